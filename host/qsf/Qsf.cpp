@@ -1,0 +1,68 @@
+#include "qsf/Qsf.h"
+
+#include "em5/application/ZavudavorEda.h"
+#include "em5/game/Game.h"
+#include "em5/multiplayer/DataCacheItemFactory.h"
+#include "qsf/reflection/HostCampClasses.h"
+
+#include <stdexcept>
+
+namespace qsf
+{
+
+namespace
+{
+Qsf* gInstance = nullptr;
+}
+
+Qsf* Qsf::instance()
+{
+    return gInstance;
+}
+
+Qsf::Qsf()
+    : mLogSystem(std::make_unique<LogSystem>()),
+      mDataCacheItemFactory(std::make_unique<em5::multiplayer::DataCacheItemFactory>())
+{
+    if (gInstance != nullptr)
+    {
+        throw std::logic_error("only one host may exist at a time");
+    }
+    declareHostCampClasses();
+    gInstance = this;
+}
+
+Qsf::~Qsf()
+{
+    setMode(HostMode::EDITOR);
+    gInstance = nullptr;
+}
+
+void Qsf::setLogSystemPresent(bool present)
+{
+    if (!present)
+    {
+        mLogSystem.reset();
+    }
+    else if (mLogSystem == nullptr)
+    {
+        mLogSystem = std::make_unique<LogSystem>();
+    }
+}
+
+void Qsf::setMode(HostMode mode)
+{
+    mMode = mode;
+    mGame.reset();
+    mGameGui.reset();
+    if (mode != HostMode::EDITOR)
+    {
+        mGameGui = std::make_unique<em5::ZavudavorEda>();
+    }
+    if (mode == HostMode::GAME)
+    {
+        mGame = std::make_unique<em5::Game>();
+    }
+}
+
+} // namespace qsf

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "qsf/job/JobManager.h"
+#include "qsf/log/LogSystem.h"
+#include "qsf/message/MessageSystem.h"
+
+#include <memory>
+
+namespace em5
+{
+class Game;
+class ZavudavorEda;
+namespace multiplayer
+{
+class DataCacheItemFactory;
+}
+} // namespace em5
+
+namespace qsf
+{
+
+// Which of the host's game objects exist: neither in the editor, the game's GUI
+// application alone, or both in a game.
+enum class HostMode
+{
+    EDITOR,
+    GAME_GUI_ONLY,
+    GAME
+};
+
+// The one object that owns the stand-in host's state: log, jobs, messages, the game
+// objects of the current mode and the multiplayer data cache. At most one exists;
+// plug-ins reach it through instance().
+class Qsf
+{
+public:
+    // Null while no host exists.
+    static Qsf* instance();
+
+    Qsf();
+    ~Qsf();
+    Qsf(const Qsf&) = delete;
+    Qsf& operator=(const Qsf&) = delete;
+
+    // Null when the host runs without a log system.
+    LogSystem* getLogSystem() { return mLogSystem.get(); }
+    void setLogSystemPresent(bool present);
+
+    JobManager& getJobManager() { return mJobManager; }
+    MessageSystem& getMessageSystem() { return mMessageSystem; }
+    em5::multiplayer::DataCacheItemFactory& getDataCacheItemFactory() { return *mDataCacheItemFactory; }
+
+    void setMode(HostMode mode);
+    HostMode getMode() const { return mMode; }
+
+private:
+    std::unique_ptr<LogSystem> mLogSystem;
+    JobManager mJobManager;
+    MessageSystem mMessageSystem;
+    std::unique_ptr<em5::multiplayer::DataCacheItemFactory> mDataCacheItemFactory;
+    HostMode mMode = HostMode::EDITOR;
+    std::unique_ptr<em5::Game> mGame;
+    std::unique_ptr<em5::ZavudavorEda> mGameGui;
+};
+
+} // namespace qsf

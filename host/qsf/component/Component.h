@@ -1,0 +1,28 @@
+#pragma once
+
+#include "qsf/map/Prototype.h"
+
+#include <camp/camptype.hpp>
+
+namespace qsf
+{
+
+class Component
+{
+public:
+    explicit Component(Prototype* prototype) : mPrototype(prototype) {}
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    Prototype* getPrototype() const { return mPrototype; }
+
+    CAMP_RTTI()
+
+private:
+    Prototype* mPrototype;
+};
+
+} // namespace qsf
+
+CAMP_TYPE_NONCOPYABLE(qsf::Component)

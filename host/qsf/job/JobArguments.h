@@ -1,0 +1,23 @@
+#pragma once
+
+#include "qsf/time/Time.h"
+
+#include <cstdint>
+
+namespace qsf
+{
+
+class JobArguments
+{
+public:
+    JobArguments(std::uint32_t jobId, Time timePassed) : mJobId(jobId), mTimePassed(timePassed) {}
+
+    std::uint32_t getJobId() const { return mJobId; }
+    Time getTimePassed() const { return mTimePassed; }
+
+private:
+    std::uint32_t mJobId;
+    Time mTimePassed;
+};
+
+} // namespace qsf

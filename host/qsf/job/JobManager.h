@@ -1,0 +1,38 @@
+#pragma once
+
+#include "qsf/base/CallbackRegistry.h"
+#include "qsf/job/JobArguments.h"
+#include "qsf/job/JobConfiguration.h"
+
+#include <boost/function.hpp>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace qsf
+{
+
+struct JobRegistration
+{
+    std::uint32_t jobId;
+    jobs::JobConfiguration configuration;
+};
+
+// Runs the callbacks registered on a job id when the fixture or the runner ticks
+// that id; time moves only then.
+class JobManager
+{
+public:
+    using Callback = boost::function<void(const JobArguments&)>;
+    using Registry = detail::CallbackRegistry<JobRegistration, Callback>;
+
+    void tick(std::uint32_t jobId, Time timePassed);
+    std::size_t getRegistrationCount(std::uint32_t jobId) const;
+
+    Registry& getRegistry() { return mRegistry; }
+
+private:
+    Registry mRegistry;
+};
+
+} // namespace qsf

@@ -1,0 +1,26 @@
+#include "qsf/log/LogSystem.h"
+
+namespace qsf
+{
+
+const char* getLogSeverityName(std::uint8_t severity)
+{
+    static const char* const names[] = {"TRACE", "DEBUG", "INFO", "WARNING", "ERROR", "NONE"};
+    return severity <= LOG_NONE ? names[severity] : "UNKNOWN";
+}
+
+bool LogSystem::shouldBeLogged(std::uint8_t severity) const
+{
+    return severity < LOG_NONE && severity >= mMinimumSeverity;
+}
+
+void LogSystem::print(std::uint8_t severity, const std::string& text)
+{
+    mLines.push_back({severity, text});
+    if (mEcho != nullptr)
+    {
+        *mEcho << '[' << getLogSeverityName(severity) << "] " << text << '\n';
+    }
+}
+
+} // namespace qsf

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace qsf
+{
+
+class PluginVersionBase
+{
+public:
+    virtual ~PluginVersionBase() = default;
+};
+
+} // namespace qsf

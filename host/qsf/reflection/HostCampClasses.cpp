@@ -1,0 +1,35 @@
+#include "qsf/reflection/HostCampClasses.h"
+
+#include "em5/component/DoorComponent.h"
+#include "em5/freeplay/FreeplayEvent.h"
+#include "em5/freeplay/FreeplayEventFactory.h"
+#include "qsf/component/Component.h"
+#include "qsf/game/Command.h"
+#include "qsf/logic/Action.h"
+#include "qsf/map/Entity.h"
+
+#include <camp/class.hpp>
+#include <camp/classbuilder.hpp>
+
+namespace qsf
+{
+
+void declareHostCampClasses()
+{
+    static const bool declared = []
+    {
+        camp::Class::declare<Prototype>("qsf::Prototype");
+        camp::Class::declare<Entity>("qsf::Entity").base<Prototype>();
+        camp::Class::declare<Component>("qsf::Component");
+        camp::Class::declare<Action>("qsf::Action");
+        camp::Class::declare<game::CommandManager>("qsf::game::CommandManager");
+        camp::Class::declare<game::Command>("qsf::game::Command");
+        camp::Class::declare<em5::FreeplayEvent>("em5::FreeplayEvent");
+        camp::Class::declare<em5::FreeplayEventFactory>("em5::FreeplayEventFactory");
+        camp::Class::declare<em5::DoorComponent>("em5::DoorComponent").base<Component>();
+        return true;
+    }();
+    (void)declared;
+}
+
+} // namespace qsf

@@ -1,0 +1,90 @@
+#include "runner/RunnerOptions.h"
+
+#include <charconv>
+
+namespace host::runner
+{
+
+void printUsage(std::ostream& out)
+{
+    out << "Usage: vellumrun-host [options]\n"
+           "Loads the brasslift and vellumrun plug-ins like the game does, plays the mods'\n"
+           "scripts headless and prints the host log.\n"
+           "\n"
+           "  --plugins DIR      folder holding libbrasslift.so and libvellumrun.so (default: .)\n"
+           "  --mods DIR         folder whose sub-folders are the mods to mount\n"
+           "  --seconds S        simulated time to play (default: 1)\n"
+           "  --fps N            frames per simulated second (default: 30)\n"
+           "  --log-level NAME   lowest severity printed: TRACE, DEBUG, INFO, WARNING, ERROR (default: "
+           "TRACE)\n"
+           "  --help             this text\n"
+           "\n"
+           "Exit codes: 0 played, 2 bad arguments or a plug-in that cannot be loaded.\n";
+}
+
+namespace
+{
+template <typename T> bool parseNumber(const std::string& text, T& value)
+{
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end;
+}
+} // namespace
+
+std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& arguments, std::string& error)
+{
+    RunnerOptions options;
+    for (std::size_t index = 0; index < arguments.size(); ++index)
+    {
+        const std::string& name = arguments[index];
+        if (name == "--help" || name == "-h")
+        {
+            options.help = true;
+            continue;
+        }
+        if (index + 1 >= arguments.size())
+        {
+            error =
+                name.rfind("--", 0) == 0 ? "option " + name + " needs a value" : "unknown argument " + name;
+            return std::nullopt;
+        }
+        const std::string& value = arguments[++index];
+        if (name == "--plugins")
+        {
+            options.pluginFolder = value;
+        }
+        else if (name == "--mods")
+        {
+            options.modsFolder = value;
+        }
+        else if (name == "--seconds")
+        {
+            if (!parseNumber(value, options.seconds) || options.seconds < 0.0)
+            {
+                error = "--seconds needs a number of seconds, not " + value;
+                return std::nullopt;
+            }
+        }
+        else if (name == "--fps")
+        {
+            if (!parseNumber(value, options.framesPerSecond) || options.framesPerSecond == 0)
+            {
+                error = "--fps needs a whole number above zero, not " + value;
+                return std::nullopt;
+            }
+        }
+        else if (name == "--log-level")
+        {
+            options.minimumSeverity = value;
+        }
+        else
+        {
+            error = "unknown option " + name;
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+} // namespace host::runner

@@ -1,0 +1,92 @@
+#include "testing/HostFixture.h"
+
+#include <algorithm>
+#include <random>
+
+namespace host::testing
+{
+
+HostFixture::HostFixture() : mHost(std::make_unique<qsf::Qsf>()) {}
+
+HostFixture::~HostFixture()
+{
+    shutdownPlugin();
+    mPlugin.reset();
+    mHost.reset();
+    if (!mTemporaryFolder.empty())
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(mTemporaryFolder, ignored);
+    }
+}
+
+std::vector<std::string> HostFixture::logTexts() const
+{
+    std::vector<std::string> texts;
+    if (const qsf::LogSystem* logSystem = mHost->getLogSystem(); logSystem != nullptr)
+    {
+        for (const auto& line : logSystem->getLines())
+        {
+            texts.push_back(line.text);
+        }
+    }
+    return texts;
+}
+
+std::size_t HostFixture::countLogLines(const std::string& text) const
+{
+    const auto texts = logTexts();
+    return static_cast<std::size_t>(std::count(texts.begin(), texts.end(), text));
+}
+
+std::size_t HostFixture::findLogLine(const std::string& text) const
+{
+    const auto texts = logTexts();
+    const auto found = std::find(texts.begin(), texts.end(), text);
+    return found == texts.end() ? std::string::npos : static_cast<std::size_t>(found - texts.begin());
+}
+
+void HostFixture::tick(std::uint32_t jobId, qsf::Time timePassed)
+{
+    mHost->getJobManager().tick(jobId, timePassed);
+}
+
+qsf::Plugin& HostFixture::createPlugin(PluginFactory factory)
+{
+    shutdownPlugin();
+    mPlugin.reset(factory());
+    return *mPlugin;
+}
+
+qsf::Plugin& HostFixture::installAndStartPlugin(PluginFactory factory)
+{
+    qsf::Plugin& created = createPlugin(factory);
+    EXPECT_TRUE(created.install());
+    EXPECT_TRUE(created.startup());
+    mPluginStarted = true;
+    return created;
+}
+
+void HostFixture::shutdownPlugin()
+{
+    if (mPlugin != nullptr && mPluginStarted)
+    {
+        mPlugin->shutdown();
+        mPlugin->uninstall();
+    }
+    mPluginStarted = false;
+}
+
+const std::filesystem::path& HostFixture::temporaryFolder()
+{
+    if (mTemporaryFolder.empty())
+    {
+        std::random_device random;
+        mTemporaryFolder = std::filesystem::temp_directory_path() /
+                           ("vellumrun-test-" + std::to_string(random()) + "-" + std::to_string(random()));
+        std::filesystem::create_directories(mTemporaryFolder);
+    }
+    return mTemporaryFolder;
+}
+
+} // namespace host::testing

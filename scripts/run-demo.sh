@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the release programs and lets the headless
+# host play the demo mod, printing the host log.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${VELLUMRUN_RUN_BUILD_DIR:-$root/build-release}"
+
+"$root/scripts/setup-deps.sh"
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build "$build" --parallel "$(nproc)" --target vellumrun-host vellumrun brasslift
+
+exec "$build/bin/vellumrun-host" --plugins "$build/lib" --mods "$root/examples/mods" "$@"

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "em5/multiplayer/DataCacheItemFactory.h"
+
+namespace script::multiplayer
+{
+
+// Makes the data-cache items of entities with a synchronisation master component.
+// Only the channel name is built yet; the items come with the synchronisation
+// components.
+class DataCacheItemFactoryListenerMultiplayerSchronizationHelperComponent
+    : public em5::multiplayer::DataCacheItemFactory::Listener
+{
+public:
+    static constexpr std::uint8_t DATA_CACHE_TYPE = 0x2F;
+
+    std::string getChannelName(std::uint8_t dataCacheType) const override;
+    bool isResponsibleFor(const qsf::Entity& entity) const override;
+    void createDataCacheItems(const qsf::Entity& entity,
+                              em5::multiplayer::DataCacheItemFactory::ItemMap& items) override;
+};
+
+} // namespace script::multiplayer

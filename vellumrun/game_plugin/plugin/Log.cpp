@@ -1,0 +1,32 @@
+#include "plugin/Log.h"
+
+#include "qsf/Qsf.h"
+
+namespace script
+{
+
+namespace
+{
+qsf::LogSystem* hostLogSystem()
+{
+    qsf::Qsf* qsf = qsf::Qsf::instance();
+    return qsf != nullptr ? qsf->getLogSystem() : nullptr;
+}
+} // namespace
+
+bool shouldLog(std::uint8_t severity)
+{
+    const qsf::LogSystem* logSystem = hostLogSystem();
+    return logSystem != nullptr && logSystem->shouldBeLogged(severity);
+}
+
+void printLog(std::uint8_t severity, const std::string& text)
+{
+    if (qsf::LogSystem* logSystem = hostLogSystem();
+        logSystem != nullptr && logSystem->shouldBeLogged(severity))
+    {
+        logSystem->print(severity, text);
+    }
+}
+
+} // namespace script

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "scenario/runtime/Effect.h"
+
+#include <cstdint>
+#include <string>
+
+namespace script
+{
+
+// The effects the runtime runs itself.
+
+struct SendHintEffect : Effect
+{
+    std::string message = "Message";
+};
+
+struct ShowDebuggingGuiEffect : Effect
+{
+    bool show = true;
+};
+
+// Runs block `blockIndex` of trigger `triggerIndex` of the running script.
+struct UseConditionalBlockEffect : Effect
+{
+    std::int32_t triggerIndex = 0;
+    std::int32_t blockIndex = 0;
+};
+
+} // namespace script

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "qsf/time/Time.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace script
+{
+
+struct Condition;
+struct Effect;
+struct ConditionalBlock;
+
+// Where a trigger runs in a multiplayer session.
+enum TriggerMultiplayerMode : std::uint32_t
+{
+    // Default: not evaluated on clients.
+    MP_Trigger_Runs_On_Hostside = 0,
+    // Evaluated everywhere; a client sends the firing to the host instead of running the effects.
+    MP_GUI_Sync = 1,
+    // Evaluated and fired on every peer.
+    MP_Run_Independend = 2
+};
+
+// One trigger of a script. Copies share the condition, effect and block records,
+// which belong to the parsed script; a copy never frees them, so state a condition
+// keeps between updates lives in its record and every copy sees it.
+struct Trigger
+{
+    std::string name = "trigger1";
+    bool active = true;
+    bool looped = false;
+    bool initiallyActive = true;
+    bool initiallyLooped = false;
+    std::uint32_t trueConditionCount = 0;
+    std::vector<Condition*> conditions;
+    // Negative never lets the trigger fire.
+    std::int32_t requiredConditionCount = -1;
+    std::vector<Effect*> effects;
+    std::vector<ConditionalBlock*> conditionalBlocks;
+    qsf::Time lastFiredTime = qsf::Time::ZERO;
+    std::uint32_t globalHash = 0xFFFFFFFFu;
+    std::string globalName;
+    std::uint32_t multiplayerMode = MP_Trigger_Runs_On_Hostside;
+    std::vector<std::uint64_t> syncCallerIds;
+    std::uint64_t syncTargetId = 0xFFFFFFFFFFFFFFFFull;
+    // Written before a GUI-sync trigger's effects run; zero until then so copies never read an unset value.
+    std::uint32_t syncPlayerIndex = 0;
+};
+
+} // namespace script
