@@ -10,4 +10,8 @@ build="${VELLUMRUN_RUN_BUILD_DIR:-$root/build-release}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" --parallel "$(nproc)" --target vellumrun-host vellumrun brasslift
 
+# The plug-ins write into the working directory (installed modules, the
+# documentation export), so the host plays in a folder of the build.
+mkdir -p "$build/play"
+cd "$build/play"
 exec "$build/bin/vellumrun-host" --plugins "$build/lib" --mods "$root/examples/mods" "$@"

@@ -1,0 +1,102 @@
+#include "testing/HostFixture.h"
+
+#include "gui/DebuggerWindowLifecycle.h"
+#include "plugin/Plugin.h"
+#include "scenario/runtime/MapScriptManager.h"
+
+#include "em5/message/Messages.h"
+#include "em5/multiplayer/DataCacheItemFactory.h"
+#include "qsf/base/StringHash.h"
+
+extern "C" qsf::Plugin* CreatePluginInstance_vellumrun();
+
+namespace
+{
+
+const std::uint32_t HOT_RELOAD = qsf::StringHash("script::ForceHotReload_EditorOnly");
+const std::string MANAGER_STARTED = "***** MapscriptManager started succesfully *****";
+
+class PluginLifecycleTest : public host::testing::HostFixture
+{
+protected:
+    std::size_t registrations(std::uint32_t messageId)
+    {
+        return host().getMessageSystem().getRegistrationCount(messageId);
+    }
+    std::size_t dataCacheListeners() { return host().getDataCacheItemFactory().getListeners().size(); }
+};
+
+TEST_F(PluginLifecycleTest, StartupCreatesTheLongLivedObjects)
+{
+    installAndStartPlugin(&CreatePluginInstance_vellumrun);
+
+    EXPECT_NE(script::gMapScriptManager, nullptr);
+    EXPECT_EQ(countLogLines(MANAGER_STARTED), 1u);
+    ASSERT_EQ(dataCacheListeners(), 1u);
+    EXPECT_EQ(host().getDataCacheItemFactory().getListeners()[0]->getChannelName(0x2F),
+              "Scripts_MP_Synchronizer_Single_Channel");
+    EXPECT_NE(script::gDebuggerWindowLifecycle, nullptr);
+    EXPECT_EQ(registrations(em5::Messages::GAME_STARTUP_FINISHED), 1u);
+    EXPECT_EQ(registrations(em5::Messages::GAME_SHUTDOWN_STARTING), 1u);
+    EXPECT_EQ(registrations(HOT_RELOAD), 1u);
+}
+
+TEST_F(PluginLifecycleTest, ShutdownDestroysThemBetweenItsTwoLines)
+{
+    installAndStartPlugin(&CreatePluginInstance_vellumrun);
+    log().clear();
+    shutdownPlugin();
+
+    EXPECT_EQ(logTexts(),
+              (std::vector<std::string>{"Start Shutdown of Vellumrun Plugin", "DoShutdown Started",
+                                        "DoShutdown Finished", "Vellumrun Plugin was shutdown succesfully"}));
+    EXPECT_EQ(script::gMapScriptManager, nullptr);
+    EXPECT_EQ(dataCacheListeners(), 0u);
+    EXPECT_EQ(script::gDebuggerWindowLifecycle, nullptr);
+    EXPECT_EQ(registrations(em5::Messages::GAME_STARTUP_FINISHED), 0u);
+    EXPECT_EQ(registrations(HOT_RELOAD), 0u);
+}
+
+TEST_F(PluginLifecycleTest, ShutdownLogsBothLinesWithoutManager)
+{
+    installAndStartPlugin(&CreatePluginInstance_vellumrun);
+    delete script::gMapScriptManager;
+    script::gMapScriptManager = nullptr;
+    log().clear();
+    shutdownPlugin();
+
+    EXPECT_EQ(logTexts(), (std::vector<std::string>{"Start Shutdown of Vellumrun Plugin",
+                                                    "Vellumrun Plugin was shutdown succesfully"}));
+}
+
+TEST_F(PluginLifecycleTest, HotReloadIsIgnoredWhileGameOrGameGuiExists)
+{
+    installAndStartPlugin(&CreatePluginInstance_vellumrun);
+    const script::MapScriptManager* before = script::gMapScriptManager;
+    for (const qsf::HostMode mode : {qsf::HostMode::GAME, qsf::HostMode::GAME_GUI_ONLY})
+    {
+        host().setMode(mode);
+        log().clear();
+
+        host().getMessageSystem().emitMessage(qsf::MessageConfiguration(HOT_RELOAD));
+
+        EXPECT_EQ(script::gMapScriptManager, before);
+        EXPECT_TRUE(logTexts().empty());
+    }
+}
+
+TEST_F(PluginLifecycleTest, HotReloadInTheEditorLeavesExactlyOneNewManager)
+{
+    installAndStartPlugin(&CreatePluginInstance_vellumrun);
+    log().clear();
+
+    host().getMessageSystem().emitMessage(qsf::MessageConfiguration(HOT_RELOAD));
+
+    EXPECT_NE(script::gMapScriptManager, nullptr);
+    EXPECT_EQ(logTexts(),
+              (std::vector<std::string>{"DoShutdown Started", "DoShutdown Finished", MANAGER_STARTED, ""}));
+    shutdownPlugin();
+    EXPECT_EQ(script::gMapScriptManager, nullptr);
+}
+
+} // namespace
