@@ -34,6 +34,8 @@ Qsf::Qsf()
 
 Qsf::~Qsf()
 {
+    // Entities go first, while the components they hold can still reach the host.
+    mMainMap.clear();
     setMode(HostMode::EDITOR);
     gInstance = nullptr;
 }

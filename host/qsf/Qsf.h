@@ -2,6 +2,8 @@
 
 #include "qsf/job/JobManager.h"
 #include "qsf/log/LogSystem.h"
+#include "qsf/map/Map.h"
+#include "qsf/math/RandomGenerator.h"
 #include "qsf/message/MessageSystem.h"
 
 #include <memory>
@@ -28,9 +30,9 @@ enum class HostMode
     GAME
 };
 
-// The one object that owns the stand-in host's state: log, jobs, messages, the game
-// objects of the current mode and the multiplayer data cache. At most one exists;
-// plug-ins reach it through instance().
+// The one object that owns the stand-in host's state: log, jobs, messages, the main
+// map, the random generator, the game objects of the current mode and the
+// multiplayer data cache. At most one exists; plug-ins reach it through instance().
 class Qsf
 {
 public:
@@ -48,6 +50,8 @@ public:
 
     JobManager& getJobManager() { return mJobManager; }
     MessageSystem& getMessageSystem() { return mMessageSystem; }
+    Map& getMainMap() { return mMainMap; }
+    RandomGenerator& getRandomGenerator() { return mRandomGenerator; }
     em5::multiplayer::DataCacheItemFactory& getDataCacheItemFactory() { return *mDataCacheItemFactory; }
 
     void setMode(HostMode mode);
@@ -57,10 +61,12 @@ private:
     std::unique_ptr<LogSystem> mLogSystem;
     JobManager mJobManager;
     MessageSystem mMessageSystem;
+    RandomGenerator mRandomGenerator;
     std::unique_ptr<em5::multiplayer::DataCacheItemFactory> mDataCacheItemFactory;
     HostMode mMode = HostMode::EDITOR;
     std::unique_ptr<em5::Game> mGame;
     std::unique_ptr<em5::ZavudavorEda> mGameGui;
+    Map mMainMap;
 };
 
 } // namespace qsf

@@ -1,13 +1,53 @@
 #pragma once
 
+#include "em5/gui/IngameHud.h"
 #include "qsf/base/UniqueInstance.h"
+#include "qsf/time/Time.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace em5
 {
 
 // The game's GUI application; exists in a game and while only the game GUI runs.
+// It has an in-game HUD unless the host runs without one.
 class ZavudavorEda : public qsf::UniqueInstance<ZavudavorEda>
 {
+public:
+    struct ShownHint
+    {
+        std::string text;
+        std::uint32_t argument;
+        qsf::Time time;
+    };
+
+    ZavudavorEda() : mIngameHud(std::make_unique<IngameHud>()) {}
+
+    // Null without an in-game HUD.
+    IngameHud* getIngameHud() { return mIngameHud.get(); }
+    void setIngameHudPresent(bool present);
+
+    // Hints the game showed, in order.
+    std::vector<ShownHint>& getShownHints() { return mShownHints; }
+
+private:
+    std::unique_ptr<IngameHud> mIngameHud;
+    std::vector<ShownHint> mShownHints;
 };
+
+inline void ZavudavorEda::setIngameHudPresent(bool present)
+{
+    if (!present)
+    {
+        mIngameHud.reset();
+    }
+    else if (mIngameHud == nullptr)
+    {
+        mIngameHud = std::make_unique<IngameHud>();
+    }
+}
 
 } // namespace em5

@@ -2,6 +2,8 @@
 
 #include "qsf/map/Prototype.h"
 
+#include <cstdint>
+
 namespace qsf
 {
 
@@ -10,7 +12,15 @@ class Entity : public Prototype
 public:
     using Prototype::Prototype;
 
+    // Bits of em5::UnitFlag. The game derives them from a unit's state; here a test
+    // or a map sets them and em5::EntityHelper answers from them.
+    std::uint32_t getUnitFlags() const { return mUnitFlags; }
+    void setUnitFlags(std::uint32_t flags) { mUnitFlags = flags; }
+
     CAMP_RTTI()
+
+private:
+    std::uint32_t mUnitFlags = 0;
 };
 
 } // namespace qsf

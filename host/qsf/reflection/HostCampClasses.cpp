@@ -1,9 +1,13 @@
 #include "qsf/reflection/HostCampClasses.h"
 
+#include "em5/component/BuildingComponent.h"
 #include "em5/component/DoorComponent.h"
+#include "em5/component/TreeComponent.h"
 #include "em5/freeplay/FreeplayEvent.h"
 #include "em5/freeplay/FreeplayEventFactory.h"
 #include "qsf/component/Component.h"
+#include "qsf/component/MetadataComponent.h"
+#include "qsf/component/TransformComponent.h"
 #include "qsf/game/Command.h"
 #include "qsf/logic/Action.h"
 #include "qsf/map/Entity.h"
@@ -13,6 +17,19 @@
 
 namespace qsf
 {
+
+namespace
+{
+// Components a map or a prototype creates by id are made through their class. camp
+// matches a constructor argument by its exact class, hence one for each holder.
+template <typename T> void declareHostComponent(const char* name)
+{
+    camp::Class::declare<T>(name)
+        .template base<Component>()
+        .template constructor1<Prototype*>()
+        .template constructor1<Entity*>();
+}
+} // namespace
 
 void declareHostCampClasses()
 {
@@ -27,6 +44,10 @@ void declareHostCampClasses()
         camp::Class::declare<em5::FreeplayEvent>("em5::FreeplayEvent");
         camp::Class::declare<em5::FreeplayEventFactory>("em5::FreeplayEventFactory");
         camp::Class::declare<em5::DoorComponent>("em5::DoorComponent").base<Component>();
+        declareHostComponent<TransformComponent>("qsf::TransformComponent");
+        declareHostComponent<MetadataComponent>("qsf::MetadataComponent");
+        declareHostComponent<em5::TreeComponent>("em5::TreeComponent");
+        declareHostComponent<em5::BuildingComponent>("em5::BuildingComponent");
         return true;
     }();
     (void)declared;

@@ -1,11 +1,26 @@
 #include "scenario/runtime/MapScriptManager.h"
 
 #include "plugin/Log.h"
+#include "scenario/runtime/MapScript.h"
+#include "scenario/runtime/TextTableLookup.h"
 
 namespace script
 {
 
 MapScriptManager* gMapScriptManager = nullptr;
+
+namespace
+{
+
+constexpr detail::TextValue MAP_SCRIPT_MODES[] = {
+    {"GAME_STARTUP", GAME_STARTUP},
+    {"MAP_STARTUP", MAP_STARTUP},
+    {"TEMPORARY", TEMPORARY},
+    {"EDITOR_STARTUP", EDITOR_STARTUP},
+    {"MAP_STARTUP_SIMULATION", MAP_STARTUP_SIMULATION},
+};
+
+} // namespace
 
 MapScriptManager::MapScriptManager() : MapScriptManager(true) {}
 
@@ -18,10 +33,20 @@ MapScriptManager::MapScriptManager(bool exportDocumentation)
 MapScriptManager::~MapScriptManager()
 {
     DoShutdown();
+    for (MapScript* record : mapScripts)
+    {
+        delete record;
+    }
+    mapScripts.clear();
     if (gMapScriptManager == this)
     {
         gMapScriptManager = nullptr;
     }
+}
+
+std::uint32_t MapScriptManager::GetMapScriptMode(std::string modeText)
+{
+    return detail::lookUpText(MAP_SCRIPT_MODES, modeText, INVALID_MAP_SCRIPT_MODE);
 }
 
 void MapScriptManager::LoadMapScripts(bool exportDocumentation)

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "qsf/map/Entity.h"
+
+#include <cstdint>
+
+namespace em5
+{
+
+// What the game knows about a unit, kept as bits on the entity (qsf::Entity::getUnitFlags).
+enum UnitFlag : std::uint32_t
+{
+    UNIT_SQUAD_VEHICLE = 1u << 0,
+    UNIT_SQUAD_PERSON = 1u << 1,
+    UNIT_CIVIL_PERSON = 1u << 2,
+    UNIT_BURNING = 1u << 3,
+    UNIT_BURNABLE = 1u << 4,
+    UNIT_GANGSTER_PERSON = 1u << 5,
+    UNIT_PERSON_INJURED = 1u << 6
+};
+
+class EntityHelper
+{
+public:
+    explicit EntityHelper(const qsf::Entity& entity) : mEntity(entity) {}
+
+    bool isSquadVehicle() const { return has(UNIT_SQUAD_VEHICLE); }
+    bool isSquadPerson() const { return has(UNIT_SQUAD_PERSON); }
+    bool isCivilPerson() const { return has(UNIT_CIVIL_PERSON); }
+    bool isBurning() const { return has(UNIT_BURNING); }
+    bool isBurnable() const { return has(UNIT_BURNABLE); }
+    bool isGangsterPerson() const { return has(UNIT_GANGSTER_PERSON); }
+    bool isPersonInjured() const { return has(UNIT_PERSON_INJURED); }
+
+    static void setUnitFlag(qsf::Entity& entity, UnitFlag flag, bool value = true)
+    {
+        entity.setUnitFlags(value ? (entity.getUnitFlags() | flag) : (entity.getUnitFlags() & ~flag));
+    }
+
+private:
+    bool has(UnitFlag flag) const { return (mEntity.getUnitFlags() & flag) != 0; }
+
+    const qsf::Entity& mEntity;
+};
+
+} // namespace em5

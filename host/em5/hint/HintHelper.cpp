@@ -1,0 +1,16 @@
+#include "em5/hint/HintHelper.h"
+
+#include "em5/application/ZavudavorEda.h"
+
+namespace em5
+{
+
+void HintHelper::showHint(const std::string& text, std::uint32_t argument, qsf::Time time)
+{
+    if (ZavudavorEda* gameGui = ZavudavorEda::getInstance(); gameGui != nullptr)
+    {
+        gameGui->getShownHints().push_back({text, argument, time});
+    }
+}
+
+} // namespace em5

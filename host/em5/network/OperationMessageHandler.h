@@ -1,0 +1,49 @@
+#pragma once
+
+#include "qsf/game/BitStream.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace em5::multiplayer
+{
+
+// Receives the operation messages of one id in a multiplayer session.
+class OperationMessageHandler
+{
+public:
+    virtual ~OperationMessageHandler() = default;
+    // False when the message could not be read.
+    virtual bool receiveMessage(std::uint32_t operation, std::uint64_t sender,
+                                const qsf::game::BitStream& stream)
+    {
+        return false;
+    }
+};
+
+// The handlers of one session by operation-message id. It owns the handlers it is
+// given, as the session does.
+class OperationMessageHandlerManager
+{
+public:
+    void registerHandler(std::uint32_t operationMessageId, OperationMessageHandler& handler);
+    OperationMessageHandler* findHandler(std::uint32_t operationMessageId) const;
+
+    // The handler of the current session, or null without a session or handler.
+    static OperationMessageHandler* getHandlerById(std::uint32_t operationMessageId, bool logMissing = false);
+
+private:
+    std::map<std::uint32_t, std::unique_ptr<OperationMessageHandler>> mHandlers;
+};
+
+class SessionBase
+{
+public:
+    OperationMessageHandlerManager& getOperationMessageHandlerManager() { return mHandlerManager; }
+
+private:
+    OperationMessageHandlerManager mHandlerManager;
+};
+
+} // namespace em5::multiplayer

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "qsf/base/StringHash.h"
+#include "qsf/component/Component.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+
+namespace qsf
+{
+
+// Where an entity stands (y is up) and how it is turned.
+class TransformComponent : public Component
+{
+public:
+    static constexpr std::uint32_t COMPONENT_ID = StringHash("qsf::TransformComponent");
+
+    using Component::Component;
+
+    const glm::vec3& getPosition() const { return mPosition; }
+    void setPosition(const glm::vec3& position) { mPosition = position; }
+    const glm::quat& getRotation() const { return mRotation; }
+    void setRotation(const glm::quat& rotation) { mRotation = rotation; }
+
+    CAMP_RTTI()
+
+private:
+    glm::vec3 mPosition{0.0f, 0.0f, 0.0f};
+    glm::quat mRotation{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
+} // namespace qsf
+
+CAMP_TYPE_NONCOPYABLE(qsf::TransformComponent)

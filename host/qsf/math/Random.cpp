@@ -1,0 +1,14 @@
+#include "qsf/math/Random.h"
+
+#include "qsf/Qsf.h"
+
+namespace qsf
+{
+
+int Random::getRandomInt(int min, int max)
+{
+    Qsf* host = Qsf::instance();
+    return host != nullptr ? host->getRandomGenerator().getRandomInt(min, max) : min;
+}
+
+} // namespace qsf

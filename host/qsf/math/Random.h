@@ -1,0 +1,13 @@
+#pragma once
+
+namespace qsf
+{
+
+class Random
+{
+public:
+    // Inclusive range, drawn from the host's generator; min when no host exists.
+    static int getRandomInt(int min, int max);
+};
+
+} // namespace qsf

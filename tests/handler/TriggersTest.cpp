@@ -1,0 +1,195 @@
+#include "HandlerFixture.h"
+
+#include "em5/job/Jobs.h"
+#include "qsf/base/StringHash.h"
+#include "scenario/runtime/MapScript.h"
+#include "scenario/runtime/Script.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using handler_testing::HandlerFixture;
+
+const qsf::Time SCRIPT_TIME = qsf::Time::fromSeconds(12.5);
+const qsf::Time EARLIER = qsf::Time::fromSeconds(2.0);
+
+script::Trigger makeTrigger(const std::string& name, const std::string& globalName, bool active)
+{
+    script::Trigger trigger;
+    trigger.name = name;
+    trigger.globalName = globalName;
+    trigger.globalHash = qsf::StringHash(globalName);
+    trigger.active = active;
+    trigger.lastFiredTime = EARLIER;
+    return trigger;
+}
+
+class TriggersTest : public HandlerFixture
+{
+protected:
+    TriggersTest()
+    {
+        parsed.time = SCRIPT_TIME;
+        parsed.triggers = {makeTrigger("Sleeper", "mod/a.txt/Sleeper", false),
+                           makeTrigger("Awake", "mod/a.txt/Awake", true),
+                           makeTrigger("Awake", "mod/a.txt/AwakeTwin", false)};
+        handler.SetScript(&parsed);
+    }
+
+    script::Trigger& trigger(std::size_t index) { return parsed.triggers[index]; }
+
+    script::Script parsed;
+};
+
+TEST_F(TriggersTest, ActivationRulesForLastFiredTime)
+{
+    struct Case
+    {
+        bool initiallyActive;
+        bool active;
+        qsf::Time expectedLastFired;
+    };
+    const std::vector<Case> cases = {
+        {false, true, SCRIPT_TIME},
+        {false, false, SCRIPT_TIME},
+        {true, true, EARLIER},
+        {true, false, EARLIER},
+    };
+    for (const Case& c : cases)
+    {
+        for (const bool byHash : {false, true})
+        {
+            SCOPED_TRACE(std::to_string(c.initiallyActive) + std::to_string(c.active) +
+                         std::to_string(byHash));
+            trigger(0).active = c.initiallyActive;
+            trigger(0).lastFiredTime = EARLIER;
+            if (byHash)
+            {
+                handler.SetTriggerActiveByHash(trigger(0).globalHash, c.active);
+            }
+            else
+            {
+                handler.SetTriggerActive("Sleeper", c.active);
+            }
+            EXPECT_EQ(trigger(0).active, c.active);
+            EXPECT_EQ(trigger(0).lastFiredTime, c.expectedLastFired);
+        }
+    }
+    EXPECT_TRUE(infoLines().empty());
+}
+
+TEST_F(TriggersTest, TheFirstTriggerOfANameIsTheOneActivated)
+{
+    handler.SetTriggerActive("Awake", false);
+    EXPECT_FALSE(trigger(1).active);
+    EXPECT_FALSE(trigger(2).active);
+    EXPECT_EQ(trigger(2).lastFiredTime, EARLIER);
+}
+
+TEST_F(TriggersTest, UnknownTriggersAreReportedAndAnEmptyNameIsIgnored)
+{
+    handler.SetTriggerActive("", true);
+    handler.SetTriggerActive("Nobody", true);
+    handler.SetTriggerActiveByHash(42, true);
+
+    EXPECT_EQ(infoLines(),
+              (std::vector<std::string>{"Activate Trigger Effect was not able to find the triggerNobody",
+                                        "Activate Trigger Effect was not able to find the trigger42"}));
+}
+
+TEST_F(TriggersTest, NamesAndHashesTranslate)
+{
+    EXPECT_EQ(handler.GetTriggerHashByName("Awake"), qsf::StringHash("mod/a.txt/Awake").getHash());
+    EXPECT_EQ(handler.GetTriggerHashByName("Nobody"), 0xFFFFFFFFu);
+    EXPECT_EQ(handler.GetTriggerNameByHash(qsf::StringHash("mod/a.txt/AwakeTwin")), "Awake");
+    EXPECT_EQ(handler.GetTriggerNameByHash(42), "");
+    EXPECT_EQ(infoLines(),
+              (std::vector<std::string>{"Triggername we search for: Awake",
+                                        "Triggername we search for: Nobody", "Cant find trigger"}));
+}
+
+TEST_F(TriggersTest, AHandlerWithoutAScriptFindsNoTrigger)
+{
+    script::ScenarioHandler empty;
+    empty.SetTriggerActive("Sleeper", true);
+    EXPECT_EQ(empty.GetTriggerNameByHash(trigger(0).globalHash), "");
+    EXPECT_EQ(infoLines(),
+              (std::vector<std::string>{"Activate Trigger Effect was not able to find the triggerSleeper"}));
+}
+
+class GlobalTriggersTest : public HandlerFixture
+{
+protected:
+    // A record whose script holds one trigger per global name, running when asked.
+    script::MapScript& addRecord(const std::vector<std::string>& globalNames, bool running)
+    {
+        auto* record = new script::MapScript();
+        manager->mapScripts.push_back(record);
+        record->script = new script::Script();
+        record->script->time = SCRIPT_TIME;
+        for (const std::string& globalName : globalNames)
+        {
+            record->script->triggers.push_back(makeTrigger(globalName, globalName, false));
+        }
+        if (running)
+        {
+            record->handler = new script::ScenarioHandler();
+            record->handler->SetScript(record->script);
+        }
+        return *record;
+    }
+};
+
+TEST_F(GlobalTriggersTest, FindTriggerByHashWalksTheRecordsInOrder)
+{
+    manager->mapScripts.push_back(new script::MapScript()); // not parsed
+    script::MapScript& stopped = addRecord({"one", "shared"}, false);
+    script::MapScript& running = addRecord({"shared", "two"}, true);
+
+    const auto [sharedHandler, sharedTrigger] =
+        script::ScenarioHandler::FindTriggerByHash(qsf::StringHash("shared"));
+    EXPECT_EQ(sharedHandler, nullptr);
+    EXPECT_EQ(sharedTrigger.name, "shared");
+
+    const auto [twoHandler, twoTrigger] = script::ScenarioHandler::FindTriggerByHash(qsf::StringHash("two"));
+    EXPECT_EQ(twoHandler, running.handler);
+    EXPECT_EQ(twoTrigger.globalName, "two");
+
+    const auto [noHandler, noTrigger] = script::ScenarioHandler::FindTriggerByHash(42);
+    EXPECT_EQ(noHandler, nullptr);
+    EXPECT_EQ(noTrigger.name, script::Trigger().name);
+    (void)stopped;
+}
+
+TEST_F(GlobalTriggersTest, OnlyARunningScriptsTriggerIsActivated)
+{
+    script::MapScript& stopped = addRecord({"loaded"}, false);
+    script::MapScript& running = addRecord({"live"}, true);
+
+    EXPECT_FALSE(script::ScenarioHandler::SetGlobalTriggerActiveByHash(qsf::StringHash("loaded"), true));
+    EXPECT_FALSE(stopped.script->triggers[0].active);
+    EXPECT_FALSE(script::ScenarioHandler::SetGlobalTriggerActiv("loaded", true));
+    EXPECT_FALSE(script::ScenarioHandler::SetGlobalTriggerActiv("nowhere", true));
+
+    EXPECT_TRUE(script::ScenarioHandler::SetGlobalTriggerActiv("live", true));
+    EXPECT_TRUE(running.script->triggers[0].active);
+    EXPECT_EQ(running.script->triggers[0].lastFiredTime, SCRIPT_TIME);
+
+    EXPECT_EQ(infoLines(), (std::vector<std::string>{
+                               "SetGlobalTriggerActiv cant find the trigger with the Name loaded Hash " +
+                                   std::to_string(qsf::StringHash("loaded").getHash()),
+                               "SetGlobalTriggerActiv cant find the trigger with the Name nowhere Hash " +
+                                   std::to_string(qsf::StringHash("nowhere").getHash())}));
+}
+
+TEST_F(GlobalTriggersTest, WithoutAManagerNothingIsFound)
+{
+    manager.reset();
+    EXPECT_EQ(script::ScenarioHandler::FindTriggerByHash(qsf::StringHash("x")).first, nullptr);
+    EXPECT_FALSE(script::ScenarioHandler::SetGlobalTriggerActiveByHash(qsf::StringHash("x"), true));
+}
+
+} // namespace
