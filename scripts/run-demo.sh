@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the release programs and lets the headless
-# host play the demo mod, printing the host log.
+# host play the demo mod in a game on its harbour map, printing the host log.
+# Further options (see vellumrun-host --help) override these.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VELLUMRUN_RUN_BUILD_DIR:-$root/build-release}"
@@ -14,4 +15,5 @@ cmake --build "$build" --parallel "$(nproc)" --target vellumrun-host vellumrun b
 # documentation export), so the host plays in a folder of the build.
 mkdir -p "$build/play"
 cd "$build/play"
-exec "$build/bin/vellumrun-host" --plugins "$build/lib" --mods "$root/examples/mods" "$@"
+exec "$build/bin/vellumrun-host" --plugins "$build/lib" --mods "$root/examples/mods" \
+    --map demo/map/harbour --seconds 4 --log-level INFO "$@"

@@ -3,6 +3,7 @@
 #include "em5/application/ZavudavorEda.h"
 #include "em5/game/Game.h"
 #include "em5/multiplayer/DataCacheItemFactory.h"
+#include "em5/plugin/Plugin.h"
 #include "qsf/reflection/HostCampClasses.h"
 
 #include <stdexcept>
@@ -29,6 +30,7 @@ Qsf::Qsf()
         throw std::logic_error("only one host may exist at a time");
     }
     declareHostCampClasses();
+    mGameModule = std::make_unique<em5::Plugin>();
     gInstance = this;
 }
 

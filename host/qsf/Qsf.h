@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qsf/asset/AssetManager.h"
 #include "qsf/job/JobManager.h"
 #include "qsf/log/LogSystem.h"
 #include "qsf/map/Map.h"
@@ -11,6 +12,7 @@
 namespace em5
 {
 class Game;
+class Plugin;
 class ZavudavorEda;
 namespace multiplayer
 {
@@ -31,8 +33,9 @@ enum class HostMode
 };
 
 // The one object that owns the stand-in host's state: log, jobs, messages, the main
-// map, the random generator, the game objects of the current mode and the
-// multiplayer data cache. At most one exists; plug-ins reach it through instance().
+// map, the random generator, the assets, the game module's plug-in (with its mods), the game
+// objects of the current mode and the multiplayer data cache. At most one exists;
+// plug-ins reach it through instance().
 class Qsf
 {
 public:
@@ -51,6 +54,8 @@ public:
     JobManager& getJobManager() { return mJobManager; }
     MessageSystem& getMessageSystem() { return mMessageSystem; }
     Map& getMainMap() { return mMainMap; }
+    // The assets of the mounted mods (their maps).
+    AssetManager& getAssetManager() { return mAssetManager; }
     RandomGenerator& getRandomGenerator() { return mRandomGenerator; }
     em5::multiplayer::DataCacheItemFactory& getDataCacheItemFactory() { return *mDataCacheItemFactory; }
 
@@ -62,7 +67,9 @@ private:
     JobManager mJobManager;
     MessageSystem mMessageSystem;
     RandomGenerator mRandomGenerator;
+    AssetManager mAssetManager;
     std::unique_ptr<em5::multiplayer::DataCacheItemFactory> mDataCacheItemFactory;
+    std::unique_ptr<em5::Plugin> mGameModule;
     HostMode mMode = HostMode::EDITOR;
     std::unique_ptr<em5::Game> mGame;
     std::unique_ptr<em5::ZavudavorEda> mGameGui;

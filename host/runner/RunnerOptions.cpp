@@ -8,18 +8,26 @@ namespace host::runner
 void printUsage(std::ostream& out)
 {
     out << "Usage: vellumrun-host [options]\n"
-           "Loads the brasslift and vellumrun plug-ins like the game does, plays the mods'\n"
-           "scripts headless and prints the host log.\n"
+           "Loads the brasslift and vellumrun plug-ins like the game does, mounts the mods, loads a\n"
+           "map, starts a game (or the editor), ticks the game's jobs every frame for the simulated\n"
+           "time, shuts down and prints the host log with severities.\n"
            "\n"
            "  --plugins DIR      folder holding libbrasslift.so and libvellumrun.so (default: .)\n"
-           "  --mods DIR         folder whose sub-folders are the mods to mount\n"
+           "  --mods DIR         folder whose sub-folders are the mods to mount; a mod is mounted and\n"
+           "                     enabled unless its mod.json says {\"Mounted\": false} or {\"Enabled\": "
+           "false}\n"
+           "  --map NAME         local asset name of the map to load (from a mod's maps/*.json)\n"
+           "  --mode MODE        game (default) or editor\n"
            "  --seconds S        simulated time to play (default: 1)\n"
            "  --fps N            frames per simulated second (default: 30)\n"
            "  --log-level NAME   lowest severity printed: TRACE, DEBUG, INFO, WARNING, ERROR (default: "
            "TRACE)\n"
+           "  --workdir DIR      working folder of the host, where the documentation export and the\n"
+           "                     installed modules are written (default: the current folder)\n"
            "  --help             this text\n"
            "\n"
-           "Exit codes: 0 played, 2 bad arguments or a plug-in that cannot be loaded.\n";
+           "Exit codes: 0 played, 2 bad arguments, a missing folder, file or map, or a plug-in that\n"
+           "cannot be loaded.\n";
 }
 
 namespace
@@ -57,6 +65,23 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
         else if (name == "--mods")
         {
             options.modsFolder = value;
+        }
+        else if (name == "--map")
+        {
+            options.mapName = value;
+        }
+        else if (name == "--mode")
+        {
+            if (value != "game" && value != "editor")
+            {
+                error = "--mode needs game or editor, not " + value;
+                return std::nullopt;
+            }
+            options.game = value == "game";
+        }
+        else if (name == "--workdir")
+        {
+            options.workFolder = value;
         }
         else if (name == "--seconds")
         {

@@ -12,9 +12,15 @@ struct RunnerOptions
 {
     std::string pluginFolder = ".";
     std::string modsFolder;
+    // Local asset name of the map to load; empty for none.
+    std::string mapName;
+    // A game (the game, its GUI and the game-start and shut-down messages) or the editor.
+    bool game = true;
     double seconds = 1.0;
     unsigned framesPerSecond = 30;
     std::string minimumSeverity = "TRACE";
+    // The host's working directory, where the plug-ins write their files; empty keeps the current one.
+    std::string workFolder;
     bool help = false;
 };
 

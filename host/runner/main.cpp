@@ -3,8 +3,13 @@
 #include "runner/PluginLibrary.h"
 #include "runner/RunnerOptions.h"
 
+#include "em5/application/ZavudavorEda.h"
 #include "em5/job/Jobs.h"
+#include "em5/message/Messages.h"
+#include "em5/mod/ModFolders.h"
 #include "qsf/Qsf.h"
+#include "qsf/asset/AssetProxy.h"
+#include "qsf/map/MapFile.h"
 
 #include <cmath>
 #include <filesystem>
@@ -13,6 +18,8 @@
 
 namespace
 {
+
+namespace fs = std::filesystem;
 
 constexpr int EXIT_BAD_INPUT = 2;
 
@@ -27,6 +34,72 @@ bool parseSeverity(const std::string& name, std::uint8_t& severity)
         }
     }
     return false;
+}
+
+int refuse(const std::string& message)
+{
+    std::cerr << "vellumrun-host: " << message << '\n';
+    return EXIT_BAD_INPUT;
+}
+
+using Libraries = std::vector<std::unique_ptr<host::runner::PluginLibrary>>;
+
+// The game loads the image-library installer first, when it is there.
+bool loadLibraries(const fs::path& pluginFolder, Libraries& libraries, std::string& error)
+{
+    using host::runner::PluginLibrary;
+    const fs::path brasslift = pluginFolder / "libbrasslift.so";
+    if (fs::exists(brasslift))
+    {
+        auto library = PluginLibrary::load(brasslift.string(), "CreatePluginInstance_brasslift", error);
+        if (library == nullptr)
+        {
+            return false;
+        }
+        libraries.push_back(std::move(library));
+    }
+    auto vellumrun = PluginLibrary::load((pluginFolder / "libvellumrun.so").string(),
+                                         "CreatePluginInstance_vellumrun", error);
+    if (vellumrun == nullptr)
+    {
+        return false;
+    }
+    libraries.push_back(std::move(vellumrun));
+    return true;
+}
+
+// The game shows hints on screen; the headless host prints each new one where it
+// appeared among the log lines.
+void printNewHints(std::size_t& printed)
+{
+    em5::ZavudavorEda* gameGui = em5::ZavudavorEda::getInstance();
+    if (gameGui == nullptr)
+    {
+        return;
+    }
+    const auto& hints = gameGui->getShownHints();
+    for (; printed < hints.size(); ++printed)
+    {
+        std::cout << "[HINT] " << hints[printed].text << '\n';
+    }
+}
+
+// Every frame ticks the game's jobs in a fixed order with the same frame time.
+void play(qsf::Qsf& host, const host::runner::RunnerOptions& options)
+{
+    const qsf::Time frameTime = qsf::Time::fromSeconds(1.0 / options.framesPerSecond);
+    const auto frames = static_cast<long long>(std::llround(options.seconds * options.framesPerSecond));
+    std::size_t printedHints = 0;
+    printNewHints(printedHints);
+    for (long long frame = 0; frame < frames; ++frame)
+    {
+        for (const std::uint32_t jobId : {em5::Jobs::REALTIME_GUI_DEBUG, em5::Jobs::SIMULATION_LOGIC,
+                                          em5::Jobs::ANIMATION_VEHICLE, em5::Jobs::SIMULATION_FIRE})
+        {
+            host.getJobManager().tick(jobId, frameTime);
+            printNewHints(printedHints);
+        }
+    }
 }
 
 } // namespace
@@ -51,42 +124,49 @@ int main(int argc, char** argv)
     std::uint8_t minimumSeverity = qsf::LOG_TRACE;
     if (!parseSeverity(options->minimumSeverity, minimumSeverity))
     {
-        std::cerr << "vellumrun-host: unknown log level " << options->minimumSeverity << '\n';
-        return EXIT_BAD_INPUT;
+        return refuse("unknown log level " + options->minimumSeverity);
     }
-    if (!options->modsFolder.empty() && !std::filesystem::is_directory(options->modsFolder))
+    if (!options->modsFolder.empty() && !fs::is_directory(options->modsFolder))
     {
-        std::cerr << "vellumrun-host: mods folder " << options->modsFolder << " does not exist\n";
-        return EXIT_BAD_INPUT;
+        return refuse("mods folder " + options->modsFolder + " does not exist");
     }
+    if (!options->workFolder.empty() && !fs::is_directory(options->workFolder))
+    {
+        return refuse("working folder " + options->workFolder + " does not exist");
+    }
+    if (!options->mapName.empty() && options->modsFolder.empty())
+    {
+        return refuse("--map needs --mods, the folder of the mod that holds the map");
+    }
+    // Folders given relative to where the host was started, before it changes there.
+    const fs::path pluginFolder = fs::absolute(options->pluginFolder);
 
     qsf::Qsf host;
     host.getLogSystem()->setMinimumSeverity(minimumSeverity);
     host.getLogSystem()->setEcho(&std::cout);
 
-    // The game loads the image-library installer first, when it is there.
-    const std::filesystem::path pluginFolder(options->pluginFolder);
-    std::vector<std::unique_ptr<PluginLibrary>> libraries;
-    const std::filesystem::path brasslift = pluginFolder / "libbrasslift.so";
-    if (std::filesystem::exists(brasslift))
+    if (!options->modsFolder.empty() && !em5::mountModsFolder(options->modsFolder, error))
     {
-        auto library = PluginLibrary::load(brasslift.string(), "CreatePluginInstance_brasslift", error);
-        if (library == nullptr)
+        return refuse(error);
+    }
+    if (!options->mapName.empty() && qsf::AssetProxy(options->mapName).getAsset() == nullptr)
+    {
+        return refuse("map " + options->mapName + " is in no mounted mod");
+    }
+    if (std::error_code failure; !options->workFolder.empty())
+    {
+        fs::current_path(options->workFolder, failure);
+        if (failure)
         {
-            std::cerr << "vellumrun-host: " << error << '\n';
-            return EXIT_BAD_INPUT;
+            return refuse("cannot work in " + options->workFolder + ": " + failure.message());
         }
-        libraries.push_back(std::move(library));
     }
-    auto vellumrun = PluginLibrary::load((pluginFolder / "libvellumrun.so").string(),
-                                         "CreatePluginInstance_vellumrun", error);
-    if (vellumrun == nullptr)
-    {
-        std::cerr << "vellumrun-host: " << error << '\n';
-        return EXIT_BAD_INPUT;
-    }
-    libraries.push_back(std::move(vellumrun));
 
+    Libraries libraries;
+    if (!loadLibraries(pluginFolder, libraries, error))
+    {
+        return refuse(error);
+    }
     for (auto& library : libraries)
     {
         if (!library->getPlugin().install())
@@ -95,23 +175,32 @@ int main(int argc, char** argv)
                       << " failed to install\n";
         }
     }
+    // The map's entities use the components the plug-ins declared at install.
+    if (!options->mapName.empty() && !qsf::mapfile::loadAsset(options->mapName, host.getMainMap(), error))
+    {
+        for (auto& library : libraries)
+        {
+            library->getPlugin().uninstall();
+        }
+        return refuse(error);
+    }
+
+    host.setMode(options->game ? qsf::HostMode::GAME : qsf::HostMode::EDITOR);
     for (auto& library : libraries)
     {
         library->getPlugin().startup();
     }
-
-    // Every frame ticks the game's jobs in a fixed order with the same frame time.
-    const qsf::Time frameTime = qsf::Time::fromSeconds(1.0 / options->framesPerSecond);
-    const auto frames = static_cast<long long>(std::llround(options->seconds * options->framesPerSecond));
-    for (long long frame = 0; frame < frames; ++frame)
+    if (options->game)
     {
-        for (const std::uint32_t jobId : {em5::Jobs::REALTIME_GUI_DEBUG, em5::Jobs::SIMULATION_LOGIC,
-                                          em5::Jobs::ANIMATION_VEHICLE, em5::Jobs::SIMULATION_FIRE})
-        {
-            host.getJobManager().tick(jobId, frameTime);
-        }
+        host.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED));
     }
 
+    play(host, *options);
+
+    if (options->game)
+    {
+        host.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_SHUTDOWN_STARTING));
+    }
     for (auto library = libraries.rbegin(); library != libraries.rend(); ++library)
     {
         (*library)->getPlugin().shutdown();

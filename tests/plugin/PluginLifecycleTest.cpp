@@ -36,8 +36,9 @@ TEST_F(PluginLifecycleTest, StartupCreatesTheLongLivedObjects)
     EXPECT_EQ(host().getDataCacheItemFactory().getListeners()[0]->getChannelName(0x2F),
               "Scripts_MP_Synchronizer_Single_Channel");
     EXPECT_NE(script::gDebuggerWindowLifecycle, nullptr);
-    EXPECT_EQ(registrations(em5::Messages::GAME_STARTUP_FINISHED), 1u);
-    EXPECT_EQ(registrations(em5::Messages::GAME_SHUTDOWN_STARTING), 1u);
+    // The manager and the debugger window's lifecycle listener.
+    EXPECT_EQ(registrations(em5::Messages::GAME_STARTUP_FINISHED), 2u);
+    EXPECT_EQ(registrations(em5::Messages::GAME_SHUTDOWN_STARTING), 2u);
     EXPECT_EQ(registrations(HOT_RELOAD), 1u);
 }
 

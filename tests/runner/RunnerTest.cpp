@@ -1,12 +1,20 @@
+#include "testing/HostFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 
 namespace
 {
+
+const std::string DEMO_MODS = VELLUMRUN_FIXTURES_DIR "/../../examples/mods";
+const char* const EXPORT_FILES[] = {"Vellumrun_Sublime_Complementition_Dictionary.txt",
+                                    "Vellumrun_Table_Conditions.html", "Vellumrun_Table_Effects.html"};
 
 struct RunResult
 {
@@ -50,7 +58,86 @@ TEST(Runner, ExplainsItsOptions)
 {
     const RunResult result = runHost("--help");
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_NE(result.output.find("--plugins DIR"), std::string::npos);
+    for (const char* option : {"--plugins DIR", "--mods DIR", "--map NAME", "--mode MODE", "--seconds S",
+                               "--fps N", "--log-level NAME", "--workdir DIR", "mod.json"})
+    {
+        EXPECT_NE(result.output.find(option), std::string::npos) << option;
+    }
+}
+
+// Temporary folders for the host program's files.
+class RunnerPlayTest : public host::testing::HostFixture
+{
+protected:
+    std::string playArguments(const std::string& mods)
+    {
+        return std::string("--plugins ") + VELLUMRUN_PLUGIN_DIR + " --mods " + mods + " --workdir " +
+               temporaryFolder().string() + " --log-level INFO";
+    }
+};
+
+TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWorkingFolder)
+{
+    const RunResult result = runHost(playArguments(DEMO_MODS) + " --map demo/map/harbour --seconds 4");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    std::size_t position = 0;
+    for (const char* line :
+         {"[INFO] ***** MapscriptManager created 2 mapscripts *****\n",
+          "[INFO] Local Name: \"Welcome\" Global Name: \"demo/scripts/demo.txt/Welcome\"",
+          "[HINT] Welcome to the harbour. The countdown starts.\n", "[HINT] Still counting.\n",
+          "[HINT] Still counting.\n", "[HINT] Lift-off!\n", "[INFO] DoShutdown Started\n",
+          "[INFO] Vellumrun Plugin was shutdown succesfully\n"})
+    {
+        position = result.output.find(line, position);
+        ASSERT_NE(position, std::string::npos) << line << "\nin order in:\n" << result.output;
+        ++position;
+    }
+    EXPECT_EQ(result.output.find("EditorHello"), std::string::npos);
+    for (const char* file : EXPORT_FILES)
+    {
+        EXPECT_TRUE(std::filesystem::exists(temporaryFolder() / file)) << file;
+    }
+}
+
+TEST_F(RunnerPlayTest, StartsTheEditorScriptsOfTheOpenMapInTheEditor)
+{
+    const RunResult result = runHost(playArguments(DEMO_MODS) + " --map demo/map/harbour --mode editor");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("[INFO] Editor Mode started\n"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("Local Name: \"EditorHello\""), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("Welcome"), std::string::npos) << result.output;
+
+    // Without the map open, its editor script does not start.
+    const RunResult withoutMap = runHost(playArguments(DEMO_MODS) + " --mode editor");
+    ASSERT_EQ(withoutMap.exitCode, 0) << withoutMap.output;
+    EXPECT_NE(withoutMap.output.find("[INFO] Editor Mode started\n"), std::string::npos);
+    EXPECT_EQ(withoutMap.output.find("EditorHello"), std::string::npos);
+}
+
+TEST_F(RunnerPlayTest, RefusesABadModOrMapWithExitCodeTwo)
+{
+    struct Case
+    {
+        std::string file;
+        std::string content;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"mod.json", R"({"Mounted": 1})", "\"Mounted\" must be true or false"},
+        {"maps/broken.json", R"({"LocalAssetName": "m/broken", "Entities": [{"Id": "one"}]})",
+         "entity 1 has an id that is not a number: one"},
+    };
+    for (const Case& testCase : cases)
+    {
+        const std::filesystem::path mods = temporaryFolder() / "mods";
+        std::filesystem::remove_all(mods);
+        std::filesystem::create_directories((mods / "m" / testCase.file).parent_path());
+        std::ofstream(mods / "m" / testCase.file) << testCase.content;
+
+        const RunResult result = runHost(playArguments(mods.string()) + " --map m/broken");
+        EXPECT_EQ(result.exitCode, 2) << result.output;
+        EXPECT_NE(result.output.find(testCase.message), std::string::npos) << result.output;
+    }
 }
 
 TEST(Runner, RefusesBadInputWithExitCodeTwo)
@@ -68,13 +155,17 @@ TEST(Runner, RefusesBadInputWithExitCodeTwo)
         {"--mods", "option --mods needs a value"},
         {"--mods /nonexistent-mods", "mods folder /nonexistent-mods does not exist"},
         {"--log-level LOUD", "unknown log level LOUD"},
+        {"--mode play", "--mode needs game or editor, not play"},
+        {"--map demo/map/harbour", "--map needs --mods"},
+        {"--workdir /nonexistent-work", "working folder /nonexistent-work does not exist"},
+        {"--mods " + DEMO_MODS + " --map demo/map/nowhere", "map demo/map/nowhere is in no mounted mod"},
     };
     for (const Case& testCase : cases)
     {
         const RunResult result = runHost(testCase.arguments);
         EXPECT_EQ(result.exitCode, 2) << testCase.arguments;
         EXPECT_NE(result.output.find(testCase.message), std::string::npos) << testCase.arguments << ":\n"
-                                                                            << result.output;
+                                                                           << result.output;
     }
 }
 

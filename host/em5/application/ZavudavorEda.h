@@ -33,9 +33,14 @@ public:
     // Hints the game showed, in order.
     std::vector<ShownHint>& getShownHints() { return mShownHints; }
 
+    // The name of the cursor icon; empty for the default cursor.
+    void setMouseCursor(const std::string& name) { mMouseCursor = name; }
+    const std::string& getMouseCursor() const { return mMouseCursor; }
+
 private:
     std::unique_ptr<IngameHud> mIngameHud;
     std::vector<ShownHint> mShownHints;
+    std::string mMouseCursor;
 };
 
 inline void ZavudavorEda::setIngameHudPresent(bool present)

@@ -31,6 +31,12 @@ public:
     bool isBurnable() const { return has(UNIT_BURNABLE); }
     bool isGangsterPerson() const { return has(UNIT_GANGSTER_PERSON); }
     bool isPersonInjured() const { return has(UNIT_PERSON_INJURED); }
+    // A squad person fit for orders: not injured.
+    bool isSquadPersonInValidState() const { return isSquadPerson() && !isPersonInjured(); }
+
+    // The entity of the main map that this one is linked to; null when unlinked or
+    // when the parent does not exist.
+    qsf::Entity* getParentEntity() const;
 
     static void setUnitFlag(qsf::Entity& entity, UnitFlag flag, bool value = true)
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "em5/game/GameSessionConfiguration.h"
+#include "em5/game/selection/SelectionManager.h"
 #include "qsf/base/UniqueInstance.h"
 
 #include <cstdint>
@@ -32,7 +34,8 @@ private:
 };
 
 // Exists while a game runs (created by the host's mode). A game has a player
-// manager with a local player of index 0 unless a test says otherwise.
+// manager with a local player of index 0 and a selection manager unless a test
+// says otherwise.
 class Game : public qsf::UniqueInstance<Game>
 {
 public:
@@ -46,8 +49,22 @@ public:
             mPlayerManager = std::make_unique<PlayerManager>();
     }
 
+    // Null when the game runs without one.
+    SelectionManager* getSelectionManager() { return mSelectionManager.get(); }
+    void setSelectionManagerPresent(bool present)
+    {
+        if (!present)
+            mSelectionManager.reset();
+        else if (mSelectionManager == nullptr)
+            mSelectionManager = std::make_unique<SelectionManager>();
+    }
+
+    GameSessionConfiguration& getGameSessionConfiguration() { return mGameSessionConfiguration; }
+
 private:
     std::unique_ptr<PlayerManager> mPlayerManager = std::make_unique<PlayerManager>();
+    std::unique_ptr<SelectionManager> mSelectionManager = std::make_unique<SelectionManager>();
+    GameSessionConfiguration mGameSessionConfiguration;
 };
 
 } // namespace em5

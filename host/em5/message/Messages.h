@@ -16,6 +16,14 @@ struct Messages
         qsf::StringHash("em5::Messages::GAME_SHUTDOWN_STARTING");
     static constexpr std::uint32_t EM5_PRE_COMMAND_EXECUTE =
         qsf::StringHash("em5::Messages::EM5_PRE_COMMAND_EXECUTE");
+    // Filter 1: the id of the spawned entity.
+    static constexpr std::uint32_t EM5_SPAWN_ENTITY = qsf::StringHash("em5::Messages::EM5_SPAWN_ENTITY");
+    // No filters; sent when the player's selection may have changed.
+    static constexpr std::uint32_t EM5_CHANGE_SELECTION =
+        qsf::StringHash("em5::Messages::EM5_CHANGE_SELECTION");
+    // Parameters "PolicemanId" and "PersonId", both std::uint64_t.
+    static constexpr std::uint32_t EM5_ACTION_SPEAK_TO_PERSON =
+        qsf::StringHash("em5::Messages::EM5_ACTION_SPEAK_TO_PERSON");
 };
 
 } // namespace em5

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qsf/asset/AssetProxy.h"
 #include "qsf/base/StringHash.h"
 #include "qsf/component/Component.h"
 
@@ -16,7 +17,14 @@ public:
 
     using Component::Component;
 
+    // The prefab the entity was made from; names no asset when it was made from none.
+    const AssetProxy& getBasePrefab() const { return mBasePrefab; }
+    void setBasePrefab(const AssetProxy& basePrefab) { mBasePrefab = basePrefab; }
+
     CAMP_RTTI()
+
+private:
+    AssetProxy mBasePrefab;
 };
 
 } // namespace qsf

@@ -32,10 +32,15 @@ public:
     std::vector<Entity*> getEntities() const;
     std::size_t getEntityCount() const { return mEntities.size(); }
 
+    // The global asset id of the map asset loaded into this map; all bits set while none is.
+    std::uint64_t getGlobalAssetId() const { return mGlobalAssetId; }
+    void setGlobalAssetId(std::uint64_t globalAssetId) { mGlobalAssetId = globalAssetId; }
+
 private:
     std::vector<std::unique_ptr<Entity>> mEntities;
     std::unordered_map<std::uint64_t, Entity*> mEntitiesById;
     std::uint64_t mNextId = 1;
+    std::uint64_t mGlobalAssetId = ~std::uint64_t(0);
 };
 
 } // namespace qsf

@@ -1,6 +1,7 @@
 #include "qsf/math/RandomGenerator.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qsf
 {
@@ -19,6 +20,24 @@ int RandomGenerator::getRandomInt(int min, int max)
         return std::clamp(queued, min, max);
     }
     return std::uniform_int_distribution<int>(min, max)(mEngine);
+}
+
+float RandomGenerator::getRandomFloat(float min, float max)
+{
+    mFloatRequests.emplace_back(min, max);
+    const float low = std::fmin(min, max);
+    const float high = std::fmax(min, max);
+    if (!mQueuedFloats.empty())
+    {
+        const float queued = mQueuedFloats.front();
+        mQueuedFloats.pop_front();
+        return std::isfinite(low) && std::isfinite(high) ? std::clamp(queued, low, high) : min;
+    }
+    if (!(low < high) || !std::isfinite(low) || !std::isfinite(high))
+    {
+        return min;
+    }
+    return std::uniform_real_distribution<float>(low, high)(mEngine);
 }
 
 } // namespace qsf

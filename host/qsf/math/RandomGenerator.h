@@ -24,6 +24,11 @@ public:
         mQueuedInts.insert(mQueuedInts.end(), values.begin(), values.end());
     }
     std::size_t getQueuedIntCount() const { return mQueuedInts.size(); }
+    // As queueInts, for getRandomFloat.
+    void queueFloats(const std::vector<float>& values)
+    {
+        mQueuedFloats.insert(mQueuedFloats.end(), values.begin(), values.end());
+    }
 
     // Inclusive range; answers min when max is below min.
     int getRandomInt(int min, int max);
@@ -31,10 +36,17 @@ public:
     // (min, max) of every getRandomInt call, in order.
     const std::vector<std::pair<int, int>>& getIntRequests() const { return mIntRequests; }
 
+    // Between min and max as given, in either order; answers min when they are equal
+    // or not both finite.
+    float getRandomFloat(float min, float max);
+    const std::vector<std::pair<float, float>>& getFloatRequests() const { return mFloatRequests; }
+
 private:
     std::mt19937 mEngine{DEFAULT_SEED};
     std::deque<int> mQueuedInts;
     std::vector<std::pair<int, int>> mIntRequests;
+    std::deque<float> mQueuedFloats;
+    std::vector<std::pair<float, float>> mFloatRequests;
 };
 
 } // namespace qsf

@@ -26,6 +26,21 @@ struct DictionaryEntry
     std::string category;
 };
 
+// The order of the HTML tables: conditions first, then by category, then by name
+// (texts byte by byte).
+inline bool operator<(const DictionaryEntry& left, const DictionaryEntry& right)
+{
+    if (left.isCondition != right.isCondition)
+    {
+        return left.isCondition;
+    }
+    if (left.category != right.category)
+    {
+        return left.category < right.category;
+    }
+    return left.name < right.name;
+}
+
 // While set, the parameter readers record each declaration into the last entry of
 // the dictionary instead of reading a token. The export sets and clears it.
 extern bool documentationMode;

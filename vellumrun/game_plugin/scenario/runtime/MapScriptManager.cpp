@@ -1,8 +1,32 @@
 #include "scenario/runtime/MapScriptManager.h"
 
 #include "plugin/Log.h"
+#include "scenario/condition/ScenarioMessageReciever.h"
+#include "scenario/effect/camera/ScenarioCameraMovement.h"
 #include "scenario/runtime/MapScript.h"
+#include "scenario/runtime/MouseClickCommandState.h"
+#include "scenario/runtime/ScenarioHandler.h"
+#include "scenario/runtime/ScriptFileParser.h"
 #include "scenario/runtime/TextTableLookup.h"
+
+#include "em5/application/ZavudavorEda.h"
+#include "em5/game/Game.h"
+#include "em5/job/Jobs.h"
+#include "em5/message/Messages.h"
+#include "em5/plugin/Plugin.h"
+#include "qsf/Qsf.h"
+#include "qsf/asset/Asset.h"
+#include "qsf/asset/AssetProxy.h"
+#include "qsf/base/StringHash.h"
+
+#include <boost/bind/bind.hpp>
+#include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 
 namespace script
 {
@@ -20,24 +44,70 @@ constexpr detail::TextValue MAP_SCRIPT_MODES[] = {
     {"MAP_STARTUP_SIMULATION", MAP_STARTUP_SIMULATION},
 };
 
+const qsf::Time EDITOR_START_DELAY = qsf::Time::fromMilliseconds(100);
+
+bool isInGame()
+{
+    return em5::Game::getInstance() != nullptr && em5::ZavudavorEda::getInstance() != nullptr;
+}
+
+// A member of an entry in MapScript.json; its value is read as text whatever its JSON
+// type. The entry's own subtree is searched, so an entry never reads another entry's
+// values (entries of an array, or two entries of one name). A key that a dotted path
+// cannot name (empty, or holding a ".") finds nothing, as such a path would.
+const boost::property_tree::ptree*
+findEntryMember(const std::string& key, const boost::property_tree::ptree& entry, const char* member)
+{
+    if (key.empty() || key.find('.') != std::string::npos)
+    {
+        return nullptr;
+    }
+    const auto found = entry.find(member);
+    return found != entry.not_found() ? &found->second : nullptr;
+}
+
+void logMissingNode(const std::string& key, const char* member)
+{
+    VELLUMRUN_LOG(qsf::LOG_ERROR, "MapscriptManager: The node \"MapScripts." << key << "." << member
+                                                                             << "\" cant be found. Skipping "
+                                                                                "Creation Process");
+}
+
 } // namespace
 
 MapScriptManager::MapScriptManager() : MapScriptManager(true) {}
 
 MapScriptManager::MapScriptManager(bool exportDocumentation)
 {
+    // Everything the loader calls already sees the new manager.
     gMapScriptManager = this;
+    ScriptFileParser::CreateInstance();
     LoadMapScripts(exportDocumentation);
+
+    using boost::placeholders::_1;
+    gameStartupFinishedProxy.registerAt(
+        qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED),
+        boost::bind(&MapScriptManager::OnGameStartupFinishedMessage, this, _1));
+    gameShutdownStartingProxy.registerAt(qsf::MessageConfiguration(em5::Messages::GAME_SHUTDOWN_STARTING),
+                                         boost::bind(&MapScriptManager::OnGameShutdownStarting, this, _1));
 }
 
 MapScriptManager::~MapScriptManager()
 {
+    delete gScriptFileParser;
+    gScriptFileParser = nullptr;
     DoShutdown();
+    editorStartJobProxy.unregister();
     for (MapScript* record : mapScripts)
     {
         delete record;
     }
     mapScripts.clear();
+    for (MouseClickCommandState* state : mouseClickCommandStates)
+    {
+        delete state;
+    }
+    mouseClickCommandStates.clear();
     if (gMapScriptManager == this)
     {
         gMapScriptManager = nullptr;
@@ -49,17 +119,308 @@ std::uint32_t MapScriptManager::GetMapScriptMode(std::string modeText)
     return detail::lookUpText(MAP_SCRIPT_MODES, modeText, INVALID_MAP_SCRIPT_MODE);
 }
 
+bool MapScriptManager::IsFileReadable(std::string path)
+{
+    // A folder opens for reading here, though it holds no script.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored))
+    {
+        return false;
+    }
+    return std::ifstream(path).is_open();
+}
+
 void MapScriptManager::LoadMapScripts(bool exportDocumentation)
 {
-    (void)exportDocumentation; // the documentation export is not built yet
+    if (exportDocumentation && gScriptFileParser != nullptr)
+    {
+        gScriptFileParser->ExportDocumentation();
+    }
     VELLUMRUN_LOG(qsf::LOG_INFO, "***** MapscriptManager started succesfully *****");
     VELLUMRUN_LOG(qsf::LOG_INFO, "");
+
+    for (MapScript* record : mapScripts)
+    {
+        delete record;
+    }
+    mapScripts.clear();
+
+    if (em5::Plugin* gameModule = em5::Plugin::getInstance(); gameModule != nullptr)
+    {
+        for (const auto& [id, mod] : gameModule->getModSystem().getMods())
+        {
+            if (mod.isMounted() && mod.isEnabled())
+            {
+                LoadModMapScripts(mod.getProjectFolder(), mod.getProjectName());
+            }
+        }
+    }
+
+    RegisterEditorStartJob();
+    ParseMapScripts();
+    StartGameStartupScript();
+}
+
+void MapScriptManager::LoadModMapScripts(const std::string& projectFolder, const std::string& projectName)
+{
+    namespace pt = boost::property_tree;
+
+    currentModFolder = projectFolder + "/x64/vellumrun/";
+    const std::string file = currentModFolder + "MapScript.json";
+    if (!IsFileReadable(file))
+    {
+        VELLUMRUN_LOG(qsf::LOG_INFO, "Mapscript.json was NOT found at the path : " << file);
+        return;
+    }
+    currentProjectName = projectName;
+    VELLUMRUN_LOG(qsf::LOG_INFO, "Mapscript.json was found at the path : " << currentModFolder);
+
+    pt::ptree document;
+    try
+    {
+        pt::read_json(file, document);
+    }
+    catch (const pt::json_parser_error& error)
+    {
+        VELLUMRUN_LOG(qsf::LOG_ERROR, error.what());
+        return;
+    }
+    const auto scripts = document.find("MapScripts");
+    if (scripts == document.not_found())
+    {
+        VELLUMRUN_LOG(qsf::LOG_INFO, "Node Mapscripts was not found");
+        return;
+    }
+
+    for (const auto& [key, entry] : scripts->second)
+    {
+        VELLUMRUN_LOG(qsf::LOG_INFO, "\tMapscriptManager: Try to create MapScript:\t" << key);
+        VELLUMRUN_LOG(qsf::LOG_INFO, "");
+
+        const pt::ptree* path = findEntryMember(key, entry, "Path");
+        if (path == nullptr)
+        {
+            logMissingNode(key, "Path");
+            continue;
+        }
+        auto record = std::make_unique<MapScript>();
+        record->globalNameBase = currentProjectName + "/" + path->data();
+        record->fullPath = currentModFolder + path->data();
+        if (!IsFileReadable(record->fullPath))
+        {
+            VELLUMRUN_LOG(qsf::LOG_ERROR,
+                          "MapscriptManager: " << key << " cant be created because the Mapscriptfile \""
+                                               << record->fullPath << "\" does not exist or can't be open");
+            continue;
+        }
+
+        const pt::ptree* mode = findEntryMember(key, entry, "Mode");
+        if (mode == nullptr)
+        {
+            logMissingNode(key, "Mode");
+            continue;
+        }
+        record->mode = GetMapScriptMode(mode->data());
+        if (record->mode == INVALID_MAP_SCRIPT_MODE)
+        {
+            VELLUMRUN_LOG(
+                qsf::LOG_ERROR,
+                "MapscriptManager: "
+                    << key << " cant be created because the Mode \"" << mode->data()
+                    << "\" does not exist. Try to use \"GAME_STARTUP\", \"MAP_STARTUP_SIMULATION\", "
+                       "\"MAP_STARTUP\" or \"EDITOR_STARTUP\" (but Editor_Startup can cause crashes! "
+                       "GUI Functions and Select-Conditions+ Effects arent supported)");
+            continue;
+        }
+
+        const pt::ptree* maps = findEntryMember(key, entry, "Maps");
+        if (maps == nullptr)
+        {
+            logMissingNode(key, "Maps");
+            continue;
+        }
+        for (const auto& map : *maps)
+        {
+            const std::string& name = map.second.data();
+            if (name == "All" ||
+                qsf::AssetProxy(static_cast<std::uint32_t>(qsf::StringHash(name))).getAsset())
+            {
+                record->maps.push_back(name);
+            }
+            else
+            {
+                VELLUMRUN_LOG(qsf::LOG_WARNING, "MapscriptManager: Map \""
+                                                    << name
+                                                    << "\"is no valid LocalAssetName. A valid name would be "
+                                                       "\"em5/map/map03_berlin/map03_berlin\"");
+            }
+        }
+        if (record->maps.empty())
+        {
+            VELLUMRUN_LOG(qsf::LOG_ERROR, "MapscriptManager: Array of valid maps is emptry");
+            continue;
+        }
+
+        mapScripts.push_back(record.release());
+        VELLUMRUN_LOG(qsf::LOG_INFO, "\tMapscriptManager: Created MapScript:\t" << key << " succesfully");
+    }
+    VELLUMRUN_LOG(qsf::LOG_INFO,
+                  "***** MapscriptManager created " << mapScripts.size() << " mapscripts *****");
+}
+
+void MapScriptManager::RegisterEditorStartJob()
+{
+    if (isInGame())
+    {
+        return;
+    }
+    ScenarioMessageReciever::CreateInstance();
+    using boost::placeholders::_1;
+    editorStartJobProxy.registerAt(em5::Jobs::ANIMATION_VEHICLE,
+                                   boost::bind(&MapScriptManager::UpdateEditorStartJob, this, _1),
+                                   qsf::jobs::JobConfiguration(2));
+}
+
+void MapScriptManager::UpdateEditorStartJob(const qsf::JobArguments& arguments)
+{
+    VELLUMRUN_LOG(qsf::LOG_INFO, "create MSG reciever");
+    editorStartTimer += arguments.getTimePassed();
+    if (editorStartTimer < EDITOR_START_DELAY)
+    {
+        return;
+    }
+    VELLUMRUN_LOG(qsf::LOG_INFO, "Editor Mode started");
+    VELLUMRUN_LOG(qsf::LOG_INFO, "create MSG reciever2");
+    protectedEntityIds.clear();
+    for (MapScript* record : mapScripts)
+    {
+        if (record->mode != EDITOR_STARTUP)
+        {
+            continue;
+        }
+        if (std::any_of(record->maps.begin(), record->maps.end(), MatchesCurrentMap))
+        {
+            StartMapScript(*record);
+        }
+    }
+    ScenarioCameraMovement::Startup();
+    editorStartJobProxy.unregister();
+}
+
+void MapScriptManager::ParseMapScripts()
+{
+    for (MapScript* record : mapScripts)
+    {
+        record->script = gScriptFileParser->LoadScript(record->fullPath, record->globalNameBase);
+    }
+}
+
+void MapScriptManager::StartGameStartupScript()
+{
+    if (em5::ZavudavorEda::getInstance() == nullptr)
+    {
+        return;
+    }
+    // The GUI event listener would be created here; the script GUI documents are not built yet.
+    const auto first = std::find_if(mapScripts.begin(), mapScripts.end(),
+                                    [](const MapScript* record) { return record->mode == GAME_STARTUP; });
+    if (first == mapScripts.end())
+    {
+        return;
+    }
+    StartMapScript(**first);
+    // The registry of author GUI documents would be created here once it is built.
+}
+
+void MapScriptManager::StartTemporaryScenario(std::string path)
+{
+    MapScriptManager* manager = gMapScriptManager;
+    if (manager == nullptr || gScriptFileParser == nullptr)
+    {
+        return;
+    }
+    // Two runs of one file would share their triggers' global names.
+    const bool running = std::any_of(manager->mapScripts.begin(), manager->mapScripts.end(),
+                                     [&path](const MapScript* record)
+                                     { return record->handler != nullptr && record->fullPath == path; });
+    if (running)
+    {
+        VELLUMRUN_LOG(qsf::LOG_WARNING, "\tMapscriptManager: Scenario " << path << " is already running");
+        return;
+    }
+
+    auto* record = new MapScript();
+    record->mode = TEMPORARY;
+    record->fullPath = path;
+    record->handler = new ScenarioHandler();
+    manager->mapScripts.push_back(record);
+    record->script = gScriptFileParser->LoadScript(path, "");
+    record->handler->SetScript(record->script);
+    record->handler->StartScript(0);
+    VELLUMRUN_LOG(qsf::LOG_INFO,
+                  "\tMapscriptManager: succesfully initialize new temproray Scenario " << path);
+}
+
+void MapScriptManager::OnGameStartupFinishedMessage(const qsf::MessageParameters&)
+{
+    // The game-start work (map scripts of the current map, selection job, pre-command
+    // hook, game GUI singletons) is not built yet.
+}
+
+void MapScriptManager::OnGameShutdownStarting(const qsf::MessageParameters&)
+{
+    DoShutdown();
 }
 
 void MapScriptManager::DoShutdown()
 {
     VELLUMRUN_LOG(qsf::LOG_INFO, "DoShutdown Started");
+    // The basic scenario GUI and the registry of author GUI documents are not built yet.
+    preCommandExecuteProxy.unregister();
+    suitLockJobProxy.unregister();
+    if (gScenarioMessageReciever != nullptr)
+    {
+        delete gScenarioMessageReciever;
+        gScenarioMessageReciever = nullptr;
+    }
+    // The command bar is not built yet.
+    if (gScenarioCameraMovement != nullptr)
+    {
+        ScenarioCameraMovement::Shutdown();
+    }
+    // The GUI event listener is not built yet.
+    selectionJobProxy.unregister();
+
+    for (MapScript* record : mapScripts)
+    {
+        delete record->handler;
+        record->handler = nullptr;
+    }
+    const auto temporary =
+        std::stable_partition(mapScripts.begin(), mapScripts.end(),
+                              [](const MapScript* record) { return record->mode != TEMPORARY; });
+    std::for_each(temporary, mapScripts.end(), [](MapScript* record) { delete record; });
+    mapScripts.erase(temporary, mapScripts.end());
     VELLUMRUN_LOG(qsf::LOG_INFO, "DoShutdown Finished");
+}
+
+bool MapScriptManager::MatchesCurrentMap(const std::string& mapName)
+{
+    if (mapName == "All")
+    {
+        return true;
+    }
+    qsf::Qsf* host = qsf::Qsf::instance();
+    const qsf::Asset* asset = qsf::AssetProxy(mapName).getAsset();
+    return host != nullptr && asset != nullptr &&
+           asset->getGlobalAssetId() == host->getMainMap().getGlobalAssetId();
+}
+
+void MapScriptManager::StartMapScript(MapScript& record)
+{
+    record.handler = new ScenarioHandler();
+    record.handler->SetScript(record.script);
+    record.handler->StartScript(record.mode == MAP_STARTUP_SIMULATION ? 1 : 0);
 }
 
 } // namespace script

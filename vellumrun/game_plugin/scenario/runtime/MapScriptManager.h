@@ -1,5 +1,9 @@
 #pragma once
 
+#include "qsf/job/JobProxy.h"
+#include "qsf/message/MessageProxy.h"
+#include "qsf/time/Time.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -9,10 +13,12 @@ namespace script
 {
 
 struct MapScript;
+struct MouseClickCommandState;
 
 // The global singleton that loads every mod's scripts and starts them by mode and
 // map. It owns the script records and the stores of global variables, which all
-// running scripts share and which live exactly as long as the manager.
+// running scripts share and which live exactly as long as the manager. Every script
+// file is read and parsed once, when the manager is built.
 class MapScriptManager
 {
 public:
@@ -22,6 +28,22 @@ public:
     std::vector<std::pair<std::string, std::vector<std::uint64_t>>> globalEntityLists;
     // In load order; TEMPORARY records are appended at run time. Owned.
     std::vector<MapScript*> mapScripts;
+
+    // The script folder and project name of the mod the loader reads.
+    std::string currentModFolder;
+    std::string currentProjectName;
+    // Owned; entries live as long as the manager.
+    std::vector<MouseClickCommandState*> mouseClickCommandStates;
+    qsf::MessageProxy gameStartupFinishedProxy;
+    qsf::MessageProxy gameShutdownStartingProxy;
+    qsf::JobProxy selectionJobProxy;
+    qsf::JobProxy suitLockJobProxy;
+    std::vector<std::uint64_t> protectedEntityIds;
+    std::uint64_t lastSelectedEntityId = ~std::uint64_t(0);
+    qsf::MessageProxy preCommandExecuteProxy;
+    // Time since the editor start job began.
+    qsf::Time editorStartTimer;
+    qsf::JobProxy editorStartJobProxy;
 
     // Built by the plug-in's start-up: writes the documentation export first.
     MapScriptManager();
@@ -33,10 +55,33 @@ public:
 
     // A MapScriptMode for a mode text of MapScript.json; INVALID_MAP_SCRIPT_MODE for any other text.
     static std::uint32_t GetMapScriptMode(std::string modeText);
+    static bool IsFileReadable(std::string path);
 
+    // Reads the MapScript.json of every mounted and enabled mod into records, parses
+    // every record's script and starts what is due at once.
     void LoadMapScripts(bool exportDocumentation);
+    // Outside a game: the receiver of host messages and the one-shot job that starts
+    // the EDITOR_STARTUP scripts.
+    void RegisterEditorStartJob();
+    void UpdateEditorStartJob(const qsf::JobArguments& arguments);
+    void ParseMapScripts();
+    // With the game's GUI: starts the first GAME_STARTUP script, and only that one.
+    void StartGameStartupScript();
+
+    // Starts a script file as a TEMPORARY record, kept until the next game shut-down.
+    // Starts nothing when a running record already has that path.
+    static void StartTemporaryScenario(std::string path);
+
+    void OnGameStartupFinishedMessage(const qsf::MessageParameters& parameters);
+    void OnGameShutdownStarting(const qsf::MessageParameters& parameters);
     // Stops everything a game started; safe to run more than once.
     void DoShutdown();
+
+private:
+    // Whether a map name of a record is "All" or names the map the host has open.
+    static bool MatchesCurrentMap(const std::string& mapName);
+    static void StartMapScript(MapScript& record);
+    void LoadModMapScripts(const std::string& projectFolder, const std::string& projectName);
 };
 
 // The current manager; null while none exists. Whoever destroys the manager clears it.

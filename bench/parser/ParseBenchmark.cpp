@@ -112,11 +112,11 @@ private:
     std::filesystem::path path;
 };
 
-void setThroughput(benchmark::State& state, std::int64_t bytes)
+void setThroughput(benchmark::State& state, std::int64_t bytes, std::size_t lines)
 {
     state.SetBytesProcessed(state.iterations() * bytes);
-    state.counters["lines/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * SCRIPT_LINES,
-                                                   benchmark::Counter::kIsRate);
+    state.counters["lines/s"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * static_cast<double>(lines), benchmark::Counter::kIsRate);
 }
 
 void LoadScript(benchmark::State& state)
@@ -162,10 +162,7 @@ void ParseCommand(benchmark::State& state)
             benchmark::DoNotOptimize(parser.ParseCommand(line));
         }
     }
-    state.SetBytesProcessed(state.iterations() * bytes);
-    state.counters["lines/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(lines.size()),
-                           benchmark::Counter::kIsRate);
+    setThroughput(state, bytes, lines.size());
 }
 BENCHMARK(ParseCommand)->Unit(benchmark::kMillisecond);
 

@@ -1,0 +1,137 @@
+#include "em5/mod/ModFolders.h"
+
+#include "em5/mod/ModSystem.h"
+#include "em5/plugin/Plugin.h"
+#include "qsf/Qsf.h"
+#include "qsf/asset/AssetManager.h"
+#include "qsf/map/MapFile.h"
+
+#include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace em5
+{
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using boost::property_tree::ptree;
+
+std::vector<fs::path> sortedEntries(const fs::path& folder, bool folders, const std::string& extension)
+{
+    std::vector<fs::path> entries;
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored))
+    {
+        if (folders ? entry.is_directory(ignored)
+                    : entry.is_regular_file(ignored) && entry.path().extension() == extension)
+        {
+            entries.push_back(entry.path());
+        }
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+bool readFlag(const ptree& settings, const char* name, bool& flag, const fs::path& file, std::string& error)
+{
+    const auto found = settings.find(name);
+    if (found == settings.not_found())
+    {
+        return true;
+    }
+    const std::string& text = found->second.data();
+    if (text != "true" && text != "false")
+    {
+        error = file.string() + ": \"" + name + "\" must be true or false, not \"" + text + "\"";
+        return false;
+    }
+    flag = text == "true";
+    return true;
+}
+
+bool readModSettings(const fs::path& modFolder, Mod& mod, std::string& error)
+{
+    const fs::path file = modFolder / "mod.json";
+    if (!fs::exists(file))
+    {
+        return true;
+    }
+    ptree settings;
+    try
+    {
+        boost::property_tree::read_json(file.string(), settings);
+    }
+    catch (const boost::property_tree::json_parser_error& exception)
+    {
+        error = "mod settings cannot be read: " + std::string(exception.what());
+        return false;
+    }
+    bool mounted = true;
+    bool enabled = true;
+    if (!readFlag(settings, "Mounted", mounted, file, error) ||
+        !readFlag(settings, "Enabled", enabled, file, error))
+    {
+        return false;
+    }
+    mod.setMounted(mounted);
+    mod.setEnabled(enabled);
+    return true;
+}
+
+} // namespace
+
+bool mountModsFolder(const fs::path& modsFolder, std::string& error)
+{
+    qsf::Qsf* host = qsf::Qsf::instance();
+    Plugin* gameModule = Plugin::getInstance();
+    if (host == nullptr || gameModule == nullptr)
+    {
+        error = "there is no host to mount mods into";
+        return false;
+    }
+    std::error_code failure;
+    const fs::path folder = fs::absolute(modsFolder, failure).lexically_normal();
+    if (failure || !fs::is_directory(folder))
+    {
+        error = "mods folder " + modsFolder.string() + " does not exist";
+        return false;
+    }
+
+    ModSystem& mods = gameModule->getModSystem();
+    qsf::AssetManager& assets = host->getAssetManager();
+    mods.removeAllMods();
+    assets.clear();
+    std::uint32_t modId = 0;
+    std::uint64_t globalAssetId = 0;
+    for (const fs::path& modFolder : sortedEntries(folder, true, {}))
+    {
+        const std::string name = modFolder.filename().string();
+        Mod& mod = mods.addMod(++modId, name, name, modFolder.string());
+        if (!readModSettings(modFolder, mod, error))
+        {
+            return false;
+        }
+        if (!mod.isMounted())
+        {
+            continue;
+        }
+        for (const fs::path& mapFile : sortedEntries(modFolder / "maps", false, ".json"))
+        {
+            const auto localAssetName = qsf::mapfile::readLocalAssetName(mapFile, error);
+            if (!localAssetName)
+            {
+                return false;
+            }
+            assets.addAsset(++globalAssetId, *localAssetName, mapFile.string());
+        }
+    }
+    return true;
+}
+
+} // namespace em5

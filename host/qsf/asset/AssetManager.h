@@ -1,0 +1,30 @@
+#pragma once
+
+#include "qsf/asset/Asset.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qsf
+{
+
+// The registry of the assets of the mounted mods, by local asset id.
+class AssetManager
+{
+public:
+    // Replaces an asset of the same local name.
+    const Asset& addAsset(std::uint64_t globalAssetId, const std::string& localAssetName,
+                          const std::string& filePath);
+    // Null when no asset has this local id.
+    const Asset* getAssetByLocalAssetId(std::uint32_t localAssetId) const;
+    // In registration order.
+    const std::vector<Asset>& getAssets() const { return mAssets; }
+    void clear() { mAssets.clear(); }
+
+private:
+    std::vector<Asset> mAssets;
+};
+
+} // namespace qsf

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qsf
+{
+
+class Asset;
+
+// Names an asset by its local asset name ("em5/prefab/vehicle/fire_truck") or by its
+// local asset id (the string hash of that name); an empty proxy names none.
+class AssetProxy
+{
+public:
+    AssetProxy() = default;
+    explicit AssetProxy(std::string localAssetName);
+    explicit AssetProxy(std::uint32_t localAssetId);
+
+    // Empty when the proxy was made from an id.
+    const std::string& getLocalAssetName() const { return mLocalAssetName; }
+    std::uint32_t getLocalAssetId() const { return mLocalAssetId; }
+
+    // The host's asset of that local id; null when the host has none (or no host exists).
+    const Asset* getAsset() const;
+
+private:
+    std::string mLocalAssetName;
+    std::uint32_t mLocalAssetId = 0;
+    bool mNamesAsset = false;
+};
+
+} // namespace qsf

@@ -1,0 +1,183 @@
+#include "qsf/map/MapFile.h"
+
+#include "qsf/asset/Asset.h"
+#include "qsf/asset/AssetProxy.h"
+#include "qsf/base/StringHash.h"
+#include "qsf/component/Component.h"
+#include "qsf/component/MetadataComponent.h"
+#include "qsf/map/Map.h"
+
+#include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
+#include <camp/class.hpp>
+#include <camp/classget.hpp>
+#include <camp/error.hpp>
+#include <camp/userobject.hpp>
+
+#include <charconv>
+#include <cstdint>
+
+namespace qsf::mapfile
+{
+
+namespace
+{
+
+using boost::property_tree::ptree;
+
+// The child of that name, looked up without path splitting so names may hold dots.
+const ptree* child(const ptree& tree, const std::string& name)
+{
+    const auto found = tree.find(name);
+    return found != tree.not_found() ? &found->second : nullptr;
+}
+
+bool readTree(const std::filesystem::path& file, ptree& tree, std::string& error)
+{
+    try
+    {
+        boost::property_tree::read_json(file.string(), tree);
+        return true;
+    }
+    catch (const boost::property_tree::json_parser_error& exception)
+    {
+        error = "map " + file.string() + " cannot be read: " + exception.what();
+        return false;
+    }
+}
+
+bool parseId(const std::string& text, std::uint64_t& id)
+{
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, id);
+    return !text.empty() && result.ec == std::errc() && result.ptr == end;
+}
+
+bool setProperties(Component& component, const std::string& className, const ptree& properties,
+                   std::string& error)
+{
+    for (const auto& [propertyName, value] : properties)
+    {
+        try
+        {
+            camp::UserObject(component).set(propertyName, camp::Value(value.data()));
+        }
+        catch (const camp::Error& exception)
+        {
+            error = "property " + propertyName + " of " + className + " cannot be set to \"" + value.data() +
+                    "\": " + exception.what();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool loadEntity(const ptree& description, std::size_t position, Map& map, std::string& error)
+{
+    const std::string where = "entity " + std::to_string(position + 1);
+    Entity* entity = nullptr;
+    if (const ptree* idNode = child(description, "Id"); idNode != nullptr)
+    {
+        std::uint64_t id = 0;
+        if (!parseId(idNode->data(), id))
+        {
+            error = where + " has an id that is not a number: " + idNode->data();
+            return false;
+        }
+        entity = map.createEntityWithId(id);
+        if (entity == nullptr)
+        {
+            error = where + " has an id that is taken or invalid: " + idNode->data();
+            return false;
+        }
+    }
+    else
+    {
+        entity = &map.createEntity();
+    }
+    entity->createComponent<MetadataComponent>();
+
+    const ptree* components = child(description, "Components");
+    if (components == nullptr)
+    {
+        return true;
+    }
+    for (const auto& [className, properties] : *components)
+    {
+        Component* component = entity->createComponentById(StringHash(className));
+        if (component == nullptr)
+        {
+            error = where + " names a component class that is not declared: " + className;
+            return false;
+        }
+        if (!setProperties(*component, className, properties, error))
+        {
+            error = where + ": " + error;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> readLocalAssetName(const std::filesystem::path& file, std::string& error)
+{
+    ptree tree;
+    if (!readTree(file, tree, error))
+    {
+        return std::nullopt;
+    }
+    const ptree* name = child(tree, "LocalAssetName");
+    if (name == nullptr || name->data().empty())
+    {
+        error = "map " + file.string() + " has no \"LocalAssetName\"";
+        return std::nullopt;
+    }
+    return name->data();
+}
+
+bool load(const std::filesystem::path& file, Map& map, std::string& error)
+{
+    map.clear();
+    map.setGlobalAssetId(Asset::UNINITIALIZED_GLOBAL_ASSET_ID);
+    ptree tree;
+    if (!readTree(file, tree, error))
+    {
+        return false;
+    }
+    const ptree* entities = child(tree, "Entities");
+    if (entities == nullptr)
+    {
+        return true;
+    }
+    std::size_t position = 0;
+    for (const auto& entry : *entities)
+    {
+        if (!loadEntity(entry.second, position++, map, error))
+        {
+            error = "map " + file.string() + ", " + error;
+            map.clear();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool loadAsset(const std::string& localAssetName, Map& map, std::string& error)
+{
+    const Asset* asset = AssetProxy(localAssetName).getAsset();
+    if (asset == nullptr)
+    {
+        error = "no mounted mod has the map " + localAssetName;
+        return false;
+    }
+    if (!load(asset->getFilePath(), map, error))
+    {
+        return false;
+    }
+    map.setGlobalAssetId(asset->getGlobalAssetId());
+    return true;
+}
+
+} // namespace qsf::mapfile

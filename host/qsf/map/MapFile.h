@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace qsf
+{
+
+class Map;
+
+// The stand-in's map format: a JSON file that names the map's local asset and lists
+// its entities, each with its components and property values (text, converted by camp):
+//
+//     { "LocalAssetName": "demo/map/harbour",
+//       "Entities": [ { "Id": 7, "Components": { "script::OpenHouseComponent": { "DefaultLayer": "2" } } } ]
+//       }
+//
+// "Id" is optional (the next free id then); every entity gets a qsf::MetadataComponent.
+namespace mapfile
+{
+
+// The map's local asset name; empty with a message in `error` when the file cannot
+// be read or names none.
+std::optional<std::string> readLocalAssetName(const std::filesystem::path& file, std::string& error);
+
+// Empties `map` and fills it from the file; false with a message in `error` (and the
+// map left empty) when the file, an entity, a component or a property is not right.
+bool load(const std::filesystem::path& file, Map& map, std::string& error);
+
+// Loads the host's map asset of that local name into `map` and gives the map the
+// asset's global id; false with a message in `error` when there is no such asset.
+bool loadAsset(const std::string& localAssetName, Map& map, std::string& error);
+
+} // namespace mapfile
+} // namespace qsf

@@ -1,0 +1,45 @@
+#include "testing/HostFixture.h"
+
+#include "component/OpenHouseComponent.h"
+#include "qsf/reflection/HostCampClasses.h"
+
+#include <camp/arrayproperty.hpp>
+#include <camp/class.hpp>
+#include <camp/classget.hpp>
+#include <camp/userobject.hpp>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class OpenHouseReflectionTest : public host::testing::HostFixture
+{
+};
+
+TEST_F(OpenHouseReflectionTest, TheEntitiesOfAHouseAreReflectedAsLinkSlots)
+{
+    script::OpenHouseComponent::declareCampClass();
+    const camp::Class& houseClass = camp::classByName("script::OpenHouseComponent");
+    const std::vector<std::string> names = {"Layer 1", "Layer 2", "Layer 3",
+                                            "Layer 4", "OH Door", "DefaultLayer"};
+    ASSERT_EQ(houseClass.propertyCount(), names.size());
+    for (std::size_t index = 0; index < names.size(); ++index)
+    {
+        const camp::Property& property = houseClass.property(index);
+        EXPECT_EQ(property.name(), names[index]);
+        EXPECT_EQ(property.tag("Slot").to<std::string>(), qsf::SlotHelper::HARD_LINK_TYPE) << names[index];
+    }
+
+    qsf::Entity& entity = host().getMainMap().createEntity();
+    auto* house = entity.createComponent<script::OpenHouseComponent>();
+    house->layer2 = {7, 8};
+    const camp::UserObject object(*house);
+    const auto& layer2 = static_cast<const camp::ArrayProperty&>(houseClass.property("Layer 2"));
+    ASSERT_EQ(layer2.size(object), 2u);
+    EXPECT_EQ(layer2.get(object, 1).to<std::uint64_t>(), 8u);
+    EXPECT_EQ(object.get("OH Door").to<std::uint64_t>(), qsf::Prototype::UNINITIALIZED_ID);
+}
+
+} // namespace

@@ -1,0 +1,282 @@
+#include "manager/ManagerFixture.h"
+
+#include "scenario/condition/ScenarioMessageReciever.h"
+#include "scenario/effect/camera/ScenarioCameraMovement.h"
+#include "scenario/runtime/ScenarioHandler.h"
+#include "scenario/runtime/Script.h"
+#include "scenario/runtime/ScriptFileParser.h"
+
+#include "em5/job/Jobs.h"
+#include "em5/message/Messages.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using manager_testing::entry;
+using manager_testing::mapScriptJson;
+
+const qsf::Time HALF_DELAY = qsf::Time::fromMilliseconds(50);
+
+// A script whose one trigger names itself once it runs.
+std::string announcingScript(const std::string& triggerName)
+{
+    return "InitNewTrigger(\"" + triggerName +
+           "\", true, false);\nInitConditions();\nAlways();\n"
+           "InitEffects();\nPrintTriggerInfo();\n";
+}
+
+class StartTest : public manager_testing::ManagerFixture
+{
+protected:
+    // One script file per entry, named after the entry, announcing a trigger of that name.
+    void writeMod(const std::vector<std::vector<std::string>>& entries)
+    {
+        std::vector<std::string> members;
+        for (const auto& fields : entries)
+        {
+            const std::string& key = fields[0];
+            members.push_back(
+                entry(key, key + ".txt", fields[1], fields.size() > 2 ? fields[2] : R"(["All"])"));
+            writeScript("demo", key + ".txt", announcingScript(key));
+        }
+        writeMapScriptJson("demo", mapScriptJson(members));
+    }
+
+    std::vector<std::string> running()
+    {
+        std::vector<std::string> keys;
+        for (const script::MapScript* record : records())
+        {
+            if (record->handler != nullptr)
+            {
+                keys.push_back(record->script->triggers.at(0).name);
+            }
+        }
+        return keys;
+    }
+
+    // Whether the trigger of that name has announced itself in the log.
+    bool announced(const std::string& triggerName)
+    {
+        const std::string needle = "Local Name: \"" + triggerName + "\"";
+        const auto texts = logTexts();
+        return std::any_of(texts.begin(), texts.end(),
+                           [&needle](const std::string& text) { return text.rfind(needle, 0) == 0; });
+    }
+};
+
+TEST_F(StartTest, InAGameOnlyTheFirstGameStartupScriptStartsAndRuns)
+{
+    writeMod({{"Editor", "EDITOR_STARTUP"},
+              {"First", "GAME_STARTUP"},
+              {"Map", "MAP_STARTUP"},
+              {"Second", "GAME_STARTUP"},
+              {"Temporary", "TEMPORARY"}});
+    mount();
+    host().setMode(qsf::HostMode::GAME);
+    buildManager();
+
+    EXPECT_EQ(running(), std::vector<std::string>{"First"});
+    // A game has no editor start job and no receiver from the loader.
+    EXPECT_EQ(host().getJobManager().getRegistrationCount(em5::Jobs::ANIMATION_VEHICLE), 0u);
+    EXPECT_EQ(script::gScenarioMessageReciever, nullptr);
+    for (const script::MapScript* record : records())
+    {
+        ASSERT_NE(record->script, nullptr);
+        EXPECT_EQ(record->script->triggers.size(), 1u);
+    }
+
+    tick(em5::Jobs::REALTIME_GUI_DEBUG, HALF_DELAY);
+    EXPECT_TRUE(announced("First"));
+    EXPECT_FALSE(announced("Second"));
+}
+
+TEST_F(StartTest, TheGameGuiAloneStartsTheGameStartupScriptAndTheEditorJob)
+{
+    writeMod({{"First", "GAME_STARTUP"}});
+    mount();
+    host().setMode(qsf::HostMode::GAME_GUI_ONLY);
+    buildManager();
+
+    EXPECT_EQ(running(), std::vector<std::string>{"First"});
+    EXPECT_EQ(host().getJobManager().getRegistrationCount(em5::Jobs::ANIMATION_VEHICLE), 1u);
+}
+
+TEST_F(StartTest, TheEditorStartsEditorScriptsOfTheOpenMapOnceATenthOfASecondHasPassed)
+{
+    addMap("demo/map/harbour");
+    addMap("demo/map/desert");
+    openMap("demo/map/harbour");
+    writeMod({{"Anywhere", "EDITOR_STARTUP", R"(["All"])"},
+              {"Harbour", "EDITOR_STARTUP", R"(["demo/map/desert", "demo/map/harbour"])"},
+              {"Desert", "EDITOR_STARTUP", R"(["demo/map/desert"])"},
+              {"Game", "GAME_STARTUP"},
+              {"Map", "MAP_STARTUP", R"(["demo/map/harbour"])"}});
+    mount();
+    buildManager();
+
+    EXPECT_NE(script::gScenarioMessageReciever, nullptr);
+    EXPECT_TRUE(running().empty());
+    tick(em5::Jobs::ANIMATION_VEHICLE, HALF_DELAY);
+    EXPECT_EQ(countLogLines("create MSG reciever"), 1u);
+    EXPECT_TRUE(running().empty());
+    EXPECT_EQ(script::gScenarioCameraMovement, nullptr);
+
+    tick(em5::Jobs::ANIMATION_VEHICLE, HALF_DELAY);
+    EXPECT_EQ(countLogLines("create MSG reciever"), 2u);
+    EXPECT_EQ(countLogLines("Editor Mode started"), 1u);
+    EXPECT_EQ(countLogLines("create MSG reciever2"), 1u);
+    EXPECT_EQ(running(), (std::vector<std::string>{"Anywhere", "Harbour"}));
+    EXPECT_NE(script::gScenarioCameraMovement, nullptr);
+
+    // One shot: later ticks neither log nor start anything again.
+    const script::ScenarioCameraMovement* camera = script::gScenarioCameraMovement;
+    tick(em5::Jobs::ANIMATION_VEHICLE, HALF_DELAY);
+    EXPECT_EQ(countLogLines("create MSG reciever"), 2u);
+    EXPECT_EQ(host().getJobManager().getRegistrationCount(em5::Jobs::ANIMATION_VEHICLE), 0u);
+    EXPECT_EQ(script::gScenarioCameraMovement, camera);
+
+    tick(em5::Jobs::REALTIME_GUI_DEBUG, HALF_DELAY);
+    EXPECT_TRUE(announced("Anywhere"));
+    EXPECT_TRUE(announced("Harbour"));
+}
+
+TEST_F(StartTest, WithNoMapOpenOnlyAllMatches)
+{
+    addMap("demo/map/harbour");
+    writeMod({{"Anywhere", "EDITOR_STARTUP", R"(["All"])"},
+              {"Harbour", "EDITOR_STARTUP", R"(["demo/map/harbour"])"}});
+    mount();
+    buildManager();
+    tick(em5::Jobs::ANIMATION_VEHICLE, qsf::Time::fromMilliseconds(100));
+
+    EXPECT_EQ(running(), std::vector<std::string>{"Anywhere"});
+}
+
+TEST_F(StartTest, ATemporaryScenarioStartsExactlyOnceAndGoesWithTheGame)
+{
+    writeMod({{"First", "GAME_STARTUP"}, {"Second", "MAP_STARTUP"}, {"Third", "TEMPORARY"}});
+    writeScript("demo", "extra.txt", announcingScript("Extra"));
+    mount();
+    host().setMode(qsf::HostMode::GAME);
+    buildManager();
+    const std::string path = modFolder("demo").string() + "/x64/vellumrun/extra.txt";
+
+    script::MapScriptManager::StartTemporaryScenario(path);
+
+    ASSERT_EQ(records().size(), 4u);
+    const script::MapScript& temporary = *records().back();
+    EXPECT_EQ(temporary.mode, script::TEMPORARY);
+    EXPECT_EQ(temporary.fullPath, path);
+    EXPECT_TRUE(temporary.maps.empty());
+    EXPECT_TRUE(temporary.globalNameBase.empty());
+    ASSERT_NE(temporary.handler, nullptr);
+    EXPECT_EQ(temporary.handler->GetScript(), temporary.script);
+    EXPECT_EQ(temporary.script->triggers.at(0).globalName, "/Extra");
+    EXPECT_EQ(countLogLines("\tMapscriptManager: succesfully initialize new temproray Scenario " + path), 1u);
+
+    // The same file again while it runs: nothing new.
+    script::MapScriptManager::StartTemporaryScenario(path);
+    EXPECT_EQ(records().size(), 4u);
+    EXPECT_EQ(countLogLines("\tMapscriptManager: Scenario " + path + " is already running"), 1u);
+
+    tick(em5::Jobs::REALTIME_GUI_DEBUG, HALF_DELAY);
+    EXPECT_EQ(countLogLines("Local Name: \"Extra\" Global Name: \"/Extra\" Stringhash: \"" +
+                            std::to_string(qsf::StringHash("/Extra").getHash()) + "\""),
+              1u);
+
+    // The game's end drops every TEMPORARY record, listed or started, and stops the rest.
+    host().getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_SHUTDOWN_STARTING));
+    ASSERT_EQ(records().size(), 2u);
+    EXPECT_TRUE(running().empty());
+    EXPECT_EQ(records()[0]->mode, script::GAME_STARTUP);
+    EXPECT_EQ(records()[1]->mode, script::MAP_STARTUP);
+    EXPECT_NE(records()[0]->script, nullptr);
+
+    // Stopped, it may be started again.
+    script::MapScriptManager::StartTemporaryScenario(path);
+    EXPECT_EQ(records().size(), 3u);
+}
+
+TEST_F(StartTest, ATemporaryScenarioStartsAlsoWhenNoScriptIsListed)
+{
+    writeModFile("demo", "extra.txt", announcingScript("Extra"));
+    mount();
+    buildManager();
+    ASSERT_TRUE(records().empty());
+
+    script::MapScriptManager::StartTemporaryScenario((modFolder("demo") / "extra.txt").string());
+
+    ASSERT_EQ(records().size(), 1u);
+    EXPECT_NE(records()[0]->handler, nullptr);
+}
+
+TEST_F(StartTest, ShutdownStopsScriptsAndDeletesTheGameBoundSingletonsAndCanRunTwice)
+{
+    addMap("demo/map/harbour");
+    writeMod({{"Anywhere", "EDITOR_STARTUP"}, {"Temporary", "TEMPORARY"}});
+    mount();
+    buildManager();
+    tick(em5::Jobs::ANIMATION_VEHICLE, qsf::Time::fromMilliseconds(100));
+    ASSERT_NE(script::gScenarioCameraMovement, nullptr);
+    ASSERT_NE(script::gScenarioMessageReciever, nullptr);
+    log().clear();
+
+    manager().DoShutdown();
+
+    EXPECT_EQ(logTexts(),
+              (std::vector<std::string>{"DoShutdown Started", "ScenarioCameraMovement shutdown",
+                                        "ScenarioCameraMovement shutdown finished", "DoShutdown Finished"}));
+    EXPECT_EQ(script::gScenarioCameraMovement, nullptr);
+    EXPECT_EQ(script::gScenarioMessageReciever, nullptr);
+    EXPECT_EQ(host().getJobManager().getRegistrationCount(em5::Jobs::REALTIME_GUI_DEBUG), 0u);
+    ASSERT_EQ(records().size(), 1u);
+    EXPECT_EQ(records()[0]->handler, nullptr);
+    EXPECT_NE(records()[0]->script, nullptr);
+
+    log().clear();
+    manager().DoShutdown();
+    EXPECT_EQ(logTexts(), (std::vector<std::string>{"DoShutdown Started", "DoShutdown Finished"}));
+}
+
+TEST_F(StartTest, TheManagerRegistersForTheGameMessagesAndLeavesNothingBehind)
+{
+    writeMod({{"Anywhere", "EDITOR_STARTUP"}});
+    mount();
+    buildManager();
+    EXPECT_NE(script::gScriptFileParser, nullptr);
+    EXPECT_EQ(script::gMapScriptManager, &manager());
+    EXPECT_EQ(host().getMessageSystem().getRegistrationCount(em5::Messages::GAME_STARTUP_FINISHED), 1u);
+    EXPECT_EQ(host().getMessageSystem().getRegistrationCount(em5::Messages::GAME_SHUTDOWN_STARTING), 1u);
+    EXPECT_EQ(host().getJobManager().getRegistrationCount(em5::Jobs::ANIMATION_VEHICLE), 1u);
+    log().clear();
+
+    destroyManager();
+
+    EXPECT_EQ(logTexts(), (std::vector<std::string>{"DoShutdown Started", "DoShutdown Finished"}));
+    EXPECT_EQ(script::gScriptFileParser, nullptr);
+    EXPECT_EQ(script::gMapScriptManager, nullptr);
+    EXPECT_EQ(script::gScenarioMessageReciever, nullptr);
+    EXPECT_EQ(host().getMessageSystem().getRegistrationCount(em5::Messages::GAME_STARTUP_FINISHED), 0u);
+    EXPECT_EQ(host().getMessageSystem().getRegistrationCount(em5::Messages::GAME_SHUTDOWN_STARTING), 0u);
+    EXPECT_EQ(host().getJobManager().getRegistrationCount(em5::Jobs::ANIMATION_VEHICLE), 0u);
+}
+
+TEST_F(StartTest, ABuiltManagerReadsTheFilesOnlyOnce)
+{
+    writeMod({{"Anywhere", "EDITOR_STARTUP"}});
+    mount();
+    buildManager();
+    // Changed afterwards: the running manager keeps what it read.
+    writeScript("demo", "Anywhere.txt", announcingScript("Changed"));
+    tick(em5::Jobs::ANIMATION_VEHICLE, qsf::Time::fromMilliseconds(100));
+    tick(em5::Jobs::REALTIME_GUI_DEBUG, HALF_DELAY);
+    EXPECT_TRUE(announced("Anywhere"));
+    EXPECT_FALSE(announced("Changed"));
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "qsf/message/MessageProxy.h"
+#include "scenario/condition/MessageRecieverRecords.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qsf
+{
+class MessageParameters;
+}
+
+namespace script
+{
+
+class ScenarioHandler;
+
+// Listens to the host messages that conditions ask about and keeps them per running
+// handler: what arrived since the handler's last update is pending, and each update
+// latches it into the window its conditions see during that update. The used-command
+// list and the hotkey states are shared by all handlers.
+class ScenarioMessageReciever
+{
+public:
+    static constexpr const char* USE_EQUIPMENT_MESSAGE = "script::UseEquipment";
+    static constexpr const char* COMMAND_USED_MESSAGE = "script::CommandUsed";
+    static constexpr const char* TRIGGER_ACTIVATOR_MESSAGE = "Scenario::TriggerActivator";
+    static constexpr const char* HOTKEY_MESSAGE = "SCENARIO::HotkeyMessage";
+
+    // Creates the singleton unless one exists.
+    static void CreateInstance();
+
+    // Registers the seven messages and listens for handlers that go.
+    ScenarioMessageReciever();
+    virtual ~ScenarioMessageReciever();
+    ScenarioMessageReciever(const ScenarioMessageReciever&) = delete;
+    ScenarioMessageReciever& operator=(const ScenarioMessageReciever&) = delete;
+
+    // Adds one listener of each kind; registering twice adds a second set.
+    void RegisterScenarioHandler(ScenarioHandler* handler);
+    // Drops every listener of a handler that goes, so a later handler at the same
+    // address never sees its messages.
+    void UnregisterScenarioHandler(ScenarioHandler* handler);
+    bool IsRegistered(const ScenarioHandler* handler) const;
+
+    void LatchSpawnAndEquipmentEvents(ScenarioHandler* handler);
+    void LatchSelectionChanged(ScenarioHandler* handler);
+    void LatchTriggerActivations(ScenarioHandler* handler);
+
+    // True when the command was used; takes every use of it away from all handlers.
+    bool ConsumeCommandUsed(std::string commandName);
+    // Callers and targets, index for index, of the handler's current events with exactly this message.
+    std::pair<std::vector<std::uint64_t>, std::vector<std::uint64_t>>
+    GetUseEquipmentEvents(std::string message, ScenarioHandler* handler);
+    std::vector<std::uint64_t> GetSpawnedEntities(ScenarioHandler* handler);
+    bool HasSelectionChanged(ScenarioHandler* handler);
+    // Units of the handler's current activations whose hash is the hash of the id text.
+    std::vector<std::uint64_t> GetTriggerActivatorUnits(ScenarioHandler* handler, std::string idText);
+    void RegisterHotkey(std::string hotkeyName);
+    bool GetHotkeyState(std::string hotkeyName);
+
+    void OnCommandUsed(const qsf::MessageParameters& parameters);
+    void OnUseEquipment(const qsf::MessageParameters& parameters);
+    void OnSpawnEntity(const qsf::MessageParameters& parameters);
+    void OnChangeSelection(const qsf::MessageParameters& parameters);
+    void OnSpeakToPerson(const qsf::MessageParameters& parameters);
+    void OnTriggerActivator(const qsf::MessageParameters& parameters);
+    void OnHotkeyMessage(const qsf::MessageParameters& parameters);
+
+private:
+    std::vector<std::uint32_t> usedCommandHashes;
+    qsf::MessageProxy commandUsedProxy;
+    qsf::MessageProxy useEquipmentProxy;
+    std::vector<std::unique_ptr<UseEquipmentListener>> useEquipmentListeners;
+    qsf::MessageProxy spawnEntityProxy;
+    std::vector<std::unique_ptr<SpawnListener>> spawnListeners;
+    qsf::MessageProxy speakToPersonProxy;
+    qsf::MessageProxy changeSelectionProxy;
+    std::vector<std::unique_ptr<SelectionListener>> selectionListeners;
+    qsf::MessageProxy triggerActivatorProxy;
+    std::vector<std::unique_ptr<TriggerActivatorListener>> triggerActivatorListeners;
+    qsf::MessageProxy hotkeyProxy;
+    std::vector<std::pair<std::string, bool>> hotkeyStates;
+    std::uint32_t handlerDestructionListener;
+};
+
+// The current receiver; null while none exists.
+extern ScenarioMessageReciever* gScenarioMessageReciever;
+
+} // namespace script

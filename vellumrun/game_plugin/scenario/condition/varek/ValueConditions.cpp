@@ -1,0 +1,64 @@
+// CompareValues, EntityListHasSize and Timer.
+#include "scenario/condition/varek/ScenarioConditions_Varek.h"
+
+#include "scenario/runtime/ParameterReader.h"
+#include "scenario/runtime/ScenarioHandler.h"
+#include "scenario/runtime/TextTables.h"
+
+namespace script
+{
+
+Condition* CompareValuesCondition::create(const ConditionTokens& tokens)
+{
+    auto* record = new CompareValuesCondition();
+    record->category = "General";
+    record->description = "Compares two values with the given Operator e.g. Value1 >= Value2";
+    record->value1 = getParameter<std::string>(tokens, 1, "5", "Value1", "");
+    record->operatorText = getParameter<std::string>(tokens, 2, "==", "Operator", "(<, <=, ==, >=, >)");
+    record->value2 = getParameter<std::string>(tokens, 3, "5", "Value2", "");
+    return record;
+}
+
+bool ScenarioConditions_Varek::CompareValues(CompareValuesCondition& record, const ConditionContext&)
+{
+    // Value2 first: resolving a value may create its variable, and scripts see that order.
+    const float value2 = handler->GetNumericValue(record.value2);
+    const float value1 = handler->GetNumericValue(record.value1);
+    return compareValues(value1, value2, record.operatorText);
+}
+
+Condition* EntityListHasSizeCondition::create(const ConditionTokens& tokens)
+{
+    auto* record = new EntityListHasSizeCondition();
+    record->category = "General";
+    record->description = "True if Entitylist has the given size compared to the given value";
+    record->entityList = getParameter<std::string>(tokens, 1, "EntitiesToCheck", "EntityList",
+                                                   "EntityList which should get it's size count.");
+    record->operatorText = getParameter<std::string>(tokens, 2, "==", "Operator", "(<,<=,==,>=,>)");
+    record->compareValue =
+        getParameter<std::string>(tokens, 3, "1", "CompareValue", "The size is compared to this value");
+    return record;
+}
+
+bool ScenarioConditions_Varek::EntityListHasSize(EntityListHasSizeCondition& record, const ConditionContext&)
+{
+    const auto size = static_cast<float>(handler->GetEntityIdsFromString(record.entityList).size());
+    return compareValues(size, handler->GetNumericValue(record.compareValue), record.operatorText);
+}
+
+Condition* TimerCondition::create(const ConditionTokens& tokens)
+{
+    auto* record = new TimerCondition();
+    record->category = "General";
+    record->description = "returns true if the Trigger was at least \"active\" since the given time";
+    record->seconds = getParameter<std::string>(tokens, 1, "5", "Seconds",
+                                                "Which time needs to pass until the condition is true");
+    return record;
+}
+
+bool ScenarioConditions_Varek::Timer(TimerCondition& record, const ConditionContext& context)
+{
+    return static_cast<float>(context.elapsed.getSeconds()) > handler->GetNumericValue(record.seconds);
+}
+
+} // namespace script

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "scenario/runtime/ScenarioHandler.h"
+
+#include "qsf/map/Entity.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace script
+{
+
+// Effects name a parameter in their log lines as "<RecordType>::<Member>".
+std::string memberName(std::string_view recordType, std::string_view member);
+// "<RecordType>::<Member> was not found", the line for a required parameter left out.
+std::string notFoundText(std::string_view recordType, std::string_view member);
+
+// The entity of that id on the host's main map; null without a host or entity.
+qsf::Entity* findEntity(std::uint64_t entityId);
+
+// Calls visit(entity) for each id of an entity parameter (blank-separated ids or an
+// entity-list name) that has an entity on the main map, in order. The ids are a copy,
+// so visit may change the lists.
+template <typename Visit> void forEachEntity(ScenarioHandler& handler, const std::string& text, Visit&& visit)
+{
+    const std::vector<std::uint64_t> ids = handler.GetEntityIdsFromString(text);
+    for (const std::uint64_t id : ids)
+    {
+        if (qsf::Entity* entity = findEntity(id); entity != nullptr)
+        {
+            visit(*entity);
+        }
+    }
+}
+
+// An "x y z" text, each part a number or a numeric variable; false, with the
+// handler's log line and `vector` untouched, unless there are exactly three parts.
+bool readVectorText(ScenarioHandler& handler, const std::string& text, glm::vec3& vector);
+
+// Scripts give absolute rotations in degrees: the three numbers of a rotation text are
+// the host's three Euler angles, in its order (the first turns about the up axis).
+inline constexpr float DEGREES_TO_RADIANS = 0.017453292f;
+glm::quat rotationFromDegrees(const glm::vec3& degrees);
+
+// Truncates toward zero. NaN gives 0 and values beyond the int range give its nearest
+// end, so a script's number never makes the conversion undefined.
+std::int32_t truncateToInt32(float value);
+
+} // namespace script

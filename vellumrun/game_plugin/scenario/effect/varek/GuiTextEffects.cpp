@@ -1,0 +1,114 @@
+#include "scenario/effect/varek/GuiTextEffects.h"
+
+#include "plugin/Log.h"
+#include "scenario/effect/EffectHelpers.h"
+#include "scenario/runtime/DocumentationDictionary.h"
+
+namespace script::varek
+{
+
+Effect* createShowText(const Tokens& tokens)
+{
+    auto* record = newRecord<ShowTextEffect>("GUI", "Shows a textelemtent for a given time");
+    record->elementId =
+        readText(tokens, 1, "big_text", "ElementId", "id of an element of the basic GUI document");
+    record->message = readText(tokens, 2, "ERROR MESSAGE IS MISSING", "Message", "the text to show");
+    record->fadeTime =
+        readFloat(tokens, 3, 7.0f, "FadeTime", "seconds of fading in and of fading out, or of typing");
+    record->effectMode = truncateToInt32(
+        readFloat(tokens, 4, 1.0f, "Effect", "0: fade in, stay, fade out; any other value: typewriter"));
+    record->totalTime = readFloat(tokens, 5, 7.0f, "TotalTime", "seconds the text stays, fades included");
+    record->style = readText(tokens, 6, "", "Style", "extra style text for the element");
+    record->activateTrigger =
+        readText(tokens, 7, "", "ActivateTrigger", "a trigger name handed on with the text");
+    if (!documentationMode && 2.0f * record->fadeTime > record->totalTime)
+    {
+        VELLUMRUN_LOG(qsf::LOG_INFO, "ShowText: 2*FadeTime is higher as the TotalTime. Make sure to fix it");
+    }
+    return record;
+}
+
+Effect* createShowLetterBoxes(const Tokens& tokens)
+{
+    auto* record = newRecord<ShowLetterBoxesEffect>(
+        "GUI",
+        "Hides the IngameHud and show letterboxes(a black bar at the top and a black bar at the bottom)");
+    record->enable = readFlag(tokens, 1, false, "Enable");
+    return record;
+}
+
+Effect* createShowSubtitle(const Tokens& tokens)
+{
+    auto* record = newRecord<ShowSubtitleEffect>(
+        "GUI", "Shows subtitles.Best results are reached if combined with ShowLetterBox");
+    record->enable = readFlag(tokens, 1, false, "Enable");
+    record->text = readText(tokens, 2, "ERROR TEXT", "Text", "subtitle text");
+    record->textStyle = readText(tokens, 3, "", "Text Style", "style text for the subtitle");
+    record->pictureSource = readText(tokens, 4, "", "Picture Source",
+                                     "image path, like ../asset/PICTURENAME.dds; empty shows no picture");
+    record->pictureStyle = readText(
+        tokens, 5, "", "Picture Style",
+        "style text for the picture, which is 90 pixels high and wide unless the style says otherwise");
+    return record;
+}
+
+Effect* createShowChoiceDialogue(const Tokens& tokens)
+{
+    auto* record =
+        newRecord<ShowChoiceDialogueEffect>("GUI", "Shows a dialogue with two buttons. The buttons are able "
+                                                   "to activate a trigger depending on your choice");
+    record->headline = readText(tokens, 1, "no_headline", "Headline", "headline of the dialogue");
+    record->text = readText(tokens, 2, "no_text", "Text", "content of the dialogue");
+    record->button1Name = readText(tokens, 3, "no_buttonname", "Button1_name", "label of the left button");
+    record->button1Trigger = readText(tokens, 4, "Trigger1", "Trigger_of_Button_1",
+                                      "local name of the trigger the left button activates");
+    record->button2Name = readText(tokens, 5, "no_buttonname", "Button2_name", "label of the right button");
+    record->button2Trigger = readText(tokens, 6, "Trigger2", "Trigger_of_Button_2",
+                                      "local name of the trigger the right button activates");
+    return record;
+}
+
+Effect* createDisablePlayerControl(const Tokens& tokens)
+{
+    auto* record = newRecord<DisablePlayerControlEffect>(
+        "GUI",
+        " Blocks the PlayerInput, hides the IngameHUD (if possible). If the parameter \"Enable\" is false "
+        "false, the playerinput wont be blocked anymore and the IngameHud will be set to visible");
+    record->enable = readFlag(tokens, 1, false, "Enable");
+    return record;
+}
+
+Effect* createSetPlayerControl(const Tokens& tokens)
+{
+    auto* record = newRecord<SetPlayerControlEffect>(
+        "GUI",
+        "More specific method of disable player control that allows you to just block or release some "
+        "parameters. Parameters that shall be false must be set to 0. Parameters that shall be true must "
+        "be 1 and Parameters that shall not effect anything must be -1");
+    record->hideMenu = readInt(tokens, 1, -1, "HideMenu", "in-game HUD: 0 hides it, 1 shows it");
+    record->inputBlocked =
+        readInt(tokens, 2, -1, "Input Blocked", "1 blocks the player's input, 0 releases it");
+    record->cameraMoveBlocked =
+        readInt(tokens, 3, -1, "InputCameraMoveBlocked", "1 blocks camera movement, 0 releases it");
+    record->cameraRotateBlocked =
+        readInt(tokens, 4, -1, "Disable Camera Control", "1 blocks camera rotation, 0 releases it");
+    record->showCursor = readInt(tokens, 5, -1, "Show Cursor", "1 shows the mouse cursor, 0 hides it");
+    record->cameraZoomBlocked =
+        readInt(tokens, 6, -1, "InputCameraZoomBlocked", "1 blocks camera zoom, 0 releases it");
+    return record;
+}
+
+Effect* createTranslateString(const Tokens& tokens)
+{
+    auto* record = newRecord<TranslateStringEffect>(
+        "GUI", "Translates a string and outputs the translated string in a stringvar");
+    record->text =
+        readText(tokens, 1, "svar(my_value)", "StringWhichShallBeTranslated",
+                 "the text to translate; a \"svar(\" reference is replaced by the variable's value");
+    record->context = readText(tokens, 2, "infotexts", "Translation_Context", "See EM5texts.ts for contexts");
+    record->outputStringVar = readText(tokens, 3, "stringvar_out", "Output_as_stringvar",
+                                       "name of the string variable that receives the translation");
+    return record;
+}
+
+} // namespace script::varek

@@ -1,0 +1,125 @@
+#include "scenario/effect/varek/ScenarioEffects_Varek.h"
+
+#include "scenario/effect/varek/ActionEffects.h"
+#include "scenario/effect/varek/CameraTrackEffects.h"
+#include "scenario/effect/varek/ComponentEffects.h"
+#include "scenario/effect/varek/EntityListEffects.h"
+#include "scenario/effect/varek/FreeplayEventEffects.h"
+#include "scenario/effect/varek/GameSettingEffects.h"
+#include "scenario/effect/varek/GuiTextEffects.h"
+#include "scenario/effect/varek/PlacementEffects.h"
+#include "scenario/effect/varek/TriggerControlEffects.h"
+#include "scenario/effect/varek/UnitEffects.h"
+#include "scenario/effect/varek/VariableEffects.h"
+#include "scenario/effect/varek/VehicleAndOtherEffects.h"
+
+namespace script
+{
+
+namespace
+{
+using Set = ScenarioEffects_Varek;
+
+// Names whose handler is not written yet run nowhere, so the runtime reports them.
+constexpr Set::Run NOT_BUILT = nullptr;
+// Return and PrintTriggerInfo are run by the runtime before any set is asked.
+constexpr Set::Run RUNTIME_RUNS_IT = nullptr;
+} // namespace
+
+const ScenarioEffects_Varek::Table& ScenarioEffects_Varek::table()
+{
+    using namespace varek;
+    static const Table names{
+        {"SetTransform", &createSetTransform, NOT_BUILT},
+        {"EnableFreeplayEvents", &createEnableFreeplayEvents, NOT_BUILT},
+        {"Return", &createReturn, RUNTIME_RUNS_IT},
+        {"StartEvent", &createStartEvent, NOT_BUILT},
+        {"ActivateTrigger", &createActivateTrigger,
+         &runEffect<Set, ActivateTriggerEffect, &Set::ActivateTrigger>},
+        {"ActivateGlobalTrigger", &createActivateGlobalTrigger,
+         &runEffect<Set, ActivateTriggerEffect, &Set::ActivateGlobalTrigger>},
+        {"PrintTriggerInfo", &createPrintTriggerInfo, RUNTIME_RUNS_IT},
+        {"SetVariableRandom", &createSetVariableRandom,
+         &runEffect<Set, SetVariableRandomEffect, &Set::SetVariableRandom>},
+        {"VariableModify", &createVariableModify,
+         &runEffect<Set, VariableModifyEffect, &Set::VariableModify>},
+        {"SetVariable", &createSetVariable, &runEffect<Set, SetVariableEffect, &Set::SetVariable>},
+        {"SpawnPlayerVehicle", &createSpawnPlayerVehicle, NOT_BUILT},
+        {"SpawnObject", &createSpawnObject, NOT_BUILT},
+        {"ActivateLayer", &createActivateLayer, NOT_BUILT},
+        {"PickUnitsFromEntityList", &createPickUnitsFromEntityList, NOT_BUILT},
+        {"PickClosestUnitsFromEntityList", &createPickClosestUnitsFromEntityList, NOT_BUILT},
+        {"SetMaximumUnitAmount", &createSetMaximumUnitAmount, NOT_BUILT},
+        {"SetName", &createSetName, NOT_BUILT},
+        {"ClearEntityIdList", &createClearEntityIdList, NOT_BUILT},
+        {"AddSelectionToEntityIdList", &createAddSelectionToEntityIdList, NOT_BUILT},
+        {"AddUnitsFromTypeToEntityList", &createAddUnitsFromTypeToEntityList, NOT_BUILT},
+        {"SelectUnits", &createSelectUnits, NOT_BUILT},
+        {"DestroyComponent", &createDestroyComponent, NOT_BUILT},
+        {"ShowText", &createShowText, NOT_BUILT},
+        {"ShowLetterBoxes", &createShowLetterBoxes, NOT_BUILT},
+        {"ShowSubtitle", &createShowSubtitle, NOT_BUILT},
+        {"RemoveInvalidEntitiesFromList", &createRemoveInvalidEntitiesFromList, NOT_BUILT},
+        {"WriteActionPlanToStringVar", &createWriteActionPlanToStringVar, NOT_BUILT},
+        {"DisablePlayerControl", &createDisablePlayerControl, NOT_BUILT},
+        {"ShowChoiceDialogue", &createShowChoiceDialogue, NOT_BUILT},
+        {"MoveCameraOnCameraTrack", &createMoveCameraOnCameraTrack, NOT_BUILT},
+        {"UseEquipmentAction", &createUseEquipmentAction, NOT_BUILT},
+        {"GetEquipment", &createGetEquipment, NOT_BUILT},
+        {"GetEquipmentEntitesFromEntityList", &createGetEquipmentEntitesFromEntityList, NOT_BUILT},
+        {"TurnToAction", &createTurnToAction, NOT_BUILT},
+        {"SetMusicLevel", &createSetMusicLevel, NOT_BUILT},
+        {"PlayLocalSoundWithCustomVolume", &createPlayLocalSoundWithCustomVolume, NOT_BUILT},
+        {"EnableFirefighterChangeSuit", &createEnableFirefighterChangeSuit, NOT_BUILT},
+        {"SetupOpenHouseForBurning", &createSetupOpenHouseForBurning, NOT_BUILT},
+        {"ShowOpenHouseLayer", &createShowOpenHouseLayer, NOT_BUILT},
+        {"GetEntityChildWithDescription", &createGetEntityChildWithDescription, NOT_BUILT},
+        {"CreateComponent", &createCreateComponent, NOT_BUILT},
+        {"AddCommand", &createAddCommand, NOT_BUILT},
+        {"AddEntityToComponentArray", &createAddEntityToComponentArray, NOT_BUILT},
+        {"RemoveCommand", &createRemoveCommand, NOT_BUILT},
+        {"AddFreeplayEventPool", &createAddFreeplayEventPool, NOT_BUILT},
+        {"ExecuteCommand", &createExecuteCommand, NOT_BUILT},
+        {"RegisterUnit", &createRegisterUnit, NOT_BUILT},
+        {"RotateObject", &createRotateObject, NOT_BUILT},
+        {"SetEntityPositionToPositionUnderMouse", &createSetEntityPositionToPositionUnderMouse, NOT_BUILT},
+        {"SetPlayerControl", &createSetPlayerControl, NOT_BUILT},
+        {"GetNextEntryFromEntityList", &createGetNextEntryFromEntityList, NOT_BUILT},
+        {"TriggerWaitAction", &createTriggerWaitAction, NOT_BUILT},
+        {"UnlinkFromParent", &createUnlinkFromParent, NOT_BUILT},
+        {"MoveToTarget", &createMoveToTarget, NOT_BUILT},
+        {"LinkEntityToParent", &createLinkEntityToParent, NOT_BUILT},
+        {"TranslateString", &createTranslateString, NOT_BUILT},
+        {"PlayAnimationOnClient", &createPlayAnimationOnClient, NOT_BUILT},
+        {"WriteStringvarToEntityList", &createWriteStringvarToEntityList,
+         &runEffect<Set, WriteStringvarToEntityListEffect, &Set::WriteStringvarToEntityList>},
+        {"FlagPersonAsDrunk", &createFlagPersonAsDrunk, NOT_BUILT},
+        {"SetSirenState", &createSetSirenState, NOT_BUILT},
+        {"ConvertEntityToVariable", &createConvertEntityToVariable,
+         &runEffect<Set, ConvertEntityToVariableEffect, &Set::ConvertEntityToVariable>},
+        {"OpenDoor", &createOpenDoor, NOT_BUILT},
+        {"UnregisterUnit", &createUnregisterUnit, NOT_BUILT},
+        {"SetRenderQueueId", &createSetRenderQueueId, NOT_BUILT},
+        {"LogCommands", &createLogCommands, NOT_BUILT},
+        {"OpenUrl", &createOpenUrl, NOT_BUILT},
+        {"PushWaitUntilPropertyIsValueAction", &createPushWaitUntilPropertyIsValueAction, NOT_BUILT},
+        {"PushSetCampPropertyAction", &createPushSetCampPropertyAction, NOT_BUILT},
+        {"ChangeUnitDepartment", &createChangeUnitDepartment, NOT_BUILT},
+        {"ModifyVehicleStartPersonal", &createModifyVehicleStartPersonal, NOT_BUILT},
+        {"SetUnitPool", &createSetUnitPool, NOT_BUILT},
+        {"MountProject", &createMountProject, NOT_BUILT},
+        {"UnmountAsset", &createUnmountAsset, NOT_BUILT},
+        {"SetLanguage", &createSetLanguage, NOT_BUILT},
+        {"CreateSecondViewport", &createCreateSecondViewport, NOT_BUILT},
+        {"UnlockAchievements", &createUnlockAchievements, NOT_BUILT},
+        {"ForceHelicopterFlying", &createForceHelicopterFlying, NOT_BUILT},
+        {"SetSimulatingMode", &createSetSimulatingMode, NOT_BUILT},
+        {"SetTextureUVPosition", &createSetTextureUVPosition, NOT_BUILT},
+        {"DoSthCool", &createDoSthCool, NOT_BUILT},
+        {"SendCarTowed", &createSendCarTowed, NOT_BUILT},
+        {"SuppressCloudSync", &createSuppressCloudSync, NOT_BUILT},
+    };
+    return names;
+}
+
+} // namespace script

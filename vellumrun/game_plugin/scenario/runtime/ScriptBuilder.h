@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace script
+{
+
+struct Script;
+struct Trigger;
+
+// The parse state of one script file: builds triggers, records and blocks from the
+// commands of the file in order. Every record it creates is handed to the script
+// or deleted.
+class ScriptBuilder
+{
+public:
+    ScriptBuilder(Script& script, std::string base);
+
+    // `tokens` come from a valid command; `line` is the cleaned line for messages.
+    void HandleCommand(std::vector<std::string> tokens, const std::string& line);
+    // Turns every trigger's required count into a number its conditions can reach.
+    void CompleteRequiredCounts();
+
+private:
+    void OpenTrigger(const std::vector<std::string>& tokens);
+    void SetRequiredCount(const std::vector<std::string>& tokens);
+    void OpenBlock();
+    void AddCondition(const std::vector<std::string>& tokens, bool expected, const std::string& line);
+    void AddEffect(const std::vector<std::string>& tokens, const std::string& line);
+    // Null before the file's first InitNewTrigger.
+    Trigger* CurrentTrigger();
+    void LogNoTrigger(const std::string& line);
+
+    Script& parsed;
+    std::string globalNameBase;
+    bool conditionMode = true;
+    bool blockMode = false;
+    bool elseMode = false;
+};
+
+} // namespace script
