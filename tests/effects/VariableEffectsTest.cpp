@@ -42,7 +42,7 @@ TEST_F(VariableEffectsTest, SetVariableTakesNumbersOrVariables)
     run({"SetVariable", "g" + SECTION_SIGN, "2"});
     EXPECT_EQ(handler->numericVariables.find("g" + SECTION_SIGN), nullptr);
     ASSERT_EQ(manager->globalNumericVariables.size(), 1u);
-    EXPECT_EQ(manager->globalNumericVariables[0], std::make_pair("g" + SECTION_SIGN, 2.0f));
+    EXPECT_EQ(manager->globalNumericVariables.entries()[0], std::make_pair("g" + SECTION_SIGN, 2.0f));
     EXPECT_TRUE(infoLines().empty());
 }
 
@@ -119,7 +119,7 @@ TEST_F(VariableEffectsTest, VariableModifyComputesInSinglePrecision)
 
     run({"VariableModify", "1", "+", "2", "sum" + SECTION_SIGN});
     ASSERT_EQ(manager->globalNumericVariables.size(), 1u);
-    EXPECT_EQ(manager->globalNumericVariables[0], std::make_pair("sum" + SECTION_SIGN, 3.0f));
+    EXPECT_EQ(manager->globalNumericVariables.entries()[0], std::make_pair("sum" + SECTION_SIGN, 3.0f));
     EXPECT_TRUE(infoLines().empty());
 }
 
@@ -193,7 +193,7 @@ TEST_F(VariableEffectsTest, WriteStringvarToEntityListKeepsOnlyTheFirstId)
 
     run({"WriteStringvarToEntityList", "shared" + SECTION_SIGN, "42"});
     ASSERT_EQ(manager->globalEntityLists.size(), 1u);
-    EXPECT_EQ(manager->globalEntityLists[0].second, (std::vector<std::uint64_t>{42}));
+    EXPECT_EQ(manager->globalEntityLists.entries()[0].second, (std::vector<std::uint64_t>{42}));
     EXPECT_TRUE(infoLines().empty());
 }
 

@@ -46,9 +46,9 @@ TEST_F(EntityListsTest, AddKeepsOneEntryPerIdAndRemoveTakesEveryCopy)
     EXPECT_EQ(handler.GetEntityIdsFromString("list"), (Ids{4, 5}));
 
     // Another writer may have put an id in twice.
-    manager->globalEntityLists.emplace_back("g\xA7", Ids{7, 8, 7});
+    manager->globalEntityLists.set("g\xA7", Ids{7, 8, 7});
     handler.RemoveEntityFromList("g\xA7", 7);
-    EXPECT_EQ(manager->globalEntityLists.front().second, (Ids{8}));
+    EXPECT_EQ(manager->globalEntityLists.entries().front().second, (Ids{8}));
 
     handler.RemoveEntityFromList("list", 4);
     handler.RemoveEntityFromList("missing", 4);
@@ -83,7 +83,7 @@ TEST_F(EntityListsTest, ClearEntityListEmptiesOrRemovesOnlyTheSelectedStore)
         {
             EXPECT_EQ(*local, global ? Ids{1} : Ids{});
         }
-        const auto& store = manager->globalEntityLists;
+        const auto& store = manager->globalEntityLists.entries();
         ASSERT_EQ(store.size(), global && c.removeList ? 1u : 2u);
         EXPECT_EQ(store.back().first, "other\xA7");
         EXPECT_EQ(store.back().second, Ids{3});

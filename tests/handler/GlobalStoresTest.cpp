@@ -34,7 +34,7 @@ TEST_P(GlobalStoresTest, NamesWithTheSectionSignLiveInTheManager)
     EXPECT_TRUE(handler.stringVariables.empty());
     EXPECT_TRUE(handler.entityLists.empty());
     using Numeric = std::pair<std::string, float>;
-    EXPECT_EQ(manager->globalNumericVariables, (std::vector<Numeric>{{number, 7.0f}}));
+    EXPECT_EQ(manager->globalNumericVariables.entries(), (std::vector<Numeric>{{number, 7.0f}}));
     EXPECT_EQ(manager->globalStringVariables.size(), 1u);
     EXPECT_EQ(manager->globalEntityLists.size(), 1u);
 }
@@ -86,19 +86,19 @@ TEST_F(GlobalIndexTest, ChangesByOtherScriptsAreSeen)
     EXPECT_EQ(handler.GetEntityIdsFromString(b), (std::vector<std::uint64_t>{2}));
     EXPECT_TRUE(handler.GetEntityIdsFromString(a).empty());
     ASSERT_EQ(manager->globalEntityLists.size(), 2u);
-    EXPECT_EQ(manager->globalEntityLists[0].first, b);
-    EXPECT_EQ(manager->globalEntityLists[1].first, a);
+    EXPECT_EQ(manager->globalEntityLists.entries()[0].first, b);
+    EXPECT_EQ(manager->globalEntityLists.entries()[1].first, a);
 }
 
 TEST_F(GlobalIndexTest, EntriesWrittenStraightIntoTheManagerAreSeen)
 {
     const std::string name = "direct\xA7";
     EXPECT_EQ(handler.GetNumericValue("other\xA7"), 0.0f);
-    manager->globalNumericVariables.emplace_back(name, 3.0f);
+    manager->globalNumericVariables.set(name, 3.0f);
     EXPECT_EQ(handler.GetNumericValue(name), 3.0f);
 
     manager->globalNumericVariables.clear();
-    manager->globalNumericVariables.emplace_back(name, 4.0f);
+    manager->globalNumericVariables.set(name, 4.0f);
     EXPECT_EQ(handler.GetNumericValue(name), 4.0f);
     EXPECT_EQ(manager->globalNumericVariables.size(), 1u);
 }

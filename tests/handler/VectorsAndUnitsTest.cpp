@@ -173,7 +173,7 @@ TEST_F(UnitsTest, AddUnitsWithoutACentreTakesTheWholeMapAndHonoursTheCount)
     handler.AddUnitsOfTypeInRadiusToList("none", "ObjectBurning", 0, 424242, 1.0f);
 
     ASSERT_EQ(manager->globalEntityLists.size(), 1u);
-    EXPECT_EQ(manager->globalEntityLists.front().second, (Ids{b}));
+    EXPECT_EQ(manager->globalEntityLists.entries().front().second, (Ids{b}));
     EXPECT_EQ(handler.entityLists.find("none"), nullptr);
     (void)a;
 }

@@ -103,12 +103,12 @@ TEST_F(MapScriptManagerTest, GlobalStoresLiveAsLongAsTheManager)
     EXPECT_TRUE(manager->globalEntityLists.empty());
     EXPECT_TRUE(manager->mapScripts.empty());
 
-    manager->globalNumericVariables.emplace_back(globalName, 3.5f);
-    manager->globalStringVariables.emplace_back(globalName, "text");
-    manager->globalEntityLists.emplace_back(globalName, std::vector<std::uint64_t>{7, 9});
+    manager->globalNumericVariables.set(globalName, 3.5f);
+    manager->globalStringVariables.set(globalName, "text");
+    manager->globalEntityLists.set(globalName, std::vector<std::uint64_t>{7, 9});
     manager->DoShutdown(); // a game shut-down keeps them
     ASSERT_EQ(manager->globalNumericVariables.size(), 1u);
-    EXPECT_EQ(manager->globalNumericVariables[0].second, 3.5f);
+    EXPECT_EQ(manager->globalNumericVariables.entries()[0].second, 3.5f);
     EXPECT_EQ(manager->globalEntityLists.size(), 1u);
 
     manager.reset();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenario/runtime/NamedStore.h"
+
 #include "qsf/job/JobProxy.h"
 #include "qsf/message/MessageProxy.h"
 #include "qsf/time/Time.h"
@@ -23,9 +25,9 @@ class MapScriptManager
 {
 public:
     // Variables and entity lists whose names hold the section sign.
-    std::vector<std::pair<std::string, float>> globalNumericVariables;
-    std::vector<std::pair<std::string, std::string>> globalStringVariables;
-    std::vector<std::pair<std::string, std::vector<std::uint64_t>>> globalEntityLists;
+    NamedStore<float> globalNumericVariables;
+    NamedStore<std::string> globalStringVariables;
+    NamedStore<std::vector<std::uint64_t>> globalEntityLists;
     // In load order; TEMPORARY records are appended at run time. Owned.
     std::vector<MapScript*> mapScripts;
 

@@ -30,10 +30,6 @@ namespace
 
 constexpr std::uint32_t NO_TRIGGER_HASH = 0xFFFFFFFFu;
 
-// Bumped by every handler that adds or removes a name in a global store, so the
-// indexes other handlers keep of those stores know to look again.
-std::uint64_t gGlobalStoreChanges = 0;
-
 struct DestructionListenerEntry
 {
     std::uint32_t id;
@@ -49,6 +45,18 @@ std::vector<DestructionListenerEntry>& destructionListeners()
 bool isGlobalName(std::string_view name)
 {
     return name.find('\xA7') != std::string_view::npos;
+}
+
+// The store a name lives in: the manager's shared one for a name holding the section
+// sign, else the script's own. Null for a global name while no manager exists.
+template <typename T>
+NamedStore<T>* storeFor(std::string_view name, NamedStore<T>& local, NamedStore<T> MapScriptManager::*global)
+{
+    if (!isGlobalName(name))
+    {
+        return &local;
+    }
+    return gMapScriptManager != nullptr ? &(gMapScriptManager->*global) : nullptr;
 }
 
 // The pieces of a text split at blanks, a run of blanks counting as one separator; a
@@ -272,69 +280,6 @@ bool isOfUnitType(const qsf::Entity& entity, UnitType type)
 
 } // namespace
 
-// ---- Global store index ----
-
-template <typename T>
-void ScenarioHandler::GlobalStoreIndex::remember(const std::vector<std::pair<std::string, T>>& store)
-{
-    mSeenData = store.data();
-    mSeenSize = store.size();
-    mSeenChanges = gGlobalStoreChanges;
-}
-
-template <typename T>
-void ScenarioHandler::GlobalStoreIndex::rebuild(const std::vector<std::pair<std::string, T>>& store)
-{
-    mPositions.clear();
-    for (std::size_t position = 0; position < store.size(); ++position)
-    {
-        // The first of equal names counts.
-        mPositions.emplace(store[position].first, position);
-    }
-    remember(store);
-}
-
-template <typename T>
-std::size_t ScenarioHandler::GlobalStoreIndex::find(const std::vector<std::pair<std::string, T>>& store,
-                                                    std::string_view name)
-{
-    if (mSeenChanges != gGlobalStoreChanges || mSeenData != store.data() || mSeenSize != store.size())
-    {
-        rebuild(store);
-    }
-    auto found = mPositions.find(name);
-    if (found != mPositions.end() && (found->second >= store.size() || store[found->second].first != name))
-    {
-        rebuild(store);
-        found = mPositions.find(name);
-    }
-    return found != mPositions.end() ? found->second : std::string::npos;
-}
-
-template <typename T>
-T& ScenarioHandler::GlobalStoreIndex::getOrCreate(std::vector<std::pair<std::string, T>>& store,
-                                                  std::string_view name)
-{
-    if (const std::size_t position = find(store, name); position != std::string::npos)
-    {
-        return store[position].second;
-    }
-    mPositions.emplace(std::string(name), store.size());
-    store.emplace_back(std::string(name), T{});
-    ++gGlobalStoreChanges;
-    remember(store);
-    return store.back().second;
-}
-
-template <typename T>
-void ScenarioHandler::GlobalStoreIndex::erase(std::vector<std::pair<std::string, T>>& store,
-                                              std::size_t position)
-{
-    store.erase(store.begin() + static_cast<std::ptrdiff_t>(position));
-    ++gGlobalStoreChanges;
-    rebuild(store);
-}
-
 // ---- Life ----
 
 std::uint32_t ScenarioHandler::AddDestructionListener(DestructionListener listener)
@@ -378,13 +323,10 @@ ScenarioHandler::~ScenarioHandler()
 
 void ScenarioHandler::SetNumericVariable(std::string name, float value)
 {
-    if (!isGlobalName(name))
+    if (NamedStore<float>* store =
+            storeFor(name, numericVariables, &MapScriptManager::globalNumericVariables))
     {
-        numericVariables.set(name, value);
-    }
-    else if (gMapScriptManager != nullptr)
-    {
-        mGlobalNumericIndex.getOrCreate(gMapScriptManager->globalNumericVariables, name) = value;
+        store->set(name, value);
     }
 }
 
@@ -395,24 +337,16 @@ float ScenarioHandler::GetNumericValue(std::string text)
     {
         return value;
     }
-    if (!isGlobalName(text))
-    {
-        return numericVariables.getOrCreate(text);
-    }
-    return gMapScriptManager != nullptr
-               ? mGlobalNumericIndex.getOrCreate(gMapScriptManager->globalNumericVariables, text)
-               : 0.0f;
+    NamedStore<float>* store = storeFor(text, numericVariables, &MapScriptManager::globalNumericVariables);
+    return store != nullptr ? store->getOrCreate(text) : 0.0f;
 }
 
 void ScenarioHandler::SetStringVariable(std::string name, std::string value)
 {
-    if (!isGlobalName(name))
+    if (NamedStore<std::string>* store =
+            storeFor(name, stringVariables, &MapScriptManager::globalStringVariables))
     {
-        stringVariables.set(name, std::move(value));
-    }
-    else if (gMapScriptManager != nullptr)
-    {
-        mGlobalStringIndex.getOrCreate(gMapScriptManager->globalStringVariables, name) = std::move(value);
+        store->set(name, std::move(value));
     }
 }
 
@@ -424,13 +358,9 @@ std::string ScenarioHandler::ReplaceStringVariable(std::string text)
     }
     // The grammar hands a reference over as "svar(" and the name, without the ")".
     const std::string_view name = std::string_view(text).substr(5);
-    if (!isGlobalName(name))
-    {
-        return stringVariables.getOrCreate(name);
-    }
-    return gMapScriptManager != nullptr
-               ? mGlobalStringIndex.getOrCreate(gMapScriptManager->globalStringVariables, name)
-               : std::string();
+    NamedStore<std::string>* store =
+        storeFor(name, stringVariables, &MapScriptManager::globalStringVariables);
+    return store != nullptr ? store->getOrCreate(name) : std::string();
 }
 
 // ---- Bool variables ----
@@ -449,15 +379,9 @@ bool ScenarioHandler::GetBoolVariable(std::string name)
 
 void ScenarioHandler::AddEntityToList(std::string listName, std::uint64_t entityId)
 {
-    std::vector<std::uint64_t>* list = nullptr;
-    if (!isGlobalName(listName))
-    {
-        list = &entityLists.getOrCreate(listName);
-    }
-    else if (gMapScriptManager != nullptr)
-    {
-        list = &mGlobalEntityListIndex.getOrCreate(gMapScriptManager->globalEntityLists, listName);
-    }
+    NamedStore<std::vector<std::uint64_t>>* store =
+        storeFor(listName, entityLists, &MapScriptManager::globalEntityLists);
+    std::vector<std::uint64_t>* list = store != nullptr ? &store->getOrCreate(listName) : nullptr;
     if (list != nullptr && std::find(list->begin(), list->end(), entityId) == list->end())
     {
         list->push_back(entityId);
@@ -466,21 +390,10 @@ void ScenarioHandler::AddEntityToList(std::string listName, std::uint64_t entity
 
 void ScenarioHandler::RemoveEntityFromList(std::string listName, std::uint64_t entityId)
 {
-    std::vector<std::uint64_t>* list = nullptr;
-    if (!isGlobalName(listName))
-    {
-        list = entityLists.find(listName);
-    }
-    else if (gMapScriptManager != nullptr)
-    {
-        auto& store = gMapScriptManager->globalEntityLists;
-        if (const std::size_t position = mGlobalEntityListIndex.find(store, listName);
-            position != std::string::npos)
-        {
-            list = &store[position].second;
-        }
-    }
-    if (list != nullptr)
+    NamedStore<std::vector<std::uint64_t>>* store =
+        storeFor(listName, entityLists, &MapScriptManager::globalEntityLists);
+    if (std::vector<std::uint64_t>* list = store != nullptr ? store->find(listName) : nullptr;
+        list != nullptr)
     {
         list->erase(std::remove(list->begin(), list->end(), entityId), list->end());
     }
@@ -488,35 +401,19 @@ void ScenarioHandler::RemoveEntityFromList(std::string listName, std::uint64_t e
 
 void ScenarioHandler::ClearEntityList(std::string listName, bool removeList)
 {
-    if (!isGlobalName(listName))
-    {
-        if (removeList)
-        {
-            entityLists.erase(listName);
-        }
-        else if (std::vector<std::uint64_t>* list = entityLists.find(listName); list != nullptr)
-        {
-            list->clear();
-        }
-        return;
-    }
-    if (gMapScriptManager == nullptr)
-    {
-        return;
-    }
-    auto& store = gMapScriptManager->globalEntityLists;
-    const std::size_t position = mGlobalEntityListIndex.find(store, listName);
-    if (position == std::string::npos)
+    NamedStore<std::vector<std::uint64_t>>* store =
+        storeFor(listName, entityLists, &MapScriptManager::globalEntityLists);
+    if (store == nullptr)
     {
         return;
     }
     if (removeList)
     {
-        mGlobalEntityListIndex.erase(store, position);
+        store->erase(listName);
     }
-    else
+    else if (std::vector<std::uint64_t>* list = store->find(listName); list != nullptr)
     {
-        store[position].second.clear();
+        list->clear();
     }
 }
 
@@ -538,13 +435,9 @@ std::vector<std::uint64_t> ScenarioHandler::GetEntityIdsFromString(std::string t
     {
         return ids;
     }
-    if (!isGlobalName(text))
-    {
-        return entityLists.getOrCreate(text);
-    }
-    return gMapScriptManager != nullptr
-               ? mGlobalEntityListIndex.getOrCreate(gMapScriptManager->globalEntityLists, text)
-               : std::vector<std::uint64_t>();
+    NamedStore<std::vector<std::uint64_t>>* store =
+        storeFor(text, entityLists, &MapScriptManager::globalEntityLists);
+    return store != nullptr ? store->getOrCreate(text) : std::vector<std::uint64_t>();
 }
 
 // ---- JSON trees and value lists ----

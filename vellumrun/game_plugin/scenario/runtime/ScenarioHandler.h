@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qsf/job/JobProxy.h"
+#include "scenario/runtime/NamedStore.h"
 #include "scenario/runtime/Trigger.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -18,85 +19,6 @@ namespace script
 {
 
 struct Script;
-
-// Hashes a name given as any string form, so an index can be searched without
-// building a std::string.
-struct NameHash
-{
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const noexcept
-    {
-        return std::hash<std::string_view>{}(name);
-    }
-};
-
-using NamePositions = std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>>;
-
-// Named values in creation order with a hash index beside them: a look-up costs the
-// same however many names there are, and listings keep the order. Each name is held once.
-template <typename T> class NamedStore
-{
-public:
-    using Entry = std::pair<std::string, T>;
-
-    const std::vector<Entry>& entries() const { return mEntries; }
-    std::size_t size() const { return mEntries.size(); }
-    bool empty() const { return mEntries.empty(); }
-
-    T* find(std::string_view name)
-    {
-        const auto found = mPositions.find(name);
-        return found != mPositions.end() ? &mEntries[found->second].second : nullptr;
-    }
-    const T* find(std::string_view name) const
-    {
-        const auto found = mPositions.find(name);
-        return found != mPositions.end() ? &mEntries[found->second].second : nullptr;
-    }
-
-    // The value of that name, appended empty when missing. The reference holds until
-    // the next append or erase.
-    T& getOrCreate(std::string_view name)
-    {
-        if (T* existing = find(name); existing != nullptr)
-        {
-            return *existing;
-        }
-        mPositions.emplace(std::string(name), mEntries.size());
-        mEntries.emplace_back(std::string(name), T{});
-        return mEntries.back().second;
-    }
-
-    void set(std::string_view name, T value) { getOrCreate(name) = std::move(value); }
-
-    // False when the name is missing. Costs a pass over the later names.
-    bool erase(std::string_view name)
-    {
-        const auto found = mPositions.find(name);
-        if (found == mPositions.end())
-        {
-            return false;
-        }
-        const std::size_t position = found->second;
-        mPositions.erase(found);
-        mEntries.erase(mEntries.begin() + static_cast<std::ptrdiff_t>(position));
-        for (std::size_t later = position; later < mEntries.size(); ++later)
-        {
-            mPositions[mEntries[later].first] = later;
-        }
-        return true;
-    }
-
-    void clear()
-    {
-        mEntries.clear();
-        mPositions.clear();
-    }
-
-private:
-    std::vector<Entry> mEntries;
-    NamePositions mPositions;
-};
 
 // The runtime of one loaded script: its local variable stores, the resolution of
 // parameter texts into values, and the lookup and activation of triggers. A name that
@@ -184,39 +106,12 @@ public:
     static bool SetGlobalTriggerActiv(std::string globalName, bool active);
 
 private:
-    // Positions of names in one of the manager's global stores, which every running
-    // script writes. It is trusted to be complete only while no script has changed the
-    // shape of any global store since it last looked and the store's size and buffer
-    // are as it saw them; otherwise it is built anew. Each hit is checked against the store.
-    class GlobalStoreIndex
-    {
-    public:
-        template <typename T>
-        std::size_t find(const std::vector<std::pair<std::string, T>>& store, std::string_view name);
-        template <typename T>
-        T& getOrCreate(std::vector<std::pair<std::string, T>>& store, std::string_view name);
-        template <typename T> void erase(std::vector<std::pair<std::string, T>>& store, std::size_t position);
-
-    private:
-        template <typename T> void rebuild(const std::vector<std::pair<std::string, T>>& store);
-        template <typename T> void remember(const std::vector<std::pair<std::string, T>>& store);
-
-        NamePositions mPositions;
-        const void* mSeenData = nullptr;
-        std::size_t mSeenSize = 0;
-        std::uint64_t mSeenChanges = ~std::uint64_t(0);
-    };
-
     Trigger* findTriggerByName(std::string_view triggerName);
     Trigger* findTriggerByHash(std::uint32_t globalHash);
     void activateTrigger(Trigger& trigger, bool active);
 
     bool mUpdating = false;
     std::vector<std::function<void()>> mDeferredWork;
-
-    GlobalStoreIndex mGlobalNumericIndex;
-    GlobalStoreIndex mGlobalStringIndex;
-    GlobalStoreIndex mGlobalEntityListIndex;
 };
 
 } // namespace script
