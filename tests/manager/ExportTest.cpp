@@ -1,5 +1,6 @@
 #include "manager/ManagerFixture.h"
 
+#include "scenario/effect/varek/ScenarioEffects_Varek.h"
 #include "scenario/runtime/AppendedSets.h"
 #include "scenario/runtime/Condition.h"
 #include "scenario/runtime/DocumentationDictionary.h"
@@ -275,6 +276,30 @@ TEST_F(ExportTest, EveryManagerBuiltWithTheExportRewritesAllThreeFiles)
     manager = std::make_unique<script::MapScriptManager>();
     EXPECT_TRUE(readFile(EFFECTS_FILE).ends_with("</body>"));
     EXPECT_TRUE(readFile(CONDITIONS_FILE).ends_with("</body>"));
+}
+
+TEST_F(ExportTest, TheEffectsTableListsEveryVarekEffect)
+{
+    mount();
+    const auto manager = std::make_unique<script::MapScriptManager>();
+    const std::string table = readFile(EFFECTS_FILE);
+    // The export's fixed list of names leaves these out.
+    const std::vector<std::string> leftOut = {"PlayAnimationOnClient", "UnregisterUnit",       "OpenUrl",
+                                              "CreateSecondViewport",  "SetTextureUVPosition", "DoSthCool"};
+    std::size_t listed = 0;
+    for (const auto& entry : script::ScenarioEffects_Varek::table().getEntries())
+    {
+        const std::string name(entry.name);
+        if (std::find(leftOut.begin(), leftOut.end(), name) != leftOut.end())
+        {
+            EXPECT_EQ(table.find("<a href=\"#" + name + "\">"), std::string::npos) << name;
+            continue;
+        }
+        EXPECT_NE(table.find("<a href=\"#" + name + "\">" + name + "</a>"), std::string::npos) << name;
+        EXPECT_EQ(countLogLines("[MS] Error: AddToDictionary cant find: " + name), 0u) << name;
+        ++listed;
+    }
+    EXPECT_EQ(listed, 76u);
 }
 
 TEST_F(ExportTest, AManagerBuiltWithoutTheExportWritesNothing)
