@@ -1,6 +1,8 @@
 #pragma once
 
 #include "qsf/asset/AssetManager.h"
+#include "qsf/asset/PrefabManager.h"
+#include "qsf/input/InputSystem.h"
 #include "qsf/job/JobManager.h"
 #include "qsf/log/LogSystem.h"
 #include "qsf/map/Map.h"
@@ -56,6 +58,8 @@ public:
     Map& getMainMap() { return mMainMap; }
     // The assets of the mounted mods (their maps).
     AssetManager& getAssetManager() { return mAssetManager; }
+    PrefabManager& getPrefabManager() { return mPrefabManager; }
+    InputSystem& getInputSystem() { return mInputSystem; }
     RandomGenerator& getRandomGenerator() { return mRandomGenerator; }
     em5::multiplayer::DataCacheItemFactory& getDataCacheItemFactory() { return *mDataCacheItemFactory; }
 
@@ -68,6 +72,8 @@ private:
     MessageSystem mMessageSystem;
     RandomGenerator mRandomGenerator;
     AssetManager mAssetManager;
+    PrefabManager mPrefabManager{mAssetManager};
+    InputSystem mInputSystem;
     std::unique_ptr<em5::multiplayer::DataCacheItemFactory> mDataCacheItemFactory;
     std::unique_ptr<em5::Plugin> mGameModule;
     HostMode mMode = HostMode::EDITOR;

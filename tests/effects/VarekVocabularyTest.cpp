@@ -170,9 +170,16 @@ const std::vector<Vocabulary> VAREK = {
 };
 
 const std::set<std::string> BUILT = {
-    "ActivateTrigger",           "ActivateGlobalTrigger", "SetVariable",
-    "SetVariableRandom",         "VariableModify",        "ConvertEntityToVariable",
-    "WriteStringvarToEntityList"};
+    "ActivateTrigger", "ActivateGlobalTrigger", "SetVariable", "SetVariableRandom", "VariableModify",
+    "ConvertEntityToVariable", "WriteStringvarToEntityList",
+    // Entity lists
+    "PickUnitsFromEntityList", "PickClosestUnitsFromEntityList", "ClearEntityIdList",
+    "AddSelectionToEntityIdList", "AddUnitsFromTypeToEntityList", "RemoveInvalidEntitiesFromList",
+    "GetEquipmentEntitesFromEntityList", "GetEntityChildWithDescription", "GetNextEntryFromEntityList",
+    "SelectUnits",
+    // Placement and spawning
+    "SetTransform", "SpawnPlayerVehicle", "SpawnObject", "RotateObject",
+    "SetEntityPositionToPositionUnderMouse", "LinkEntityToParent", "UnlinkFromParent", "SetName"};
 
 std::string typeLetter(const std::string& type)
 {

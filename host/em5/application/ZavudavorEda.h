@@ -3,6 +3,7 @@
 #include "em5/gui/IngameHud.h"
 #include "qsf/base/UniqueInstance.h"
 #include "qsf/time/Time.h"
+#include "qsf/window/RenderWindow.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,6 +31,8 @@ public:
     IngameHud* getIngameHud() { return mIngameHud.get(); }
     void setIngameHudPresent(bool present);
 
+    qsf::RenderWindow& getRenderWindow() { return mRenderWindow; }
+
     // Hints the game showed, in order.
     std::vector<ShownHint>& getShownHints() { return mShownHints; }
 
@@ -39,6 +42,7 @@ public:
 
 private:
     std::unique_ptr<IngameHud> mIngameHud;
+    qsf::RenderWindow mRenderWindow;
     std::vector<ShownHint> mShownHints;
     std::string mMouseCursor;
 };

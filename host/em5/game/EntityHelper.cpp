@@ -1,7 +1,9 @@
 #include "em5/game/EntityHelper.h"
 
+#include "em5/component/EquipmentComponent.h"
 #include "qsf/Qsf.h"
 #include "qsf/link/LinkComponent.h"
+#include "qsf/map/EntityHelper.h"
 
 namespace em5
 {
@@ -15,6 +17,40 @@ qsf::Entity* EntityHelper::getParentEntity() const
         return nullptr;
     }
     return host->getMainMap().getEntityById(link->getParentId());
+}
+
+bool EntityHelper::isInMapBoundaries() const
+{
+    qsf::Qsf* host = qsf::Qsf::instance();
+    return host == nullptr ||
+           host->getMainMap().getGeometry().isInBoundaries(qsf::EntityHelper(mEntity).getPosition());
+}
+
+void EntityHelper::unlinkFromParent() const
+{
+    if (auto* link = mEntity.getComponent<qsf::LinkComponent>(); link != nullptr)
+    {
+        link->unlinkFromParent();
+    }
+}
+
+qsf::Entity* EntityHelper::getActiveEquipmentEntity() const
+{
+    const qsf::LinkComponent* link = mEntity.getComponent<qsf::LinkComponent>();
+    qsf::Qsf* host = qsf::Qsf::instance();
+    if (link == nullptr || host == nullptr)
+    {
+        return nullptr;
+    }
+    for (const std::uint64_t childId : link->getChildLinks())
+    {
+        qsf::Entity* child = host->getMainMap().getEntityById(childId);
+        if (child != nullptr && child->getComponent<EquipmentComponent>() != nullptr)
+        {
+            return child;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace em5

@@ -34,9 +34,21 @@ public:
     // A squad person fit for orders: not injured.
     bool isSquadPersonInValidState() const { return isSquadPerson() && !isPersonInjured(); }
 
+    // Not injured.
+    bool isCivilPersonInValidState() const { return isCivilPerson() && !isPersonInjured(); }
+    bool isSquadUnitInValidState() const
+    {
+        return (isSquadPerson() || isSquadVehicle()) && !isPersonInjured();
+    }
+    // Inside the main map's boundaries (qsf::MapGeometry).
+    bool isInMapBoundaries() const;
+
     // The entity of the main map that this one is linked to; null when unlinked or
     // when the parent does not exist.
     qsf::Entity* getParentEntity() const;
+    void unlinkFromParent() const;
+    // The first child with an em5::EquipmentComponent: what the unit holds in its hands.
+    qsf::Entity* getActiveEquipmentEntity() const;
 
     static void setUnitFlag(qsf::Entity& entity, UnitFlag flag, bool value = true)
     {

@@ -2,10 +2,13 @@
 
 #include "em5/game/GameSessionConfiguration.h"
 #include "em5/game/selection/SelectionManager.h"
+#include "em5/game/units/OrderInfoManager.h"
+#include "em5/map/MiniMapIconRegistrationLogic.h"
 #include "qsf/base/UniqueInstance.h"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace em5
 {
@@ -29,8 +32,24 @@ public:
     void setLocalPlayer(std::uint32_t playerIndex) { mLocalPlayer = std::make_unique<Player>(playerIndex); }
     void removeLocalPlayer() { mLocalPlayer.reset(); }
 
+    // The local player or an added one with that index; null when there is none.
+    Player* getPlayerByIndex(std::uint32_t playerIndex)
+    {
+        if (mLocalPlayer != nullptr && mLocalPlayer->getPlayerIndex() == playerIndex)
+            return mLocalPlayer.get();
+        for (const auto& player : mOtherPlayers)
+            if (player->getPlayerIndex() == playerIndex)
+                return player.get();
+        return nullptr;
+    }
+    Player& addPlayer(std::uint32_t playerIndex)
+    {
+        return *mOtherPlayers.emplace_back(std::make_unique<Player>(playerIndex));
+    }
+
 private:
     std::unique_ptr<Player> mLocalPlayer = std::make_unique<Player>(0);
+    std::vector<std::unique_ptr<Player>> mOtherPlayers;
 };
 
 // Exists while a game runs (created by the host's mode). A game has a player
@@ -60,11 +79,15 @@ public:
     }
 
     GameSessionConfiguration& getGameSessionConfiguration() { return mGameSessionConfiguration; }
+    OrderInfoManager& getOrderInfoManager() { return mOrderInfoManager; }
+    MiniMapIconRegistrationLogic& getMiniMapIconRegistrationLogic() { return mMiniMapIconRegistrationLogic; }
 
 private:
     std::unique_ptr<PlayerManager> mPlayerManager = std::make_unique<PlayerManager>();
     std::unique_ptr<SelectionManager> mSelectionManager = std::make_unique<SelectionManager>();
     GameSessionConfiguration mGameSessionConfiguration;
+    OrderInfoManager mOrderInfoManager;
+    MiniMapIconRegistrationLogic mMiniMapIconRegistrationLogic;
 };
 
 } // namespace em5

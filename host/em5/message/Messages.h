@@ -18,6 +18,8 @@ struct Messages
         qsf::StringHash("em5::Messages::EM5_PRE_COMMAND_EXECUTE");
     // Filter 1: the id of the spawned entity.
     static constexpr std::uint32_t EM5_SPAWN_ENTITY = qsf::StringHash("em5::Messages::EM5_SPAWN_ENTITY");
+    // Filters: the spawned unit's id, the spawn point's id and the spawner's user data.
+    static constexpr std::uint32_t EM5_SPAWN_UNIT = qsf::StringHash("em5::Messages::EM5_SPAWN_UNIT");
     // No filters; sent when the player's selection may have changed.
     static constexpr std::uint32_t EM5_CHANGE_SELECTION =
         qsf::StringHash("em5::Messages::EM5_CHANGE_SELECTION");

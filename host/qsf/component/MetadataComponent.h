@@ -5,6 +5,7 @@
 #include "qsf/component/Component.h"
 
 #include <cstdint>
+#include <string>
 
 namespace qsf
 {
@@ -21,10 +22,17 @@ public:
     const AssetProxy& getBasePrefab() const { return mBasePrefab; }
     void setBasePrefab(const AssetProxy& basePrefab) { mBasePrefab = basePrefab; }
 
+    const std::string& getName() const { return mName; }
+    void setName(const std::string& name) { mName = name; }
+    const std::string& getDescription() const { return mDescription; }
+    void setDescription(const std::string& description) { mDescription = description; }
+
     CAMP_RTTI()
 
 private:
     AssetProxy mBasePrefab;
+    std::string mName;
+    std::string mDescription;
 };
 
 } // namespace qsf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qsf/map/Entity.h"
+#include "qsf/map/MapGeometry.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +27,10 @@ public:
     bool destroyEntityById(std::uint64_t id);
     void clear();
 
+    // A new entity with the components of the host's prefab of that local asset id and a
+    // metadata component naming the prefab; null when there is no such prefab.
+    Entity* createObjectByLocalPrefabAssetId(std::uint32_t localAssetId);
+
     // Null when the map has no entity with this id.
     Entity* getEntityById(std::uint64_t id) const;
     // In creation order.
@@ -36,11 +41,15 @@ public:
     std::uint64_t getGlobalAssetId() const { return mGlobalAssetId; }
     void setGlobalAssetId(std::uint64_t globalAssetId) { mGlobalAssetId = globalAssetId; }
 
+    MapGeometry& getGeometry() { return mGeometry; }
+    const MapGeometry& getGeometry() const { return mGeometry; }
+
 private:
     std::vector<std::unique_ptr<Entity>> mEntities;
     std::unordered_map<std::uint64_t, Entity*> mEntitiesById;
     std::uint64_t mNextId = 1;
     std::uint64_t mGlobalAssetId = ~std::uint64_t(0);
+    MapGeometry mGeometry;
 };
 
 } // namespace qsf

@@ -1,14 +1,20 @@
 #include "qsf/reflection/HostCampClasses.h"
 
 #include "em5/component/BuildingComponent.h"
+#include "em5/component/CommandableComponent.h"
 #include "em5/component/DoorComponent.h"
+#include "em5/component/EquipmentComponent.h"
+#include "em5/component/PersonComponent.h"
 #include "em5/component/TreeComponent.h"
 #include "em5/freeplay/FreeplayEvent.h"
 #include "em5/freeplay/FreeplayEventFactory.h"
 #include "qsf/component/Component.h"
 #include "qsf/component/MetadataComponent.h"
+#include "qsf/component/MovableComponent.h"
 #include "qsf/component/TransformComponent.h"
 #include "qsf/game/Command.h"
+#include "qsf/game/link/BoneToBoneLinkComponent.h"
+#include "qsf/link/LinkComponent.h"
 #include "qsf/logic/Action.h"
 #include "qsf/map/Entity.h"
 
@@ -48,6 +54,12 @@ void declareHostCampClasses()
         declareHostComponent<MetadataComponent>("qsf::MetadataComponent");
         declareHostComponent<em5::TreeComponent>("em5::TreeComponent");
         declareHostComponent<em5::BuildingComponent>("em5::BuildingComponent");
+        declareHostComponent<LinkComponent>("qsf::LinkComponent");
+        declareHostComponent<MovableComponent>("qsf::MovableComponent");
+        declareHostComponent<game::BoneToBoneLinkComponent>("qsf::game::BoneToBoneLinkComponent");
+        declareHostComponent<em5::PersonComponent>("em5::PersonComponent");
+        declareHostComponent<em5::EquipmentComponent>("em5::EquipmentComponent");
+        declareHostComponent<em5::CommandableComponent>("em5::CommandableComponent");
         return true;
     }();
     (void)declared;

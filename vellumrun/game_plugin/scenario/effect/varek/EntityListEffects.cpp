@@ -1,6 +1,30 @@
 #include "scenario/effect/varek/EntityListEffects.h"
 
-namespace script::varek
+#include "plugin/Log.h"
+#include "scenario/effect/EffectHelpers.h"
+#include "scenario/effect/varek/ScenarioEffects_Varek.h"
+#include "scenario/runtime/ScenarioHandler.h"
+
+#include "em5/component/PersonComponent.h"
+#include "em5/game/EntityHelper.h"
+#include "em5/game/Game.h"
+#include "em5/message/Messages.h"
+#include "qsf/Qsf.h"
+#include "qsf/component/MetadataComponent.h"
+#include "qsf/link/LinkComponent.h"
+#include "qsf/map/EntityHelper.h"
+#include "qsf/math/Random.h"
+#include "qsf/message/MessageConfiguration.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace script
+{
+
+namespace varek
 {
 
 Effect* createPickUnitsFromEntityList(const Tokens& tokens)
@@ -133,4 +157,341 @@ Effect* createSelectUnits(const Tokens& tokens)
     return record;
 }
 
-} // namespace script::varek
+} // namespace varek
+
+namespace
+{
+
+using EntityIds = std::vector<std::uint64_t>;
+
+// Distances between entities are compared squared, without the root.
+float squaredDistance(const qsf::Entity& from, const qsf::Entity& to)
+{
+    const glm::vec3 difference = qsf::EntityHelper(from).getPosition() - qsf::EntityHelper(to).getPosition();
+    return difference.x * difference.x + difference.y * difference.y + difference.z * difference.z;
+}
+
+// The ids of the text that have an entity on the main map, in order, repeats kept.
+EntityIds existingIds(ScenarioHandler& handler, const std::string& text)
+{
+    EntityIds ids;
+    for (const std::uint64_t id : handler.GetEntityIdsFromString(text))
+    {
+        if (findEntity(id) != nullptr)
+        {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+int randomIndex(std::size_t size)
+{
+    return qsf::Random::getRandomInt(0, static_cast<int>(size) - 1);
+}
+
+// Adds to `pick` the candidate nearest to `start`, again and again, until the pick holds
+// exactly `wanted` ids or no candidate lies nearer than 999999 (squared). The count is
+// compared exactly, so a count that is not whole, or below the pick's size, gathers
+// every candidate in reach.
+void gatherNearestFirst(const qsf::Entity& start, EntityIds& pick, EntityIds candidates, float wanted)
+{
+    while (static_cast<float>(pick.size()) != wanted && !candidates.empty())
+    {
+        float limit = 999999.0f;
+        std::uint64_t best = 0;
+        bool found = false;
+        for (const std::uint64_t id : candidates)
+        {
+            const qsf::Entity* candidate = findEntity(id);
+            if (candidate == nullptr)
+            {
+                continue;
+            }
+            const float distance = squaredDistance(start, *candidate);
+            if (distance < limit)
+            {
+                limit = distance;
+                best = id;
+                found = true;
+            }
+        }
+        if (!found)
+        {
+            return;
+        }
+        pick.push_back(best);
+        std::erase(candidates, best);
+    }
+}
+
+void addAll(ScenarioHandler& handler, const std::string& listName, const EntityIds& ids)
+{
+    for (const std::uint64_t id : ids)
+    {
+        handler.AddEntityToList(listName, id);
+    }
+}
+
+em5::SelectionManager* gameSelectionManager()
+{
+    em5::Game* game = em5::Game::getInstance();
+    return game != nullptr ? game->getSelectionManager() : nullptr;
+}
+
+} // namespace
+
+void ScenarioEffects_Varek::PickUnitsFromEntityList(varek::PickUnitsFromEntityListEffect& record,
+                                                    const EffectContext&)
+{
+    const EntityIds valid = existingIds(*handler, record.entityList);
+    if (record.clearNewListBefore)
+    {
+        handler->ClearEntityList(record.newEntityList, false);
+    }
+    const float wanted = handler->GetNumericValue(record.maxNumber);
+    const float range = handler->GetNumericValue(record.range);
+    const std::size_t count = valid.size();
+    if (wanted >= static_cast<float>(count) || count == 0)
+    {
+        addAll(*handler, record.newEntityList, valid);
+        return;
+    }
+    if (wanted == 1.0f)
+    {
+        handler->AddEntityToList(record.newEntityList, valid[static_cast<std::size_t>(randomIndex(count))]);
+        return;
+    }
+
+    EntityIds untriedStarts = valid;
+    while (!untriedStarts.empty())
+    {
+        const int drawn = randomIndex(untriedStarts.size());
+        const std::uint64_t startId = untriedStarts[static_cast<std::size_t>(drawn)];
+        const qsf::Entity* start = findEntity(startId);
+        EntityIds group{startId};
+        for (const std::uint64_t id : valid)
+        {
+            const qsf::Entity* entity = id != startId ? findEntity(id) : nullptr;
+            if (start == nullptr || entity == nullptr || !(squaredDistance(*start, *entity) < range))
+            {
+                continue;
+            }
+            group.push_back(id);
+            if (static_cast<float>(group.size()) == wanted)
+            {
+                addAll(*handler, record.newEntityList, group);
+                return;
+            }
+        }
+        untriedStarts.erase(untriedStarts.begin() + drawn);
+    }
+
+    VELLUMRUN_LOG(qsf::LOG_INFO, "PickUnitsFromEntityList: Range is too small. Cant choose enough units. A "
+                                 "random unit will be picked and the closest units will be added aswell");
+    const std::uint64_t startId = valid[static_cast<std::size_t>(randomIndex(count))];
+    EntityIds pick{startId};
+    EntityIds candidates = valid;
+    std::erase(candidates, startId);
+    if (const qsf::Entity* start = findEntity(startId); start != nullptr)
+    {
+        gatherNearestFirst(*start, pick, std::move(candidates), wanted);
+    }
+    addAll(*handler, record.newEntityList, pick);
+}
+
+void ScenarioEffects_Varek::PickClosestUnitsFromEntityList(
+    varek::PickClosestUnitsFromEntityListEffect& record, const EffectContext&)
+{
+    const EntityIds centreIds = handler->GetEntityIdsFromString(record.centerUnit);
+    const qsf::Entity* centre = centreIds.empty() ? nullptr : findEntity(centreIds.front());
+    if (centre == nullptr)
+    {
+        return;
+    }
+    EntityIds candidates = existingIds(*handler, record.entityList);
+    std::erase(candidates, centre->getId());
+    if (record.clearNewList)
+    {
+        handler->ClearEntityList(record.newEntityList, false);
+    }
+    EntityIds pick;
+    gatherNearestFirst(*centre, pick, std::move(candidates), handler->GetNumericValue(record.maxNumber));
+    addAll(*handler, record.newEntityList, pick);
+}
+
+void ScenarioEffects_Varek::ClearEntityIdList(varek::ClearEntityIdListEffect& record, const EffectContext&)
+{
+    handler->ClearEntityList(record.entityList, record.deleteList);
+}
+
+void ScenarioEffects_Varek::AddSelectionToEntityIdList(varek::AddSelectionToEntityIdListEffect& record,
+                                                       const EffectContext&)
+{
+    const em5::SelectionManager* selection = gameSelectionManager();
+    if (selection == nullptr)
+    {
+        return;
+    }
+    if (record.deleteOldEntities)
+    {
+        handler->ClearEntityList(record.entityList, false);
+    }
+    for (const std::uint64_t id : selection->getSelectedIdSet())
+    {
+        handler->AddEntityToList(record.entityList, id);
+    }
+}
+
+void ScenarioEffects_Varek::AddUnitsFromTypeToEntityList(varek::AddUnitsFromTypeToEntityListEffect& record,
+                                                         const EffectContext&)
+{
+    if (record.deleteOldEntities)
+    {
+        handler->ClearEntityList(record.entityList, false);
+    }
+    const float radius = handler->GetNumericValue(record.radius);
+    const std::int32_t count = truncateToInt32(handler->GetNumericValue(record.maxNumber));
+    const std::string unitType = handler->ReplaceStringVariable(record.unitType);
+    handler->AddUnitsOfTypeInRadiusToList(record.entityList, unitType, count, record.centerUnit, radius);
+}
+
+void ScenarioEffects_Varek::RemoveInvalidEntitiesFromList(varek::RemoveInvalidEntitiesFromListEffect& record,
+                                                          const EffectContext&)
+{
+    for (const std::uint64_t id : handler->GetEntityIdsFromString(record.entityList))
+    {
+        const qsf::Entity* entity = findEntity(id);
+        bool invalid = entity == nullptr;
+        if (!invalid)
+        {
+            const em5::EntityHelper helper(*entity);
+            if (helper.isBurning())
+            {
+                invalid = true;
+            }
+            else if (entity->getComponent<em5::PersonComponent>() != nullptr &&
+                     ((helper.isCivilPerson() && !helper.isCivilPersonInValidState()) ||
+                      (helper.isSquadPerson() && !helper.isSquadUnitInValidState())))
+            {
+                invalid = true;
+            }
+            else
+            {
+                invalid = !helper.isInMapBoundaries();
+            }
+        }
+        if (invalid)
+        {
+            handler->RemoveEntityFromList(record.entityList, id);
+        }
+    }
+}
+
+void ScenarioEffects_Varek::GetEquipmentEntitesFromEntityList(
+    varek::GetEquipmentEntitesFromEntityListEffect& record, const EffectContext&)
+{
+    handler->ClearEntityList(record.equipmentList, false);
+    forEachEntity(*handler, record.units,
+                  [this, &record](const qsf::Entity& unit)
+                  {
+                      if (const qsf::Entity* equipment = em5::EntityHelper(unit).getActiveEquipmentEntity();
+                          equipment != nullptr)
+                      {
+                          handler->AddEntityToList(record.equipmentList, equipment->getId());
+                      }
+                  });
+}
+
+void ScenarioEffects_Varek::GetEntityChildWithDescription(varek::GetEntityChildWithDescriptionEffect& record,
+                                                          const EffectContext&)
+{
+    // The callers are read before the target is emptied: the two may be one list.
+    const EntityIds callers = handler->GetEntityIdsFromString(record.callerList);
+    if (record.clearListBefore)
+    {
+        handler->ClearEntityList(record.outList, false);
+    }
+    for (const std::uint64_t callerId : callers)
+    {
+        const qsf::Entity* caller = findEntity(callerId);
+        const qsf::LinkComponent* link =
+            caller != nullptr ? caller->getComponent<qsf::LinkComponent>() : nullptr;
+        if (link == nullptr)
+        {
+            continue;
+        }
+        for (const std::uint64_t childId : link->getChildLinks())
+        {
+            const qsf::Entity* child = findEntity(childId);
+            const qsf::MetadataComponent* metadata =
+                child != nullptr ? child->getComponent<qsf::MetadataComponent>() : nullptr;
+            if (metadata != nullptr &&
+                metadata->getDescription().find(record.childDescription) != std::string::npos)
+            {
+                handler->AddEntityToList(record.outList, childId);
+            }
+        }
+    }
+}
+
+void ScenarioEffects_Varek::GetNextEntryFromEntityList(varek::GetNextEntryFromEntityListEffect& record,
+                                                       const EffectContext&)
+{
+    if (record.entityList == record.entityListOut)
+    {
+        return;
+    }
+    handler->ClearEntityList(record.entityListOut, false);
+    const EntityIds ids = handler->GetEntityIdsFromString(record.entityList);
+    if (ids.empty())
+    {
+        return;
+    }
+    if (ids.size() == 1)
+    {
+        handler->AddEntityToList(record.entityListOut, ids.front());
+        return;
+    }
+    // The position moves on before it is used, so a fresh variable starts at the second entry.
+    handler->SetNumericVariable(record.index, handler->GetNumericValue(record.index) + 1.0f);
+    std::int32_t position = truncateToInt32(handler->GetNumericValue(record.index));
+    if (position < 0 || static_cast<std::size_t>(position) >= ids.size())
+    {
+        handler->SetNumericVariable(record.index, 0.0f);
+        position = 0;
+    }
+    handler->AddEntityToList(record.entityListOut, ids[static_cast<std::size_t>(position)]);
+}
+
+void ScenarioEffects_Varek::SelectUnits(varek::SelectUnitsEffect& record, const EffectContext&)
+{
+    em5::SelectionManager* selection = gameSelectionManager();
+    if (selection == nullptr)
+    {
+        return;
+    }
+    const EntityIds ids = handler->GetEntityIdsFromString(record.entityList);
+    if (ids.empty())
+    {
+        return;
+    }
+    selection->clearSelection();
+    if (record.onlyOneUnit)
+    {
+        selection->addIdToSelection(ids.front());
+    }
+    else
+    {
+        for (const std::uint64_t id : ids)
+        {
+            selection->addIdToSelection(id);
+        }
+    }
+    if (qsf::Qsf* host = qsf::Qsf::instance(); host != nullptr)
+    {
+        host->getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::EM5_CHANGE_SELECTION));
+    }
+}
+
+} // namespace script

@@ -1,6 +1,46 @@
 #include "scenario/effect/varek/PlacementEffects.h"
 
-namespace script::varek
+#include "plugin/Log.h"
+#include "scenario/effect/EffectHelpers.h"
+#include "scenario/effect/varek/ScenarioEffects_Varek.h"
+#include "scenario/runtime/ScenarioHandler.h"
+
+#include "em5/action/EnterVehicleAction.h"
+#include "em5/action/SpawnUnitAction.h"
+#include "em5/application/ZavudavorEda.h"
+#include "em5/game/EntityHelper.h"
+#include "em5/game/Game.h"
+#include "em5/map/MapHelper.h"
+#include "em5/message/Messages.h"
+#include "qsf/Qsf.h"
+#include "qsf/asset/AssetProxy.h"
+#include "qsf/base/StringHash.h"
+#include "qsf/component/MetadataComponent.h"
+#include "qsf/component/MovableComponent.h"
+#include "qsf/component/TransformComponent.h"
+#include "qsf/game/link/BoneToBoneLinkComponent.h"
+#include "qsf/link/LinkComponent.h"
+#include "qsf/logic/ActionComponent.h"
+#include "qsf/map/query/GroundMapQuery.h"
+#include "qsf/map/query/RayMapQuery.h"
+#include "qsf/math/EulerAngles.h"
+#include "qsf/message/MessageConfiguration.h"
+#include "qsf/time/Time.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace script
+{
+
+namespace varek
 {
 
 Effect* createSetTransform(const Tokens& tokens)
@@ -106,4 +146,441 @@ Effect* createSetName(const Tokens& tokens)
     return record;
 }
 
-} // namespace script::varek
+} // namespace varek
+
+namespace
+{
+
+// A vector text's parts, split at every single blank (two blanks give an empty part).
+std::vector<std::string> vectorParts(const std::string& text)
+{
+    std::vector<std::string> parts(1);
+    for (const char c : text)
+    {
+        if (c == ' ')
+        {
+            parts.emplace_back();
+        }
+        else
+        {
+            parts.back() += c;
+        }
+    }
+    return parts;
+}
+
+// Reads `vector` from a text of exactly three parts; gives the number of parts.
+std::size_t readOwnVectorText(ScenarioHandler& handler, const std::string& text, glm::vec3& vector)
+{
+    const std::vector<std::string> parts = vectorParts(handler.ReplaceStringVariable(text));
+    if (parts.size() == 3)
+    {
+        vector = glm::vec3(handler.GetNumericValue(parts[0]), handler.GetNumericValue(parts[1]),
+                           handler.GetNumericValue(parts[2]));
+    }
+    return parts.size();
+}
+
+// First id of the text with an entity that has a transform: a unit to copy a placement from.
+const qsf::TransformComponent* placementSource(ScenarioHandler& handler, const std::string& text)
+{
+    const std::vector<std::uint64_t> ids = handler.GetEntityIdsFromString(text);
+    const qsf::Entity* source = ids.empty() ? nullptr : findEntity(ids.front());
+    return source != nullptr ? source->getComponent<qsf::TransformComponent>() : nullptr;
+}
+
+// The step applied after the current rotation; a zero-length result turns back to no turn.
+glm::quat rotatedBy(const glm::quat& current, const glm::vec3& stepRadians)
+{
+    const glm::quat rotated = current * glm::quat(stepRadians);
+    const float length = glm::length(rotated);
+    return length > 0.0f ? rotated / length : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
+
+// Truncated toward zero; no number or a negative one gives 0, beyond the range its top.
+std::uint64_t truncateToUint64(float value)
+{
+    if (!(value > 0.0f))
+    {
+        return 0;
+    }
+    constexpr float LIMIT = 18446744073709551616.0f;
+    return value >= LIMIT ? ~std::uint64_t(0) : static_cast<std::uint64_t>(value);
+}
+
+// The ground point under the mouse: the ray's hit (the origin without one) at ground height.
+bool groundPointUnderMouse(glm::vec3& point)
+{
+    qsf::Qsf* host = qsf::Qsf::instance();
+    em5::ZavudavorEda* application = em5::ZavudavorEda::getInstance();
+    if (host == nullptr || application == nullptr)
+    {
+        return false;
+    }
+    const glm::vec2 mouse = host->getInputSystem().getMouse().getPosition();
+    qsf::RayMapQueryResponse response(4);
+    qsf::RayMapQuery(host->getMainMap())
+        .getFirstHitByRenderWindow(application->getRenderWindow(), static_cast<int>(mouse.x),
+                                   static_cast<int>(mouse.y), response, nullptr);
+    point = response.position;
+    float height = 0.0f;
+    qsf::GroundMapQuery(host->getMainMap(), 0xFFFFFFFFu).getHeightAt(point, height, true);
+    point.y = height;
+    return true;
+}
+
+void emitMessage(const qsf::MessageConfiguration& configuration)
+{
+    if (qsf::Qsf* host = qsf::Qsf::instance(); host != nullptr)
+    {
+        host->getMessageSystem().emitMessage(configuration);
+    }
+}
+
+} // namespace
+
+void ScenarioEffects_Varek::SetTransform(varek::SetTransformEffect& record, const EffectContext&)
+{
+    for (const std::uint64_t id : handler->GetEntityIdsFromString(record.entityList))
+    {
+        const qsf::Entity* unit = findEntity(id);
+        qsf::TransformComponent* transform =
+            unit != nullptr ? unit->getComponent<qsf::TransformComponent>() : nullptr;
+        if (transform == nullptr)
+        {
+            continue;
+        }
+        if (const qsf::TransformComponent* source =
+                placementSource(*handler, record.copyTransformationFromUnit);
+            source != nullptr)
+        {
+            // Copying places the first unit only.
+            if (record.setPosition)
+            {
+                transform->setPosition(source->getPosition());
+            }
+            if (record.setRotation)
+            {
+                transform->setRotation(source->getRotation());
+            }
+            return;
+        }
+        if (record.setPosition)
+        {
+            // The service is asked for its message only; the effect's own reading, which
+            // counts every single blank, decides.
+            glm::vec3 ignored(0.0f);
+            readVectorText(*handler, record.position, ignored);
+            glm::vec3 position;
+            const std::size_t count = readOwnVectorText(*handler, record.position, position);
+            if (count == 3)
+            {
+                transform->setPosition(position);
+            }
+            else
+            {
+                VELLUMRUN_LOG(
+                    qsf::LOG_INFO,
+                    "SetTransformEffect: cant read your Position argument. Expected 3 parameters (like "
+                    "\"100.5 0 70\")  and got "
+                        << count << " parameters");
+            }
+        }
+        if (record.setRotation)
+        {
+            glm::vec3 degrees;
+            const std::size_t count = readOwnVectorText(*handler, record.rotation, degrees);
+            if (count == 3)
+            {
+                transform->setRotation(rotationFromDegrees(degrees));
+            }
+            else
+            {
+                VELLUMRUN_LOG(qsf::LOG_INFO,
+                              "SetTransformEffect: cant read your Rotation argument. Expected 3 "
+                              "parameters (like \"90.0 0 90\") and got "
+                                  << count << " parameters");
+            }
+        }
+    }
+}
+
+void ScenarioEffects_Varek::SpawnPlayerVehicle(varek::SpawnPlayerVehicleEffect& record, const EffectContext&)
+{
+    qsf::Qsf* host = qsf::Qsf::instance();
+    em5::Game* game = em5::Game::getInstance();
+    if (host == nullptr || game == nullptr)
+    {
+        return;
+    }
+    const em5::OrderInfo* orderInfo = game->getOrderInfoManager().getOrderInfoById(
+        qsf::StringHash(handler->ReplaceStringVariable(record.orderInfo)));
+    if (orderInfo == nullptr)
+    {
+        return;
+    }
+    qsf::Map& map = host->getMainMap();
+    qsf::Entity* vehicle = em5::MapHelper(map).createObjectByLocalPrefabAssetId(
+        qsf::StringHash(orderInfo->getPrefabAsset().getLocalAssetName()), true);
+    if (vehicle == nullptr)
+    {
+        return;
+    }
+    const std::vector<std::uint64_t> spawnIds = handler->GetEntityIdsFromString(record.spawnpointId);
+    const qsf::Entity* spawnPoint = spawnIds.empty() ? nullptr : findEntity(spawnIds.front());
+    if (spawnPoint == nullptr)
+    {
+        return;
+    }
+
+    const std::int32_t playerIndex = truncateToInt32(handler->GetNumericValue(record.player));
+    em5::PlayerManager* players = game->getPlayerManager();
+    em5::Player* owner = nullptr;
+    if (players != nullptr)
+    {
+        owner =
+            playerIndex >= 0 ? players->getPlayerByIndex(static_cast<std::uint32_t>(playerIndex)) : nullptr;
+        if (owner == nullptr)
+        {
+            owner = players->getPlayerByIndex(0);
+        }
+    }
+    if (owner == nullptr)
+    {
+        // The vehicle stays as made, as it does without a spawn point.
+        VELLUMRUN_LOG(qsf::LOG_INFO, "SpawnPlayerVehicleEffect: there is neither a player "
+                                         << playerIndex << " nor a player 0; the vehicle " << vehicle->getId()
+                                         << " is no unit");
+        return;
+    }
+    em5::SpawnUnitAction::setupCreatedEntityAsUnit(*vehicle, *orderInfo, *owner);
+
+    qsf::TransformComponent* transform = vehicle->getOrCreateComponent<qsf::TransformComponent>();
+    if (const auto* spawnTransform = spawnPoint->getComponent<qsf::TransformComponent>();
+        spawnTransform != nullptr)
+    {
+        transform->setPosition(spawnTransform->getPosition());
+        transform->setRotation(spawnTransform->getRotation());
+    }
+
+    em5::MiniMapIconRegistrationLogic& icons = game->getMiniMapIconRegistrationLogic();
+    icons.registerIcon(vehicle->getId(),
+                       em5::MiniMapIconRegistrationLogic::translateCommandableMiniMapIconType(
+                           qsf::StringHash(orderInfo->getMiniMapIconType())),
+                       false);
+
+    if (record.spawnWithCrew)
+    {
+        for (const auto& [personName, count] : orderInfo->getStartPersonnelList())
+        {
+            const em5::OrderInfo* personInfo =
+                game->getOrderInfoManager().getOrderInfoById(qsf::StringHash(personName));
+            if (personInfo == nullptr)
+            {
+                continue;
+            }
+            for (std::uint32_t made = 0; made < count; ++made)
+            {
+                qsf::Entity* person =
+                    map.createObjectByLocalPrefabAssetId(personInfo->getPrefabAsset().getLocalAssetId());
+                if (person == nullptr)
+                {
+                    continue;
+                }
+                em5::SpawnUnitAction::setupCreatedEntityAsUnitPerson(*person, *vehicle, *personInfo, *owner,
+                                                                     true);
+                if (auto* actions = person->getComponent<qsf::ActionComponent>(); actions != nullptr)
+                {
+                    auto enter = std::make_unique<em5::EnterVehicleAction>();
+                    enter->init(*vehicle, 2);
+                    // Priority 100, appended to the back of the plan.
+                    actions->pushAction(std::move(enter), 100);
+                }
+            }
+        }
+    }
+
+    emitMessage(qsf::MessageConfiguration(em5::Messages::EM5_SPAWN_UNIT, vehicle->getId(),
+                                          spawnPoint->getId(),
+                                          truncateToUint64(handler->GetNumericValue(record.userData))));
+    if (!record.entityListOut.empty() && record.entityListOut != "no_list")
+    {
+        handler->AddEntityToList(record.entityListOut, vehicle->getId());
+    }
+}
+
+void ScenarioEffects_Varek::SpawnObject(varek::SpawnObjectEffect& record, const EffectContext&)
+{
+    const qsf::AssetProxy prefab(handler->ReplaceStringVariable(record.localAssetName));
+    qsf::Qsf* host = qsf::Qsf::instance();
+    if (host == nullptr || prefab.getAsset() == nullptr)
+    {
+        VELLUMRUN_LOG(qsf::LOG_INFO, "Asset is not valid");
+        return;
+    }
+    qsf::Entity* entity =
+        em5::MapHelper(host->getMainMap())
+            .createObjectByLocalPrefabAssetId(qsf::StringHash(prefab.getLocalAssetName()), true);
+    if (entity == nullptr)
+    {
+        VELLUMRUN_LOG(qsf::LOG_INFO, "Unit was not created");
+        return;
+    }
+    if (record.addToEntityList != "empty_list" && record.addToEntityList != " " &&
+        !record.addToEntityList.empty())
+    {
+        handler->AddEntityToList(record.addToEntityList, entity->getId());
+    }
+    qsf::TransformComponent* transform = entity->getOrCreateComponent<qsf::TransformComponent>();
+
+    const qsf::TransformComponent* source = placementSource(*handler, record.spawnPointUnit);
+    if (!record.spawnPointUnit.empty() && source != nullptr)
+    {
+        if (record.setPosition)
+        {
+            transform->setPosition(source->getPosition());
+        }
+        if (record.setRotation)
+        {
+            transform->setRotation(source->getRotation());
+        }
+        return;
+    }
+    if (record.setPosition)
+    {
+        glm::vec3 position;
+        if (readVectorText(*handler, record.position, position))
+        {
+            transform->setPosition(position);
+        }
+        else
+        {
+            VELLUMRUN_LOG(qsf::LOG_INFO, "SetTransformEffect: cant read your Position argument.");
+        }
+    }
+    if (record.setRotation)
+    {
+        glm::vec3 degrees;
+        if (readVectorText(*handler, record.rotation, degrees))
+        {
+            transform->setRotation(rotationFromDegrees(degrees));
+        }
+        else
+        {
+            VELLUMRUN_LOG(qsf::LOG_INFO, "SetTransformEffect: cant read your Rotation argument.");
+        }
+    }
+}
+
+void ScenarioEffects_Varek::RotateObject(varek::RotateObjectEffect& record, const EffectContext&)
+{
+    glm::vec3 step;
+    if (!readVectorText(*handler, record.rotationVector, step))
+    {
+        return;
+    }
+    forEachEntity(*handler, record.entityList,
+                  [&step](qsf::Entity& unit)
+                  {
+                      if (auto* movable = unit.getComponent<qsf::MovableComponent>(); movable != nullptr)
+                      {
+                          movable->moveToRotation(rotatedBy(movable->getRotation(), step));
+                          movable->setAngularVelocity(
+                              qsf::EulerAngles::eulerToQuaternion(5.0f * (step.x + step.y + step.z), 0.0f,
+                                                                  0.0f, qsf::EulerAngles::YXZr),
+                              qsf::Time::fromSeconds(0.1));
+                      }
+                      else if (auto* transform = unit.getComponent<qsf::TransformComponent>();
+                               transform != nullptr)
+                      {
+                          transform->setRotation(rotatedBy(transform->getRotation(), step));
+                      }
+                  });
+}
+
+void ScenarioEffects_Varek::SetEntityPositionToPositionUnderMouse(
+    varek::SetEntityPositionToPositionUnderMouseEffect& record, const EffectContext&)
+{
+    glm::vec3 point;
+    if (!groundPointUnderMouse(point))
+    {
+        VELLUMRUN_LOG(qsf::LOG_INFO,
+                      "SetEntityPositionToPositionUnderMouseEffect: there is no game window to point into");
+        return;
+    }
+    forEachEntity(*handler, record.entityList,
+                  [this, &record, &point](qsf::Entity& unit)
+                  {
+                      const float precision = handler->GetNumericValue(record.precision);
+                      if (auto* movable = unit.getComponent<qsf::MovableComponent>(); movable != nullptr)
+                      {
+                          if (glm::length(point - movable->getPosition()) > precision)
+                          {
+                              movable->moveToPosition(point);
+                          }
+                      }
+                      else if (auto* transform = unit.getComponent<qsf::TransformComponent>();
+                               transform != nullptr)
+                      {
+                          if (glm::length(point - transform->getPosition()) > precision)
+                          {
+                              transform->setPosition(point);
+                          }
+                      }
+                  });
+}
+
+void ScenarioEffects_Varek::LinkEntityToParent(varek::LinkEntityToParentEffect& record, const EffectContext&)
+{
+    const std::vector<std::uint64_t> parentIds = handler->GetEntityIdsFromString(record.parentEntity);
+    const qsf::Entity* parent = parentIds.empty() ? nullptr : findEntity(parentIds.front());
+    if (parent == nullptr)
+    {
+        return;
+    }
+    forEachEntity(*handler, record.childList,
+                  [parent](qsf::Entity& child)
+                  {
+                      if (child.getId() == parent->getId())
+                      {
+                          return;
+                      }
+                      qsf::LinkComponent* link = child.getOrCreateComponent<qsf::LinkComponent>();
+                      link->setParentId(parent->getId());
+                      link->setParentLinkType(0);
+                      if (auto* boneLink = child.getComponent<qsf::game::BoneToBoneLinkComponent>();
+                          boneLink != nullptr)
+                      {
+                          boneLink->shutdown();
+                          boneLink->startup(true);
+                      }
+                  });
+}
+
+void ScenarioEffects_Varek::UnlinkFromParent(varek::UnlinkFromParentEffect& record, const EffectContext&)
+{
+    forEachEntity(*handler, record.entityList,
+                  [](const qsf::Entity& unit)
+                  {
+                      const em5::EntityHelper helper(unit);
+                      if (helper.getParentEntity() != nullptr)
+                      {
+                          helper.unlinkFromParent();
+                      }
+                  });
+}
+
+void ScenarioEffects_Varek::SetName(varek::SetNameEffect& record, const EffectContext&)
+{
+    forEachEntity(*handler, record.unitName,
+                  [this, &record](const qsf::Entity& unit)
+                  {
+                      if (auto* metadata = unit.getComponent<qsf::MetadataComponent>(); metadata != nullptr)
+                      {
+                          metadata->setName(handler->ReplaceStringVariable(record.entityList));
+                      }
+                  });
+    emitMessage(qsf::MessageConfiguration(em5::Messages::EM5_CHANGE_SELECTION));
+}
+
+} // namespace script

@@ -13,6 +13,24 @@ struct SetVariableRandomEffect;
 struct VariableModifyEffect;
 struct ConvertEntityToVariableEffect;
 struct WriteStringvarToEntityListEffect;
+struct PickUnitsFromEntityListEffect;
+struct PickClosestUnitsFromEntityListEffect;
+struct ClearEntityIdListEffect;
+struct AddSelectionToEntityIdListEffect;
+struct AddUnitsFromTypeToEntityListEffect;
+struct RemoveInvalidEntitiesFromListEffect;
+struct GetEquipmentEntitesFromEntityListEffect;
+struct GetEntityChildWithDescriptionEffect;
+struct GetNextEntryFromEntityListEffect;
+struct SelectUnitsEffect;
+struct SetTransformEffect;
+struct SpawnPlayerVehicleEffect;
+struct SpawnObjectEffect;
+struct RotateObjectEffect;
+struct SetEntityPositionToPositionUnderMouseEffect;
+struct LinkEntityToParentEffect;
+struct UnlinkFromParentEffect;
+struct SetNameEffect;
 } // namespace varek
 
 // Effects on units, entity lists, actions, variables, trigger activation, freeplay events, GUI and camera
@@ -38,6 +56,36 @@ public:
     void ConvertEntityToVariable(varek::ConvertEntityToVariableEffect& record, const EffectContext& context);
     void WriteStringvarToEntityList(varek::WriteStringvarToEntityListEffect& record,
                                     const EffectContext& context);
+
+    // Entity lists
+    void PickUnitsFromEntityList(varek::PickUnitsFromEntityListEffect& record, const EffectContext& context);
+    void PickClosestUnitsFromEntityList(varek::PickClosestUnitsFromEntityListEffect& record,
+                                        const EffectContext& context);
+    void ClearEntityIdList(varek::ClearEntityIdListEffect& record, const EffectContext& context);
+    void AddSelectionToEntityIdList(varek::AddSelectionToEntityIdListEffect& record,
+                                    const EffectContext& context);
+    void AddUnitsFromTypeToEntityList(varek::AddUnitsFromTypeToEntityListEffect& record,
+                                      const EffectContext& context);
+    void RemoveInvalidEntitiesFromList(varek::RemoveInvalidEntitiesFromListEffect& record,
+                                       const EffectContext& context);
+    void GetEquipmentEntitesFromEntityList(varek::GetEquipmentEntitesFromEntityListEffect& record,
+                                           const EffectContext& context);
+    void GetEntityChildWithDescription(varek::GetEntityChildWithDescriptionEffect& record,
+                                       const EffectContext& context);
+    void GetNextEntryFromEntityList(varek::GetNextEntryFromEntityListEffect& record,
+                                    const EffectContext& context);
+    void SelectUnits(varek::SelectUnitsEffect& record, const EffectContext& context);
+
+    // Placement and spawning
+    void SetTransform(varek::SetTransformEffect& record, const EffectContext& context);
+    void SpawnPlayerVehicle(varek::SpawnPlayerVehicleEffect& record, const EffectContext& context);
+    void SpawnObject(varek::SpawnObjectEffect& record, const EffectContext& context);
+    void RotateObject(varek::RotateObjectEffect& record, const EffectContext& context);
+    void SetEntityPositionToPositionUnderMouse(varek::SetEntityPositionToPositionUnderMouseEffect& record,
+                                               const EffectContext& context);
+    void LinkEntityToParent(varek::LinkEntityToParentEffect& record, const EffectContext& context);
+    void UnlinkFromParent(varek::UnlinkFromParentEffect& record, const EffectContext& context);
+    void SetName(varek::SetNameEffect& record, const EffectContext& context);
 };
 
 } // namespace script

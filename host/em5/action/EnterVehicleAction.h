@@ -1,0 +1,35 @@
+#pragma once
+
+#include "qsf/base/StringHash.h"
+#include "qsf/logic/Action.h"
+#include "qsf/map/Entity.h"
+#include "qsf/map/Prototype.h"
+
+#include <cstdint>
+
+namespace em5
+{
+
+// A person's walk into a vehicle; the stand-in keeps what it was initialised with.
+class EnterVehicleAction : public qsf::Action
+{
+public:
+    static constexpr std::uint32_t ACTION_ID = qsf::StringHash("em5::EnterVehicleAction");
+
+    EnterVehicleAction() : qsf::Action(ACTION_ID) {}
+
+    void init(const qsf::Entity& vehicle, std::uint32_t doorType)
+    {
+        mVehicleId = vehicle.getId();
+        mDoorType = doorType;
+    }
+
+    std::uint64_t getVehicleId() const { return mVehicleId; }
+    std::uint32_t getDoorType() const { return mDoorType; }
+
+private:
+    std::uint64_t mVehicleId = qsf::Prototype::UNINITIALIZED_ID;
+    std::uint32_t mDoorType = 0;
+};
+
+} // namespace em5

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qsf
+{
+
+class AssetManager;
+
+// A prefab asset: the reflected class names of the components an entity made from it
+// gets, in order.
+struct Prefab
+{
+    std::string localAssetName;
+    std::vector<std::string> componentClassNames;
+};
+
+// The prefabs of the mounted mods by local asset id. Each one is also an asset of the
+// host's asset manager, so proxies of its name find it.
+class PrefabManager
+{
+public:
+    explicit PrefabManager(AssetManager& assetManager) : mAssetManager(assetManager) {}
+    PrefabManager(const PrefabManager&) = delete;
+    PrefabManager& operator=(const PrefabManager&) = delete;
+
+    // Replaces a prefab of the same name.
+    void addPrefab(const std::string& localAssetName, std::vector<std::string> componentClassNames);
+    // Null when no prefab has this local id.
+    const Prefab* getPrefabByLocalAssetId(std::uint32_t localAssetId) const;
+
+private:
+    AssetManager& mAssetManager;
+    std::vector<Prefab> mPrefabs;
+};
+
+} // namespace qsf

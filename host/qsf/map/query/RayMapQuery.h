@@ -1,0 +1,60 @@
+#pragma once
+
+#include "qsf/map/Map.h"
+#include "qsf/window/RenderWindow.h"
+
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <set>
+
+namespace qsf
+{
+
+struct RayMapQueryResponse
+{
+    explicit RayMapQueryResponse(std::uint32_t responseFlags) : flags(responseFlags) {}
+
+    std::uint32_t flags;
+    // The point hit; the zero vector while nothing was hit.
+    glm::vec3 position{0.0f, 0.0f, 0.0f};
+};
+
+// The first thing a ray through a window pixel hits, as the map's geometry answers it.
+class RayMapQuery
+{
+public:
+    explicit RayMapQuery(const Map& map) : mMap(map) {}
+
+    // The request of the last call, for tests: pixel, flags and whether entities were ignored.
+    struct Request
+    {
+        int x;
+        int y;
+        std::uint32_t flags;
+        bool ignoresEntities;
+    };
+    static const Request& getLastRequest() { return sLastRequest; }
+
+    bool getFirstHitByRenderWindow(const RenderWindow& renderWindow, int x, int y,
+                                   RayMapQueryResponse& response,
+                                   const std::set<std::uint64_t>* ignoredEntityIds) const
+    {
+        static_cast<void>(renderWindow);
+        sLastRequest = Request{x, y, response.flags, ignoredEntityIds != nullptr};
+        const std::optional<glm::vec3> hit = mMap.getGeometry().getRayHit(x, y);
+        if (!hit)
+        {
+            return false;
+        }
+        response.position = *hit;
+        return true;
+    }
+
+private:
+    const Map& mMap;
+    inline static Request sLastRequest{0, 0, 0, false};
+};
+
+} // namespace qsf
