@@ -104,13 +104,13 @@ void ScenarioHandler::Update(const qsf::JobArguments& arguments)
     {
         const std::unique_ptr<ScenarioEffects> effects = std::make_unique<ScenarioEffects>(this);
         const std::unique_ptr<ScenarioConditions> conditions = std::make_unique<ScenarioConditions>(this);
-        const em5::Player* localPlayer = localPlayerOfGame();
-        const bool isClient = localPlayer != nullptr && localPlayer->getPlayerIndex() != 0;
-        const bool isHost = localPlayer != nullptr && localPlayer->getPlayerIndex() == 0;
-
         // The count is read anew before each trigger: effects may add triggers.
         for (std::size_t index = 0; index < script->triggers.size(); ++index)
         {
+            // Asked per trigger: an effect may have ended the game meanwhile.
+            const em5::Player* localPlayer = localPlayerOfGame();
+            const bool isClient = localPlayer != nullptr && localPlayer->getPlayerIndex() != 0;
+            const bool isHost = localPlayer != nullptr && localPlayer->getPlayerIndex() == 0;
             const Trigger copy = script->triggers[index];
             if (isClient && copy.multiplayerMode == MP_Trigger_Runs_On_Hostside)
             {
