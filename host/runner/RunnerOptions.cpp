@@ -24,6 +24,8 @@ void printUsage(std::ostream& out)
            "TRACE)\n"
            "  --workdir DIR      working folder of the host, where the documentation export and the\n"
            "                     installed modules are written (default: the current folder)\n"
+           "  --map-state on|off print the main map's entities when play ends, one [MAP] line each\n"
+           "                     with id, name, position, rotation (degrees) and parent (default: on)\n"
            "  --help             this text\n"
            "\n"
            "Exit codes: 0 played, 2 bad arguments, a missing folder, file or map, or a plug-in that\n"
@@ -98,6 +100,15 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
                 error = "--fps needs a whole number above zero, not " + value;
                 return std::nullopt;
             }
+        }
+        else if (name == "--map-state")
+        {
+            if (value != "on" && value != "off")
+            {
+                error = "--map-state needs on or off, not " + value;
+                return std::nullopt;
+            }
+            options.printMapState = value == "on";
         }
         else if (name == "--log-level")
         {

@@ -21,6 +21,8 @@ struct RunnerOptions
     std::string minimumSeverity = "TRACE";
     // The host's working directory, where the plug-ins write their files; empty keeps the current one.
     std::string workFolder;
+    // Prints the main map's entities once play ends, before the shut-down.
+    bool printMapState = true;
     bool help = false;
 };
 

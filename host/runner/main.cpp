@@ -1,5 +1,6 @@
 // vellumrun-host: loads the plug-ins like the game does and plays the mods'
 // scripts headless, printing the host log with severities.
+#include "runner/MapState.h"
 #include "runner/PluginLibrary.h"
 #include "runner/RunnerOptions.h"
 
@@ -196,6 +197,10 @@ int main(int argc, char** argv)
     }
 
     play(host, *options);
+    if (options->printMapState)
+    {
+        host::runner::printMapState(host.getMainMap(), std::cout);
+    }
 
     if (options->game)
     {

@@ -6,8 +6,13 @@
 #include "em5/plugin/Plugin.h"
 #include "qsf/asset/Asset.h"
 #include "qsf/asset/AssetProxy.h"
+#include "qsf/asset/PrefabManager.h"
 #include "qsf/component/MetadataComponent.h"
+#include "qsf/component/TransformComponent.h"
 #include "qsf/map/MapFile.h"
+#include "qsf/math/EulerAngles.h"
+
+#include <glm/gtc/constants.hpp>
 
 #include <fstream>
 #include <string>
@@ -78,6 +83,14 @@ TEST_F(ModsAndMapsTest, RefusesBadSettingsAndBadMapsWithAClearMessage)
         {"mod.json", "{", "mod settings cannot be read: "},
         {"maps/m.json", R"({"Entities": []})", "has no \"LocalAssetName\""},
         {"maps/m.json", "[", "cannot be read: "},
+        {"prefabs/p.json", R"({"Components": []})", "p.json has no \"LocalAssetName\""},
+        {"prefabs/p.json", "{", "prefab cannot be read: "},
+        {"prefabs/p.json", R"({"LocalAssetName": "d/p", "Components": "qsf::TransformComponent"})",
+         "p.json: \"Components\" must be a list of component class names"},
+        {"prefabs/p.json", R"({"LocalAssetName": "d/p", "Components": {"qsf::TransformComponent": {}}})",
+         "p.json: \"Components\" must be a list of component class names"},
+        {"prefabs/p.json", R"({"LocalAssetName": "d/p", "Components": [["qsf::TransformComponent"]]})",
+         "p.json: \"Components\" must be a list of component class names"},
     };
     for (const Case& testCase : cases)
     {
@@ -117,6 +130,78 @@ TEST_F(ModsAndMapsTest, LoadsAMapWithItsEntitiesComponentsAndPropertiesAndItsAss
     EXPECT_EQ(openHouse->doorEntityId, 7u);
 }
 
+TEST_F(ModsAndMapsTest, RegistersThePrefabsOfMountedModsAndForgetsThemOnTheNextMount)
+{
+    writeModFile(
+        "demo", "prefabs/crate.json",
+        R"({"LocalAssetName": "demo/prefab/crate", "Components": ["qsf::TransformComponent", "em5::TreeComponent"]})");
+    writeModFile("demo", "prefabs/marker.json", R"({"LocalAssetName": "demo/prefab/marker"})");
+    writeModFile("hidden", "mod.json", R"({"Mounted": false})");
+    writeModFile("hidden", "prefabs/ghost.json", R"({"LocalAssetName": "hidden/prefab/ghost"})");
+    mount();
+
+    const qsf::PrefabManager& prefabs = host().getPrefabManager();
+    const qsf::Prefab* crate = prefabs.getPrefabByLocalAssetId(qsf::StringHash("demo/prefab/crate"));
+    ASSERT_NE(crate, nullptr);
+    EXPECT_EQ(crate->componentClassNames,
+              (std::vector<std::string>{"qsf::TransformComponent", "em5::TreeComponent"}));
+    const qsf::Prefab* marker = prefabs.getPrefabByLocalAssetId(qsf::StringHash("demo/prefab/marker"));
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(marker->componentClassNames.empty());
+    EXPECT_NE(qsf::AssetProxy("demo/prefab/crate").getAsset(), nullptr);
+    EXPECT_EQ(prefabs.getPrefabByLocalAssetId(qsf::StringHash("hidden/prefab/ghost")), nullptr);
+
+    // A spawn makes the prefab's components.
+    const qsf::Entity* spawned =
+        host().getMainMap().createObjectByLocalPrefabAssetId(qsf::StringHash("demo/prefab/crate"));
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_NE(spawned->getComponent<qsf::TransformComponent>(), nullptr);
+
+    std::filesystem::remove(modFolder("demo") / "prefabs" / "crate.json");
+    mount();
+    EXPECT_EQ(prefabs.getPrefabByLocalAssetId(qsf::StringHash("demo/prefab/crate")), nullptr);
+    EXPECT_NE(prefabs.getPrefabByLocalAssetId(qsf::StringHash("demo/prefab/marker")), nullptr);
+}
+
+TEST_F(ModsAndMapsTest, PlacesEntitiesByTheTextsOfTheirTransform)
+{
+    writeModFile("demo", "maps/harbour.json", R"({
+        "LocalAssetName": "demo/map/harbour",
+        "Entities": [
+            {"Id": 1, "Components": {"qsf::TransformComponent": {"Position": " 1.5  -2 1e3 ", "Rotation": "30 20 10"}}},
+            {"Id": 2, "Components": {"qsf::TransformComponent": {"Rotation": "180 0 0"}}},
+            {"Id": 3, "Components": {"qsf::TransformComponent": {}}}
+        ]})");
+    mount();
+    std::string error;
+    ASSERT_TRUE(loadMap("demo/map/harbour", error)) << error;
+
+    const auto transform = [this](std::uint64_t id)
+    { return host().getMainMap().getEntityById(id)->getComponent<qsf::TransformComponent>(); };
+    EXPECT_EQ(transform(1)->getPosition(), glm::vec3(1.5f, -2.0f, 1000.0f));
+    // Degrees through the one Euler conversion, and back to the same text.
+    const glm::quat expected =
+        qsf::EulerAngles::eulerToQuaternion(glm::radians(30.0f), glm::radians(20.0f), glm::radians(10.0f));
+    EXPECT_NEAR(glm::dot(transform(1)->getRotation(), expected), 1.0f, 1e-6f);
+    EXPECT_EQ(transform(1)->getPositionText(), "1.5 -2 1000");
+    EXPECT_EQ(transform(1)->getRotationText(), "30 20 10");
+    EXPECT_EQ(transform(2)->getRotationText(), "180 0 0");
+    EXPECT_EQ(transform(3)->getPositionText(), "0 0 0");
+    EXPECT_EQ(transform(3)->getRotationText(), "0 0 0");
+
+    // Any rotation reads back as angles that give it again, straight up and down included.
+    qsf::TransformComponent readBack(nullptr);
+    for (const glm::vec3 degrees : {glm::vec3(-90.0f, 45.0f, 0.0f), glm::vec3(120.0f, -30.0f, 60.0f),
+                                    glm::vec3(45.0f, 90.0f, 30.0f), glm::vec3(0.0f, -90.0f, 0.0f)})
+    {
+        const glm::quat rotation = qsf::EulerAngles::eulerToQuaternion(glm::radians(degrees));
+        transform(3)->setRotation(rotation);
+        readBack.setRotationText(transform(3)->getRotationText());
+        EXPECT_NEAR(std::abs(glm::dot(readBack.getRotation(), rotation)), 1.0f, 1e-5f)
+            << transform(3)->getRotationText();
+    }
+}
+
 TEST_F(ModsAndMapsTest, RefusesAMapWhoseEntitiesCannotBeMadeAndLeavesTheMapEmpty)
 {
     script::OpenHouseComponent::declareCampClass();
@@ -134,6 +219,15 @@ TEST_F(ModsAndMapsTest, RefusesAMapWhoseEntitiesCannotBeMadeAndLeavesTheMapEmpty
          "entity 1: property Colour of script::OpenHouseComponent cannot be set to \"red\""},
         {R"([{"Components": {"script::OpenHouseComponent": {"OH Door": "door"}}}])",
          "entity 1: property OH Door of script::OpenHouseComponent cannot be set to \"door\""},
+        {R"([{"Components": {"qsf::TransformComponent": {"Position": "1 2"}}}])",
+         "entity 1: property Position of qsf::TransformComponent cannot be set to \"1 2\": \"1 2\" is not "
+         "three numbers separated by blanks"},
+        {R"([{"Components": {"qsf::TransformComponent": {"Position": "1 2 3 4"}}}])",
+         "property Position of qsf::TransformComponent cannot be set to \"1 2 3 4\""},
+        {R"([{"Components": {"qsf::TransformComponent": {"Rotation": "90 x 0"}}}])",
+         "property Rotation of qsf::TransformComponent cannot be set to \"90 x 0\""},
+        {R"([{"Components": {"qsf::TransformComponent": {"Position": "1,5 0 0"}}}])",
+         "property Position of qsf::TransformComponent cannot be set to \"1,5 0 0\""},
     };
     for (const Case& testCase : cases)
     {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -59,7 +60,7 @@ TEST(Runner, ExplainsItsOptions)
     const RunResult result = runHost("--help");
     EXPECT_EQ(result.exitCode, 0);
     for (const char* option : {"--plugins DIR", "--mods DIR", "--map NAME", "--mode MODE", "--seconds S",
-                               "--fps N", "--log-level NAME", "--workdir DIR", "mod.json"})
+                               "--fps N", "--log-level NAME", "--workdir DIR", "--map-state", "mod.json"})
     {
         EXPECT_NE(result.output.find(option), std::string::npos) << option;
     }
@@ -84,19 +85,83 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
     for (const char* line :
          {"[INFO] ***** MapscriptManager created 2 mapscripts *****\n",
           "[INFO] Local Name: \"Welcome\" Global Name: \"demo/scripts/demo.txt/Welcome\"",
-          "[HINT] Welcome to the harbour. The countdown starts.\n", "[HINT] Still counting.\n",
-          "[HINT] Still counting.\n", "[HINT] Lift-off!\n", "[INFO] DoShutdown Started\n",
-          "[INFO] Vellumrun Plugin was shutdown succesfully\n"})
+          "[HINT] Welcome to the harbour. The countdown starts.\n",
+          "[HINT] Two crates are tied to the quay.\n", "[HINT] Still counting.\n",
+          "[HINT] A crate came loose from the quay.\n", "[HINT] Still counting.\n", "[HINT] Lift-off!\n",
+          // Spawned, named, listed, moved, turned and linked on the way.
+          "[MAP] 7 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
+          "[MAP] 2 \"\" at (30 0 -12) turned (180 0 0)\n"
+          "[MAP] 3 \"Near crate\" at (4 0 -3) turned (90 0 0) parent 1\n"
+          "[MAP] 4 \"Loose crate\" at (0 0 -3) turned (90 0 0)\n"
+          "[MAP] 5 \"Crate\" at (2 0 -3) turned (90 0 0)\n"
+          "[MAP] 6 \"Palm by the quay\" at (2 0 2) turned (45 0 0)\n"
+          "[MAP] 7 \"\" at (50 0 50) turned (0 0 0)\n",
+          "[INFO] DoShutdown Started\n", "[INFO] Vellumrun Plugin was shutdown succesfully\n"})
     {
         position = result.output.find(line, position);
         ASSERT_NE(position, std::string::npos) << line << "\nin order in:\n" << result.output;
         ++position;
     }
     EXPECT_EQ(result.output.find("EditorHello"), std::string::npos);
+    // The export names effects no set builds yet; everything else is the demo's own doing.
+    std::istringstream lines(result.output);
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.find("AddToDictionary cant find: ") != std::string::npos)
+        {
+            continue;
+        }
+        for (const char* fault : {"[MS] Error", "Command is invalid", "cant read your"})
+        {
+            EXPECT_EQ(line.find(fault), std::string::npos) << line;
+        }
+    }
     for (const char* file : EXPORT_FILES)
     {
         EXPECT_TRUE(std::filesystem::exists(temporaryFolder() / file)) << file;
     }
+}
+
+TEST_F(RunnerPlayTest, PrintsTheMapStateInCreationOrderWhenPlayEndsUnlessSwitchedOff)
+{
+    const std::filesystem::path mod = temporaryFolder() / "mods" / "m";
+    std::filesystem::create_directories(mod / "maps");
+    std::filesystem::create_directories(mod / "prefabs");
+    std::filesystem::create_directories(mod / "x64" / "vellumrun" / "scripts");
+    std::ofstream(mod / "maps" / "yard.json") << R"({"LocalAssetName": "m/map/yard", "Entities": [
+        {"Id": 5, "Components": {"qsf::TransformComponent": {"Position": "7 0 -1.25"}}},
+        {"Id": 6}]})";
+    std::ofstream(mod / "prefabs" / "box.json")
+        << R"({"LocalAssetName": "m/prefab/box", "Components": ["qsf::TransformComponent"]})";
+    std::ofstream(mod / "x64" / "vellumrun" / "MapScript.json")
+        << R"({"MapScripts": {"S": {"Path": "scripts/s.txt", "Mode": "GAME_STARTUP", "Maps": ["All"]}}})";
+    std::ofstream(mod / "x64" / "vellumrun" / "scripts" / "s.txt") << R"(InitNewTrigger("Go", true, false);
+{
+	InitConditions();
+		Always();
+	InitEffects();
+		SpawnObject("m/prefab/box", "Boxes", true, "1 2 3", true, "90 0 0", "");
+		LinkEntityToParent("Boxes", "5");
+		SetName("Boxes", "Box");
+}
+)";
+    const std::string arguments =
+        playArguments((temporaryFolder() / "mods").string()) + " --map m/map/yard --seconds 0.1";
+
+    const RunResult result = runHost(arguments);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    // A spawned entity takes the first free id but comes last; no transform, no placement.
+    const std::string state = "[MAP] 3 entities\n"
+                              "[MAP] 5 \"\" at (7 0 -1.25) turned (0 0 0)\n"
+                              "[MAP] 6 \"\"\n"
+                              "[MAP] 1 \"Box\" at (1 2 3) turned (90 0 0) parent 5\n";
+    const std::size_t printed = result.output.find(state);
+    ASSERT_NE(printed, std::string::npos) << result.output;
+    EXPECT_LT(printed, result.output.find("[INFO] DoShutdown Started"));
+
+    const RunResult quiet = runHost(arguments + " --map-state off");
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.output;
+    EXPECT_EQ(quiet.output.find("[MAP]"), std::string::npos) << quiet.output;
 }
 
 TEST_F(RunnerPlayTest, StartsTheEditorScriptsOfTheOpenMapInTheEditor)
@@ -126,6 +191,8 @@ TEST_F(RunnerPlayTest, RefusesABadModOrMapWithExitCodeTwo)
         {"mod.json", R"({"Mounted": 1})", "\"Mounted\" must be true or false"},
         {"maps/broken.json", R"({"LocalAssetName": "m/broken", "Entities": [{"Id": "one"}]})",
          "entity 1 has an id that is not a number: one"},
+        {"prefabs/box.json", R"({"Components": ["qsf::TransformComponent"]})",
+         "box.json has no \"LocalAssetName\""},
     };
     for (const Case& testCase : cases)
     {
@@ -156,6 +223,7 @@ TEST(Runner, RefusesBadInputWithExitCodeTwo)
         {"--mods /nonexistent-mods", "mods folder /nonexistent-mods does not exist"},
         {"--log-level LOUD", "unknown log level LOUD"},
         {"--mode play", "--mode needs game or editor, not play"},
+        {"--map-state yes", "--map-state needs on or off, not yes"},
         {"--map demo/map/harbour", "--map needs --mods"},
         {"--workdir /nonexistent-work", "working folder /nonexistent-work does not exist"},
         {"--mods " + DEMO_MODS + " --map demo/map/nowhere", "map demo/map/nowhere is in no mounted mod"},

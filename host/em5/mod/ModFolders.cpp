@@ -4,6 +4,7 @@
 #include "em5/plugin/Plugin.h"
 #include "qsf/Qsf.h"
 #include "qsf/asset/AssetManager.h"
+#include "qsf/asset/PrefabManager.h"
 #include "qsf/map/MapFile.h"
 
 #include <boost/property_tree/json_parser.hpp>
@@ -84,6 +85,49 @@ bool readModSettings(const fs::path& modFolder, Mod& mod, std::string& error)
     return true;
 }
 
+// A prefab file: {"LocalAssetName": "demo/prefab/crate", "Components": ["qsf::TransformComponent"]}.
+bool readPrefab(const fs::path& file, qsf::PrefabManager& prefabs, std::string& error)
+{
+    ptree prefab;
+    try
+    {
+        boost::property_tree::read_json(file.string(), prefab);
+    }
+    catch (const boost::property_tree::json_parser_error& exception)
+    {
+        error = "prefab cannot be read: " + std::string(exception.what());
+        return false;
+    }
+    const auto name = prefab.find("LocalAssetName");
+    if (name == prefab.not_found() || name->second.data().empty())
+    {
+        error = "prefab " + file.string() + " has no \"LocalAssetName\"";
+        return false;
+    }
+    std::vector<std::string> classNames;
+    if (const auto components = prefab.find("Components"); components != prefab.not_found())
+    {
+        for (const auto& [key, className] : components->second)
+        {
+            // A JSON list's members have no keys; each must be a non-empty text.
+            if (!key.empty() || !className.empty() || className.data().empty())
+            {
+                error =
+                    "prefab " + file.string() + ": \"Components\" must be a list of component class names";
+                return false;
+            }
+            classNames.push_back(className.data());
+        }
+        if (classNames.empty() && !components->second.data().empty())
+        {
+            error = "prefab " + file.string() + ": \"Components\" must be a list of component class names";
+            return false;
+        }
+    }
+    prefabs.addPrefab(name->second.data(), std::move(classNames));
+    return true;
+}
+
 } // namespace
 
 bool mountModsFolder(const fs::path& modsFolder, std::string& error)
@@ -105,8 +149,10 @@ bool mountModsFolder(const fs::path& modsFolder, std::string& error)
 
     ModSystem& mods = gameModule->getModSystem();
     qsf::AssetManager& assets = host->getAssetManager();
+    qsf::PrefabManager& prefabs = host->getPrefabManager();
     mods.removeAllMods();
     assets.clear();
+    prefabs.clear();
     std::uint32_t modId = 0;
     std::uint64_t globalAssetId = 0;
     for (const fs::path& modFolder : sortedEntries(folder, true, {}))
@@ -129,6 +175,13 @@ bool mountModsFolder(const fs::path& modsFolder, std::string& error)
                 return false;
             }
             assets.addAsset(++globalAssetId, *localAssetName, mapFile.string());
+        }
+        for (const fs::path& prefabFile : sortedEntries(modFolder / "prefabs", false, ".json"))
+        {
+            if (!readPrefab(prefabFile, prefabs, error))
+            {
+                return false;
+            }
         }
     }
     return true;

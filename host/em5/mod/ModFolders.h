@@ -14,10 +14,15 @@ namespace em5
 //     { "Mounted": true, "Enabled": false }
 //
 // The maps of a mounted mod are its "maps/*.json" files (qsf::mapfile); each becomes an
-// asset of the host, with global asset ids counting from 1 in mount order.
+// asset of the host, with global asset ids counting from 1 in mount order. Its prefabs
+// are its "prefabs/*.json" files, each naming its local asset and the component classes
+// an entity made from it gets, in order:
 //
-// Mounts into the host's mod system and asset registry, replacing what they held;
-// false with a message in `error` when the folder, a "mod.json" or a map is not right.
+//     { "LocalAssetName": "demo/prefab/crate", "Components": ["qsf::TransformComponent"] }
+//
+// Mounts into the host's mod system, asset registry and prefab manager, replacing what
+// they held; false with a message in `error` when the folder, a "mod.json", a map or a
+// prefab is not right.
 bool mountModsFolder(const std::filesystem::path& modsFolder, std::string& error);
 
 } // namespace em5

@@ -28,6 +28,8 @@ public:
 
     // Replaces a prefab of the same name.
     void addPrefab(const std::string& localAssetName, std::vector<std::string> componentClassNames);
+    // Forgets every prefab; their assets stay with the asset manager.
+    void clear() { mPrefabs.clear(); }
     // Null when no prefab has this local id.
     const Prefab* getPrefabByLocalAssetId(std::uint32_t localAssetId) const;
 

@@ -7,11 +7,16 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <string>
 
 namespace qsf
 {
 
 // Where an entity stands (y is up) and how it is turned.
+//
+// Its reflected properties are texts, since camp cannot hold glm types: "Position" is
+// "x y z" and "Rotation" is "yaw pitch roll" in degrees, the angles of
+// qsf::EulerAngles::eulerToQuaternion (YXZr), as a script's rotation texts read.
 class TransformComponent : public Component
 {
 public:
@@ -23,6 +28,13 @@ public:
     void setPosition(const glm::vec3& position) { mPosition = position; }
     const glm::quat& getRotation() const { return mRotation; }
     void setRotation(const glm::quat& rotation) { mRotation = rotation; }
+
+    std::string getPositionText() const;
+    // Throws a camp::Error unless the text holds exactly three numbers.
+    void setPositionText(const std::string& text);
+    std::string getRotationText() const;
+    // Throws a camp::Error unless the text holds exactly three numbers.
+    void setRotationText(const std::string& text);
 
     CAMP_RTTI()
 

@@ -13,10 +13,13 @@ class Map;
 // its entities, each with its components and property values (text, converted by camp):
 //
 //     { "LocalAssetName": "demo/map/harbour",
-//       "Entities": [ { "Id": 7, "Components": { "script::OpenHouseComponent": { "DefaultLayer": "2" } } } ]
+//       "Entities": [ { "Id": 7, "Components": { "script::OpenHouseComponent": { "DefaultLayer": "2" },
+//                                                "qsf::TransformComponent": { "Position": "10 0 -4",
+//                                                                             "Rotation": "90 0 0" } } } ]
 //       }
 //
 // "Id" is optional (the next free id then); every entity gets a qsf::MetadataComponent.
+// A transform's "Position" is "x y z" and its "Rotation" yaw, pitch and roll in degrees.
 namespace mapfile
 {
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat3x3.hpp>
 #include <glm/vec3.hpp>
 
 namespace qsf
@@ -29,6 +33,21 @@ public:
     static glm::quat eulerToQuaternion(const glm::vec3& angles, Order order = YXZr)
     {
         return eulerToQuaternion(angles.x, angles.y, angles.z, order);
+    }
+
+    // The angles that eulerToQuaternion turns into this rotation, read back from the
+    // matrix of Ry(first) * Rx(second) * Rz(third).
+    static glm::vec3 quaternionToEuler(const glm::quat& rotation, Order order = YXZr)
+    {
+        static_cast<void>(order);
+        const glm::mat3 m = glm::mat3_cast(rotation); // m[column][row]
+        const float second = std::asin(std::clamp(-m[2][1], -1.0f, 1.0f));
+        if (std::abs(m[2][1]) < 0.99999f)
+        {
+            return {std::atan2(m[2][0], m[2][2]), second, std::atan2(m[0][1], m[1][1])};
+        }
+        // Looking straight up or down the first and third turn about one axis: all of it is the first.
+        return {std::atan2(-m[0][2], m[0][0]), second, 0.0f};
     }
 };
 

@@ -28,9 +28,9 @@ namespace
 {
 // Components a map or a prototype creates by id are made through their class. camp
 // matches a constructor argument by its exact class, hence one for each holder.
-template <typename T> void declareHostComponent(const char* name)
+template <typename T> camp::ClassBuilder<T> declareHostComponent(const char* name)
 {
-    camp::Class::declare<T>(name)
+    return camp::Class::declare<T>(name)
         .template base<Component>()
         .template constructor1<Prototype*>()
         .template constructor1<Entity*>();
@@ -50,7 +50,9 @@ void declareHostCampClasses()
         camp::Class::declare<em5::FreeplayEvent>("em5::FreeplayEvent");
         camp::Class::declare<em5::FreeplayEventFactory>("em5::FreeplayEventFactory");
         camp::Class::declare<em5::DoorComponent>("em5::DoorComponent").base<Component>();
-        declareHostComponent<TransformComponent>("qsf::TransformComponent");
+        declareHostComponent<TransformComponent>("qsf::TransformComponent")
+            .property("Position", &TransformComponent::getPositionText, &TransformComponent::setPositionText)
+            .property("Rotation", &TransformComponent::getRotationText, &TransformComponent::setRotationText);
         declareHostComponent<MetadataComponent>("qsf::MetadataComponent");
         declareHostComponent<em5::TreeComponent>("em5::TreeComponent");
         declareHostComponent<em5::BuildingComponent>("em5::BuildingComponent");
