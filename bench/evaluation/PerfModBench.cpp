@@ -1,0 +1,117 @@
+// The cost per trigger of one frame of the perf mod: looped triggers that compare two
+// variables, wait on a zero timer and add one to their own variable, parsed from script
+// text and run through the Varek conditions and effects as the game runs them.
+#include "scenario/runtime/ScenarioHandler.h"
+#include "scenario/runtime/Script.h"
+#include "scenario/runtime/ScriptFileParser.h"
+
+#include "em5/job/Jobs.h"
+#include "qsf/Qsf.h"
+#include "qsf/job/JobArguments.h"
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace
+{
+
+// A trigger's CompareValues(a<i>, "<", 1000000) stops holding after a million frames,
+// so a play is restarted, untimed, well before that.
+constexpr std::int64_t FRAMES_PER_PLAY = 500000;
+
+// The variable trigger T<i> counts up.
+std::string counterOf(std::int64_t trigger)
+{
+    std::string name = "a";
+    name += std::to_string(trigger);
+    return name;
+}
+
+std::string perfModScript(std::int64_t triggers)
+{
+    std::ostringstream text;
+    text << "InitNewTrigger(Init);\n"
+         << "InitEffects();\n"
+         << "SetVariable(b, 0);\n";
+    for (std::int64_t i = 1; i <= triggers; ++i)
+    {
+        const std::string a = counterOf(i);
+        text << "InitNewTrigger(T" << i << ", true, true);\n"
+             << "InitConditions();\n"
+             << "CompareValues(" << a << ", \"<\", 1000000);\n"
+             << "CompareValues(b, \">=\", 0);\n"
+             << "Timer(0);\n"
+             << "InitEffects();\n"
+             << "VariableModify(" << a << ", \"+\", 1, " << a << ", false);\n";
+    }
+    return text.str();
+}
+
+// The parser reads files: the script goes through a temporary one.
+std::unique_ptr<script::Script> parsePerfMod(std::int64_t triggers)
+{
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                       ("vellumrun_perf_mod_" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(path, std::ios::binary) << perfModScript(triggers);
+    const script::ScriptFileParser parser;
+    std::unique_ptr<script::Script> parsed(parser.LoadScript(path.string(), "PerfMod/perf.txt"));
+    std::filesystem::remove(path);
+    return parsed;
+}
+
+std::unique_ptr<script::ScenarioHandler> startPlay(script::Script& parsed)
+{
+    auto handler = std::make_unique<script::ScenarioHandler>();
+    handler->SetScript(&parsed);
+    handler->StartScript(0);
+    return handler;
+}
+
+void BM_PerfModTick(benchmark::State& state)
+{
+    qsf::Qsf host;
+    host.setLogSystemPresent(false);
+    const std::int64_t triggers = state.range(0);
+    const std::unique_ptr<script::Script> parsed = parsePerfMod(triggers);
+    std::unique_ptr<script::ScenarioHandler> handler = startPlay(*parsed);
+    // StartScript(0) runs the script on this job.
+    const qsf::JobArguments frame(em5::Jobs::REALTIME_GUI_DEBUG, qsf::Time::fromSeconds(1.0 / 30.0));
+    std::int64_t framesInPlay = 0;
+    for (auto _ : state)
+    {
+        if (framesInPlay == FRAMES_PER_PLAY)
+        {
+            state.PauseTiming();
+            handler = startPlay(*parsed);
+            framesInPlay = 0;
+            state.ResumeTiming();
+        }
+        handler->Update(frame);
+        ++framesInPlay;
+    }
+    // Every trigger fires on every frame, the first and the last alike.
+    const auto expected = static_cast<float>(framesInPlay);
+    if (handler->GetNumericValue(counterOf(1)) != expected ||
+        handler->GetNumericValue(counterOf(triggers)) != expected)
+    {
+        state.SkipWithError("the triggers did not fire on every frame");
+        return;
+    }
+    const auto perFrame = static_cast<double>(triggers);
+    state.counters["triggers/s"] =
+        benchmark::Counter(perFrame, benchmark::Counter::kIsIterationInvariantRate);
+    // The inverted rate: seconds per trigger, shown in ns.
+    state.counters["time/trigger"] = benchmark::Counter(
+        perFrame, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_PerfModTick)->Arg(1)->Arg(100)->Arg(10000);
+
+} // namespace
