@@ -119,13 +119,13 @@ TEST_F(ValueConditionsTest, TheRuntimeDispatcherReachesTheSet)
     const auto compare = create({"CompareValues", "2", ">", "1"});
     script::Trigger trigger;
     script::ScenarioConditions dispatcher(&handler);
+    const std::vector<script::Condition*> conditions{timer.get(), compare.get()};
     std::uint32_t counted = 0;
-    EXPECT_FALSE(dispatcher.EvaluateConditions(qsf::Time::fromSeconds(0.5), {timer.get(), compare.get()}, 2,
-                                               counted, &trigger));
+    EXPECT_FALSE(
+        dispatcher.EvaluateConditions(qsf::Time::fromSeconds(0.5), conditions, 2, counted, &trigger));
     // The timer fails first, so the trigger cannot fire and the comparison is never asked.
     EXPECT_EQ(counted, 0u);
-    EXPECT_TRUE(dispatcher.EvaluateConditions(qsf::Time::fromSeconds(1.5), {timer.get(), compare.get()}, 2,
-                                              counted, &trigger));
+    EXPECT_TRUE(dispatcher.EvaluateConditions(qsf::Time::fromSeconds(1.5), conditions, 2, counted, &trigger));
     EXPECT_EQ(counted, 2u);
 }
 

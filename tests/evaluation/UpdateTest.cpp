@@ -162,7 +162,7 @@ TEST_F(UpdateTest, ConditionalBlockWithIndicesOutOfRangeRunsNothing)
     {
         std::unique_ptr<script::Effect> record(script::ScenarioEffects::CreateEffect(
             {"UseConditionalBlock", testCase.triggerIndex, testCase.blockIndex}));
-        EXPECT_FALSE(effects.ExecuteEffects({record.get()}, 0));
+        EXPECT_FALSE(effects.ExecuteEffects(std::vector<script::Effect*>{record.get()}, 0));
         EXPECT_EQ(logTexts().back(), testCase.line);
         EXPECT_EQ(log().getLines().back().severity, qsf::LOG_ERROR);
     }
@@ -223,19 +223,19 @@ TEST_F(UpdateTest, ShowDebuggingGuiNeedsTheHud)
     std::unique_ptr<script::Effect> show(script::ScenarioEffects::CreateEffect({"ShowDebuggingGui", "true"}));
     script::ScenarioEffects effects(handler.get());
 
-    effects.ExecuteEffects({show.get()}, 0);
+    effects.ExecuteEffects(std::vector<script::Effect*>{show.get()}, 0);
     EXPECT_EQ(logTexts().back(), "ShowDebuggingGui: there is no in-game HUD with a debugging window");
 
     host().setMode(qsf::HostMode::GAME_GUI_ONLY);
     em5::IngameHud* hud = em5::ZavudavorEda::getInstance()->getIngameHud();
-    effects.ExecuteEffects({show.get()}, 0);
+    effects.ExecuteEffects(std::vector<script::Effect*>{show.get()}, 0);
     EXPECT_TRUE(hud->getDebugGuiWindow()->isVisible());
-    effects.ExecuteEffects({hide.get()}, 0);
+    effects.ExecuteEffects(std::vector<script::Effect*>{hide.get()}, 0);
     EXPECT_FALSE(hud->getDebugGuiWindow()->isVisible());
 
     em5::ZavudavorEda::getInstance()->setIngameHudPresent(false);
     log().clear();
-    effects.ExecuteEffects({show.get()}, 0);
+    effects.ExecuteEffects(std::vector<script::Effect*>{show.get()}, 0);
     EXPECT_EQ(logTexts(),
               std::vector<std::string>{"ShowDebuggingGui: there is no in-game HUD with a debugging window"});
 }

@@ -70,7 +70,7 @@ public:
 protected:
     std::uint32_t check(Condition& record, const ConditionContext& context)
     {
-        const typename Table::Entry* entry = Set::table().find(record.name);
+        const typename Table::Entry* entry = Set::table().find(record.name.str());
         if (entry == nullptr || entry->run == nullptr)
         {
             return CONDITION_NOT_MINE;

@@ -28,12 +28,12 @@ qsf::Entity* findEntity(std::uint64_t entityId)
     return host != nullptr ? host->getMainMap().getEntityById(entityId) : nullptr;
 }
 
-bool readVectorText(ScenarioHandler& handler, const std::string& text, glm::vec3& vector)
+bool readVectorText(ScenarioHandler& handler, const Parameter& text, glm::vec3& vector)
 {
     float x = 0.0f;
     float y = 0.0f;
     float z = 0.0f;
-    if (!handler.SplitVecInXYZ(text, x, y, z))
+    if (!handler.SplitVecInXYZ(text.text(), x, y, z))
     {
         return false;
     }

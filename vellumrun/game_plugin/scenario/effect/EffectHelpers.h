@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenario/runtime/Parameter.h"
 #include "scenario/runtime/ScenarioHandler.h"
 
 #include "qsf/map/Entity.h"
@@ -26,9 +27,10 @@ qsf::Entity* findEntity(std::uint64_t entityId);
 // Calls visit(entity) for each id of an entity parameter (blank-separated ids or an
 // entity-list name) that has an entity on the main map, in order. The ids are a copy,
 // so visit may change the lists.
-template <typename Visit> void forEachEntity(ScenarioHandler& handler, const std::string& text, Visit&& visit)
+template <typename Visit>
+void forEachEntity(ScenarioHandler& handler, const Parameter& entities, Visit&& visit)
 {
-    const std::vector<std::uint64_t> ids = handler.GetEntityIdsFromString(text);
+    const std::vector<std::uint64_t> ids = entities.copyIds(handler);
     for (const std::uint64_t id : ids)
     {
         if (qsf::Entity* entity = findEntity(id); entity != nullptr)
@@ -40,7 +42,7 @@ template <typename Visit> void forEachEntity(ScenarioHandler& handler, const std
 
 // An "x y z" text, each part a number or a numeric variable; false, with the
 // handler's log line and `vector` untouched, unless there are exactly three parts.
-bool readVectorText(ScenarioHandler& handler, const std::string& text, glm::vec3& vector);
+bool readVectorText(ScenarioHandler& handler, const Parameter& text, glm::vec3& vector);
 
 // Scripts give absolute rotations in degrees: the three numbers of a rotation text are
 // the host's three Euler angles, in its order (the first turns about the up axis).

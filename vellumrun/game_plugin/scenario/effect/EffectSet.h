@@ -44,7 +44,7 @@ protected:
     // False, touching nothing, when the name is not one the set runs.
     bool execute(Effect& record, const EffectContext& context)
     {
-        const typename Table::Entry* entry = Set::table().find(record.name);
+        const typename Table::Entry* entry = Set::table().find(record.name.str());
         if (entry == nullptr || entry->run == nullptr)
         {
             return false;

@@ -2,7 +2,6 @@
 
 #include "scenario/runtime/BuiltInEffects.h"
 #include "scenario/runtime/ParameterReader.h"
-#include "scenario/runtime/SetDispatchTable.h"
 
 namespace script
 {
@@ -37,17 +36,16 @@ Effect* createUseConditionalBlock(const std::vector<std::string>& tokens)
     return record;
 }
 
-using BuiltInTable = SetDispatchTable<Effect, void (*)()>;
 } // namespace
 
-Effect* createBuiltInEffect(const std::vector<std::string>& tokens)
+const BuiltInEffectTable& builtInEffectTable()
 {
-    static const BuiltInTable names{
+    static const BuiltInEffectTable names{
         {"SendHint", &createSendHint, nullptr},
         {"ShowDebuggingGui", &createShowDebuggingGui, nullptr},
         {"UseConditionalBlock", &createUseConditionalBlock, nullptr},
     };
-    return names.create(tokens);
+    return names;
 }
 
 } // namespace script

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenario/runtime/Effect.h"
+#include "scenario/runtime/SetDispatchTable.h"
 
 #include <string>
 #include <vector>
@@ -8,8 +9,9 @@
 namespace script
 {
 
-// The records of the effects the runtime runs itself (SendHint, ShowDebuggingGui,
-// UseConditionalBlock); null for any other name.
-Effect* createBuiltInEffect(const std::vector<std::string>& tokens);
+// The factories of the effects the runtime runs itself (SendHint, ShowDebuggingGui,
+// UseConditionalBlock); the runtime, not a table, decides how they run.
+using BuiltInEffectTable = SetDispatchTable<Effect, void (*)()>;
+const BuiltInEffectTable& builtInEffectTable();
 
 } // namespace script

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "scenario/runtime/Effect.h"
+#include "scenario/runtime/Parameter.h"
 
 #include <cstdint>
-#include <string>
 
 namespace script
 {
@@ -12,7 +12,7 @@ namespace script
 
 struct SendHintEffect : Effect
 {
-    std::string message = "Message";
+    Parameter message = "Message";
 };
 
 struct ShowDebuggingGuiEffect : Effect

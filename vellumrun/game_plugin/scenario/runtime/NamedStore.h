@@ -1,6 +1,9 @@
 #pragma once
 
+#include "scenario/runtime/PooledText.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,14 +25,42 @@ struct NameHash
     }
 };
 
-using NamePositions = std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>>;
+// Where a named value was found: the identity of its store and its position there.
+// A store takes a new identity whenever positions may move (a removal, clearing,
+// assignment) and identities are never reused, so a slot kept by a record can only
+// ever name the value it was taken for; anything else reads as unbound.
+struct StoreSlot
+{
+    std::uint64_t storeId = 0;
+    std::uint32_t position = 0;
+};
+
+// A fresh store identity; 0 is never handed out, so an empty slot matches no store.
+inline std::uint64_t newStoreId()
+{
+    static std::uint64_t lastId = 0;
+    return ++lastId;
+}
 
 // Named values in creation order with a hash index beside them: a look-up costs the
-// same however many names there are, and listings keep the order. Each name is held once.
+// same however many names there are, and listings keep the order. The index keys are
+// pooled texts, which scripts' parameters already hold, so a name costs no second copy.
 template <typename T> class NamedStore
 {
 public:
     using Entry = std::pair<std::string, T>;
+
+    NamedStore() = default;
+    NamedStore(const NamedStore& other) : mEntries(other.mEntries) { reindex(); }
+    NamedStore& operator=(const NamedStore& other)
+    {
+        if (this != &other)
+        {
+            mEntries = other.mEntries;
+            reindex();
+        }
+        return *this;
+    }
 
     const std::vector<Entry>& entries() const { return mEntries; }
     std::size_t size() const { return mEntries.size(); }
@@ -48,16 +79,18 @@ public:
 
     // The value of that name, appended empty when missing. The reference holds until
     // the next append or erase.
-    T& getOrCreate(std::string_view name)
+    T& getOrCreate(std::string_view name) { return mEntries[positionOf(name)].second; }
+
+    // The slot of that name, appended empty when missing.
+    StoreSlot slotOf(std::string_view name)
     {
-        if (T* existing = find(name); existing != nullptr)
-        {
-            return *existing;
-        }
-        mPositions.emplace(std::string(name), mEntries.size());
-        mEntries.emplace_back(std::string(name), T{});
-        return mEntries.back().second;
+        const std::size_t position = positionOf(name);
+        return StoreSlot{mId, static_cast<std::uint32_t>(position)};
     }
+
+    // The value a slot names, or null when the slot was taken from another store or
+    // before positions last moved.
+    T* at(const StoreSlot& slot) { return slot.storeId == mId ? &mEntries[slot.position].second : nullptr; }
 
     void set(std::string_view name, T value) { getOrCreate(name) = std::move(value); }
 
@@ -70,12 +103,9 @@ public:
             return false;
         }
         const std::size_t position = found->second;
-        mPositions.erase(found);
         mEntries.erase(mEntries.begin() + static_cast<std::ptrdiff_t>(position));
-        for (std::size_t later = position; later < mEntries.size(); ++later)
-        {
-            mPositions[mEntries[later].first] = later;
-        }
+        // The later entries moved.
+        reindex();
         return true;
     }
 
@@ -83,11 +113,38 @@ public:
     {
         mEntries.clear();
         mPositions.clear();
+        mId = newStoreId();
     }
 
 private:
+    // Every position may have moved: a new identity, so no slot reaches a moved value.
+    void reindex()
+    {
+        mPositions.clear();
+        for (std::size_t position = 0; position < mEntries.size(); ++position)
+        {
+            mPositions.emplace(PooledText(mEntries[position].first).str(), position);
+        }
+        mId = newStoreId();
+    }
+
+    std::size_t positionOf(std::string_view name)
+    {
+        const auto found = mPositions.find(name);
+        if (found != mPositions.end())
+        {
+            return found->second;
+        }
+        const std::size_t position = mEntries.size();
+        const PooledText key(name);
+        mEntries.emplace_back(key.str(), T{});
+        mPositions.emplace(key.str(), position);
+        return position;
+    }
+
     std::vector<Entry> mEntries;
-    NamePositions mPositions;
+    std::unordered_map<std::string_view, std::size_t, NameHash> mPositions;
+    std::uint64_t mId = newStoreId();
 };
 
 } // namespace script

@@ -1,8 +1,6 @@
 #include "scenario/runtime/TextTableLookup.h"
 #include "scenario/runtime/TextTables.h"
 
-#include <utility>
-
 namespace script
 {
 
@@ -23,33 +21,19 @@ constexpr detail::TextValue ARITHMETIC_OPERATORS[] = {
 
 } // namespace
 
-std::uint32_t parseComparisonOperator(std::string operatorText)
+std::uint32_t parseComparisonOperator(std::string_view operatorText)
 {
     return detail::lookUpText(COMPARISON_OPERATORS, operatorText, COMPARISON_LESS);
 }
 
-std::uint32_t parseArithmeticOperator(std::string operatorText)
+std::uint32_t parseArithmeticOperator(std::string_view operatorText)
 {
     return detail::lookUpText(ARITHMETIC_OPERATORS, operatorText, ARITHMETIC_ADD);
 }
 
-bool compareValues(float a, float b, std::string operatorText)
+bool compareValues(float a, float b, std::string_view operatorText)
 {
-    switch (parseComparisonOperator(std::move(operatorText)))
-    {
-    case COMPARISON_LESS_EQUAL:
-        return a <= b;
-    case COMPARISON_EQUAL:
-        return a == b;
-    case COMPARISON_NOT_EQUAL:
-        return a != b;
-    case COMPARISON_GREATER_EQUAL:
-        return a >= b;
-    case COMPARISON_GREATER:
-        return a > b;
-    default:
-        return a < b;
-    }
+    return applyComparison(a, b, parseComparisonOperator(operatorText));
 }
 
 } // namespace script

@@ -1,59 +1,100 @@
 #include "scenario/runtime/ScenarioConditions.h"
 
 #include "plugin/Log.h"
-#include "scenario/condition/componentsandvariables/ComponentsAndVariablesConditions.h"
-#include "scenario/condition/event/ScenarioConditions_Event.h"
-#include "scenario/condition/gamepad/GamepadConditions.h"
-#include "scenario/condition/mp/MPConditions.h"
-#include "scenario/condition/ondine/ScenarioConditions_Ondine.h"
-#include "scenario/condition/varek/ScenarioConditions_Varek.h"
 #include "scenario/runtime/AppendedSets.h"
 #include "scenario/runtime/DocumentationDictionary.h"
+#include "scenario/runtime/SetBinding.h"
 #include "scenario/runtime/Trigger.h"
+
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
 
 namespace script
 {
 
 AppendedConditionSet* gAppendedConditionSet = nullptr;
 
+namespace
+{
+
+template <typename Set>
+std::uint32_t checkInSet(const ConditionBinding& binding, ScenarioConditions& dispatcher, Condition& record,
+                         const ConditionContext& context)
+{
+    const auto test = reinterpret_cast<typename Set::Test>(binding.test);
+    return test(dispatcher.instance<Set>(), record, context) == record.expected ? CONDITION_HOLDS
+                                                                                : CONDITION_DOES_NOT_HOLD;
+}
+
+std::uint32_t checkUnanswered(const ConditionBinding&, ScenarioConditions&, Condition& record,
+                              const ConditionContext& context)
+{
+    return gAppendedConditionSet != nullptr
+               ? gAppendedConditionSet->CheckCondition(context.elapsed, &record, context.globalHash)
+               : CONDITION_NOT_MINE;
+}
+
+constexpr ConditionBinding UNANSWERED{&checkUnanswered, nullptr};
+
+using Factory = Condition* (*)(const std::vector<std::string>& tokens);
+
+// Every set's names, each bound to the first set in the dispatcher's order that
+// answers it (checks), or would make its record (factories: a name whose test is not
+// built yet has a record in documentation mode only).
+struct ConditionNames
+{
+    std::unordered_map<std::string_view, ConditionBinding> bindings;
+    std::unordered_map<std::string_view, Factory> factories;
+    std::unordered_map<std::string_view, Factory> documentedFactories;
+
+    template <typename Set> void add()
+    {
+        for (const auto& entry : Set::table().getEntries())
+        {
+            documentedFactories.try_emplace(entry.name, entry.create);
+            if (entry.run != nullptr)
+            {
+                factories.try_emplace(entry.name, entry.create);
+                bindings.try_emplace(
+                    entry.name, ConditionBinding{&checkInSet<Set>, reinterpret_cast<void (*)()>(entry.run)});
+            }
+        }
+    }
+
+    ConditionNames()
+    {
+        // The dispatcher's order, for making records and for checking them.
+        add<ScenarioConditions_Varek>();
+        add<ScenarioConditions_Ondine>();
+        add<ScenarioConditions_Event>();
+        add<ComponentsAndVariablesConditions>();
+        add<MPConditions>();
+        add<GamepadConditions>();
+    }
+};
+
+const ConditionNames& conditionNames()
+{
+    static const ConditionNames names;
+    return names;
+}
+
+} // namespace
+
 ScenarioConditions::ScenarioConditions(ScenarioHandler* owner)
-    : varek(new ScenarioConditions_Varek(owner)), ondine(new ScenarioConditions_Ondine(owner)),
-      event(new ScenarioConditions_Event(owner)),
-      componentsAndVariables(new ComponentsAndVariablesConditions(owner)),
-      multiplayer(new MPConditions(owner)), gamepad(new GamepadConditions(owner)), handler(owner)
+    : sets(owner, owner, owner, owner, owner, owner), handler(owner)
 {
 }
 
-ScenarioConditions::~ScenarioConditions()
+const ConditionBinding& ScenarioConditions::BindingFor(std::string_view name)
 {
-    delete varek;
-    delete ondine;
-    delete event;
-    delete componentsAndVariables;
-    delete multiplayer;
-    delete gamepad;
+    const auto& bindings = conditionNames().bindings;
+    const auto found = bindings.find(name);
+    return found != bindings.end() ? found->second : UNANSWERED;
 }
 
-std::uint32_t ScenarioConditions::CheckCondition(qsf::Time elapsed, Condition* record,
-                                                 std::uint32_t globalHash)
-{
-    std::uint32_t answer = varek->CheckCondition(elapsed, record);
-    if (answer == CONDITION_NOT_MINE)
-        answer = ondine->CheckCondition(elapsed, record);
-    if (answer == CONDITION_NOT_MINE)
-        answer = event->CheckCondition(elapsed, record);
-    if (answer == CONDITION_NOT_MINE)
-        answer = componentsAndVariables->CheckCondition(elapsed, record);
-    if (answer == CONDITION_NOT_MINE)
-        answer = gamepad->CheckCondition(elapsed, record);
-    if (answer == CONDITION_NOT_MINE)
-        answer = multiplayer->CheckCondition(elapsed, record, globalHash);
-    if (answer == CONDITION_NOT_MINE && gAppendedConditionSet != nullptr)
-        answer = gAppendedConditionSet->CheckCondition(elapsed, record, globalHash);
-    return answer;
-}
-
-bool ScenarioConditions::EvaluateConditions(qsf::Time elapsed, std::vector<Condition*> conditions,
+bool ScenarioConditions::EvaluateConditions(qsf::Time elapsed, std::span<Condition* const> conditions,
                                             std::uint32_t required, std::uint32_t& counted, Trigger* trigger)
 {
     // The required count is signed: widened with its sign, a negative count exceeds
@@ -61,7 +102,7 @@ bool ScenarioConditions::EvaluateConditions(qsf::Time elapsed, std::vector<Condi
     const auto requiredWide =
         static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(required)));
     const std::uint64_t total = conditions.size();
-    const std::uint32_t globalHash = trigger != nullptr ? trigger->globalHash : 0xFFFFFFFFu;
+    const ConditionContext context{elapsed, trigger != nullptr ? trigger->globalHash : 0xFFFFFFFFu};
     std::uint64_t falses = 0;
     std::uint64_t visited = 0;
     bool result = true;
@@ -73,8 +114,12 @@ bool ScenarioConditions::EvaluateConditions(qsf::Time elapsed, std::vector<Condi
             break;
         }
         ++visited;
+        if (record->binding == nullptr)
+        {
+            record->binding = &BindingFor(record->name.str());
+        }
         // A condition no set answers counts as holding.
-        if (CheckCondition(elapsed, record, globalHash) == CONDITION_DOES_NOT_HOLD)
+        if (record->binding->check(*record->binding, *this, *record, context) == CONDITION_DOES_NOT_HOLD)
         {
             ++falses;
         }
@@ -83,25 +128,25 @@ bool ScenarioConditions::EvaluateConditions(qsf::Time elapsed, std::vector<Condi
     return result && total - falses >= requiredWide;
 }
 
-Condition* ScenarioConditions::CreateCondition(std::vector<std::string> tokens)
+Condition* ScenarioConditions::CreateCondition(const std::vector<std::string>& tokens)
 {
     if (tokens.empty() || tokens[0] == "Always")
     {
         return nullptr;
     }
-    Condition* record = ScenarioConditions_Varek::CreateCondition(tokens);
-    if (record == nullptr)
-        record = ScenarioConditions_Ondine::CreateCondition(tokens);
-    if (record == nullptr)
-        record = ScenarioConditions_Event::CreateCondition(tokens);
-    if (record == nullptr)
-        record = ComponentsAndVariablesConditions::CreateCondition(tokens);
-    if (record == nullptr)
-        record = MPConditions::CreateCondition(tokens);
-    if (record == nullptr)
-        record = GamepadConditions::CreateCondition(tokens);
-    if (record == nullptr && gAppendedConditionSet != nullptr)
+    const ConditionNames& names = conditionNames();
+    const auto& factories = documentationMode ? names.documentedFactories : names.factories;
+    Condition* record = nullptr;
+    if (const auto found = factories.find(tokens[0]); found != factories.end())
+    {
+        record = found->second(tokens);
+        record->name = tokens[0];
+        record->binding = &BindingFor(record->name.str());
+    }
+    else if (gAppendedConditionSet != nullptr)
+    {
         record = gAppendedConditionSet->CreateCondition(tokens);
+    }
     if (record == nullptr && !documentationMode)
     {
         VELLUMRUN_LOG(qsf::LOG_INFO, "[MS] Error: Condition " << tokens[0] << " was not found");

@@ -1,53 +1,60 @@
 #pragma once
 
 #include "qsf/time/Time.h"
+#include "scenario/condition/componentsandvariables/ComponentsAndVariablesConditions.h"
+#include "scenario/condition/event/ScenarioConditions_Event.h"
+#include "scenario/condition/gamepad/GamepadConditions.h"
+#include "scenario/condition/mp/MPConditions.h"
+#include "scenario/condition/ondine/ScenarioConditions_Ondine.h"
+#include "scenario/condition/varek/ScenarioConditions_Varek.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace script
 {
 
 struct Condition;
+struct ConditionBinding;
 struct Trigger;
 class ScenarioHandler;
-class ScenarioConditions_Varek;
-class ScenarioConditions_Ondine;
-class ScenarioConditions_Event;
-class ComponentsAndVariablesConditions;
-class MPConditions;
-class GamepadConditions;
 
 // Routes conditions to the condition sets, asked in a fixed order. A dispatcher
-// lives for one update, one conditional block or one received instruction.
+// lives for one update, one conditional block or one received instruction; its sets
+// live in it, so making one allocates nothing.
 class ScenarioConditions
 {
 public:
     explicit ScenarioConditions(ScenarioHandler* owner);
-    virtual ~ScenarioConditions();
+    virtual ~ScenarioConditions() = default;
     ScenarioConditions(const ScenarioConditions&) = delete;
     ScenarioConditions& operator=(const ScenarioConditions&) = delete;
 
     // Whether at least `required` conditions hold; `counted` gets the number of
     // conditions visited that were not answered false. Stops early once the required
     // number can no longer be reached; a negative required count never fires.
-    bool EvaluateConditions(qsf::Time elapsed, std::vector<Condition*> conditions, std::uint32_t required,
+    bool EvaluateConditions(qsf::Time elapsed, std::span<Condition* const> conditions, std::uint32_t required,
                             std::uint32_t& counted, Trigger* trigger);
 
     // A new record for the command, or null for "Always" and for unknown names.
-    static Condition* CreateCondition(std::vector<std::string> tokens);
+    static Condition* CreateCondition(const std::vector<std::string>& tokens);
     static bool MatchesExpected(bool value, bool expected) { return expected ? value : !value; }
 
-private:
-    std::uint32_t CheckCondition(qsf::Time elapsed, Condition* record, std::uint32_t globalHash);
+    // Which set answers a name, in the dispatcher's order; names no set answers get
+    // a binding that asks the test set, if one is appended, and else counts as holding.
+    static const ConditionBinding& BindingFor(std::string_view name);
 
-    ScenarioConditions_Varek* varek;
-    ScenarioConditions_Ondine* ondine;
-    ScenarioConditions_Event* event;
-    ComponentsAndVariablesConditions* componentsAndVariables;
-    MPConditions* multiplayer;
-    GamepadConditions* gamepad;
+    // The dispatcher's instance of a set.
+    template <typename Set> Set& instance() { return std::get<Set>(sets); }
+
+private:
+    // In the order they are asked.
+    std::tuple<ScenarioConditions_Varek, ScenarioConditions_Ondine, ScenarioConditions_Event,
+               ComponentsAndVariablesConditions, MPConditions, GamepadConditions>
+        sets;
     ScenarioHandler* handler;
 };
 

@@ -1,93 +1,59 @@
 #include "scenario/runtime/ScenarioEffects.h"
 
 #include "plugin/Log.h"
-#include "scenario/effect/componentsandvariables/ComponentsAndVariablesEffects.h"
-#include "scenario/effect/editor/ScenarioEffects_Editor.h"
-#include "scenario/effect/event/ScenarioEffects_Event.h"
-#include "scenario/effect/gamepad/GamepadEffects.h"
-#include "scenario/effect/gui/ScenarioEffects_Gui.h"
-#include "scenario/effect/mp/MPEffects.h"
-#include "scenario/effect/ondine/ScenarioEffects_Ondine.h"
-#include "scenario/effect/positionandrotation/PositionAndRotationEffects.h"
-#include "scenario/effect/varek/ScenarioEffects_Varek.h"
-#include "scenario/runtime/AppendedSets.h"
 #include "scenario/runtime/BuiltInEffects.h"
 #include "scenario/runtime/ConditionalBlock.h"
 #include "scenario/runtime/DocumentationDictionary.h"
 #include "scenario/runtime/ScenarioConditions.h"
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/Script.h"
+#include "scenario/runtime/SetBinding.h"
 
 #include "em5/application/ZavudavorEda.h"
 #include "em5/hint/HintHelper.h"
-
-#include <memory>
 
 namespace script
 {
 
 ScenarioEffects::ScenarioEffects(ScenarioHandler* owner)
-    : varek(new ScenarioEffects_Varek(owner)), ondine(new ScenarioEffects_Ondine(owner)),
-      event(new ScenarioEffects_Event(owner)), gui(new ScenarioEffects_Gui(owner)),
-      componentsAndVariables(new ComponentsAndVariablesEffects(owner)), multiplayer(new MPEffects(owner)),
-      positionAndRotation(new PositionAndRotationEffects(owner)), gamepad(new GamepadEffects(owner)),
-      editor(new ScenarioEffects_Editor(owner)), handler(owner)
+    : sets(owner, owner, owner, owner, owner, owner, owner, owner, owner), handler(owner)
 {
 }
 
-ScenarioEffects::~ScenarioEffects()
-{
-    delete varek;
-    delete ondine;
-    delete event;
-    delete gui;
-    delete componentsAndVariables;
-    delete multiplayer;
-    delete positionAndRotation;
-    delete gamepad;
-    delete editor;
-}
-
-bool ScenarioEffects::ExecuteSetEffect(Effect* record, std::uint32_t globalHash)
-{
-    return varek->ExecuteEffect(record) || ondine->ExecuteEffect(record) || event->ExecuteEffect(record) ||
-           componentsAndVariables->ExecuteEffect(record) || gui->ExecuteEffect(record) ||
-           multiplayer->ExecuteEffect(record, globalHash) || positionAndRotation->ExecuteEffect(record) ||
-           gamepad->ExecuteEffect(record) || editor->ExecuteEffect(record) ||
-           (gAppendedEffectSet != nullptr && gAppendedEffectSet->ExecuteEffect(record, globalHash));
-}
-
-bool ScenarioEffects::ExecuteEffects(std::vector<Effect*> effects, std::uint32_t globalHash)
+bool ScenarioEffects::ExecuteEffects(std::span<Effect* const> effects, std::uint32_t globalHash)
 {
     for (Effect* record : effects)
     {
-        const std::string& name = record->name;
-        if (name == "Return")
+        if (record->binding == nullptr)
         {
+            record->binding = &BindingFor(record->name.str());
+        }
+        const EffectBinding& binding = *record->binding;
+        switch (binding.runner)
+        {
+        case EffectRunner::RETURN:
             return true;
-        }
-        if (name == "PrintTriggerInfo")
-        {
+        case EffectRunner::PRINT_TRIGGER_INFO:
             PrintTriggerInfo(globalHash);
-        }
-        else if (name == "UseConditionalBlock")
-        {
+            break;
+        case EffectRunner::CONDITIONAL_BLOCK:
             if (ExecuteConditionalBlock(static_cast<const UseConditionalBlockEffect&>(*record)))
             {
                 return true;
             }
-        }
-        else if (name == "SendHint")
-        {
+            break;
+        case EffectRunner::SEND_HINT:
             ExecuteSendHint(static_cast<const SendHintEffect&>(*record));
-        }
-        else if (name == "ShowDebuggingGui")
-        {
+            break;
+        case EffectRunner::SHOW_DEBUGGING_GUI:
             ExecuteShowDebuggingGui(static_cast<const ShowDebuggingGuiEffect&>(*record));
-        }
-        else if (!ExecuteSetEffect(record, globalHash) && !documentationMode)
-        {
-            VELLUMRUN_LOG(qsf::LOG_INFO, "[MS] Error: Effect " << name << " was not found");
+            break;
+        case EffectRunner::SET:
+            if (!binding.run(binding, *this, *record, EffectContext{globalHash}) && !documentationMode)
+            {
+                VELLUMRUN_LOG(qsf::LOG_INFO, "[MS] Error: Effect " << record->name << " was not found");
+            }
+            break;
         }
     }
     return false;
@@ -106,7 +72,7 @@ void ScenarioEffects::PrintTriggerInfo(std::uint32_t globalHash)
 
 void ScenarioEffects::ExecuteSendHint(const SendHintEffect& record)
 {
-    em5::HintHelper::showHint(handler->ReplaceStringVariable(record.message), 0xFFFFFFFFu, qsf::Time::ZERO);
+    em5::HintHelper::showHint(record.message.resolvedText(*handler), 0xFFFFFFFFu, qsf::Time::ZERO);
 }
 
 void ScenarioEffects::ExecuteShowDebuggingGui(const ShowDebuggingGuiEffect& record)

@@ -1,61 +1,70 @@
 #pragma once
 
+#include "scenario/effect/componentsandvariables/ComponentsAndVariablesEffects.h"
+#include "scenario/effect/editor/ScenarioEffects_Editor.h"
+#include "scenario/effect/event/ScenarioEffects_Event.h"
+#include "scenario/effect/gamepad/GamepadEffects.h"
+#include "scenario/effect/gui/ScenarioEffects_Gui.h"
+#include "scenario/effect/mp/MPEffects.h"
+#include "scenario/effect/ondine/ScenarioEffects_Ondine.h"
+#include "scenario/effect/positionandrotation/PositionAndRotationEffects.h"
+#include "scenario/effect/varek/ScenarioEffects_Varek.h"
+
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace script
 {
 
 struct Effect;
+struct EffectBinding;
 struct SendHintEffect;
 struct ShowDebuggingGuiEffect;
 struct UseConditionalBlockEffect;
 class ScenarioHandler;
-class ScenarioEffects_Varek;
-class ScenarioEffects_Ondine;
-class ScenarioEffects_Event;
-class ScenarioEffects_Gui;
-class ComponentsAndVariablesEffects;
-class MPEffects;
-class PositionAndRotationEffects;
-class GamepadEffects;
-class ScenarioEffects_Editor;
 
 // Runs effects: the runtime's own first, then the effect sets in a fixed order. A
-// dispatcher lives for one update, one conditional block or one received instruction.
+// dispatcher lives for one update, one conditional block or one received instruction;
+// its sets live in it, so making one allocates nothing.
 class ScenarioEffects
 {
 public:
     explicit ScenarioEffects(ScenarioHandler* owner);
-    virtual ~ScenarioEffects();
+    virtual ~ScenarioEffects() = default;
     ScenarioEffects(const ScenarioEffects&) = delete;
     ScenarioEffects& operator=(const ScenarioEffects&) = delete;
 
     // True when a Return ended the list (also inside a conditional block).
-    bool ExecuteEffects(std::vector<Effect*> effects, std::uint32_t globalHash);
+    bool ExecuteEffects(std::span<Effect* const> effects, std::uint32_t globalHash);
 
     // A new record for the command, or null with a log line for unknown names.
-    static Effect* CreateEffect(std::vector<std::string> tokens);
+    static Effect* CreateEffect(const std::vector<std::string>& tokens);
+
+    // Who runs a name: the runtime's own names first, then the sets in the
+    // dispatcher's order; names no set runs get a binding that asks the test set, if
+    // one is appended, and else reports the effect as not found.
+    static const EffectBinding& BindingFor(std::string_view name);
 
     void ExecuteSendHint(const SendHintEffect& record);
     void ExecuteShowDebuggingGui(const ShowDebuggingGuiEffect& record);
     // True when a Return ended the branch that ran.
     bool ExecuteConditionalBlock(const UseConditionalBlockEffect& record);
 
+    // The dispatcher's instance of a set.
+    template <typename Set> Set& instance() { return std::get<Set>(sets); }
+
 private:
-    bool ExecuteSetEffect(Effect* record, std::uint32_t globalHash);
     void PrintTriggerInfo(std::uint32_t globalHash);
 
-    ScenarioEffects_Varek* varek;
-    ScenarioEffects_Ondine* ondine;
-    ScenarioEffects_Event* event;
-    ScenarioEffects_Gui* gui;
-    ComponentsAndVariablesEffects* componentsAndVariables;
-    MPEffects* multiplayer;
-    PositionAndRotationEffects* positionAndRotation;
-    GamepadEffects* gamepad;
-    ScenarioEffects_Editor* editor;
+    // In the order they are asked.
+    std::tuple<ScenarioEffects_Varek, ScenarioEffects_Ondine, ScenarioEffects_Event, ScenarioEffects_Gui,
+               ComponentsAndVariablesEffects, MPEffects, PositionAndRotationEffects, GamepadEffects,
+               ScenarioEffects_Editor>
+        sets;
     ScenarioHandler* handler;
 };
 

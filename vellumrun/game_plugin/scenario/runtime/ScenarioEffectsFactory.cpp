@@ -1,50 +1,121 @@
+// Making effect records and binding each name to who runs it.
 #include "scenario/runtime/ScenarioEffects.h"
 
 #include "plugin/Log.h"
-#include "scenario/effect/componentsandvariables/ComponentsAndVariablesEffects.h"
-#include "scenario/effect/editor/ScenarioEffects_Editor.h"
-#include "scenario/effect/event/ScenarioEffects_Event.h"
-#include "scenario/effect/gamepad/GamepadEffects.h"
-#include "scenario/effect/gui/ScenarioEffects_Gui.h"
-#include "scenario/effect/mp/MPEffects.h"
-#include "scenario/effect/ondine/ScenarioEffects_Ondine.h"
-#include "scenario/effect/positionandrotation/PositionAndRotationEffects.h"
-#include "scenario/effect/varek/ScenarioEffects_Varek.h"
 #include "scenario/runtime/AppendedSets.h"
 #include "scenario/runtime/BuiltInEffectFactories.h"
+#include "scenario/runtime/SetBinding.h"
+
+#include <unordered_map>
 
 namespace script
 {
 
 AppendedEffectSet* gAppendedEffectSet = nullptr;
 
-Effect* ScenarioEffects::CreateEffect(std::vector<std::string> tokens)
+namespace
+{
+
+template <typename Set>
+bool runInSet(const EffectBinding& binding, ScenarioEffects& dispatcher, Effect& record,
+              const EffectContext& context)
+{
+    const auto run = reinterpret_cast<typename Set::Run>(binding.handler);
+    run(dispatcher.instance<Set>(), record, context);
+    return true;
+}
+
+bool runUnanswered(const EffectBinding&, ScenarioEffects&, Effect& record, const EffectContext& context)
+{
+    return gAppendedEffectSet != nullptr && gAppendedEffectSet->ExecuteEffect(&record, context.globalHash);
+}
+
+constexpr EffectBinding UNANSWERED{EffectRunner::SET, &runUnanswered, nullptr};
+
+using Factory = Effect* (*)(const std::vector<std::string>& tokens);
+
+// Every effect name with the factory of the first set that makes its record and the
+// binding of who runs it, both in the dispatcher's order.
+struct EffectNames
+{
+    std::unordered_map<std::string_view, EffectBinding> bindings;
+    std::unordered_map<std::string_view, Factory> factories;
+
+    template <typename Table> void addFactories(const Table& table)
+    {
+        for (const auto& entry : table.getEntries())
+        {
+            factories.try_emplace(entry.name, entry.create);
+        }
+    }
+
+    template <typename Set> void add()
+    {
+        addFactories(Set::table());
+        for (const auto& entry : Set::table().getEntries())
+        {
+            if (entry.run != nullptr)
+            {
+                bindings.try_emplace(entry.name, EffectBinding{EffectRunner::SET, &runInSet<Set>,
+                                                               reinterpret_cast<void (*)()>(entry.run)});
+            }
+        }
+    }
+
+    EffectNames()
+    {
+        // The runtime runs these itself before any set is asked.
+        bindings.try_emplace("Return", EffectBinding{EffectRunner::RETURN});
+        bindings.try_emplace("PrintTriggerInfo", EffectBinding{EffectRunner::PRINT_TRIGGER_INFO});
+        bindings.try_emplace("UseConditionalBlock", EffectBinding{EffectRunner::CONDITIONAL_BLOCK});
+        bindings.try_emplace("SendHint", EffectBinding{EffectRunner::SEND_HINT});
+        bindings.try_emplace("ShowDebuggingGui", EffectBinding{EffectRunner::SHOW_DEBUGGING_GUI});
+        addFactories(builtInEffectTable());
+        add<ScenarioEffects_Varek>();
+        add<ScenarioEffects_Ondine>();
+        add<ScenarioEffects_Event>();
+        add<ComponentsAndVariablesEffects>();
+        add<ScenarioEffects_Gui>();
+        add<MPEffects>();
+        add<PositionAndRotationEffects>();
+        add<GamepadEffects>();
+        add<ScenarioEffects_Editor>();
+    }
+};
+
+const EffectNames& effectNames()
+{
+    static const EffectNames names;
+    return names;
+}
+
+} // namespace
+
+const EffectBinding& ScenarioEffects::BindingFor(std::string_view name)
+{
+    const auto& bindings = effectNames().bindings;
+    const auto found = bindings.find(name);
+    return found != bindings.end() ? found->second : UNANSWERED;
+}
+
+Effect* ScenarioEffects::CreateEffect(const std::vector<std::string>& tokens)
 {
     if (tokens.empty())
     {
         return nullptr;
     }
-    Effect* record = createBuiltInEffect(tokens);
-    if (record == nullptr)
-        record = ScenarioEffects_Varek::CreateEffect(tokens);
-    if (record == nullptr)
-        record = ScenarioEffects_Ondine::CreateEffect(tokens);
-    if (record == nullptr)
-        record = ScenarioEffects_Event::CreateEffect(tokens);
-    if (record == nullptr)
-        record = ComponentsAndVariablesEffects::CreateEffect(tokens);
-    if (record == nullptr)
-        record = ScenarioEffects_Gui::CreateEffect(tokens);
-    if (record == nullptr)
-        record = MPEffects::CreateEffect(tokens);
-    if (record == nullptr)
-        record = PositionAndRotationEffects::CreateEffect(tokens);
-    if (record == nullptr)
-        record = GamepadEffects::CreateEffect(tokens);
-    if (record == nullptr)
-        record = ScenarioEffects_Editor::CreateEffect(tokens);
-    if (record == nullptr && gAppendedEffectSet != nullptr)
+    const auto& factories = effectNames().factories;
+    Effect* record = nullptr;
+    if (const auto found = factories.find(tokens[0]); found != factories.end())
+    {
+        record = found->second(tokens);
+        record->name = tokens[0];
+        record->binding = &BindingFor(record->name.str());
+    }
+    else if (gAppendedEffectSet != nullptr)
+    {
         record = gAppendedEffectSet->CreateEffect(tokens);
+    }
     if (record == nullptr)
     {
         VELLUMRUN_LOG(qsf::LOG_ERROR, "Effect of type: " << tokens[0] << " can't be found.");

@@ -13,14 +13,10 @@
 #include "scenario/runtime/MapScript.h"
 #include "scenario/runtime/MapScriptManager.h"
 #include "scenario/runtime/Script.h"
-
-#include <boost/lexical_cast/try_lexical_convert.hpp>
+#include "scenario/runtime/TextReading.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <limits>
-#include <locale.h>
 
 namespace script
 {
@@ -40,171 +36,6 @@ std::vector<DestructionListenerEntry>& destructionListeners()
 {
     static std::vector<DestructionListenerEntry> listeners;
     return listeners;
-}
-
-bool isGlobalName(std::string_view name)
-{
-    return name.find('\xA7') != std::string_view::npos;
-}
-
-// The store a name lives in: the manager's shared one for a name holding the section
-// sign, else the script's own. Null for a global name while no manager exists.
-template <typename T>
-NamedStore<T>* storeFor(std::string_view name, NamedStore<T>& local, NamedStore<T> MapScriptManager::*global)
-{
-    if (!isGlobalName(name))
-    {
-        return &local;
-    }
-    return gMapScriptManager != nullptr ? &(gMapScriptManager->*global) : nullptr;
-}
-
-// The pieces of a text split at blanks, a run of blanks counting as one separator; a
-// blank at either end leaves an empty piece there, and an empty text is one empty piece.
-std::vector<std::string_view> splitAtBlanks(std::string_view text)
-{
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0;
-    while (true)
-    {
-        const std::size_t blank = text.find(' ', start);
-        if (blank == std::string_view::npos)
-        {
-            pieces.push_back(text.substr(start));
-            return pieces;
-        }
-        pieces.push_back(text.substr(start, blank - start));
-        start = text.find_first_not_of(' ', blank);
-        if (start == std::string_view::npos)
-        {
-            pieces.emplace_back();
-            return pieces;
-        }
-    }
-}
-
-bool equalsIgnoringAsciiCase(std::string_view text, std::string_view lowerCase)
-{
-    return text.size() == lowerCase.size() &&
-           std::equal(text.begin(), text.end(), lowerCase.begin(),
-                      [](char c, char lower)
-                      { return (c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c) == lower; });
-}
-
-// The spellings of infinity and NaN that a lexical cast to float takes: an optional
-// sign, then "inf", "infinity", "nan" or "nan(" ... ")", in any case.
-bool parseInfinityOrNan(std::string_view text, float& value)
-{
-    if (text.empty())
-    {
-        return false;
-    }
-    const bool negative = text.front() == '-';
-    if (negative || text.front() == '+')
-    {
-        text.remove_prefix(1);
-    }
-    if (text.size() < 3)
-    {
-        return false;
-    }
-    if (equalsIgnoringAsciiCase(text.substr(0, 3), "nan"))
-    {
-        const std::string_view rest = text.substr(3);
-        if (!rest.empty() && (rest.size() < 2 || rest.front() != '(' || rest.back() != ')'))
-        {
-            return false;
-        }
-        value = std::copysign(std::numeric_limits<float>::quiet_NaN(), negative ? -1.0f : 1.0f);
-        return true;
-    }
-    if (equalsIgnoringAsciiCase(text, "inf") || equalsIgnoringAsciiCase(text, "infinity"))
-    {
-        value = negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
-        return true;
-    }
-    return false;
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-locale_t classicLocale()
-{
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return locale;
-}
-
-// A decimal number as the classic stream extraction reads it: an optional sign,
-// digits with at most one point and at least one digit, then an optional exponent
-// with an optional sign and at least one digit. Out of float range fails; below it
-// gives zero or a subnormal value.
-bool parseDecimal(const std::string& text, float& value)
-{
-    const std::size_t length = text.size();
-    std::size_t i = 0;
-    if (i < length && (text[i] == '+' || text[i] == '-'))
-    {
-        ++i;
-    }
-    bool hasDigits = false;
-    while (i < length && isDigit(text[i]))
-    {
-        ++i;
-        hasDigits = true;
-    }
-    if (i < length && text[i] == '.')
-    {
-        ++i;
-        while (i < length && isDigit(text[i]))
-        {
-            ++i;
-            hasDigits = true;
-        }
-    }
-    if (!hasDigits)
-    {
-        return false;
-    }
-    if (i < length && (text[i] == 'e' || text[i] == 'E'))
-    {
-        ++i;
-        if (i < length && (text[i] == '+' || text[i] == '-'))
-        {
-            ++i;
-        }
-        const std::size_t exponentStart = i;
-        while (i < length && isDigit(text[i]))
-        {
-            ++i;
-        }
-        if (i == exponentStart)
-        {
-            return false;
-        }
-    }
-    if (i != length)
-    {
-        return false;
-    }
-    char* end = nullptr;
-    const float parsed = strtof_l(text.c_str(), &end, classicLocale());
-    if (end != text.c_str() + length || std::isinf(parsed))
-    {
-        return false;
-    }
-    value = parsed;
-    return true;
-}
-
-// Accepts exactly the texts boost::lexical_cast<float> accepts, with the same value,
-// without the cost of an exception for the texts it refuses: on a frame's path most
-// refused texts are variable names.
-bool convertsToFloat(const std::string& text, float& value)
-{
-    return parseInfinityOrNan(text, value) || parseDecimal(text, value);
 }
 
 qsf::Entity* findEntityOnMainMap(std::uint64_t entityId)
@@ -319,68 +150,88 @@ ScenarioHandler::~ScenarioHandler()
     }
 }
 
+// ---- Stores ----
+
+NamedStore<float>* ScenarioHandler::globalNumericStore()
+{
+    return gMapScriptManager != nullptr ? &gMapScriptManager->globalNumericVariables : nullptr;
+}
+
+NamedStore<std::string>* ScenarioHandler::stringStore(bool global)
+{
+    if (!global)
+    {
+        return &stringVariables;
+    }
+    return gMapScriptManager != nullptr ? &gMapScriptManager->globalStringVariables : nullptr;
+}
+
+NamedStore<std::vector<std::uint64_t>>* ScenarioHandler::entityListStore(bool global)
+{
+    if (!global)
+    {
+        return &entityLists;
+    }
+    return gMapScriptManager != nullptr ? &gMapScriptManager->globalEntityLists : nullptr;
+}
+
 // ---- Numeric and string variables ----
 
-void ScenarioHandler::SetNumericVariable(std::string name, float value)
+void ScenarioHandler::SetNumericVariable(std::string_view name, float value)
 {
-    if (NamedStore<float>* store =
-            storeFor(name, numericVariables, &MapScriptManager::globalNumericVariables))
+    if (NamedStore<float>* store = numericStore(isGlobalName(name)); store != nullptr)
     {
         store->set(name, value);
     }
 }
 
-float ScenarioHandler::GetNumericValue(std::string text)
+float ScenarioHandler::GetNumericValue(std::string_view text)
 {
     float value = 0.0f;
     if (convertsToFloat(text, value))
     {
         return value;
     }
-    NamedStore<float>* store = storeFor(text, numericVariables, &MapScriptManager::globalNumericVariables);
+    NamedStore<float>* store = numericStore(isGlobalName(text));
     return store != nullptr ? store->getOrCreate(text) : 0.0f;
 }
 
-void ScenarioHandler::SetStringVariable(std::string name, std::string value)
+void ScenarioHandler::SetStringVariable(std::string_view name, std::string value)
 {
-    if (NamedStore<std::string>* store =
-            storeFor(name, stringVariables, &MapScriptManager::globalStringVariables))
+    if (NamedStore<std::string>* store = stringStore(isGlobalName(name)); store != nullptr)
     {
         store->set(name, std::move(value));
     }
 }
 
-std::string ScenarioHandler::ReplaceStringVariable(std::string text)
+std::string ScenarioHandler::ReplaceStringVariable(std::string_view text)
 {
-    if (text.find("svar(") == std::string::npos)
+    std::string_view name;
+    if (!stringVariableReference(text, name))
     {
-        return text;
+        return std::string(text);
     }
-    // The grammar hands a reference over as "svar(" and the name, without the ")".
-    const std::string_view name = std::string_view(text).substr(5);
-    NamedStore<std::string>* store =
-        storeFor(name, stringVariables, &MapScriptManager::globalStringVariables);
+    NamedStore<std::string>* store = stringStore(isGlobalName(name));
     return store != nullptr ? store->getOrCreate(name) : std::string();
 }
 
 // ---- Bool variables ----
 
-void ScenarioHandler::SetBoolVariable(std::string name, bool value)
+void ScenarioHandler::SetBoolVariable(std::string_view name, bool value)
 {
     boolVariables.set(name, value);
 }
 
-bool ScenarioHandler::GetBoolVariable(std::string name)
+bool ScenarioHandler::GetBoolVariable(std::string_view name)
 {
     return boolVariables.getOrCreate(name);
 }
 
 // ---- Entity lists ----
 
-void ScenarioHandler::AddEntityToList(std::string listName, std::uint64_t entityId)
+void ScenarioHandler::AddEntityToList(std::string_view listName, std::uint64_t entityId)
 {
-    NamedStore<std::vector<std::uint64_t>>* store =
-        storeFor(listName, entityLists, &MapScriptManager::globalEntityLists);
+    NamedStore<std::vector<std::uint64_t>>* store = entityListStore(isGlobalName(listName));
     std::vector<std::uint64_t>* list = store != nullptr ? &store->getOrCreate(listName) : nullptr;
     if (list != nullptr && std::find(list->begin(), list->end(), entityId) == list->end())
     {
@@ -388,10 +239,9 @@ void ScenarioHandler::AddEntityToList(std::string listName, std::uint64_t entity
     }
 }
 
-void ScenarioHandler::RemoveEntityFromList(std::string listName, std::uint64_t entityId)
+void ScenarioHandler::RemoveEntityFromList(std::string_view listName, std::uint64_t entityId)
 {
-    NamedStore<std::vector<std::uint64_t>>* store =
-        storeFor(listName, entityLists, &MapScriptManager::globalEntityLists);
+    NamedStore<std::vector<std::uint64_t>>* store = entityListStore(isGlobalName(listName));
     if (std::vector<std::uint64_t>* list = store != nullptr ? store->find(listName) : nullptr;
         list != nullptr)
     {
@@ -399,10 +249,9 @@ void ScenarioHandler::RemoveEntityFromList(std::string listName, std::uint64_t e
     }
 }
 
-void ScenarioHandler::ClearEntityList(std::string listName, bool removeList)
+void ScenarioHandler::ClearEntityList(std::string_view listName, bool removeList)
 {
-    NamedStore<std::vector<std::uint64_t>>* store =
-        storeFor(listName, entityLists, &MapScriptManager::globalEntityLists);
+    NamedStore<std::vector<std::uint64_t>>* store = entityListStore(isGlobalName(listName));
     if (store == nullptr)
     {
         return;
@@ -417,42 +266,30 @@ void ScenarioHandler::ClearEntityList(std::string listName, bool removeList)
     }
 }
 
-std::vector<std::uint64_t> ScenarioHandler::GetEntityIdsFromString(std::string text)
+std::vector<std::uint64_t> ScenarioHandler::GetEntityIdsFromString(std::string_view text)
 {
     std::vector<std::uint64_t> ids;
-    bool allConvert = true;
-    for (const std::string_view piece : splitAtBlanks(text))
-    {
-        std::uint64_t id = 0;
-        if (!boost::conversion::try_lexical_convert(piece.data(), piece.size(), id))
-        {
-            allConvert = false;
-            break;
-        }
-        ids.push_back(id);
-    }
-    if (allConvert)
+    if (convertsToEntityIds(text, ids))
     {
         return ids;
     }
-    NamedStore<std::vector<std::uint64_t>>* store =
-        storeFor(text, entityLists, &MapScriptManager::globalEntityLists);
+    NamedStore<std::vector<std::uint64_t>>* store = entityListStore(isGlobalName(text));
     return store != nullptr ? store->getOrCreate(text) : std::vector<std::uint64_t>();
 }
 
 // ---- JSON trees and value lists ----
 
-void ScenarioHandler::SetJsonRoot(std::string name, boost::property_tree::ptree tree)
+void ScenarioHandler::SetJsonRoot(std::string_view name, boost::property_tree::ptree tree)
 {
     jsonRoots.set(name, std::move(tree));
 }
 
-boost::property_tree::ptree ScenarioHandler::GetJsonRoot(std::string name)
+boost::property_tree::ptree ScenarioHandler::GetJsonRoot(std::string_view name)
 {
     return jsonRoots.getOrCreate(name);
 }
 
-void ScenarioHandler::AddValueToValueList(std::string listName, std::string value)
+void ScenarioHandler::AddValueToValueList(std::string_view listName, std::string value)
 {
     std::vector<std::string>& list = valueLists.getOrCreate(listName);
     if (std::find(list.begin(), list.end(), value) == list.end())
@@ -461,16 +298,16 @@ void ScenarioHandler::AddValueToValueList(std::string listName, std::string valu
     }
 }
 
-std::vector<std::string> ScenarioHandler::GetValueList(std::string listName)
+std::vector<std::string> ScenarioHandler::GetValueList(std::string_view listName)
 {
     return valueLists.getOrCreate(listName);
 }
 
 // ---- Vectors and units ----
 
-bool ScenarioHandler::SplitVecInXYZ(std::string text, float& x, float& y, float& z)
+bool ScenarioHandler::SplitVecInXYZ(std::string_view text, float& x, float& y, float& z)
 {
-    const std::string resolved = ReplaceStringVariable(std::move(text));
+    const std::string resolved = ReplaceStringVariable(text);
     const std::vector<std::string_view> pieces = splitAtBlanks(resolved);
     if (pieces.size() != 3)
     {
@@ -480,13 +317,13 @@ bool ScenarioHandler::SplitVecInXYZ(std::string text, float& x, float& y, float&
                           << pieces.size() << " parameters");
         return false;
     }
-    x = GetNumericValue(std::string(pieces[0]));
-    y = GetNumericValue(std::string(pieces[1]));
-    z = GetNumericValue(std::string(pieces[2]));
+    x = GetNumericValue(pieces[0]);
+    y = GetNumericValue(pieces[1]);
+    z = GetNumericValue(pieces[2]);
     return true;
 }
 
-bool ScenarioHandler::CheckUnitType(std::uint64_t entityId, std::string unitType)
+bool ScenarioHandler::CheckUnitType(std::uint64_t entityId, std::string_view unitType)
 {
     const UnitType type = unitTypeByName(unitType);
     if (type == UnitType::UNKNOWN)
@@ -498,7 +335,7 @@ bool ScenarioHandler::CheckUnitType(std::uint64_t entityId, std::string unitType
     return entity != nullptr && isOfUnitType(*entity, type);
 }
 
-void ScenarioHandler::AddUnitsOfTypeInRadiusToList(std::string listName, std::string unitType,
+void ScenarioHandler::AddUnitsOfTypeInRadiusToList(std::string_view listName, std::string_view unitType,
                                                    std::int32_t count, std::uint64_t centreEntityId,
                                                    float radius)
 {
@@ -576,7 +413,7 @@ void ScenarioHandler::activateTrigger(Trigger& trigger, bool active)
     trigger.active = active;
 }
 
-void ScenarioHandler::SetTriggerActive(std::string triggerName, bool active)
+void ScenarioHandler::SetTriggerActive(std::string_view triggerName, bool active)
 {
     if (triggerName.empty())
     {
@@ -604,7 +441,7 @@ void ScenarioHandler::SetTriggerActiveByHash(std::uint32_t globalHash, bool acti
     activateTrigger(*trigger, active);
 }
 
-std::uint32_t ScenarioHandler::GetTriggerHashByName(std::string triggerName)
+std::uint32_t ScenarioHandler::GetTriggerHashByName(std::string_view triggerName)
 {
     VELLUMRUN_LOG(qsf::LOG_INFO, "Triggername we search for: " << triggerName);
     const Trigger* trigger = findTriggerByName(triggerName);
@@ -655,7 +492,7 @@ bool ScenarioHandler::SetGlobalTriggerActiveByHash(std::uint32_t globalHash, boo
     return true;
 }
 
-bool ScenarioHandler::SetGlobalTriggerActiv(std::string globalName, bool active)
+bool ScenarioHandler::SetGlobalTriggerActiv(std::string_view globalName, bool active)
 {
     const std::uint32_t globalHash = qsf::StringHash(globalName).getHash();
     if (!SetGlobalTriggerActiveByHash(globalHash, active))

@@ -52,33 +52,40 @@ public:
     ScenarioHandler(const ScenarioHandler&) = delete;
     ScenarioHandler& operator=(const ScenarioHandler&) = delete;
 
-    void SetNumericVariable(std::string name, float value);
+    // Names and texts are read where they stand: a look-up builds no string.
+    void SetNumericVariable(std::string_view name, float value);
     // The text as a number when all of it is one, else the variable it names.
-    float GetNumericValue(std::string text);
-    void SetStringVariable(std::string name, std::string value);
+    float GetNumericValue(std::string_view text);
+    void SetStringVariable(std::string_view name, std::string value);
     // A text holding "svar(" names a string variable after its first five characters;
     // any other text is returned as it is.
-    std::string ReplaceStringVariable(std::string text);
-    void SetBoolVariable(std::string name, bool value);
-    bool GetBoolVariable(std::string name);
+    std::string ReplaceStringVariable(std::string_view text);
+    void SetBoolVariable(std::string_view name, bool value);
+    bool GetBoolVariable(std::string_view name);
 
-    void AddEntityToList(std::string listName, std::uint64_t entityId);
-    void RemoveEntityFromList(std::string listName, std::uint64_t entityId);
-    void ClearEntityList(std::string listName, bool removeList);
+    void AddEntityToList(std::string_view listName, std::uint64_t entityId);
+    void RemoveEntityFromList(std::string_view listName, std::uint64_t entityId);
+    void ClearEntityList(std::string_view listName, bool removeList);
     // Blank-separated ids, or else the entity list named by the whole text.
-    std::vector<std::uint64_t> GetEntityIdsFromString(std::string text);
+    std::vector<std::uint64_t> GetEntityIdsFromString(std::string_view text);
 
-    void SetJsonRoot(std::string name, boost::property_tree::ptree tree);
-    boost::property_tree::ptree GetJsonRoot(std::string name);
-    void AddValueToValueList(std::string listName, std::string value);
-    std::vector<std::string> GetValueList(std::string listName);
+    void SetJsonRoot(std::string_view name, boost::property_tree::ptree tree);
+    boost::property_tree::ptree GetJsonRoot(std::string_view name);
+    void AddValueToValueList(std::string_view listName, std::string value);
+    std::vector<std::string> GetValueList(std::string_view listName);
 
     // "x y z", each a number or a numeric variable; false (and x, y, z untouched)
     // unless there are exactly three pieces.
-    bool SplitVecInXYZ(std::string text, float& x, float& y, float& z);
-    void AddUnitsOfTypeInRadiusToList(std::string listName, std::string unitType, std::int32_t count,
-                                      std::uint64_t centreEntityId, float radius);
-    bool CheckUnitType(std::uint64_t entityId, std::string unitType);
+    bool SplitVecInXYZ(std::string_view text, float& x, float& y, float& z);
+    void AddUnitsOfTypeInRadiusToList(std::string_view listName, std::string_view unitType,
+                                      std::int32_t count, std::uint64_t centreEntityId, float radius);
+    bool CheckUnitType(std::uint64_t entityId, std::string_view unitType);
+
+    // The stores a name selects: the manager's shared one for a global name (null
+    // while there is no manager), else the script's own.
+    NamedStore<float>* numericStore(bool global) { return global ? globalNumericStore() : &numericVariables; }
+    NamedStore<std::string>* stringStore(bool global);
+    NamedStore<std::vector<std::uint64_t>>* entityListStore(bool global);
 
     // Resets the script's time and triggers and registers the update job: on
     // SIMULATION_LOGIC for mode 1 (MAP_STARTUP_SIMULATION), else on REALTIME_GUI_DEBUG.
@@ -93,19 +100,20 @@ public:
     void SetScript(Script* parsedScript) { script = parsedScript; }
     Script* GetScript() const { return script; }
 
-    void SetTriggerActive(std::string triggerName, bool active);
+    void SetTriggerActive(std::string_view triggerName, bool active);
     void SetTriggerActiveByHash(std::uint32_t globalHash, bool active);
     // 0xFFFFFFFF when this script has no trigger of that name.
-    std::uint32_t GetTriggerHashByName(std::string triggerName);
+    std::uint32_t GetTriggerHashByName(std::string_view triggerName);
     std::string GetTriggerNameByHash(std::uint32_t globalHash);
 
     // The first trigger with that hash in any loaded script, with the handler running
     // that script; the handler is null when the script does not run or nothing matched.
     static std::pair<ScenarioHandler*, Trigger> FindTriggerByHash(std::uint32_t globalHash);
     static bool SetGlobalTriggerActiveByHash(std::uint32_t globalHash, bool active);
-    static bool SetGlobalTriggerActiv(std::string globalName, bool active);
+    static bool SetGlobalTriggerActiv(std::string_view globalName, bool active);
 
 private:
+    static NamedStore<float>* globalNumericStore();
     Trigger* findTriggerByName(std::string_view triggerName);
     Trigger* findTriggerByHash(std::uint32_t globalHash);
     void activateTrigger(Trigger& trigger, bool active);

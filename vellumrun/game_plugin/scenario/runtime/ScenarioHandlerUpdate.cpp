@@ -15,7 +15,7 @@
 
 #include <boost/bind/bind.hpp>
 
-#include <memory>
+#include <span>
 
 namespace script
 {
@@ -30,6 +30,34 @@ em5::Player* localPlayerOfGame()
     em5::PlayerManager* players = game != nullptr ? game->getPlayerManager() : nullptr;
     return players != nullptr ? players->getLocalPlayer() : nullptr;
 }
+
+// The parser leaves a trigger's records spread over the heap; asking for the next
+// trigger's records while this one is evaluated hides most of the wait for them.
+void prefetchRecords(const Trigger& trigger)
+{
+    constexpr std::size_t CACHE_LINE = 64;
+    constexpr std::size_t LINES_PER_RECORD = 4;
+    const auto prefetch = [](const void* record)
+    {
+        const char* bytes = static_cast<const char*>(record);
+        for (std::size_t line = 0; line < LINES_PER_RECORD; ++line)
+        {
+            __builtin_prefetch(bytes + line * CACHE_LINE);
+        }
+    };
+    for (const Condition* record : trigger.conditions)
+    {
+        prefetch(record);
+    }
+    for (const Effect* record : trigger.effects)
+    {
+        prefetch(record);
+    }
+}
+
+// How many triggers ahead the records are asked for: about the time one memory
+// access takes, measured in evaluated triggers.
+constexpr std::size_t PREFETCH_DISTANCE = 4;
 
 void deactivateUnlessLooped(Trigger& trigger, qsf::Time now)
 {
@@ -102,44 +130,50 @@ void ScenarioHandler::Update(const qsf::JobArguments& arguments)
 
     mUpdating = true;
     {
-        const std::unique_ptr<ScenarioEffects> effects = std::make_unique<ScenarioEffects>(this);
-        const std::unique_ptr<ScenarioConditions> conditions = std::make_unique<ScenarioConditions>(this);
+        ScenarioEffects effects(this);
+        ScenarioConditions conditions(this);
         // The count is read anew before each trigger: effects may add triggers.
+        // Asked again after effects ran: they may have ended the game.
+        const em5::Player* localPlayer = localPlayerOfGame();
         for (std::size_t index = 0; index < script->triggers.size(); ++index)
         {
-            // Asked per trigger: an effect may have ended the game meanwhile.
-            const em5::Player* localPlayer = localPlayerOfGame();
             const bool isClient = localPlayer != nullptr && localPlayer->getPlayerIndex() != 0;
             const bool isHost = localPlayer != nullptr && localPlayer->getPlayerIndex() == 0;
-            const Trigger copy = script->triggers[index];
-            if (isClient && copy.multiplayerMode == MP_Trigger_Runs_On_Hostside)
+            // What evaluation reads, taken before any condition or effect can change the
+            // stored trigger. The record lists are the parsed script's and stay where they
+            // are while the trigger vector grows, so they are read in place.
+            if (index + PREFETCH_DISTANCE < script->triggers.size())
+            {
+                prefetchRecords(script->triggers[index + PREFETCH_DISTANCE]);
+            }
+            const Trigger& stored = script->triggers[index];
+            const std::uint32_t multiplayerMode = stored.multiplayerMode;
+            if ((isClient && multiplayerMode == MP_Trigger_Runs_On_Hostside) || !stored.active)
             {
                 continue;
             }
-            if (!copy.active)
-            {
-                continue;
-            }
+            const std::uint32_t globalHash = stored.globalHash;
+            const std::span<Effect* const> triggerEffects(stored.effects);
             std::uint32_t counted = 0;
-            const bool fired = conditions->EvaluateConditions(
-                script->time - copy.lastFiredTime, copy.conditions,
-                static_cast<std::uint32_t>(copy.requiredConditionCount), counted, &script->triggers[index]);
+            const bool fired = conditions.EvaluateConditions(
+                script->time - stored.lastFiredTime, stored.conditions,
+                static_cast<std::uint32_t>(stored.requiredConditionCount), counted, &script->triggers[index]);
             if (fired)
             {
-                Trigger& stored = script->triggers[index];
-                if (isClient && copy.multiplayerMode == MP_GUI_Sync)
+                Trigger& firing = script->triggers[index];
+                if (isClient && multiplayerMode == MP_GUI_Sync)
                 {
-                    deactivateUnlessLooped(stored, script->time);
+                    deactivateUnlessLooped(firing, script->time);
                     // The GUI-sync condition wrote this tick's callers and target into the
-                    // stored trigger while it was evaluated; the copy holds older ones.
+                    // stored trigger while it was evaluated.
                     auto* sender = dynamic_cast<multiplayer::ScriptHandler*>(
                         em5::multiplayer::OperationMessageHandlerManager::getHandlerById(
                             multiplayer::ScriptHandler::OPERATION_MESSAGE_ID, false));
                     if (sender != nullptr)
                     {
-                        sender->SendTriggerToHost(copy.globalHash,
+                        sender->SendTriggerToHost(globalHash,
                                                   static_cast<std::uint8_t>(localPlayer->getPlayerIndex()),
-                                                  stored.syncCallerIds, stored.syncTargetId);
+                                                  firing.syncCallerIds, firing.syncTargetId);
                     }
                     else
                     {
@@ -148,12 +182,13 @@ void ScenarioHandler::Update(const qsf::JobArguments& arguments)
                 }
                 else
                 {
-                    if (isHost && copy.multiplayerMode == MP_GUI_Sync)
+                    if (isHost && multiplayerMode == MP_GUI_Sync)
                     {
-                        stored.syncPlayerIndex = 0;
+                        firing.syncPlayerIndex = 0;
                     }
-                    deactivateUnlessLooped(stored, script->time);
-                    effects->ExecuteEffects(copy.effects, copy.globalHash);
+                    deactivateUnlessLooped(firing, script->time);
+                    effects.ExecuteEffects(triggerEffects, globalHash);
+                    localPlayer = localPlayerOfGame();
                 }
             }
             script->triggers[index].trueConditionCount = counted;

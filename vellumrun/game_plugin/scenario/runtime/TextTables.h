@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace script
 {
@@ -35,11 +36,30 @@ inline constexpr std::uint32_t INVALID_BAR_TYPE = std::numeric_limits<std::uint3
 inline constexpr std::uint32_t INVALID_STATUS_ICON = std::numeric_limits<std::uint32_t>::max();
 
 // a op b; an operator text that is not known means "<".
-bool compareValues(float a, float b, std::string operatorText);
+bool compareValues(float a, float b, std::string_view operatorText);
+// a op b for a ComparisonOperator; an unknown one means "<".
+inline bool applyComparison(float a, float b, std::uint32_t comparison)
+{
+    switch (comparison)
+    {
+    case COMPARISON_LESS_EQUAL:
+        return a <= b;
+    case COMPARISON_EQUAL:
+        return a == b;
+    case COMPARISON_NOT_EQUAL:
+        return a != b;
+    case COMPARISON_GREATER_EQUAL:
+        return a >= b;
+    case COMPARISON_GREATER:
+        return a > b;
+    default:
+        return a < b;
+    }
+}
 // A ComparisonOperator; unknown texts give COMPARISON_LESS.
-std::uint32_t parseComparisonOperator(std::string operatorText);
+std::uint32_t parseComparisonOperator(std::string_view operatorText);
 // An ArithmeticOperator; division is written ":", unknown texts give ARITHMETIC_ADD.
-std::uint32_t parseArithmeticOperator(std::string operatorText);
+std::uint32_t parseArithmeticOperator(std::string_view operatorText);
 
 // An em5::StatusOverlayComponent::BarType, or INVALID_BAR_TYPE.
 std::uint32_t parseBarType(std::string name);

@@ -11,22 +11,23 @@ qsf::Entity* findMainMapEntity(std::uint64_t entityId)
     return host != nullptr ? host->getMainMap().getEntityById(entityId) : nullptr;
 }
 
-bool entityListHasIds(ScenarioHandler& handler, const std::string& listText)
+bool entityListHasIds(ScenarioHandler& handler, const Parameter& listText)
 {
-    return !handler.GetEntityIdsFromString(listText).empty();
+    return !listText.ids(handler).empty();
 }
 
-bool filterEntityList(ScenarioHandler& handler, const std::string& input, const std::string& output,
+bool filterEntityList(ScenarioHandler& handler, const Parameter& input, const Parameter& output,
                       const std::function<bool(qsf::Entity&)>& passes)
 {
-    const std::vector<std::uint64_t> ids = handler.GetEntityIdsFromString(input);
-    handler.ClearEntityList(output, false);
+    // A copy: the output may be the input list.
+    const std::vector<std::uint64_t> ids = input.copyIds(handler);
+    handler.ClearEntityList(output.text(), false);
     for (const std::uint64_t id : ids)
     {
         qsf::Entity* entity = findMainMapEntity(id);
         if (entity != nullptr && passes(*entity))
         {
-            handler.AddEntityToList(output, id);
+            handler.AddEntityToList(output.text(), id);
         }
     }
     return entityListHasIds(handler, output);

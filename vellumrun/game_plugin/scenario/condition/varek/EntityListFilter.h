@@ -1,11 +1,11 @@
 #pragma once
 
 #include "qsf/map/Entity.h"
+#include "scenario/runtime/Parameter.h"
 #include "scenario/runtime/ScenarioHandler.h"
 
 #include <cstdint>
 #include <functional>
-#include <string>
 
 namespace script
 {
@@ -14,12 +14,12 @@ namespace script
 qsf::Entity* findMainMapEntity(std::uint64_t entityId);
 
 // Whether the entity list named by the text holds at least one id.
-bool entityListHasIds(ScenarioHandler& handler, const std::string& listText);
+bool entityListHasIds(ScenarioHandler& handler, const Parameter& listText);
 
 // Takes the ids of `input`, empties `output` and adds every id whose main-map entity
 // passes; ids without an entity are skipped. Input and output may name the same list,
 // which then keeps only the passing entities. True when `output` holds an id.
-bool filterEntityList(ScenarioHandler& handler, const std::string& input, const std::string& output,
+bool filterEntityList(ScenarioHandler& handler, const Parameter& input, const Parameter& output,
                       const std::function<bool(qsf::Entity&)>& passes);
 
 } // namespace script

@@ -2,6 +2,7 @@
 
 #include "qsf/map/Prototype.h"
 #include "scenario/runtime/Condition.h"
+#include "scenario/runtime/Parameter.h"
 
 #include <cstdint>
 #include <string>
@@ -18,45 +19,45 @@ using ConditionTokens = std::vector<std::string>;
 
 struct ChangeMouseIconConditionalCondition : Condition
 {
-    std::string mouseIcon;
+    Parameter mouseIcon;
 
     static Condition* create(const ConditionTokens& tokens);
 };
 
 struct CompareValuesCondition : Condition
 {
-    std::string value1;
-    std::string operatorText;
-    std::string value2;
+    Parameter value1;
+    Parameter operatorText;
+    Parameter value2;
 
     static Condition* create(const ConditionTokens& tokens);
 };
 
 struct CurrentActionPriorityMaximumCondition : Condition
 {
-    std::string entityList;
-    std::string compareValue;
-    std::string entityListOut;
+    Parameter entityList;
+    Parameter compareValue;
+    Parameter entityListOut;
 
     static Condition* create(const ConditionTokens& tokens);
 };
 
 struct DistanceToUnitCondition : Condition
 {
-    std::string centerUnit;
-    std::string targetUnit;
-    std::string distance;
-    std::string operatorText;
-    std::string targetUnitOut;
+    Parameter centerUnit;
+    Parameter targetUnit;
+    Parameter distance;
+    Parameter operatorText;
+    Parameter targetUnitOut;
 
     static Condition* create(const ConditionTokens& tokens);
 };
 
 struct EntityListHasSizeCondition : Condition
 {
-    std::string entityList;
-    std::string operatorText;
-    std::string compareValue;
+    Parameter entityList;
+    Parameter operatorText;
+    Parameter compareValue;
 
     static Condition* create(const ConditionTokens& tokens);
 };
@@ -74,23 +75,23 @@ struct IsGameModeCondition : Condition
 
 struct IsModActiveCondition : Condition
 {
-    std::string modName;
+    Parameter modName;
 
     static Condition* create(const ConditionTokens& tokens);
 };
 
 struct IsOpenHouseCondition : Condition
 {
-    std::string entityList;
-    std::string entityListOut;
+    Parameter entityList;
+    Parameter entityListOut;
 
     static Condition* create(const ConditionTokens& tokens);
 };
 
 struct SquadPersonInValidStateCondition : Condition
 {
-    std::string entityList;
-    std::string entityListOut;
+    Parameter entityList;
+    Parameter entityListOut;
 
     static Condition* create(const ConditionTokens& tokens);
 };
@@ -103,14 +104,14 @@ struct SquadVehicleInValidStateCondition : SquadPersonInValidStateCondition
 
 struct TimerCondition : Condition
 {
-    std::string seconds;
+    Parameter seconds;
 
     static Condition* create(const ConditionTokens& tokens);
 };
 
 struct UnitIsSelectedCondition : Condition
 {
-    std::string entityList;
+    Parameter entityList;
     bool allUnitsFromListMustBeSelected = true;
 
     static Condition* create(const ConditionTokens& tokens);
@@ -122,9 +123,9 @@ struct UnitsInAreaCondition : Condition
     std::uint64_t centerUnit = qsf::Prototype::UNINITIALIZED_ID;
     float range = 200.0f;
     std::int32_t number = 1;
-    std::string assetName;
-    std::string operatorText;
-    std::string entityListOut;
+    Parameter assetName;
+    Parameter operatorText;
+    Parameter entityListOut;
 
     static Condition* create(const ConditionTokens& tokens);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenario/runtime/Condition.h"
+#include "scenario/runtime/Parameter.h"
 
 #include <string>
 #include <vector>
@@ -17,28 +18,28 @@ using ConditionTokens = std::vector<std::string>;
 
 struct GetLanguageCondition : Condition
 {
-    std::string language;
+    Parameter language;
 
     static Condition* create(const ConditionTokens& tokens);
 };
 
 struct IsDocumentVisibleCondition : Condition
 {
-    std::string uniqueId;
+    Parameter uniqueId;
 
     static Condition* create(const ConditionTokens& tokens);
 };
 
 struct IsPluginLoadedCondition : Condition
 {
-    std::string pluginName;
+    Parameter pluginName;
 
     static Condition* create(const ConditionTokens& tokens);
 };
 
 struct PlayerHasNameCondition : Condition
 {
-    std::string playerName;
+    Parameter playerName;
 
     static Condition* create(const ConditionTokens& tokens);
 };
@@ -47,7 +48,7 @@ struct MouseWheelIsMovingCondition : Condition
 {
     bool wheelMovesForward = true;
     bool anyDirection = false;
-    std::string storeVariable;
+    Parameter storeVariable;
 
     static Condition* create(const ConditionTokens& tokens);
 };
@@ -59,57 +60,57 @@ struct UnitSelectionChangedCondition : Condition
 
 struct UnitSpawnedCondition : Condition
 {
-    std::string entityList;
-    std::string filterName;
+    Parameter entityList;
+    Parameter filterName;
 
     static Condition* create(const ConditionTokens& tokens);
 };
 
 struct UseEquipmentActionMessageSendCondition : Condition
 {
-    std::string message;
-    std::string callersList;
-    std::string targetsList;
+    Parameter message;
+    Parameter callersList;
+    Parameter targetsList;
 
     static Condition* create(const ConditionTokens& tokens);
 };
 
 struct EndMouseClickCommandCondition : Condition
 {
-    std::string commandName;
-    std::string priority;
+    Parameter commandName;
+    Parameter priority;
 
     static Condition* create(const ConditionTokens& tokens);
 };
 
 struct StartMouseClickCommandCondition : Condition
 {
-    std::string mouseIcon;
-    std::string commandName;
+    Parameter mouseIcon;
+    Parameter commandName;
 
     static Condition* create(const ConditionTokens& tokens);
 };
 
 struct GetLocalPlayerIdCondition : Condition
 {
-    std::string playerIndex;
-    std::string operatorText;
+    Parameter playerIndex;
+    Parameter operatorText;
 
     static Condition* create(const ConditionTokens& tokens);
 };
 
 struct ScenarioActivateTriggerMessageArrivedCondition : Condition
 {
-    std::string myUniqueId;
-    std::string entityListOut;
+    Parameter myUniqueId;
+    Parameter entityListOut;
 
     static Condition* create(const ConditionTokens& tokens);
 };
 
 struct StringVarMatchsStringCondition : Condition
 {
-    std::string stringVar;
-    std::string stringToCompare;
+    Parameter stringVar;
+    Parameter stringToCompare;
     bool mustMatch = false;
 
     static Condition* create(const ConditionTokens& tokens);

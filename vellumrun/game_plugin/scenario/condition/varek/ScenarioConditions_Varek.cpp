@@ -5,6 +5,8 @@
 #include "scenario/condition/varek/InteractionConditionRecords.h"
 #include "scenario/condition/varek/UnitConditionRecords.h"
 
+#include <typeinfo>
+
 namespace script
 {
 
@@ -17,7 +19,9 @@ using Varek = ScenarioConditions_Varek;
 template <typename Record, bool (Varek::*Method)(Record&, const ConditionContext&)>
 bool run(Varek& set, Condition& record, const ConditionContext& context)
 {
-    auto* typed = dynamic_cast<Record*>(&record);
+    // The exact type is the usual case and costs a comparison; a cast finds the rest.
+    auto* typed =
+        typeid(record) == typeid(Record) ? static_cast<Record*>(&record) : dynamic_cast<Record*>(&record);
     if (typed == nullptr)
     {
         VELLUMRUN_LOG(qsf::LOG_INFO, "cant cast class: ");

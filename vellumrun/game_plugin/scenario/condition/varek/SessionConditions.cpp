@@ -30,7 +30,7 @@ bool ScenarioConditions_Varek::ChangeMouseIconConditional(ChangeMouseIconConditi
     em5::ZavudavorEda* gui = em5::ZavudavorEda::getInstance();
     if (record.mouseIcon != "no_icon" && gui != nullptr)
     {
-        gui->setMouseCursor(record.mouseIcon);
+        gui->setMouseCursor(record.mouseIcon.text());
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenario/runtime/Condition.h"
+#include "scenario/runtime/Parameter.h"
 
 #include <string>
 #include <vector>
@@ -16,8 +17,8 @@ using ConditionTokens = std::vector<std::string>;
 // An input list and an output list, for the plain list filters.
 struct UnitListFilterCondition : Condition
 {
-    std::string entityList;
-    std::string entityListOut;
+    Parameter entityList;
+    Parameter entityListOut;
 };
 
 struct CanBeTowedCondition : UnitListFilterCondition
@@ -42,53 +43,53 @@ struct HasParentCondition : UnitListFilterCondition
 
 struct IsAnimationCurrentlyPlayingCondition : UnitListFilterCondition
 {
-    std::string animationName;
+    Parameter animationName;
 
     static Condition* create(const ConditionTokens& tokens);
 };
 
 struct HasNameCondition : Condition
 {
-    std::string entityList;
-    std::string localAssetName;
-    std::string entityListOut;
+    Parameter entityList;
+    Parameter localAssetName;
+    Parameter entityListOut;
 
     static Condition* create(const ConditionTokens& tokens);
 };
 
 struct DoorHasStateCondition : Condition
 {
-    std::string entityList;
-    std::string entityListOut;
-    std::string doorState;
+    Parameter entityList;
+    Parameter entityListOut;
+    Parameter doorState;
 
     static Condition* create(const ConditionTokens& tokens);
 };
 
 struct HasEquipmentCondition : Condition
 {
-    std::string equipment;
-    std::string entityList;
-    std::string entityListOutWithEquipment;
-    std::string entityListOutWithoutEquipment;
+    Parameter equipment;
+    Parameter entityList;
+    Parameter entityListOutWithEquipment;
+    Parameter entityListOutWithoutEquipment;
 
     static Condition* create(const ConditionTokens& tokens);
 };
 
 struct IsAnyEntityInSensorAreaCondition : Condition
 {
-    std::string areaEntities;
-    std::string filterComponent;
-    std::string targetListOut;
+    Parameter areaEntities;
+    Parameter filterComponent;
+    Parameter targetListOut;
 
     static Condition* create(const ConditionTokens& tokens);
 };
 
 struct IsUnitInSensorAreaCondition : Condition
 {
-    std::string areaEntities;
-    std::string targetList;
-    std::string targetListOut;
+    Parameter areaEntities;
+    Parameter targetList;
+    Parameter targetListOut;
 
     static Condition* create(const ConditionTokens& tokens);
 };

@@ -85,7 +85,7 @@ bool ScenarioConditions_Varek::CurrentActionPriorityMaximum(CurrentActionPriorit
                                 }
                                 return actions->getCurrentAction() == nullptr ||
                                        static_cast<float>(actions->getCurrentPriority()) <=
-                                           handler->GetNumericValue(record.compareValue);
+                                           record.compareValue.number(*handler);
                             });
 }
 
@@ -107,9 +107,9 @@ Condition* DistanceToUnitCondition::create(const ConditionTokens& tokens)
 
 bool ScenarioConditions_Varek::DistanceToUnit(DistanceToUnitCondition& record, const ConditionContext&)
 {
-    const std::vector<std::uint64_t> targetIds = handler->GetEntityIdsFromString(record.targetUnit);
-    handler->ClearEntityList(record.targetUnitOut, false);
-    const std::vector<std::uint64_t> centreIds = handler->GetEntityIdsFromString(record.centerUnit);
+    const std::vector<std::uint64_t> targetIds = record.targetUnit.copyIds(*handler);
+    handler->ClearEntityList(record.targetUnitOut.text(), false);
+    const std::vector<std::uint64_t> centreIds = record.centerUnit.copyIds(*handler);
     if (centreIds.empty())
     {
         return false;
@@ -128,9 +128,9 @@ bool ScenarioConditions_Varek::DistanceToUnit(DistanceToUnitCondition& record, c
             continue;
         }
         const float distance = glm::distance(centrePosition, qsf::EntityHelper(*target).getPosition());
-        if (compareValues(distance, handler->GetNumericValue(record.distance), record.operatorText))
+        if (applyComparison(distance, record.distance.number(*handler), record.operatorText.comparison()))
         {
-            handler->AddEntityToList(record.targetUnitOut, id);
+            handler->AddEntityToList(record.targetUnitOut.text(), id);
         }
     }
     return entityListHasIds(*handler, record.targetUnitOut);
@@ -151,8 +151,8 @@ Condition* IsOpenHouseCondition::create(const ConditionTokens& tokens)
 
 bool ScenarioConditions_Varek::IsOpenHouse(IsOpenHouseCondition& record, const ConditionContext&)
 {
-    const std::vector<std::uint64_t> ids = handler->GetEntityIdsFromString(record.entityList);
-    handler->ClearEntityList(record.entityListOut, false);
+    const std::vector<std::uint64_t> ids = record.entityList.copyIds(*handler);
+    handler->ClearEntityList(record.entityListOut.text(), false);
     qsf::Qsf* host = qsf::Qsf::instance();
     if (host == nullptr)
     {
@@ -167,7 +167,7 @@ bool ScenarioConditions_Varek::IsOpenHouse(IsOpenHouseCondition& record, const C
         {
             if (belongsToHouse(*house, id))
             {
-                handler->AddEntityToList(record.entityListOut, house->getPrototype()->getId());
+                handler->AddEntityToList(record.entityListOut.text(), house->getPrototype()->getId());
             }
         }
     }
@@ -221,7 +221,7 @@ bool ScenarioConditions_Varek::UnitIsSelected(UnitIsSelectedCondition& record, c
         return false;
     }
     const bool all = record.allUnitsFromListMustBeSelected;
-    const std::vector<std::uint64_t> ids = handler->GetEntityIdsFromString(record.entityList);
+    const std::vector<std::uint64_t> ids = record.entityList.copyIds(*handler);
     if (ids.empty())
     {
         return true;
@@ -287,10 +287,11 @@ bool ScenarioConditions_Varek::UnitsInArea(UnitsInAreaCondition& record, const C
         if (record.assetName.empty() || record.assetName == metadata->getBasePrefab().getLocalAssetName())
         {
             ++count;
-            handler->AddEntityToList(record.entityListOut, entity->getId());
+            handler->AddEntityToList(record.entityListOut.text(), entity->getId());
         }
     }
-    return compareValues(static_cast<float>(count), static_cast<float>(record.number), record.operatorText);
+    return applyComparison(static_cast<float>(count), static_cast<float>(record.number),
+                           record.operatorText.comparison());
 }
 
 } // namespace script

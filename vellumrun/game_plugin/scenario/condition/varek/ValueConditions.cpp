@@ -22,9 +22,9 @@ Condition* CompareValuesCondition::create(const ConditionTokens& tokens)
 bool ScenarioConditions_Varek::CompareValues(CompareValuesCondition& record, const ConditionContext&)
 {
     // Value2 first: resolving a value may create its variable, and scripts see that order.
-    const float value2 = handler->GetNumericValue(record.value2);
-    const float value1 = handler->GetNumericValue(record.value1);
-    return compareValues(value1, value2, record.operatorText);
+    const float value2 = record.value2.number(*handler);
+    const float value1 = record.value1.number(*handler);
+    return applyComparison(value1, value2, record.operatorText.comparison());
 }
 
 Condition* EntityListHasSizeCondition::create(const ConditionTokens& tokens)
@@ -42,8 +42,8 @@ Condition* EntityListHasSizeCondition::create(const ConditionTokens& tokens)
 
 bool ScenarioConditions_Varek::EntityListHasSize(EntityListHasSizeCondition& record, const ConditionContext&)
 {
-    const auto size = static_cast<float>(handler->GetEntityIdsFromString(record.entityList).size());
-    return compareValues(size, handler->GetNumericValue(record.compareValue), record.operatorText);
+    const auto size = static_cast<float>(record.entityList.ids(*handler).size());
+    return applyComparison(size, record.compareValue.number(*handler), record.operatorText.comparison());
 }
 
 Condition* TimerCondition::create(const ConditionTokens& tokens)
@@ -58,7 +58,7 @@ Condition* TimerCondition::create(const ConditionTokens& tokens)
 
 bool ScenarioConditions_Varek::Timer(TimerCondition& record, const ConditionContext& context)
 {
-    return static_cast<float>(context.elapsed.getSeconds()) > handler->GetNumericValue(record.seconds);
+    return static_cast<float>(context.elapsed.getSeconds()) > record.seconds.number(*handler);
 }
 
 } // namespace script

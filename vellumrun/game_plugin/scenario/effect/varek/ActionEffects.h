@@ -7,82 +7,82 @@ namespace script::varek
 
 struct WriteActionPlanToStringVarEffect : Effect
 {
-    std::string entityList;
-    std::string stringVar;
+    Parameter entityList;
+    Parameter stringVar;
 };
 
 struct UseEquipmentActionEffect : Effect
 {
-    std::string callerList;
-    std::string targetList;
-    std::string animation;
-    std::string specificMessage;
-    std::string maxDistance;
+    Parameter callerList;
+    Parameter targetList;
+    Parameter animation;
+    Parameter specificMessage;
+    Parameter maxDistance;
     bool moveToTarget = true;
-    std::string targetPointProvider;
-    std::string totalAnimationTime;
+    Parameter targetPointProvider;
+    Parameter totalAnimationTime;
 };
 
 struct GetEquipmentEffect : Effect
 {
-    std::string equipment;
-    std::string callerList;
-    std::string equipmentLocalAssetName;
+    Parameter equipment;
+    Parameter callerList;
+    Parameter equipmentLocalAssetName;
     bool fromVehicle = true;
 };
 
 struct TurnToActionEffect : Effect
 {
-    std::string callerList;
-    std::string targetList;
+    Parameter callerList;
+    Parameter targetList;
     bool rotateReverse = false;
 };
 
 struct PlayLocalSoundWithCustomVolumeEffect : Effect
 {
-    std::string callerList;
-    std::string volume;
-    std::string referenceDistance;
-    std::string maxDistance;
-    std::string audioFile;
+    Parameter callerList;
+    Parameter volume;
+    Parameter referenceDistance;
+    Parameter maxDistance;
+    Parameter audioFile;
     bool playInLoop = false;
     bool waitForFinish = true;
 };
 
 struct TriggerWaitActionEffect : Effect
 {
-    std::string entityList;
-    std::string waitTime;
-    std::string insertionMode;
-    std::string priority;
+    Parameter entityList;
+    Parameter waitTime;
+    Parameter insertionMode;
+    Parameter priority;
     bool clearActionPlan = false;
 };
 
 struct MoveToTargetEffect : Effect
 {
-    std::string entityList;
-    std::string targetEntity;
-    std::string insertionMode;
-    std::string priority;
+    Parameter entityList;
+    Parameter targetEntity;
+    Parameter insertionMode;
+    Parameter priority;
     bool rotateAtTargetPosition = false;
-    std::string movementMode;
+    Parameter movementMode;
     bool clearActionPlan = false;
 };
 
 struct PushWaitUntilPropertyIsValueActionEffect : Effect
 {
-    std::string callerList;
-    std::string componentName;
-    std::string propertyName;
-    std::string value;
+    Parameter callerList;
+    Parameter componentName;
+    Parameter propertyName;
+    Parameter value;
 };
 
 struct PushSetCampPropertyActionEffect : Effect
 {
-    std::string callerList;
-    std::string componentName;
-    std::string propertyName;
-    std::string value;
+    Parameter callerList;
+    Parameter componentName;
+    Parameter propertyName;
+    Parameter value;
 };
 
 Effect* createWriteActionPlanToStringVar(const Tokens& tokens);

@@ -7,12 +7,12 @@ namespace script::varek
 
 struct MoveCameraOnCameraTrackEffect : Effect
 {
-    std::string entityList;
-    std::string times;
-    std::string rotation;
-    std::string positionOffsetY;
-    std::string standartRotation;
-    std::string roll;
+    Parameter entityList;
+    Parameter times;
+    Parameter rotation;
+    Parameter positionOffsetY;
+    Parameter standartRotation;
+    Parameter roll;
 };
 
 Effect* createMoveCameraOnCameraTrack(const Tokens& tokens);

@@ -7,33 +7,33 @@ namespace script::varek
 
 struct DestroyComponentEffect : Effect
 {
-    std::string entityList;
-    std::string componentName;
+    Parameter entityList;
+    Parameter componentName;
 };
 
 struct CreateComponentEffect : Effect
 {
-    std::string callerList;
-    std::string component;
+    Parameter callerList;
+    Parameter component;
 };
 
 struct AddEntityToComponentArrayEffect : Effect
 {
-    std::string callerList;
-    std::string childList;
-    std::string componentName;
-    std::string arrayName;
+    Parameter callerList;
+    Parameter childList;
+    Parameter componentName;
+    Parameter arrayName;
 };
 
 struct SetupOpenHouseForBurningEffect : Effect
 {
-    std::string callerList;
+    Parameter callerList;
 };
 
 struct ShowOpenHouseLayerEffect : Effect
 {
-    std::string layer;
-    std::string callerList;
+    Parameter layer;
+    Parameter callerList;
 };
 
 Effect* createDestroyComponent(const Tokens& tokens);

@@ -172,10 +172,10 @@ float squaredDistance(const qsf::Entity& from, const qsf::Entity& to)
 }
 
 // The ids of the text that have an entity on the main map, in order, repeats kept.
-EntityIds existingIds(ScenarioHandler& handler, const std::string& text)
+EntityIds existingIds(ScenarioHandler& handler, const Parameter& entities)
 {
     EntityIds ids;
-    for (const std::uint64_t id : handler.GetEntityIdsFromString(text))
+    for (const std::uint64_t id : entities.ids(handler))
     {
         if (findEntity(id) != nullptr)
         {
@@ -225,11 +225,11 @@ void gatherNearestFirst(const qsf::Entity& start, EntityIds& pick, EntityIds can
     }
 }
 
-void addAll(ScenarioHandler& handler, const std::string& listName, const EntityIds& ids)
+void addAll(ScenarioHandler& handler, const Parameter& list, const EntityIds& ids)
 {
     for (const std::uint64_t id : ids)
     {
-        handler.AddEntityToList(listName, id);
+        handler.AddEntityToList(list.text(), id);
     }
 }
 
@@ -247,10 +247,10 @@ void ScenarioEffects_Varek::PickUnitsFromEntityList(varek::PickUnitsFromEntityLi
     const EntityIds valid = existingIds(*handler, record.entityList);
     if (record.clearNewListBefore)
     {
-        handler->ClearEntityList(record.newEntityList, false);
+        handler->ClearEntityList(record.newEntityList.text(), false);
     }
-    const float wanted = handler->GetNumericValue(record.maxNumber);
-    const float range = handler->GetNumericValue(record.range);
+    const float wanted = record.maxNumber.number(*handler);
+    const float range = record.range.number(*handler);
     const std::size_t count = valid.size();
     if (wanted >= static_cast<float>(count) || count == 0)
     {
@@ -259,7 +259,8 @@ void ScenarioEffects_Varek::PickUnitsFromEntityList(varek::PickUnitsFromEntityLi
     }
     if (wanted == 1.0f)
     {
-        handler->AddEntityToList(record.newEntityList, valid[static_cast<std::size_t>(randomIndex(count))]);
+        handler->AddEntityToList(record.newEntityList.text(),
+                                 valid[static_cast<std::size_t>(randomIndex(count))]);
         return;
     }
 
@@ -303,7 +304,7 @@ void ScenarioEffects_Varek::PickUnitsFromEntityList(varek::PickUnitsFromEntityLi
 void ScenarioEffects_Varek::PickClosestUnitsFromEntityList(
     varek::PickClosestUnitsFromEntityListEffect& record, const EffectContext&)
 {
-    const EntityIds centreIds = handler->GetEntityIdsFromString(record.centerUnit);
+    const EntityIds centreIds = record.centerUnit.copyIds(*handler);
     const qsf::Entity* centre = centreIds.empty() ? nullptr : findEntity(centreIds.front());
     if (centre == nullptr)
     {
@@ -313,16 +314,16 @@ void ScenarioEffects_Varek::PickClosestUnitsFromEntityList(
     std::erase(candidates, centre->getId());
     if (record.clearNewList)
     {
-        handler->ClearEntityList(record.newEntityList, false);
+        handler->ClearEntityList(record.newEntityList.text(), false);
     }
     EntityIds pick;
-    gatherNearestFirst(*centre, pick, std::move(candidates), handler->GetNumericValue(record.maxNumber));
+    gatherNearestFirst(*centre, pick, std::move(candidates), record.maxNumber.number(*handler));
     addAll(*handler, record.newEntityList, pick);
 }
 
 void ScenarioEffects_Varek::ClearEntityIdList(varek::ClearEntityIdListEffect& record, const EffectContext&)
 {
-    handler->ClearEntityList(record.entityList, record.deleteList);
+    handler->ClearEntityList(record.entityList.text(), record.deleteList);
 }
 
 void ScenarioEffects_Varek::AddSelectionToEntityIdList(varek::AddSelectionToEntityIdListEffect& record,
@@ -335,11 +336,11 @@ void ScenarioEffects_Varek::AddSelectionToEntityIdList(varek::AddSelectionToEnti
     }
     if (record.deleteOldEntities)
     {
-        handler->ClearEntityList(record.entityList, false);
+        handler->ClearEntityList(record.entityList.text(), false);
     }
     for (const std::uint64_t id : selection->getSelectedIdSet())
     {
-        handler->AddEntityToList(record.entityList, id);
+        handler->AddEntityToList(record.entityList.text(), id);
     }
 }
 
@@ -348,18 +349,19 @@ void ScenarioEffects_Varek::AddUnitsFromTypeToEntityList(varek::AddUnitsFromType
 {
     if (record.deleteOldEntities)
     {
-        handler->ClearEntityList(record.entityList, false);
+        handler->ClearEntityList(record.entityList.text(), false);
     }
-    const float radius = handler->GetNumericValue(record.radius);
-    const std::int32_t count = truncateToInt32(handler->GetNumericValue(record.maxNumber));
-    const std::string unitType = handler->ReplaceStringVariable(record.unitType);
-    handler->AddUnitsOfTypeInRadiusToList(record.entityList, unitType, count, record.centerUnit, radius);
+    const float radius = record.radius.number(*handler);
+    const std::int32_t count = truncateToInt32(record.maxNumber.number(*handler));
+    const std::string unitType = record.unitType.resolvedText(*handler);
+    handler->AddUnitsOfTypeInRadiusToList(record.entityList.text(), unitType, count, record.centerUnit,
+                                          radius);
 }
 
 void ScenarioEffects_Varek::RemoveInvalidEntitiesFromList(varek::RemoveInvalidEntitiesFromListEffect& record,
                                                           const EffectContext&)
 {
-    for (const std::uint64_t id : handler->GetEntityIdsFromString(record.entityList))
+    for (const std::uint64_t id : record.entityList.copyIds(*handler))
     {
         const qsf::Entity* entity = findEntity(id);
         bool invalid = entity == nullptr;
@@ -383,7 +385,7 @@ void ScenarioEffects_Varek::RemoveInvalidEntitiesFromList(varek::RemoveInvalidEn
         }
         if (invalid)
         {
-            handler->RemoveEntityFromList(record.entityList, id);
+            handler->RemoveEntityFromList(record.entityList.text(), id);
         }
     }
 }
@@ -391,14 +393,14 @@ void ScenarioEffects_Varek::RemoveInvalidEntitiesFromList(varek::RemoveInvalidEn
 void ScenarioEffects_Varek::GetEquipmentEntitesFromEntityList(
     varek::GetEquipmentEntitesFromEntityListEffect& record, const EffectContext&)
 {
-    handler->ClearEntityList(record.equipmentList, false);
+    handler->ClearEntityList(record.equipmentList.text(), false);
     forEachEntity(*handler, record.units,
                   [this, &record](const qsf::Entity& unit)
                   {
                       if (const qsf::Entity* equipment = em5::EntityHelper(unit).getActiveEquipmentEntity();
                           equipment != nullptr)
                       {
-                          handler->AddEntityToList(record.equipmentList, equipment->getId());
+                          handler->AddEntityToList(record.equipmentList.text(), equipment->getId());
                       }
                   });
 }
@@ -407,10 +409,10 @@ void ScenarioEffects_Varek::GetEntityChildWithDescription(varek::GetEntityChildW
                                                           const EffectContext&)
 {
     // The callers are read before the target is emptied: the two may be one list.
-    const EntityIds callers = handler->GetEntityIdsFromString(record.callerList);
+    const EntityIds callers = record.callerList.copyIds(*handler);
     if (record.clearListBefore)
     {
-        handler->ClearEntityList(record.outList, false);
+        handler->ClearEntityList(record.outList.text(), false);
     }
     for (const std::uint64_t callerId : callers)
     {
@@ -427,9 +429,9 @@ void ScenarioEffects_Varek::GetEntityChildWithDescription(varek::GetEntityChildW
             const qsf::MetadataComponent* metadata =
                 child != nullptr ? child->getComponent<qsf::MetadataComponent>() : nullptr;
             if (metadata != nullptr &&
-                metadata->getDescription().find(record.childDescription) != std::string::npos)
+                metadata->getDescription().find(record.childDescription.text()) != std::string::npos)
             {
-                handler->AddEntityToList(record.outList, childId);
+                handler->AddEntityToList(record.outList.text(), childId);
             }
         }
     }
@@ -438,30 +440,30 @@ void ScenarioEffects_Varek::GetEntityChildWithDescription(varek::GetEntityChildW
 void ScenarioEffects_Varek::GetNextEntryFromEntityList(varek::GetNextEntryFromEntityListEffect& record,
                                                        const EffectContext&)
 {
-    if (record.entityList == record.entityListOut)
+    if (record.entityList.text() == record.entityListOut.text())
     {
         return;
     }
-    handler->ClearEntityList(record.entityListOut, false);
-    const EntityIds ids = handler->GetEntityIdsFromString(record.entityList);
+    handler->ClearEntityList(record.entityListOut.text(), false);
+    const EntityIds ids = record.entityList.copyIds(*handler);
     if (ids.empty())
     {
         return;
     }
     if (ids.size() == 1)
     {
-        handler->AddEntityToList(record.entityListOut, ids.front());
+        handler->AddEntityToList(record.entityListOut.text(), ids.front());
         return;
     }
     // The position moves on before it is used, so a fresh variable starts at the second entry.
-    handler->SetNumericVariable(record.index, handler->GetNumericValue(record.index) + 1.0f);
-    std::int32_t position = truncateToInt32(handler->GetNumericValue(record.index));
+    record.index.setNumber(*handler, record.index.number(*handler) + 1.0f);
+    std::int32_t position = truncateToInt32(record.index.number(*handler));
     if (position < 0 || static_cast<std::size_t>(position) >= ids.size())
     {
-        handler->SetNumericVariable(record.index, 0.0f);
+        record.index.setNumber(*handler, 0.0f);
         position = 0;
     }
-    handler->AddEntityToList(record.entityListOut, ids[static_cast<std::size_t>(position)]);
+    handler->AddEntityToList(record.entityListOut.text(), ids[static_cast<std::size_t>(position)]);
 }
 
 void ScenarioEffects_Varek::SelectUnits(varek::SelectUnitsEffect& record, const EffectContext&)
@@ -471,7 +473,7 @@ void ScenarioEffects_Varek::SelectUnits(varek::SelectUnitsEffect& record, const 
     {
         return;
     }
-    const EntityIds ids = handler->GetEntityIdsFromString(record.entityList);
+    const EntityIds ids = record.entityList.copyIds(*handler);
     if (ids.empty())
     {
         return;

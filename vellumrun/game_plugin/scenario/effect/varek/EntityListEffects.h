@@ -7,76 +7,76 @@ namespace script::varek
 
 struct PickUnitsFromEntityListEffect : Effect
 {
-    std::string entityList;
-    std::string newEntityList;
+    Parameter entityList;
+    Parameter newEntityList;
     bool clearNewListBefore = true;
-    std::string maxNumber;
-    std::string range;
+    Parameter maxNumber;
+    Parameter range;
 };
 
 struct PickClosestUnitsFromEntityListEffect : Effect
 {
-    std::string entityList;
-    std::string newEntityList;
+    Parameter entityList;
+    Parameter newEntityList;
     bool clearNewList = true;
-    std::string maxNumber;
-    std::string centerUnit;
+    Parameter maxNumber;
+    Parameter centerUnit;
     // No parameter fills it and nothing reads it.
     bool unused = false;
 };
 
 struct ClearEntityIdListEffect : Effect
 {
-    std::string entityList;
+    Parameter entityList;
     bool deleteList = false;
 };
 
 struct AddSelectionToEntityIdListEffect : Effect
 {
-    std::string entityList;
+    Parameter entityList;
     bool deleteOldEntities = false;
 };
 
 struct AddUnitsFromTypeToEntityListEffect : Effect
 {
-    std::string entityList;
-    std::string unitType;
+    Parameter entityList;
+    Parameter unitType;
     bool deleteOldEntities = false;
     uint64 centerUnit = ~uint64(0);
-    std::string radius;
-    std::string maxNumber;
+    Parameter radius;
+    Parameter maxNumber;
 };
 
 struct RemoveInvalidEntitiesFromListEffect : Effect
 {
-    std::string entityList;
+    Parameter entityList;
 };
 
 struct GetEquipmentEntitesFromEntityListEffect : Effect
 {
-    std::string units;
-    std::string equipmentList;
+    Parameter units;
+    Parameter equipmentList;
 };
 
 struct GetEntityChildWithDescriptionEffect : Effect
 {
-    std::string callerList;
-    std::string outList;
+    Parameter callerList;
+    Parameter outList;
     // The text looked for in the children's metadata descriptions.
-    std::string childDescription;
+    Parameter childDescription;
     bool clearListBefore = true;
 };
 
 struct GetNextEntryFromEntityListEffect : Effect
 {
-    std::string entityList;
-    std::string index;
-    std::string entityListOut;
+    Parameter entityList;
+    Parameter index;
+    Parameter entityListOut;
 };
 
 struct SelectUnitsEffect : Effect
 {
-    std::string entityList;
+    Parameter entityList;
     bool onlyOneUnit = true;
 };
 

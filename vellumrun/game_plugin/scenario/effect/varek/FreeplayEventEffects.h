@@ -12,15 +12,15 @@ struct EnableFreeplayEventsEffect : Effect
 
 struct StartEventEffect : Effect
 {
-    std::string eventPath;
+    Parameter eventPath;
     // Nothing fills or reads it.
-    std::string spare;
+    Parameter spare;
     bool unlockWinAndLose = false;
 };
 
 struct AddFreeplayEventPoolEffect : Effect
 {
-    std::string eventPool;
+    Parameter eventPool;
 };
 
 Effect* createEnableFreeplayEvents(const Tokens& tokens);

@@ -8,18 +8,18 @@ namespace script::varek
 
 struct MountProjectEffect : Effect
 {
-    std::string projectName;
-    std::string resultVariable;
+    Parameter projectName;
+    Parameter resultVariable;
 };
 
 struct UnmountAssetEffect : Effect
 {
-    std::string globalAssetId;
+    Parameter globalAssetId;
 };
 
 struct SetLanguageEffect : Effect
 {
-    std::string language;
+    Parameter language;
     bool force = true;
 };
 
@@ -31,13 +31,13 @@ struct UnlockAchievementsEffect : Effect
 
 struct SetMusicLevelEffect : Effect
 {
-    std::string musicLevel;
+    Parameter musicLevel;
 };
 
 struct ActivateLayerEffect : Effect
 {
     bool enable = true;
-    std::string layerName;
+    Parameter layerName;
 };
 
 Effect* createMountProject(const Tokens& tokens);

@@ -9,12 +9,12 @@ namespace script::varek
 
 struct ShowTextEffect : Effect
 {
-    std::string elementId;
+    Parameter elementId;
     float fadeTime = 7.0f;
     float totalTime = 7.0f;
-    std::string style;
-    std::string message;
-    std::string activateTrigger;
+    Parameter style;
+    Parameter message;
+    Parameter activateTrigger;
     // 0 fades the text in and out, any other value types it.
     std::int32_t effectMode = 1;
 };
@@ -27,20 +27,20 @@ struct ShowLetterBoxesEffect : Effect
 struct ShowSubtitleEffect : Effect
 {
     bool enable = false;
-    std::string text;
-    std::string textStyle;
-    std::string pictureSource;
-    std::string pictureStyle;
+    Parameter text;
+    Parameter textStyle;
+    Parameter pictureSource;
+    Parameter pictureStyle;
 };
 
 struct ShowChoiceDialogueEffect : Effect
 {
-    std::string headline;
-    std::string text;
-    std::string button1Name;
-    std::string button1Trigger;
-    std::string button2Name;
-    std::string button2Trigger;
+    Parameter headline;
+    Parameter text;
+    Parameter button1Name;
+    Parameter button1Trigger;
+    Parameter button2Name;
+    Parameter button2Trigger;
 };
 
 struct DisablePlayerControlEffect : Effect
@@ -61,9 +61,9 @@ struct SetPlayerControlEffect : Effect
 
 struct TranslateStringEffect : Effect
 {
-    std::string text;
-    std::string outputStringVar;
-    std::string context;
+    Parameter text;
+    Parameter outputStringVar;
+    Parameter context;
 };
 
 Effect* createShowText(const Tokens& tokens);

@@ -170,9 +170,9 @@ std::vector<std::string> vectorParts(const std::string& text)
 }
 
 // Reads `vector` from a text of exactly three parts; gives the number of parts.
-std::size_t readOwnVectorText(ScenarioHandler& handler, const std::string& text, glm::vec3& vector)
+std::size_t readOwnVectorText(ScenarioHandler& handler, const Parameter& text, glm::vec3& vector)
 {
-    const std::vector<std::string> parts = vectorParts(handler.ReplaceStringVariable(text));
+    const std::vector<std::string> parts = vectorParts(text.resolvedText(handler));
     if (parts.size() == 3)
     {
         vector = glm::vec3(handler.GetNumericValue(parts[0]), handler.GetNumericValue(parts[1]),
@@ -182,9 +182,9 @@ std::size_t readOwnVectorText(ScenarioHandler& handler, const std::string& text,
 }
 
 // First id of the text with an entity that has a transform: a unit to copy a placement from.
-const qsf::TransformComponent* placementSource(ScenarioHandler& handler, const std::string& text)
+const qsf::TransformComponent* placementSource(ScenarioHandler& handler, const Parameter& unit)
 {
-    const std::vector<std::uint64_t> ids = handler.GetEntityIdsFromString(text);
+    const std::span<const std::uint64_t> ids = unit.ids(handler);
     const qsf::Entity* source = ids.empty() ? nullptr : findEntity(ids.front());
     return source != nullptr ? source->getComponent<qsf::TransformComponent>() : nullptr;
 }
@@ -241,7 +241,7 @@ void emitMessage(const qsf::MessageConfiguration& configuration)
 
 void ScenarioEffects_Varek::SetTransform(varek::SetTransformEffect& record, const EffectContext&)
 {
-    for (const std::uint64_t id : handler->GetEntityIdsFromString(record.entityList))
+    for (const std::uint64_t id : record.entityList.copyIds(*handler))
     {
         const qsf::Entity* unit = findEntity(id);
         qsf::TransformComponent* transform =
@@ -314,7 +314,7 @@ void ScenarioEffects_Varek::SpawnPlayerVehicle(varek::SpawnPlayerVehicleEffect& 
         return;
     }
     const em5::OrderInfo* orderInfo = game->getOrderInfoManager().getOrderInfoById(
-        qsf::StringHash(handler->ReplaceStringVariable(record.orderInfo)));
+        qsf::StringHash(record.orderInfo.resolvedText(*handler)));
     if (orderInfo == nullptr)
     {
         return;
@@ -326,14 +326,14 @@ void ScenarioEffects_Varek::SpawnPlayerVehicle(varek::SpawnPlayerVehicleEffect& 
     {
         return;
     }
-    const std::vector<std::uint64_t> spawnIds = handler->GetEntityIdsFromString(record.spawnpointId);
+    const std::vector<std::uint64_t> spawnIds = record.spawnpointId.copyIds(*handler);
     const qsf::Entity* spawnPoint = spawnIds.empty() ? nullptr : findEntity(spawnIds.front());
     if (spawnPoint == nullptr)
     {
         return;
     }
 
-    const std::int32_t playerIndex = truncateToInt32(handler->GetNumericValue(record.player));
+    const std::int32_t playerIndex = truncateToInt32(record.player.number(*handler));
     em5::PlayerManager* players = game->getPlayerManager();
     em5::Player* owner = nullptr;
     if (players != nullptr)
@@ -402,16 +402,16 @@ void ScenarioEffects_Varek::SpawnPlayerVehicle(varek::SpawnPlayerVehicleEffect& 
 
     emitMessage(qsf::MessageConfiguration(em5::Messages::EM5_SPAWN_UNIT, vehicle->getId(),
                                           spawnPoint->getId(),
-                                          truncateToUint64(handler->GetNumericValue(record.userData))));
+                                          truncateToUint64(record.userData.number(*handler))));
     if (!record.entityListOut.empty() && record.entityListOut != "no_list")
     {
-        handler->AddEntityToList(record.entityListOut, vehicle->getId());
+        handler->AddEntityToList(record.entityListOut.text(), vehicle->getId());
     }
 }
 
 void ScenarioEffects_Varek::SpawnObject(varek::SpawnObjectEffect& record, const EffectContext&)
 {
-    const qsf::AssetProxy prefab(handler->ReplaceStringVariable(record.localAssetName));
+    const qsf::AssetProxy prefab(record.localAssetName.resolvedText(*handler));
     qsf::Qsf* host = qsf::Qsf::instance();
     if (host == nullptr || prefab.getAsset() == nullptr)
     {
@@ -429,7 +429,7 @@ void ScenarioEffects_Varek::SpawnObject(varek::SpawnObjectEffect& record, const 
     if (record.addToEntityList != "empty_list" && record.addToEntityList != " " &&
         !record.addToEntityList.empty())
     {
-        handler->AddEntityToList(record.addToEntityList, entity->getId());
+        handler->AddEntityToList(record.addToEntityList.text(), entity->getId());
     }
     qsf::TransformComponent* transform = entity->getOrCreateComponent<qsf::TransformComponent>();
 
@@ -511,7 +511,7 @@ void ScenarioEffects_Varek::SetEntityPositionToPositionUnderMouse(
     forEachEntity(*handler, record.entityList,
                   [this, &record, &point](qsf::Entity& unit)
                   {
-                      const float precision = handler->GetNumericValue(record.precision);
+                      const float precision = record.precision.number(*handler);
                       if (auto* movable = unit.getComponent<qsf::MovableComponent>(); movable != nullptr)
                       {
                           if (glm::length(point - movable->getPosition()) > precision)
@@ -532,7 +532,7 @@ void ScenarioEffects_Varek::SetEntityPositionToPositionUnderMouse(
 
 void ScenarioEffects_Varek::LinkEntityToParent(varek::LinkEntityToParentEffect& record, const EffectContext&)
 {
-    const std::vector<std::uint64_t> parentIds = handler->GetEntityIdsFromString(record.parentEntity);
+    const std::vector<std::uint64_t> parentIds = record.parentEntity.copyIds(*handler);
     const qsf::Entity* parent = parentIds.empty() ? nullptr : findEntity(parentIds.front());
     if (parent == nullptr)
     {
@@ -577,7 +577,7 @@ void ScenarioEffects_Varek::SetName(varek::SetNameEffect& record, const EffectCo
                   {
                       if (auto* metadata = unit.getComponent<qsf::MetadataComponent>(); metadata != nullptr)
                       {
-                          metadata->setName(handler->ReplaceStringVariable(record.entityList));
+                          metadata->setName(record.entityList.resolvedText(*handler));
                       }
                   });
     emitMessage(qsf::MessageConfiguration(em5::Messages::EM5_CHANGE_SELECTION));

@@ -7,63 +7,63 @@ namespace script::varek
 
 struct SetTransformEffect : Effect
 {
-    std::string entityList;
-    std::string copyTransformationFromUnit;
+    Parameter entityList;
+    Parameter copyTransformationFromUnit;
     bool setPosition = true;
-    std::string position;
+    Parameter position;
     bool setRotation = false;
-    std::string rotation;
+    Parameter rotation;
 };
 
 struct SpawnPlayerVehicleEffect : Effect
 {
-    std::string orderInfo;
-    std::string spawnpointId;
+    Parameter orderInfo;
+    Parameter spawnpointId;
     bool spawnWithCrew = true;
-    std::string entityListOut;
-    std::string player;
-    std::string userData;
+    Parameter entityListOut;
+    Parameter player;
+    Parameter userData;
 };
 
 struct SpawnObjectEffect : Effect
 {
-    std::string localAssetName;
-    std::string addToEntityList;
+    Parameter localAssetName;
+    Parameter addToEntityList;
     bool setPosition = true;
-    std::string position;
+    Parameter position;
     bool setRotation = true;
-    std::string rotation;
-    std::string spawnPointUnit;
+    Parameter rotation;
+    Parameter spawnPointUnit;
 };
 
 struct RotateObjectEffect : Effect
 {
-    std::string entityList;
-    std::string rotationVector;
+    Parameter entityList;
+    Parameter rotationVector;
 };
 
 struct SetEntityPositionToPositionUnderMouseEffect : Effect
 {
-    std::string entityList;
-    std::string precision;
+    Parameter entityList;
+    Parameter precision;
 };
 
 struct LinkEntityToParentEffect : Effect
 {
-    std::string childList;
-    std::string parentEntity;
+    Parameter childList;
+    Parameter parentEntity;
 };
 
 struct UnlinkFromParentEffect : Effect
 {
-    std::string entityList;
+    Parameter entityList;
 };
 
 // The keywords are swapped against the roles: UnitName holds the units, EntityList the name.
 struct SetNameEffect : Effect
 {
-    std::string unitName;
-    std::string entityList;
+    Parameter unitName;
+    Parameter entityList;
 };
 
 Effect* createSetTransform(const Tokens& tokens);

@@ -53,12 +53,12 @@ Effect* createPrintTriggerInfo(const Tokens&)
 void ScenarioEffects_Varek::ActivateTrigger(varek::ActivateTriggerEffect& record, const EffectContext&)
 {
     // An empty name (a string variable never set) switches nothing.
-    handler->SetTriggerActive(handler->ReplaceStringVariable(record.triggerName), record.enable);
+    handler->SetTriggerActive(record.triggerName.resolvedText(*handler), record.enable);
 }
 
 void ScenarioEffects_Varek::ActivateGlobalTrigger(varek::ActivateTriggerEffect& record, const EffectContext&)
 {
-    ScenarioHandler::SetGlobalTriggerActiv(handler->ReplaceStringVariable(record.triggerName), record.enable);
+    ScenarioHandler::SetGlobalTriggerActiv(record.triggerName.resolvedText(*handler), record.enable);
 }
 
 } // namespace script

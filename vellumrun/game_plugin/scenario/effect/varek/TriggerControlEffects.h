@@ -9,7 +9,7 @@ namespace script::varek
 // any script by its global name.
 struct ActivateTriggerEffect : Effect
 {
-    std::string triggerName;
+    Parameter triggerName;
     bool enable = false;
 };
 

@@ -7,73 +7,73 @@ namespace script::varek
 
 struct RegisterUnitEffect : Effect
 {
-    std::string orderInfo;
+    Parameter orderInfo;
     bool spawnWithCrew = false;
-    std::string entityList;
+    Parameter entityList;
 };
 
 struct UnregisterUnitEffect : Effect
 {
-    std::string entityList;
-    std::string orderInfo;
-    std::string playerId;
+    Parameter entityList;
+    Parameter orderInfo;
+    Parameter playerId;
 };
 
 struct SetMaximumUnitAmountEffect : Effect
 {
-    std::string orderInfo;
-    std::string number;
+    Parameter orderInfo;
+    Parameter number;
     bool absoluteAmount = true;
-    std::string playerId;
+    Parameter playerId;
 };
 
 struct ChangeUnitDepartmentEffect : Effect
 {
-    std::string orderName;
-    std::string department;
+    Parameter orderName;
+    Parameter department;
 };
 
 struct ModifyVehicleStartPersonalEffect : Effect
 {
-    std::string vehicleOrderInfo;
-    std::string personOrderInfo;
-    std::string newNumber;
-    std::string numberOfSeats;
+    Parameter vehicleOrderInfo;
+    Parameter personOrderInfo;
+    Parameter newNumber;
+    Parameter numberOfSeats;
 };
 
 struct SetUnitPoolEffect : Effect
 {
-    std::string unitPool;
+    Parameter unitPool;
 };
 
 struct AddCommandEffect : Effect
 {
-    std::string entityList;
-    std::string commandName;
+    Parameter entityList;
+    Parameter commandName;
 };
 
 struct RemoveCommandEffect : Effect
 {
-    std::string entityList;
-    std::string commandName;
+    Parameter entityList;
+    Parameter commandName;
 };
 
 struct ExecuteCommandEffect : Effect
 {
-    std::string callerList;
-    std::string targetList;
+    Parameter callerList;
+    Parameter targetList;
     bool automatism = false;
-    std::string position;
-    std::string commandName;
-    std::string resultVariable;
+    Parameter position;
+    Parameter commandName;
+    Parameter resultVariable;
 };
 
 // OrderInfo and PlayerId are declared for scripts but not used.
 struct LogCommandsEffect : Effect
 {
-    std::string entityList;
-    std::string orderInfo;
-    std::string playerId;
+    Parameter entityList;
+    Parameter orderInfo;
+    Parameter playerId;
 };
 
 Effect* createRegisterUnit(const Tokens& tokens);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenario/runtime/Effect.h"
+#include "scenario/runtime/Parameter.h"
 #include "scenario/runtime/ParameterReader.h"
 
 #include <cstdint>

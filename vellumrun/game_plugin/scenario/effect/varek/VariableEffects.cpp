@@ -75,25 +75,25 @@ Effect* createWriteStringvarToEntityList(const Tokens& tokens)
 
 void ScenarioEffects_Varek::SetVariable(varek::SetVariableEffect& record, const EffectContext&)
 {
-    handler->SetNumericVariable(record.variable, handler->GetNumericValue(record.value));
+    record.variable.setNumber(*handler, record.value.number(*handler));
 }
 
 void ScenarioEffects_Varek::SetVariableRandom(varek::SetVariableRandomEffect& record, const EffectContext&)
 {
     // The upper bound is read first: both may create the variables they name.
-    const float maximum = handler->GetNumericValue(record.maxValue);
-    const float minimum = handler->GetNumericValue(record.minValue);
+    const float maximum = record.maxValue.number(*handler);
+    const float minimum = record.minValue.number(*handler);
     const float value = record.roundResult ? static_cast<float>(qsf::Random::getRandomInt(
                                                  truncateToInt32(minimum), truncateToInt32(maximum)))
                                            : qsf::Random::getRandomFloat(minimum, maximum);
-    handler->SetNumericVariable(record.variable, value);
+    record.variable.setNumber(*handler, value);
 }
 
 void ScenarioEffects_Varek::VariableModify(varek::VariableModifyEffect& record, const EffectContext&)
 {
-    const std::uint32_t operation = parseArithmeticOperator(record.operation);
-    const float value1 = handler->GetNumericValue(record.value1);
-    const float value2 = handler->GetNumericValue(record.value2);
+    const std::uint32_t operation = record.operation.arithmetic();
+    const float value1 = record.value1.number(*handler);
+    const float value2 = record.value2.number(*handler);
     float result = 0.0f;
     switch (operation)
     {
@@ -115,14 +115,14 @@ void ScenarioEffects_Varek::VariableModify(varek::VariableModifyEffect& record, 
     {
         result = std::round(result);
     }
-    handler->SetNumericVariable(record.result, result);
+    record.result.setNumber(*handler, result);
 }
 
 void ScenarioEffects_Varek::ConvertEntityToVariable(varek::ConvertEntityToVariableEffect& record,
                                                     const EffectContext&)
 {
-    const std::vector<std::uint64_t> ids = handler->GetEntityIdsFromString(record.entityList);
-    const float index = handler->GetNumericValue(record.index);
+    const std::vector<std::uint64_t> ids = record.entityList.copyIds(*handler);
+    const float index = record.index.number(*handler);
     // An index that truncates below 0 (or is no number) has no position in any list.
     if (!(index > -1.0f))
     {
@@ -134,19 +134,19 @@ void ScenarioEffects_Varek::ConvertEntityToVariable(varek::ConvertEntityToVariab
     if (static_cast<double>(ids.size()) > static_cast<double>(index))
     {
         const auto position = static_cast<std::size_t>(index);
-        handler->SetNumericVariable(record.variableName, static_cast<float>(ids[position]));
+        record.variableName.setNumber(*handler, static_cast<float>(ids[position]));
     }
 }
 
 void ScenarioEffects_Varek::WriteStringvarToEntityList(varek::WriteStringvarToEntityListEffect& record,
                                                        const EffectContext&)
 {
-    handler->ClearEntityList(record.entityList, false);
+    handler->ClearEntityList(record.entityList.text(), false);
     const std::vector<std::uint64_t> ids =
-        handler->GetEntityIdsFromString(handler->ReplaceStringVariable(record.stringVar));
+        handler->GetEntityIdsFromString(record.stringVar.resolvedText(*handler));
     if (!ids.empty())
     {
-        handler->AddEntityToList(record.entityList, ids.front());
+        handler->AddEntityToList(record.entityList.text(), ids.front());
     }
 }
 

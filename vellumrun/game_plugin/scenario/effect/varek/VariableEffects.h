@@ -8,38 +8,38 @@ namespace script::varek
 // Operands are numbers or numeric-variable names; variable names are used as written.
 struct SetVariableEffect : Effect
 {
-    std::string variable;
-    std::string value;
+    Parameter variable;
+    Parameter value;
 };
 
 struct SetVariableRandomEffect : Effect
 {
-    std::string variable;
-    std::string minValue;
-    std::string maxValue;
+    Parameter variable;
+    Parameter minValue;
+    Parameter maxValue;
     bool roundResult = true;
 };
 
 struct VariableModifyEffect : Effect
 {
-    std::string result;
-    std::string value1;
-    std::string value2;
-    std::string operation;
+    Parameter result;
+    Parameter value1;
+    Parameter value2;
+    Parameter operation;
     bool roundResult = true;
 };
 
 struct ConvertEntityToVariableEffect : Effect
 {
-    std::string entityList;
-    std::string index;
-    std::string variableName;
+    Parameter entityList;
+    Parameter index;
+    Parameter variableName;
 };
 
 struct WriteStringvarToEntityListEffect : Effect
 {
-    std::string stringVar;
-    std::string entityList;
+    Parameter stringVar;
+    Parameter entityList;
 };
 
 Effect* createSetVariable(const Tokens& tokens);

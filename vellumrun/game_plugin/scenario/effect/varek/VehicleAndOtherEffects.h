@@ -8,35 +8,35 @@ namespace script::varek
 // Also the record of ForceHelicopterFlying.
 struct FlagPersonAsDrunkEffect : Effect
 {
-    std::string entityList;
+    Parameter entityList;
     bool flag = true;
 };
 
 struct SetSirenStateEffect : Effect
 {
-    std::string entityList;
+    Parameter entityList;
     bool sirenState = true;
     bool toggleSiren = false;
 };
 
 struct OpenDoorEffect : Effect
 {
-    std::string entityList;
+    Parameter entityList;
     bool openTheDoor = true;
 };
 
 struct SendCarTowedEffect : Effect
 {
-    std::string entityList;
+    Parameter entityList;
 };
 
 struct PlayAnimationOnClientEffect : Effect
 {
-    std::string entityList;
-    std::string animation;
+    Parameter entityList;
+    Parameter animation;
     bool playReverse = false;
     bool playLooped = false;
-    std::string blendTime;
+    Parameter blendTime;
 };
 
 // Also the record of SetSimulatingMode.
@@ -47,27 +47,27 @@ struct EnableFirefighterChangeSuitEffect : Effect
 
 struct SetRenderQueueIdEffect : Effect
 {
-    std::string entityList;
+    Parameter entityList;
     bool applyOnChilds = true;
-    std::string newValue;
+    Parameter newValue;
 };
 
 // Also the record of DoSthCool, which fills only the entity list.
 struct SetTextureUVPositionEffect : Effect
 {
-    std::string entityList;
-    std::string newU;
-    std::string newV;
+    Parameter entityList;
+    Parameter newU;
+    Parameter newV;
 };
 
 struct CreateSecondViewportEffect : Effect
 {
-    std::string entityList;
+    Parameter entityList;
 };
 
 struct OpenUrlEffect : Effect
 {
-    std::string url;
+    Parameter url;
 };
 
 Effect* createFlagPersonAsDrunk(const Tokens& tokens);
