@@ -34,7 +34,12 @@ TEST_P(GlobalStoresTest, NamesWithTheSectionSignLiveInTheManager)
     EXPECT_TRUE(handler.stringVariables.empty());
     EXPECT_TRUE(handler.entityLists.empty());
     using Numeric = std::pair<std::string, float>;
-    EXPECT_EQ(manager->globalNumericVariables.entries(), (std::vector<Numeric>{{number, 7.0f}}));
+    std::vector<Numeric> entries;
+    for (const auto& [name, value] : manager->globalNumericVariables.entries())
+    {
+        entries.emplace_back(name, value);
+    }
+    EXPECT_EQ(entries, (std::vector<Numeric>{{number, 7.0f}}));
     EXPECT_EQ(manager->globalStringVariables.size(), 1u);
     EXPECT_EQ(manager->globalEntityLists.size(), 1u);
 }

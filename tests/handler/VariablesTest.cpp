@@ -119,7 +119,12 @@ TEST_F(VariablesTest, SettersReplaceTheValueAndKeepTheCreationOrder)
     handler.SetBoolVariable("flag", true);
 
     using Numeric = std::pair<std::string, float>;
-    EXPECT_EQ(handler.numericVariables.entries(), (std::vector<Numeric>{{"b", 3.0f}, {"a", 2.0f}}));
+    std::vector<Numeric> entries;
+    for (const auto& [name, value] : handler.numericVariables.entries())
+    {
+        entries.emplace_back(name, value);
+    }
+    EXPECT_EQ(entries, (std::vector<Numeric>{{"b", 3.0f}, {"a", 2.0f}}));
     EXPECT_EQ(handler.ReplaceStringVariable("svar(s"), "two");
     EXPECT_TRUE(handler.GetBoolVariable("flag"));
     EXPECT_FALSE(handler.GetBoolVariable("other"));

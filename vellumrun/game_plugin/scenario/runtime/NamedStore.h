@@ -43,12 +43,12 @@ inline std::uint64_t newStoreId()
 }
 
 // Named values in creation order with a hash index beside them: a look-up costs the
-// same however many names there are, and listings keep the order. The index keys are
-// pooled texts, which scripts' parameters already hold, so a name costs no second copy.
+// same however many names there are, and listings keep the order. Names are pooled
+// texts, which scripts' parameters already hold, so a name costs no copy of its own.
 template <typename T> class NamedStore
 {
 public:
-    using Entry = std::pair<std::string, T>;
+    using Entry = std::pair<PooledText, T>;
 
     NamedStore() = default;
     NamedStore(const NamedStore& other) : mEntries(other.mEntries) { reindex(); }
@@ -123,7 +123,7 @@ private:
         mPositions.clear();
         for (std::size_t position = 0; position < mEntries.size(); ++position)
         {
-            mPositions.emplace(PooledText(mEntries[position].first).str(), position);
+            mPositions.emplace(mEntries[position].first.str(), position);
         }
         mId = newStoreId();
     }
@@ -137,7 +137,7 @@ private:
         }
         const std::size_t position = mEntries.size();
         const PooledText key(name);
-        mEntries.emplace_back(key.str(), T{});
+        mEntries.emplace_back(key, T{});
         mPositions.emplace(key.str(), position);
         return position;
     }

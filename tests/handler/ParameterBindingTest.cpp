@@ -1,0 +1,227 @@
+// Bound parameters must mean exactly what the handler's services make of their texts,
+// however the stores change between two readings.
+#include "HandlerFixture.h"
+
+#include "scenario/runtime/Parameter.h"
+#include "scenario/runtime/TextTables.h"
+
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using handler_testing::HandlerFixture;
+using handler_testing::SECTION_SIGN_1252;
+using ParameterBindingTest = HandlerFixture;
+using Ids = std::vector<std::uint64_t>;
+
+Ids asIds(std::span<const std::uint64_t> ids)
+{
+    return Ids(ids.begin(), ids.end());
+}
+
+std::vector<std::string> numericNames(const script::ScenarioHandler& handler)
+{
+    std::vector<std::string> names;
+    for (const auto& [name, value] : handler.numericVariables.entries())
+    {
+        names.push_back(name);
+    }
+    return names;
+}
+
+TEST_F(ParameterBindingTest, ReadsEachTextAsTheServicesDo)
+{
+    handler.SetNumericVariable("speed", 4.5f);
+    handler.SetStringVariable("greeting", "hello");
+    handler.AddEntityToList("crew", 7);
+    struct Case
+    {
+        std::string text;
+        float number;
+        std::string resolved;
+        Ids ids;
+    };
+    const std::vector<Case> cases{
+        {"12.5", 12.5f, "12.5", Ids{}},
+        {"speed", 4.5f, "speed", Ids{}},
+        {"svar(greeting", 0.0f, "hello", Ids{}},
+        {"crew", 0.0f, "crew", Ids{7}},
+        {"3 4", 0.0f, "3 4", Ids{3, 4}},
+        {"3  4", 0.0f, "3  4", Ids{3, 4}},
+        {"", 0.0f, "", Ids{}},
+    };
+    for (const Case& c : cases)
+    {
+        // A second handler with the same stores answers through its services.
+        script::ScenarioHandler reference;
+        reference.SetNumericVariable("speed", 4.5f);
+        reference.SetStringVariable("greeting", "hello");
+        reference.AddEntityToList("crew", 7);
+        const script::Parameter parameter(c.text);
+        for (int reading = 0; reading < 2; ++reading)
+        {
+            EXPECT_EQ(parameter.number(handler), reference.GetNumericValue(c.text)) << '"' << c.text << '"';
+            EXPECT_EQ(parameter.resolvedText(handler), reference.ReplaceStringVariable(c.text)) << c.text;
+            EXPECT_EQ(asIds(parameter.ids(handler)), reference.GetEntityIdsFromString(c.text)) << c.text;
+        }
+        EXPECT_EQ(parameter.resolvedText(handler), c.resolved);
+        EXPECT_EQ(asIds(parameter.ids(handler)), c.ids) << c.text;
+    }
+    EXPECT_EQ(script::Parameter("<=").comparison(), script::COMPARISON_LESS_EQUAL);
+    EXPECT_EQ(script::Parameter(":").arithmetic(), script::ARITHMETIC_DIVIDE);
+    EXPECT_EQ(script::Parameter("/").arithmetic(), script::ARITHMETIC_ADD);
+}
+
+TEST_F(ParameterBindingTest, AVariableReadFirstByAParameterTakesItsPlaceInCreationOrder)
+{
+    handler.SetNumericVariable("first", 1.0f);
+    const script::Parameter later("second");
+    EXPECT_EQ(later.number(handler), 0.0f);
+    handler.SetNumericVariable("third", 3.0f);
+    EXPECT_EQ(numericNames(handler), (std::vector<std::string>{"first", "second", "third"}));
+
+    // Writing through the parameter creates nothing new and keeps the order.
+    later.setNumber(handler, 2.0f);
+    EXPECT_EQ(handler.GetNumericValue("second"), 2.0f);
+    EXPECT_EQ(numericNames(handler), (std::vector<std::string>{"first", "second", "third"}));
+}
+
+TEST_F(ParameterBindingTest, SharedAndLocalNamesThatLookAlikeStayApart)
+{
+    const script::Parameter local("score");
+    const script::Parameter shared("score" + SECTION_SIGN_1252);
+    local.setNumber(handler, 1.0f);
+    shared.setNumber(handler, 2.0f);
+    EXPECT_EQ(local.number(handler), 1.0f);
+    EXPECT_EQ(shared.number(handler), 2.0f);
+    EXPECT_EQ(handler.numericVariables.size(), 1u);
+    EXPECT_EQ(manager->globalNumericVariables.size(), 1u);
+
+    // The shared one is the same for every script.
+    script::ScenarioHandler other;
+    EXPECT_EQ(shared.number(other), 2.0f);
+    EXPECT_EQ(local.number(other), 0.0f);
+}
+
+TEST_F(ParameterBindingTest, ATextThatIsANumberReadsAsItselfButNamesAVariableWhenWritten)
+{
+    const script::Parameter five("5");
+    EXPECT_EQ(five.number(handler), 5.0f);
+    five.setNumber(handler, 9.0f);
+    EXPECT_EQ(five.number(handler), 5.0f);
+    ASSERT_NE(handler.numericVariables.find("5"), nullptr);
+    EXPECT_EQ(*handler.numericVariables.find("5"), 9.0f);
+}
+
+TEST_F(ParameterBindingTest, ABoundParameterSeesLaterWritesAndAVariableCreatedAfterIt)
+{
+    const script::Parameter number("level");
+    const script::Parameter text("svar(title");
+    const script::Parameter list("units");
+    EXPECT_EQ(number.number(handler), 0.0f);
+    EXPECT_EQ(text.resolvedText(handler), "");
+    EXPECT_TRUE(list.ids(handler).empty());
+
+    handler.SetNumericVariable("level", 3.0f);
+    handler.SetStringVariable("title", "Harbour");
+    handler.AddEntityToList("units", 11);
+    EXPECT_EQ(number.number(handler), 3.0f);
+    EXPECT_EQ(text.resolvedText(handler), "Harbour");
+    EXPECT_EQ(asIds(list.ids(handler)), Ids{11});
+
+    // A shared name read while there is no manager binds nothing; once a manager holds
+    // the variable, the parameter finds it.
+    const script::Parameter shared("late" + SECTION_SIGN_1252);
+    manager.reset();
+    EXPECT_EQ(shared.number(handler), 0.0f);
+    manager = std::make_unique<script::MapScriptManager>(false);
+    manager->globalNumericVariables.set("late" + SECTION_SIGN_1252, 8.0f);
+    EXPECT_EQ(shared.number(handler), 8.0f);
+}
+
+TEST_F(ParameterBindingTest, ARemovedVariableOrListIsLookedUpAgain)
+{
+    handler.AddEntityToList("gone", 1);
+    handler.AddEntityToList("kept", 2);
+    const script::Parameter gone("gone");
+    const script::Parameter kept("kept");
+    EXPECT_EQ(asIds(gone.ids(handler)), Ids{1});
+    EXPECT_EQ(asIds(kept.ids(handler)), Ids{2});
+
+    // Removing the first list moves the second one to its place.
+    handler.ClearEntityList("gone", true);
+    EXPECT_EQ(asIds(kept.ids(handler)), Ids{2});
+    EXPECT_TRUE(gone.ids(handler).empty());
+    EXPECT_EQ(handler.entityLists.size(), 2u);
+    EXPECT_EQ(handler.entityLists.entries()[0].first, "kept");
+
+    handler.numericVariables.set("a", 1.0f);
+    handler.numericVariables.set("b", 2.0f);
+    const script::Parameter b("b");
+    EXPECT_EQ(b.number(handler), 2.0f);
+    handler.numericVariables.erase("a");
+    EXPECT_EQ(b.number(handler), 2.0f);
+    handler.numericVariables.clear();
+    EXPECT_EQ(b.number(handler), 0.0f);
+}
+
+TEST_F(ParameterBindingTest, AScriptRestartedInTheSameMemoryNeverReadsTheOldStores)
+{
+    // Storage for a handler that a restarted script gets at the same address.
+    alignas(script::ScenarioHandler) unsigned char storage[sizeof(script::ScenarioHandler)];
+    const script::Parameter counter("counter");
+    const script::Parameter text("svar(name");
+
+    auto* first = new (storage) script::ScenarioHandler();
+    first->SetNumericVariable("other", 1.0f);
+    first->SetNumericVariable("counter", 5.0f);
+    first->SetStringVariable("name", "first");
+    EXPECT_EQ(counter.number(*first), 5.0f);
+    EXPECT_EQ(text.resolvedText(*first), "first");
+    first->~ScenarioHandler();
+
+    auto* second = new (storage) script::ScenarioHandler();
+    EXPECT_EQ(counter.number(*second), 0.0f);
+    EXPECT_EQ(text.resolvedText(*second), "");
+    EXPECT_EQ(numericNames(*second), (std::vector<std::string>{"counter"}));
+    second->~ScenarioHandler();
+}
+
+TEST_F(ParameterBindingTest, ANewManagerNeverLendsItsSharedStoreToOldSlots)
+{
+    const std::string name = "total" + SECTION_SIGN_1252;
+    const script::Parameter shared(name);
+    shared.setNumber(handler, 4.0f);
+    EXPECT_EQ(shared.number(handler), 4.0f);
+
+    // A hot reload builds the new manager while the old one still exists, then drops it.
+    auto reloaded = std::make_unique<script::MapScriptManager>(false);
+    manager.reset();
+    reloaded->globalNumericVariables.set("before" + SECTION_SIGN_1252, 1.0f);
+    EXPECT_EQ(shared.number(handler), 0.0f);
+    EXPECT_EQ(reloaded->globalNumericVariables.entries()[1].first, name);
+}
+
+TEST_F(ParameterBindingTest, AssigningANewTextForgetsWhatWasBound)
+{
+    handler.SetNumericVariable("x", 1.0f);
+    handler.AddEntityToList("list", 4);
+    script::Parameter parameter("x");
+    EXPECT_EQ(parameter.number(handler), 1.0f);
+    parameter = "2.5";
+    EXPECT_EQ(parameter.number(handler), 2.5f);
+    parameter = "8 9";
+    EXPECT_EQ(asIds(parameter.ids(handler)), (Ids{8, 9}));
+    parameter = "list";
+    EXPECT_EQ(asIds(parameter.ids(handler)), Ids{4});
+    const script::Parameter copy = parameter;
+    EXPECT_EQ(asIds(copy.ids(handler)), Ids{4});
+    EXPECT_EQ(copy, "list");
+}
+
+} // namespace
