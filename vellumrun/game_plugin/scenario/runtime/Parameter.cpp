@@ -97,7 +97,7 @@ float Parameter::bindNumber(ScenarioHandler& handler) const
     return *store->at(slot);
 }
 
-void Parameter::setNumber(ScenarioHandler& handler, float value) const
+void Parameter::writeNumber(ScenarioHandler& handler, float value) const
 {
     // Only a text that is no number binds its variable: read as a number it means itself.
     if (mBinding == Binding::NUMERIC_VARIABLE)

@@ -82,6 +82,7 @@ private:
     };
 
     float readNumber(ScenarioHandler& handler) const;
+    void writeNumber(ScenarioHandler& handler, float value) const;
     float bindNumber(ScenarioHandler& handler) const;
     const std::string& bindText(ScenarioHandler& handler) const;
     std::span<const std::uint64_t> bindIds(ScenarioHandler& handler) const;
@@ -123,6 +124,19 @@ inline float Parameter::number(ScenarioHandler& handler) const
         }
     }
     return readNumber(handler);
+}
+
+inline void Parameter::setNumber(ScenarioHandler& handler, float value) const
+{
+    if (mBinding == Binding::NUMERIC_VARIABLE && !mGlobal)
+    {
+        if (float* stored = handler.numericVariables.at(StoreSlot{mBound.storeId, mValue}); stored != nullptr)
+        {
+            *stored = value;
+            return;
+        }
+    }
+    writeNumber(handler, value);
 }
 
 inline std::uint32_t Parameter::comparison() const

@@ -13,7 +13,7 @@ namespace script
 class PooledText
 {
 public:
-    PooledText() : mText(&hold({})) {}
+    PooledText() : mText(&emptyText()) {}
     PooledText(std::string_view text) : mText(&hold(text)) {}
     PooledText(const std::string& text) : mText(&hold(text)) {}
     PooledText(const char* text) : mText(&hold(text)) {}
@@ -30,6 +30,11 @@ public:
 
 private:
     static const std::string& hold(std::string_view text);
+    static const std::string& emptyText()
+    {
+        static const std::string& empty = hold({});
+        return empty;
+    }
 
     const std::string* mText;
 };
