@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <fstream>
+#include <istream>
 #include <memory>
 #include <string_view>
 
@@ -24,20 +25,49 @@ bool isWhiteSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// Scripts are small; one read is cheaper than a stream call per line.
-std::string readWholeFile(std::ifstream& file)
+// Calls visit(line) for each line of the file, without its line feed. The file is
+// read a block at a time: one read is cheaper than a stream call per line, and a
+// large script is never held whole next to the triggers made from it.
+template <typename Visit> void forEachLine(std::istream& file, Visit&& visit)
 {
-    constexpr std::size_t CHUNK = 1 << 16;
-    std::string content;
-    std::size_t size = 0;
+    constexpr std::size_t BLOCK = 1 << 16;
+    std::string block(BLOCK, '\0');
+    // The start of a line that the next block ends.
+    std::string pending;
     while (file)
     {
-        content.resize(size + CHUNK);
-        file.read(content.data() + size, static_cast<std::streamsize>(CHUNK));
-        size += static_cast<std::size_t>(file.gcount());
+        file.read(block.data(), static_cast<std::streamsize>(BLOCK));
+        const std::string_view data(block.data(), static_cast<std::size_t>(file.gcount()));
+        std::size_t start = 0;
+        for (std::size_t end = data.find('\n'); end != std::string_view::npos; end = data.find('\n', start))
+        {
+            const std::string_view piece = data.substr(start, end - start);
+            start = end + 1;
+            if (pending.empty())
+            {
+                visit(piece);
+                continue;
+            }
+            pending.append(piece);
+            visit(std::string_view(pending));
+            pending.clear();
+        }
+        pending.append(data.substr(start));
     }
-    content.resize(size);
-    return content;
+    if (!pending.empty())
+    {
+        visit(std::string_view(pending));
+    }
+}
+
+// The triggers a file declares, as far as a glance tells: the vector of triggers is
+// made that large at once instead of growing through copies of itself.
+std::size_t countTriggerLines(std::istream& file)
+{
+    std::size_t count = 0;
+    forEachLine(file, [&count](std::string_view line)
+                { count += line.find("InitNewTrigger") != std::string_view::npos; });
+    return count;
 }
 
 // The line as the parser sees it: a trailing carriage return (a file written on
@@ -101,30 +131,25 @@ Script* ScriptFileParser::LoadScript(std::string path, std::string globalNameBas
         return script.release();
     }
 
-    const std::string content = readWholeFile(file);
+    script->triggers.reserve(countTriggerLines(file));
+    file.clear();
+    file.seekg(0);
     ScriptBuilder builder(*script, std::move(globalNameBase));
     std::string line;
     std::string scratch;
-    std::size_t start = 0;
-    while (start < content.size())
-    {
-        std::size_t end = content.find('\n', start);
-        if (end == std::string::npos)
-        {
-            end = content.size();
-        }
-        const std::string_view raw(content.data() + start, end - start);
-        start = end + 1;
-        if (!cleanLine(raw, line) || line.empty())
-        {
-            continue;
-        }
-        std::vector<std::string> tokens = tokenize(line, scratch);
-        if (!tokens.empty())
-        {
-            builder.HandleCommand(std::move(tokens), line);
-        }
-    }
+    forEachLine(file,
+                [&](std::string_view raw)
+                {
+                    if (!cleanLine(raw, line) || line.empty())
+                    {
+                        return;
+                    }
+                    std::vector<std::string> tokens = tokenize(line, scratch);
+                    if (!tokens.empty())
+                    {
+                        builder.HandleCommand(std::move(tokens), line);
+                    }
+                });
     builder.CompleteRequiredCounts();
     return script.release();
 }
