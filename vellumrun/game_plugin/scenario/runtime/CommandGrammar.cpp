@@ -1,5 +1,7 @@
 #include "scenario/runtime/CommandGrammar.h"
 
+#include "scenario/runtime/TextReading.h"
+
 #include <boost/phoenix/core.hpp>
 #include <boost/phoenix/function.hpp>
 #include <boost/range/iterator_range.hpp>
@@ -20,13 +22,6 @@ namespace standard = boost::spirit::standard;
 using Iterator = std::string::const_iterator;
 using Range = boost::iterator_range<Iterator>;
 using Tokens = std::vector<std::string>;
-
-bool isWhiteSpace(char c)
-{
-    // Every white-space character is at most a blank, so most characters take one test.
-    return static_cast<unsigned char>(c) <= ' ' &&
-           (c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r');
-}
 
 // White space may stand between any two characters outside quoted text and means
 // nothing there: "Set Variable" is the name "SetVariable", "s v a r (" starts a

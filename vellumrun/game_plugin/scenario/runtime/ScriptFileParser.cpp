@@ -4,6 +4,7 @@
 #include "scenario/runtime/CommandGrammar.h"
 #include "scenario/runtime/Script.h"
 #include "scenario/runtime/ScriptBuilder.h"
+#include "scenario/runtime/TextReading.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -19,11 +20,6 @@ ScriptFileParser* gScriptFileParser = nullptr;
 
 namespace
 {
-
-bool isWhiteSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 // Calls visit(line) for each line of the file, without its line feed. The file is
 // read a block at a time: one read is cheaper than a stream call per line, and a

@@ -17,6 +17,14 @@ inline bool isGlobalName(std::string_view name)
     return name.find('\xA7') != std::string_view::npos;
 }
 
+// The six white-space characters of the classic locale, tested without it.
+inline bool isWhiteSpace(char c)
+{
+    // Every white-space character is at most a blank, so most characters take one test.
+    return static_cast<unsigned char>(c) <= ' ' &&
+           (c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r');
+}
+
 // The pieces of a text split at blanks, a run of blanks counting as one separator; a
 // blank at either end leaves an empty piece there, and an empty text is one empty piece.
 std::vector<std::string_view> splitAtBlanks(std::string_view text);
