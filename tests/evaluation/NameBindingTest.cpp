@@ -70,15 +70,14 @@ TEST_F(NameBindingTest, NamesAreBoundInTheDispatchersOrder)
     EXPECT_EQ(script::ScenarioEffects::BindingFor("PrintTriggerInfo").runner,
               script::EffectRunner::PRINT_TRIGGER_INFO);
     EXPECT_EQ(script::ScenarioEffects::BindingFor("SendHint").runner, script::EffectRunner::SEND_HINT);
-    // A set's name and a name no set runs are both run by a set, or by none.
+    // A set's name is run by the first set that has it, the Varek set here.
     EXPECT_EQ(script::ScenarioEffects::BindingFor("SetVariable").runner, script::EffectRunner::SET);
-    EXPECT_NE(script::ScenarioEffects::BindingFor("SetVariable").run,
-              script::ScenarioEffects::BindingFor("NoSuchEffect").run);
+    EXPECT_EQ(script::ScenarioEffects::BindingFor("SetVariable").set, 0);
+    EXPECT_EQ(script::ScenarioEffects::BindingFor("NoSuchEffect").set, script::NO_SET);
     // Names are matched exactly.
-    EXPECT_EQ(script::ScenarioEffects::BindingFor("setvariable").run,
-              script::ScenarioEffects::BindingFor("NoSuchEffect").run);
-    EXPECT_EQ(script::ScenarioConditions::BindingFor("compareValues").check,
-              script::ScenarioConditions::BindingFor("NoSuchCondition").check);
+    EXPECT_EQ(script::ScenarioEffects::BindingFor("setvariable").set, script::NO_SET);
+    EXPECT_EQ(script::ScenarioConditions::BindingFor("CompareValues").set, 0);
+    EXPECT_EQ(script::ScenarioConditions::BindingFor("compareValues").set, script::NO_SET);
 
     // Records the factories make carry their binding from the start.
     const std::unique_ptr<script::Effect> made(

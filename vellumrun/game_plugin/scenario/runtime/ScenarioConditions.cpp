@@ -7,8 +7,10 @@
 #include "scenario/runtime/Trigger.h"
 
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 
 namespace script
 {
@@ -18,24 +20,7 @@ AppendedConditionSet* gAppendedConditionSet = nullptr;
 namespace
 {
 
-template <typename Set>
-std::uint32_t checkInSet(const ConditionBinding& binding, ScenarioConditions& dispatcher, Condition& record,
-                         const ConditionContext& context)
-{
-    const auto test = reinterpret_cast<typename Set::Test>(binding.test);
-    return test(dispatcher.instance<Set>(), record, context) == record.expected ? CONDITION_HOLDS
-                                                                                : CONDITION_DOES_NOT_HOLD;
-}
-
-std::uint32_t checkUnanswered(const ConditionBinding&, ScenarioConditions&, Condition& record,
-                              const ConditionContext& context)
-{
-    return gAppendedConditionSet != nullptr
-               ? gAppendedConditionSet->CheckCondition(context.elapsed, &record, context.globalHash)
-               : CONDITION_NOT_MINE;
-}
-
-constexpr ConditionBinding UNANSWERED{&checkUnanswered, nullptr};
+constexpr ConditionBinding UNANSWERED{};
 
 using Factory = Condition* (*)(const std::vector<std::string>& tokens);
 
@@ -48,29 +33,48 @@ struct ConditionNames
     std::unordered_map<std::string_view, Factory> factories;
     std::unordered_map<std::string_view, Factory> documentedFactories;
 
-    template <typename Set> void add()
+    template <std::size_t Position> void addFactories()
     {
-        for (const auto& entry : Set::table().getEntries())
+        for (const auto& entry :
+             std::tuple_element_t<Position, ScenarioConditions::Sets>::table().getEntries())
         {
             documentedFactories.try_emplace(entry.name, entry.create);
             if (entry.run != nullptr)
             {
                 factories.try_emplace(entry.name, entry.create);
-                bindings.try_emplace(
-                    entry.name, ConditionBinding{&checkInSet<Set>, reinterpret_cast<void (*)()>(entry.run)});
+            }
+        }
+    }
+
+    template <std::size_t Position> void addBindings()
+    {
+        for (const auto& entry :
+             std::tuple_element_t<Position, ScenarioConditions::Sets>::table().getEntries())
+        {
+            if (entry.run != nullptr)
+            {
+                bindings.try_emplace(entry.name, ConditionBinding{static_cast<std::uint8_t>(Position),
+                                                                  reinterpret_cast<void (*)()>(entry.run)});
             }
         }
     }
 
     ConditionNames()
     {
-        // The dispatcher's order, for making records and for checking them.
-        add<ScenarioConditions_Varek>();
-        add<ScenarioConditions_Ondine>();
-        add<ScenarioConditions_Event>();
-        add<ComponentsAndVariablesConditions>();
-        add<MPConditions>();
-        add<GamepadConditions>();
+        // Records are made asking the sets in their order; checks ask the gamepad set
+        // before the multiplayer one.
+        addFactories<0>();
+        addFactories<1>();
+        addFactories<2>();
+        addFactories<3>();
+        addFactories<4>();
+        addFactories<5>();
+        addBindings<0>();
+        addBindings<1>();
+        addBindings<2>();
+        addBindings<3>();
+        addBindings<5>();
+        addBindings<4>();
     }
 };
 
@@ -85,6 +89,31 @@ const ConditionNames& conditionNames()
 ScenarioConditions::ScenarioConditions(ScenarioHandler* owner)
     : sets(owner, owner, owner, owner, owner, owner), handler(owner)
 {
+}
+
+template <std::size_t... Set>
+[[gnu::always_inline]] inline bool
+ScenarioConditions::Test(const ConditionBinding& binding, Condition& record, const ConditionContext& context,
+                         bool& result, std::index_sequence<Set...>)
+{
+    // The binding's set restores its test's type; the answering set is found in one pass.
+    return ((binding.set == Set && (result = reinterpret_cast<typename std::tuple_element_t<Set, Sets>::Test>(
+                                        binding.test)(std::get<Set>(sets), record, context),
+                                    true)) ||
+            ...);
+}
+
+[[gnu::always_inline]] inline std::uint32_t
+ScenarioConditions::Check(const ConditionBinding& binding, Condition& record, const ConditionContext& context)
+{
+    bool result = false;
+    if (Test(binding, record, context, result, std::make_index_sequence<std::tuple_size_v<Sets>>()))
+    {
+        return result == record.expected ? CONDITION_HOLDS : CONDITION_DOES_NOT_HOLD;
+    }
+    return gAppendedConditionSet != nullptr
+               ? gAppendedConditionSet->CheckCondition(context.elapsed, &record, context.globalHash)
+               : CONDITION_NOT_MINE;
 }
 
 const ConditionBinding& ScenarioConditions::BindingFor(std::string_view name)
@@ -119,7 +148,7 @@ bool ScenarioConditions::EvaluateConditions(qsf::Time elapsed, std::span<Conditi
             record->binding = &BindingFor(record->name.str());
         }
         // A condition no set answers counts as holding.
-        if (record->binding->check(*record->binding, *this, *record, context) == CONDITION_DOES_NOT_HOLD)
+        if (Check(*record->binding, *record, context) == CONDITION_DOES_NOT_HOLD)
         {
             ++falses;
         }

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace script
@@ -47,14 +48,19 @@ public:
     // a binding that asks the test set, if one is appended, and else counts as holding.
     static const ConditionBinding& BindingFor(std::string_view name);
 
-    // The dispatcher's instance of a set.
-    template <typename Set> Set& instance() { return std::get<Set>(sets); }
+    // The sets in the order their factories are asked (checks ask GamepadConditions
+    // before MPConditions).
+    using Sets = std::tuple<ScenarioConditions_Varek, ScenarioConditions_Ondine, ScenarioConditions_Event,
+                            ComponentsAndVariablesConditions, MPConditions, GamepadConditions>;
 
 private:
-    // In the order they are asked.
-    std::tuple<ScenarioConditions_Varek, ScenarioConditions_Ondine, ScenarioConditions_Event,
-               ComponentsAndVariablesConditions, MPConditions, GamepadConditions>
-        sets;
+    // 1 holds, 0 does not hold (after the record's expected result), 2 no set answers.
+    std::uint32_t Check(const ConditionBinding& binding, Condition& record, const ConditionContext& context);
+    template <std::size_t... Set>
+    bool Test(const ConditionBinding& binding, Condition& record, const ConditionContext& context,
+              bool& result, std::index_sequence<Set...>);
+
+    Sets sets;
     ScenarioHandler* handler;
 };
 

@@ -1,6 +1,7 @@
 #include "scenario/runtime/ScenarioEffects.h"
 
 #include "plugin/Log.h"
+#include "scenario/runtime/AppendedSets.h"
 #include "scenario/runtime/BuiltInEffects.h"
 #include "scenario/runtime/ConditionalBlock.h"
 #include "scenario/runtime/DocumentationDictionary.h"
@@ -12,12 +13,34 @@
 #include "em5/application/ZavudavorEda.h"
 #include "em5/hint/HintHelper.h"
 
+#include <tuple>
+#include <utility>
+
 namespace script
 {
 
 ScenarioEffects::ScenarioEffects(ScenarioHandler* owner)
     : sets(owner, owner, owner, owner, owner, owner, owner, owner, owner), handler(owner)
 {
+}
+
+template <std::size_t... Set>
+[[gnu::always_inline]] inline bool ScenarioEffects::RunInSet(const EffectBinding& binding, Effect& record,
+                                                             const EffectContext& context,
+                                                             std::index_sequence<Set...>)
+{
+    // The binding's set restores its handler's type.
+    return ((binding.set == Set && (reinterpret_cast<typename std::tuple_element_t<Set, Sets>::Run>(
+                                        binding.handler)(std::get<Set>(sets), record, context),
+                                    true)) ||
+            ...);
+}
+
+[[gnu::always_inline]] inline bool ScenarioEffects::Run(const EffectBinding& binding, Effect& record,
+                                                        const EffectContext& context)
+{
+    return RunInSet(binding, record, context, std::make_index_sequence<std::tuple_size_v<Sets>>()) ||
+           (gAppendedEffectSet != nullptr && gAppendedEffectSet->ExecuteEffect(&record, context.globalHash));
 }
 
 bool ScenarioEffects::ExecuteEffects(std::span<Effect* const> effects, std::uint32_t globalHash)
@@ -49,7 +72,7 @@ bool ScenarioEffects::ExecuteEffects(std::span<Effect* const> effects, std::uint
             ExecuteShowDebuggingGui(static_cast<const ShowDebuggingGuiEffect&>(*record));
             break;
         case EffectRunner::SET:
-            if (!binding.run(binding, *this, *record, EffectContext{globalHash}) && !documentationMode)
+            if (!Run(binding, *record, EffectContext{globalHash}) && !documentationMode)
             {
                 VELLUMRUN_LOG(qsf::LOG_INFO, "[MS] Error: Effect " << record->name << " was not found");
             }

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace script
@@ -54,17 +55,21 @@ public:
     // True when a Return ended the branch that ran.
     bool ExecuteConditionalBlock(const UseConditionalBlockEffect& record);
 
-    // The dispatcher's instance of a set.
-    template <typename Set> Set& instance() { return std::get<Set>(sets); }
+    // The sets in the order they are asked.
+    using Sets = std::tuple<ScenarioEffects_Varek, ScenarioEffects_Ondine, ScenarioEffects_Event,
+                            ComponentsAndVariablesEffects, ScenarioEffects_Gui, MPEffects,
+                            PositionAndRotationEffects, GamepadEffects, ScenarioEffects_Editor>;
 
 private:
+    // False when no set runs the record's name.
+    bool Run(const EffectBinding& binding, Effect& record, const EffectContext& context);
+    template <std::size_t... Set>
+    bool RunInSet(const EffectBinding& binding, Effect& record, const EffectContext& context,
+                  std::index_sequence<Set...>);
+
     void PrintTriggerInfo(std::uint32_t globalHash);
 
-    // In the order they are asked.
-    std::tuple<ScenarioEffects_Varek, ScenarioEffects_Ondine, ScenarioEffects_Event, ScenarioEffects_Gui,
-               ComponentsAndVariablesEffects, MPEffects, PositionAndRotationEffects, GamepadEffects,
-               ScenarioEffects_Editor>
-        sets;
+    Sets sets;
     ScenarioHandler* handler;
 };
 

@@ -6,7 +6,9 @@
 #include "scenario/runtime/BuiltInEffectFactories.h"
 #include "scenario/runtime/SetBinding.h"
 
+#include <tuple>
 #include <unordered_map>
+#include <utility>
 
 namespace script
 {
@@ -16,21 +18,7 @@ AppendedEffectSet* gAppendedEffectSet = nullptr;
 namespace
 {
 
-template <typename Set>
-bool runInSet(const EffectBinding& binding, ScenarioEffects& dispatcher, Effect& record,
-              const EffectContext& context)
-{
-    const auto run = reinterpret_cast<typename Set::Run>(binding.handler);
-    run(dispatcher.instance<Set>(), record, context);
-    return true;
-}
-
-bool runUnanswered(const EffectBinding&, ScenarioEffects&, Effect& record, const EffectContext& context)
-{
-    return gAppendedEffectSet != nullptr && gAppendedEffectSet->ExecuteEffect(&record, context.globalHash);
-}
-
-constexpr EffectBinding UNANSWERED{EffectRunner::SET, &runUnanswered, nullptr};
+constexpr EffectBinding UNANSWERED{};
 
 using Factory = Effect* (*)(const std::vector<std::string>& tokens);
 
@@ -49,17 +37,24 @@ struct EffectNames
         }
     }
 
-    template <typename Set> void add()
+    template <std::size_t Position> void add()
     {
+        using Set = std::tuple_element_t<Position, ScenarioEffects::Sets>;
         addFactories(Set::table());
         for (const auto& entry : Set::table().getEntries())
         {
             if (entry.run != nullptr)
             {
-                bindings.try_emplace(entry.name, EffectBinding{EffectRunner::SET, &runInSet<Set>,
-                                                               reinterpret_cast<void (*)()>(entry.run)});
+                bindings.try_emplace(entry.name,
+                                     EffectBinding{EffectRunner::SET, static_cast<std::uint8_t>(Position),
+                                                   reinterpret_cast<void (*)()>(entry.run)});
             }
         }
+    }
+
+    template <std::size_t... Position> void addInOrder(std::index_sequence<Position...>)
+    {
+        (add<Position>(), ...);
     }
 
     EffectNames()
@@ -71,15 +66,7 @@ struct EffectNames
         bindings.try_emplace("SendHint", EffectBinding{EffectRunner::SEND_HINT});
         bindings.try_emplace("ShowDebuggingGui", EffectBinding{EffectRunner::SHOW_DEBUGGING_GUI});
         addFactories(builtInEffectTable());
-        add<ScenarioEffects_Varek>();
-        add<ScenarioEffects_Ondine>();
-        add<ScenarioEffects_Event>();
-        add<ComponentsAndVariablesEffects>();
-        add<ScenarioEffects_Gui>();
-        add<MPEffects>();
-        add<PositionAndRotationEffects>();
-        add<GamepadEffects>();
-        add<ScenarioEffects_Editor>();
+        addInOrder(std::make_index_sequence<std::tuple_size_v<ScenarioEffects::Sets>>());
     }
 };
 

@@ -142,6 +142,14 @@ void ScenarioHandler::Update(const qsf::JobArguments& arguments)
             // What evaluation reads, taken before any condition or effect can change the
             // stored trigger. The record lists are the parsed script's and stay where they
             // are while the trigger vector grows, so they are read in place.
+            // Two steps ahead: the record lists first, so that reading them for the
+            // records later does not wait.
+            if (index + 2 * PREFETCH_DISTANCE < script->triggers.size())
+            {
+                const Trigger& later = script->triggers[index + 2 * PREFETCH_DISTANCE];
+                __builtin_prefetch(later.conditions.data());
+                __builtin_prefetch(later.effects.data());
+            }
             if (index + PREFETCH_DISTANCE < script->triggers.size())
             {
                 prefetchRecords(script->triggers[index + PREFETCH_DISTANCE]);

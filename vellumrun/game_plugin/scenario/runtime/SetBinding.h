@@ -5,22 +5,16 @@
 namespace script
 {
 
-struct Condition;
-struct Effect;
-struct ConditionContext;
-struct EffectContext;
-class ScenarioConditions;
-class ScenarioEffects;
+// No set answers the name: the test sets are asked, if any are appended.
+inline constexpr std::uint8_t NO_SET = 0xFF;
 
 // Which set answers a condition's name, and with which test. Worked out once per
 // name, in the dispatchers' order of sets, and kept by every record of that name.
 struct ConditionBinding
 {
-    // 1 holds, 0 does not hold (after the record's expected result), 2 no set answers.
-    using Check = std::uint32_t (*)(const ConditionBinding& binding, ScenarioConditions& dispatcher,
-                                    Condition& record, const ConditionContext& context);
-    Check check = nullptr;
-    // The answering set's own test in the form its table holds it; `check` restores the type.
+    // The answering set's place in the dispatcher's order, or NO_SET.
+    std::uint8_t set = NO_SET;
+    // That set's own test in the form its table holds it; the dispatcher restores the type.
     void (*test)() = nullptr;
 };
 
@@ -39,11 +33,10 @@ enum class EffectRunner : std::uint8_t
 // condition's binding.
 struct EffectBinding
 {
-    // False when no set runs the name.
-    using Run = bool (*)(const EffectBinding& binding, ScenarioEffects& dispatcher, Effect& record,
-                         const EffectContext& context);
     EffectRunner runner = EffectRunner::SET;
-    Run run = nullptr;
+    // For a set's name: the set's place in the dispatcher's order (NO_SET when no set
+    // runs the name) and its handler in the form its table holds it.
+    std::uint8_t set = NO_SET;
     void (*handler)() = nullptr;
 };
 
