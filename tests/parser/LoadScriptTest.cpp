@@ -312,6 +312,29 @@ TEST_F(LoadScriptTest, LinesBeforeTheFirstTriggerAreDropped)
     EXPECT_EQ(RecordedEffect::live, 0);
 }
 
+// Long files are read in pieces: no line may be lost or cut where one piece ends,
+// and a last line without a line feed still counts.
+TEST_F(LoadScriptTest, EveryLineOfALongFileIsRead)
+{
+    constexpr int TRIGGERS = 5000;
+    std::string content;
+    for (int i = 0; i < TRIGGERS; ++i)
+    {
+        content += "InitNewTrigger(T" + std::to_string(i) + ");\n";
+    }
+    content += "InitNewTrigger(Last);";
+    ASSERT_GT(content.size(), 100000u);
+
+    const auto script = parseText(content);
+    ASSERT_EQ(script->triggers.size(), static_cast<std::size_t>(TRIGGERS + 1));
+    for (int i = 0; i < TRIGGERS; ++i)
+    {
+        ASSERT_EQ(script->triggers[static_cast<std::size_t>(i)].name, "T" + std::to_string(i));
+    }
+    EXPECT_EQ(script->triggers.back().name, "Last");
+    EXPECT_EQ(logTexts(), std::vector<std::string>{});
+}
+
 TEST_F(LoadScriptTest, AFileThatCannotBeOpenedGivesTheEmptyScript)
 {
     for (const std::string& path : {(temporaryFolder() / "missing.txt").string(), temporaryFolder().string()})

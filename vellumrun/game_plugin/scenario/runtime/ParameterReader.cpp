@@ -63,7 +63,8 @@ template <typename T> std::string defaultAsText(const T& value)
     }
 }
 
-template <typename T> void recordDeclaration(const T& defaultValue, std::string name, std::string description)
+template <typename T>
+void recordDeclaration(const T& defaultValue, std::string_view name, std::string_view description)
 {
     // The export opens the entry before it runs a factory; a factory run in
     // documentation mode without one has nowhere to record and reads nothing.
@@ -73,9 +74,9 @@ template <typename T> void recordDeclaration(const T& defaultValue, std::string 
     }
     ParameterInfo info;
     info.type = typeText<T>();
-    info.name = std::move(name);
+    info.name = name;
     info.defaultValue = defaultAsText(defaultValue);
-    info.description = std::move(description);
+    info.description = description;
     documentationDictionary.back().parameters.push_back(std::move(info));
 }
 
@@ -91,12 +92,12 @@ const std::string* tokenAt(const std::vector<std::string>& tokens, std::int32_t 
 } // namespace
 
 template <typename T>
-T getParameter(std::vector<std::string> tokens, std::int32_t index, T defaultValue, std::string name,
-               std::string description)
+T getParameter(const std::vector<std::string>& tokens, std::int32_t index, T defaultValue,
+               std::string_view name, std::string_view description)
 {
     if (documentationMode)
     {
-        recordDeclaration(defaultValue, std::move(name), std::move(description));
+        recordDeclaration(defaultValue, name, description);
         return defaultValue;
     }
     const std::string* token = tokenAt(tokens, index);
@@ -124,20 +125,22 @@ T getParameter(std::vector<std::string> tokens, std::int32_t index, T defaultVal
     }
 }
 
-template int getParameter<int>(std::vector<std::string>, std::int32_t, int, std::string, std::string);
-template float getParameter<float>(std::vector<std::string>, std::int32_t, float, std::string, std::string);
-template uint64 getParameter<uint64>(std::vector<std::string>, std::int32_t, uint64, std::string,
-                                     std::string);
-template std::string getParameter<std::string>(std::vector<std::string>, std::int32_t, std::string,
-                                               std::string, std::string);
+template int getParameter<int>(const std::vector<std::string>&, std::int32_t, int, std::string_view,
+                               std::string_view);
+template float getParameter<float>(const std::vector<std::string>&, std::int32_t, float, std::string_view,
+                                   std::string_view);
+template uint64 getParameter<uint64>(const std::vector<std::string>&, std::int32_t, uint64, std::string_view,
+                                     std::string_view);
+template std::string getParameter<std::string>(const std::vector<std::string>&, std::int32_t, std::string,
+                                               std::string_view, std::string_view);
 
 template <>
-bool getParameter<bool>(std::vector<std::string> tokens, std::int32_t index, bool defaultValue,
-                        std::string name, std::string description)
+bool getParameter<bool>(const std::vector<std::string>& tokens, std::int32_t index, bool defaultValue,
+                        std::string_view name, std::string_view description)
 {
     if (documentationMode)
     {
-        recordDeclaration(defaultValue, std::move(name), std::move(description));
+        recordDeclaration(defaultValue, name, description);
         return defaultValue;
     }
     const std::string* token = tokenAt(tokens, index);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace script
@@ -16,12 +17,15 @@ using uint64 = std::uint64_t;
 //
 // Defined for int, float, uint64 and std::string; bool has its own rules: only
 // "true" and "false", exactly as written.
+//
+// Every factory reads each of its parameters through here, so nothing is copied
+// on the way in: the tokens and both texts are only looked at.
 template <typename T>
-T getParameter(std::vector<std::string> tokens, std::int32_t index, T defaultValue, std::string name,
-               std::string description);
+T getParameter(const std::vector<std::string>& tokens, std::int32_t index, T defaultValue,
+               std::string_view name, std::string_view description);
 
 template <>
-bool getParameter<bool>(std::vector<std::string> tokens, std::int32_t index, bool defaultValue,
-                        std::string name, std::string description);
+bool getParameter<bool>(const std::vector<std::string>& tokens, std::int32_t index, bool defaultValue,
+                        std::string_view name, std::string_view description);
 
 } // namespace script

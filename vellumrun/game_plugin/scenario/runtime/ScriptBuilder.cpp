@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 namespace script
 {
@@ -54,7 +56,8 @@ void ScriptBuilder::HandleCommand(std::vector<std::string> tokens, const std::st
         expected = false;
         tokens[0].erase(0, 1);
     }
-    const std::string& name = tokens[0];
+    // A view compares its length before any character.
+    const std::string_view name = tokens[0];
 
     if (name == "InitNewTrigger")
     {
@@ -98,11 +101,11 @@ void ScriptBuilder::HandleCommand(std::vector<std::string> tokens, const std::st
     }
     else if (conditionMode)
     {
-        AddCondition(tokens, expected, line);
+        AddCondition(std::move(tokens), expected, line);
     }
     else
     {
-        AddEffect(tokens, line);
+        AddEffect(std::move(tokens), line);
     }
 }
 
@@ -151,10 +154,10 @@ void ScriptBuilder::OpenBlock()
     }
 }
 
-void ScriptBuilder::AddCondition(const std::vector<std::string>& tokens, bool expected,
-                                 const std::string& line)
+void ScriptBuilder::AddCondition(std::vector<std::string> tokens, bool expected, const std::string& line)
 {
-    std::unique_ptr<Condition> record(ScenarioConditions::CreateCondition(tokens));
+    std::string name = tokens[0];
+    std::unique_ptr<Condition> record(ScenarioConditions::CreateCondition(std::move(tokens)));
     Trigger* trigger = CurrentTrigger();
     if (trigger == nullptr)
     {
@@ -165,7 +168,7 @@ void ScriptBuilder::AddCondition(const std::vector<std::string>& tokens, bool ex
     {
         return;
     }
-    record->name = tokens[0];
+    record->name = std::move(name);
     if (!expected)
     {
         record->expected = false;
@@ -174,9 +177,10 @@ void ScriptBuilder::AddCondition(const std::vector<std::string>& tokens, bool ex
                 std::move(record));
 }
 
-void ScriptBuilder::AddEffect(const std::vector<std::string>& tokens, const std::string& line)
+void ScriptBuilder::AddEffect(std::vector<std::string> tokens, const std::string& line)
 {
-    std::unique_ptr<Effect> record(ScenarioEffects::CreateEffect(tokens));
+    std::string name = tokens[0];
+    std::unique_ptr<Effect> record(ScenarioEffects::CreateEffect(std::move(tokens)));
     Trigger* trigger = CurrentTrigger();
     if (trigger == nullptr)
     {
@@ -187,7 +191,7 @@ void ScriptBuilder::AddEffect(const std::vector<std::string>& tokens, const std:
     {
         return;
     }
-    record->name = tokens[0];
+    record->name = std::move(name);
     if (!blockMode)
     {
         appendOwned(trigger->effects, std::move(record));
