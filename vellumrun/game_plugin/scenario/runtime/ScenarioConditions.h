@@ -55,7 +55,6 @@ private:
     std::tuple<ScenarioConditions_Varek, ScenarioConditions_Ondine, ScenarioConditions_Event,
                ComponentsAndVariablesConditions, MPConditions, GamepadConditions>
         sets;
-    ScenarioHandler* handler;
 };
 
 } // namespace script
