@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build and test dependencies from Debian when they are missing.
-# Idempotent; runs as root on a fresh Debian 12 machine.
+# Idempotent; runs as root on a fresh Debian 12 machine. Packages given as
+# arguments are installed too (scripts/fuzz.sh asks for clang).
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
     libboost-dev libboost-system-dev libboost-thread-dev libboost-date-time-dev
     libcamp-dev libglm-dev libogre-1.12-dev libbullet-dev libtbb-dev libois-dev libpugixml-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    "$@"
 )
 
 missing=()

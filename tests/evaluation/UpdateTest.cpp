@@ -168,6 +168,93 @@ TEST_F(UpdateTest, ConditionalBlockWithIndicesOutOfRangeRunsNothing)
     }
 }
 
+// A block that names a running block (itself, or one further up a chain) runs
+// nothing for that effect; everything else in the lists still runs.
+TEST_F(UpdateTest, BlockNamingARunningBlockIsNotEnteredAgain)
+{
+    struct Case
+    {
+        std::string name;
+        // Per block of the trigger: the blocks its then-list names, before its "Mark".
+        std::vector<std::vector<std::string>> blocksNamed;
+        // The block the trigger's effects name, before their "Mark".
+        std::string entered;
+        std::vector<std::string> ran;
+        std::vector<std::string> refused;
+    };
+    const Case cases[] = {
+        {"itself",
+         {{"0"}},
+         "0",
+         {"Mark", "Mark"},
+         {"UseConditionalBlock: block 0 of trigger 0 is already running"}},
+        {"a cycle of three",
+         {{"1"}, {"2"}, {"0"}},
+         "0",
+         {"Mark", "Mark", "Mark", "Mark"},
+         {"UseConditionalBlock: block 0 of trigger 0 is already running"}},
+        {"the same block twice, one after the other",
+         {{}, {"0", "0"}},
+         "1",
+         {"Mark", "Mark", "Mark", "Mark"},
+         {}},
+    };
+    for (const Case& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.name);
+        // A script of its own, which frees the records of the case before.
+        parsed = std::make_unique<script::Script>();
+        handler->SetScript(parsed.get());
+        effectSet.ran.clear();
+        log().clear();
+        script::Trigger& trigger = addTrigger("Blocks", {}, {});
+        for (const std::vector<std::string>& named : testCase.blocksNamed)
+        {
+            auto* block = new script::ConditionalBlock();
+            for (const std::string& index : named)
+            {
+                block->thenEffects.push_back(
+                    script::ScenarioEffects::CreateEffect({"UseConditionalBlock", "0", index}));
+            }
+            block->thenEffects.push_back(script::ScenarioEffects::CreateEffect({"Mark"}));
+            trigger.conditionalBlocks.push_back(block);
+        }
+        trigger.effects.push_back(
+            script::ScenarioEffects::CreateEffect({"UseConditionalBlock", "0", testCase.entered}));
+        trigger.effects.push_back(script::ScenarioEffects::CreateEffect({"Mark"}));
+
+        script::ScenarioEffects effects(handler.get());
+        EXPECT_FALSE(effects.ExecuteEffects(trigger.effects, trigger.globalHash));
+        EXPECT_EQ(effectSet.ran, testCase.ran);
+        EXPECT_EQ(logTexts(), testCase.refused);
+        // Nothing stays marked as running: the block runs again on the next firing.
+        effectSet.ran.clear();
+        EXPECT_FALSE(effects.ExecuteEffects(trigger.effects, trigger.globalHash));
+        EXPECT_EQ(effectSet.ran, testCase.ran);
+    }
+}
+
+TEST_F(UpdateTest, ChainOfBlocksStopsAtSixtyFourRunningAtOnce)
+{
+    script::Trigger& trigger = addTrigger("Chain", {}, {});
+    for (int index = 0; index < 100; ++index)
+    {
+        auto* block = new script::ConditionalBlock();
+        block->thenEffects.push_back(
+            script::ScenarioEffects::CreateEffect({"UseConditionalBlock", "0", std::to_string(index + 1)}));
+        block->thenEffects.push_back(script::ScenarioEffects::CreateEffect({"Mark"}));
+        trigger.conditionalBlocks.push_back(block);
+    }
+    trigger.effects.push_back(script::ScenarioEffects::CreateEffect({"UseConditionalBlock", "0", "0"}));
+
+    script::ScenarioEffects effects(handler.get());
+    EXPECT_FALSE(effects.ExecuteEffects(trigger.effects, trigger.globalHash));
+    EXPECT_EQ(effectSet.ran.size(), 64u);
+    EXPECT_EQ(logTexts(),
+              std::vector<std::string>{
+                  "UseConditionalBlock: block 64 of trigger 0 is not run: 64 blocks are already running"});
+}
+
 TEST_F(UpdateTest, RecordThatNoSetRunsIsLoggedAtEveryFiring)
 {
     script::Trigger& looped = addTrigger("Looped", {}, {}, true);

@@ -160,6 +160,9 @@ TEST_F(LoaderTest, AModWithoutAReadableMapScriptListContributesNothing)
         {"missing file", "", 2, "NOT FOUND"},
         {"invalid JSON", "{ \"MapScripts\": { \"A\": ", 4, "PARSER"},
         {"no MapScripts node", R"({"Scripts": {}})", 2, "Node Mapscripts was not found"},
+        // Deep enough to overflow the stack of the recursive JSON reader.
+        {"nested 100,000 levels", R"({"MapScripts": )" + std::string(100000, '['), 4,
+         "(1): nested deeper than 512 levels"},
     };
     for (const Case& testCase : cases)
     {
@@ -188,6 +191,10 @@ TEST_F(LoaderTest, AModWithoutAReadableMapScriptListContributesNothing)
             EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                                     [&file](const auto& line)
                                     { return line.first == 4 && line.second.rfind(file + "(", 0) == 0; }));
+        }
+        else if (testCase.message.front() == '(')
+        {
+            EXPECT_TRUE(logged(testCase.severity, file + testCase.message));
         }
         else
         {

@@ -91,6 +91,11 @@ TEST_F(ModsAndMapsTest, RefusesBadSettingsAndBadMapsWithAClearMessage)
          "p.json: \"Components\" must be a list of component class names"},
         {"prefabs/p.json", R"({"LocalAssetName": "d/p", "Components": [["qsf::TransformComponent"]]})",
          "p.json: \"Components\" must be a list of component class names"},
+        // Deep enough to overflow the stack of the recursive JSON reader.
+        {"mod.json", R"({"Mounted": )" + std::string(100000, '['),
+         "mod.json(1): nested deeper than 512 levels"},
+        {"maps/m.json", "\n" + std::string(100000, '{'), "m.json(2): nested deeper than 512 levels"},
+        {"prefabs/p.json", std::string(100000, '['), "p.json(1): nested deeper than 512 levels"},
     };
     for (const Case& testCase : cases)
     {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace
 {
@@ -177,6 +178,52 @@ TEST_F(RunnerPlayTest, StartsTheEditorScriptsOfTheOpenMapInTheEditor)
     ASSERT_EQ(withoutMap.exitCode, 0) << withoutMap.output;
     EXPECT_NE(withoutMap.output.find("[INFO] Editor Mode started\n"), std::string::npos);
     EXPECT_EQ(withoutMap.output.find("EditorHello"), std::string::npos);
+}
+
+// Blocks naming a running block once made the host overflow its stack. Hints are
+// printed after the job that showed them, so they are checked apart from the log.
+TEST_F(RunnerPlayTest, PlaysScriptsWhoseBlocksNameRunningBlocks)
+{
+    struct Case
+    {
+        std::string reproducer;
+        std::vector<std::string> errors; // in order
+        std::vector<std::string> hints;  // in order
+    };
+    const Case cases[] = {
+        {"self_naming_block.txt",
+         {"[ERROR] UseConditionalBlock: block 0 of trigger 0 is already running\n"},
+         {"[HINT] before\n", "[HINT] after\n", "[HINT] end\n"}},
+        {"block_cycle.txt",
+         {"[ERROR] UseConditionalBlock: block 0 of trigger 0 is already running\n",
+          "[ERROR] UseConditionalBlock: block 1 of trigger 0 is already running\n"},
+         {"[HINT] second\n", "[HINT] second\n", "[HINT] end\n"}},
+    };
+    for (const Case& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.reproducer);
+        const std::filesystem::path scripts = temporaryFolder() / "mods" / "m" / "x64" / "vellumrun";
+        std::filesystem::create_directories(scripts);
+        std::ofstream(scripts / "MapScript.json")
+            << R"({"MapScripts": {"S": {"Path": "s.txt", "Mode": "GAME_STARTUP", "Maps": ["All"]}}})";
+        std::filesystem::copy_file(std::filesystem::path(VELLUMRUN_FUZZ_DIR) / "reproducers" / "game" /
+                                       testCase.reproducer,
+                                   scripts / "s.txt", std::filesystem::copy_options::overwrite_existing);
+
+        const RunResult result =
+            runHost(playArguments((temporaryFolder() / "mods").string()) + " --seconds 0.1");
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        for (const std::vector<std::string>* lines : {&testCase.errors, &testCase.hints})
+        {
+            std::size_t position = 0;
+            for (const std::string& line : *lines)
+            {
+                position = result.output.find(line, position);
+                ASSERT_NE(position, std::string::npos) << line << "in:\n" << result.output;
+                position += line.size();
+            }
+        }
+    }
 }
 
 TEST_F(RunnerPlayTest, RefusesABadModOrMapWithExitCodeTwo)

@@ -7,6 +7,8 @@
 #include "qsf/asset/PrefabManager.h"
 #include "qsf/map/MapFile.h"
 
+#include "json/CheckedJson.h"
+
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 
@@ -66,7 +68,7 @@ bool readModSettings(const fs::path& modFolder, Mod& mod, std::string& error)
     ptree settings;
     try
     {
-        boost::property_tree::read_json(file.string(), settings);
+        vellumrun::json::readJsonFile(file.string(), settings);
     }
     catch (const boost::property_tree::json_parser_error& exception)
     {
@@ -91,7 +93,7 @@ bool readPrefab(const fs::path& file, qsf::PrefabManager& prefabs, std::string& 
     ptree prefab;
     try
     {
-        boost::property_tree::read_json(file.string(), prefab);
+        vellumrun::json::readJsonFile(file.string(), prefab);
     }
     catch (const boost::property_tree::json_parser_error& exception)
     {

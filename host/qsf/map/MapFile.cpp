@@ -7,6 +7,8 @@
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/map/Map.h"
 
+#include "json/CheckedJson.h"
+
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 #include <camp/class.hpp>
@@ -36,7 +38,7 @@ bool readTree(const std::filesystem::path& file, ptree& tree, std::string& error
 {
     try
     {
-        boost::property_tree::read_json(file.string(), tree);
+        vellumrun::json::readJsonFile(file.string(), tree);
         return true;
     }
     catch (const boost::property_tree::json_parser_error& exception)

@@ -15,6 +15,9 @@ struct ConditionalBlock
     std::vector<Condition*> conditions;
     std::vector<Effect*> thenEffects;
     std::vector<Effect*> elseEffects;
+    // Set while the block's conditions or effects run: a block that names itself,
+    // directly or through other blocks, is not entered again.
+    bool running = false;
 };
 
 } // namespace script

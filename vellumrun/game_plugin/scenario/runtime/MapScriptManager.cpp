@@ -19,7 +19,9 @@
 #include "qsf/asset/AssetProxy.h"
 #include "qsf/base/StringHash.h"
 
+#include "json/CheckedJson.h"
 #include <boost/bind/bind.hpp>
+
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 
@@ -178,7 +180,7 @@ void MapScriptManager::LoadModMapScripts(const std::string& projectFolder, const
     pt::ptree document;
     try
     {
-        pt::read_json(file, document);
+        vellumrun::json::readJsonFile(file, document);
     }
     catch (const pt::json_parser_error& error)
     {

@@ -87,7 +87,7 @@ const ConditionNames& conditionNames()
 } // namespace
 
 ScenarioConditions::ScenarioConditions(ScenarioHandler* owner)
-    : sets(owner, owner, owner, owner, owner, owner), handler(owner)
+    : sets(owner, owner, owner, owner, owner, owner)
 {
 }
 

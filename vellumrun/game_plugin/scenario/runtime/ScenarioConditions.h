@@ -61,7 +61,6 @@ private:
               bool& result, std::index_sequence<Set...>);
 
     Sets sets;
-    ScenarioHandler* handler;
 };
 
 } // namespace script

@@ -130,7 +130,36 @@ bool ScenarioEffects::ExecuteConditionalBlock(const UseConditionalBlockEffect& r
         return false;
     }
     // The block belongs to the parsed script and stays put while its effects change triggers.
-    const ConditionalBlock& block = *trigger.conditionalBlocks[static_cast<std::size_t>(record.blockIndex)];
+    ConditionalBlock& block = *trigger.conditionalBlocks[static_cast<std::size_t>(record.blockIndex)];
+    if (block.running)
+    {
+        VELLUMRUN_LOG(qsf::LOG_ERROR, "UseConditionalBlock: block " << record.blockIndex << " of trigger "
+                                                                    << record.triggerIndex
+                                                                    << " is already running");
+        return false;
+    }
+    // A chain of distinct blocks naming each other recurses once per block.
+    if (runningBlocks >= MAX_RUNNING_BLOCKS)
+    {
+        VELLUMRUN_LOG(qsf::LOG_ERROR, "UseConditionalBlock: block " << record.blockIndex << " of trigger "
+                                                                    << record.triggerIndex
+                                                                    << " is not run: " << MAX_RUNNING_BLOCKS
+                                                                    << " blocks are already running");
+        return false;
+    }
+    // Cleared however the block's run ends.
+    struct Running
+    {
+        ConditionalBlock& entered;
+        std::uint32_t& nesting;
+        ~Running()
+        {
+            entered.running = false;
+            --nesting;
+        }
+    } running{block, runningBlocks};
+    block.running = true;
+    ++runningBlocks;
     const std::uint32_t globalHash = trigger.globalHash;
     std::uint32_t scratch = 0;
     bool fired = false;

@@ -71,6 +71,10 @@ private:
 
     Sets sets;
     ScenarioHandler* handler;
+    // Blocks run nested inside each other, each a few stack frames deep; far more than
+    // any script writes by hand.
+    static constexpr std::uint32_t MAX_RUNNING_BLOCKS = 64;
+    std::uint32_t runningBlocks = 0;
 };
 
 } // namespace script

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// What each fuzz target does with one input. The fuzz targets call these from
+// libFuzzer; the test suite replays the seed corpus and the reproducers through them.
+namespace fuzz
+{
+
+// The bytes as a script file, parsed by ScriptFileParser::LoadScript.
+void scriptFile(const std::uint8_t* data, std::size_t size);
+// The bytes as one cleaned command line, parsed by ScriptFileParser::ParseCommand.
+void commandLine(const std::uint8_t* data, std::size_t size);
+// The bytes as a mod's MapScript.json, loaded by the map script manager, whose
+// editor-start scripts then start.
+void mapScriptJson(const std::uint8_t* data, std::size_t size);
+// The first byte picks the file (mod.json, a map or a prefab), the rest is its text;
+// the mods folder is mounted and a map that mounts is loaded.
+void hostJson(const std::uint8_t* data, std::size_t size);
+// The bytes as the GAME_STARTUP script of a mod, played as a whole headless game on
+// that mod's map: install, start-up, game start, two simulated seconds, shut-down.
+void game(const std::uint8_t* data, std::size_t size);
+
+} // namespace fuzz
