@@ -1,6 +1,8 @@
 // The cost per trigger of one frame of the perf mod: looped triggers that compare two
 // variables, wait on a zero timer and add one to their own variable, parsed from script
 // text and run through the Varek conditions and effects as the game runs them.
+#include "PerfModScript.h"
+
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/Script.h"
 #include "scenario/runtime/ScriptFileParser.h"
@@ -16,50 +18,26 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace
 {
 
+using bench::counterOf;
+
 // A trigger's CompareValues(a<i>, "<", 1000000) stops holding after a million frames,
 // so a play is restarted, untimed, well before that.
 constexpr std::int64_t FRAMES_PER_PLAY = 500000;
-
-// The variable trigger T<i> counts up.
-std::string counterOf(std::int64_t trigger)
-{
-    std::string name = "a";
-    name += std::to_string(trigger);
-    return name;
-}
-
-std::string perfModScript(std::int64_t triggers)
-{
-    std::ostringstream text;
-    text << "InitNewTrigger(Init);\n"
-         << "InitEffects();\n"
-         << "SetVariable(b, 0);\n";
-    for (std::int64_t i = 1; i <= triggers; ++i)
-    {
-        const std::string a = counterOf(i);
-        text << "InitNewTrigger(T" << i << ", true, true);\n"
-             << "InitConditions();\n"
-             << "CompareValues(" << a << ", \"<\", 1000000);\n"
-             << "CompareValues(b, \">=\", 0);\n"
-             << "Timer(0);\n"
-             << "InitEffects();\n"
-             << "VariableModify(" << a << ", \"+\", 1, " << a << ", false);\n";
-    }
-    return text.str();
-}
 
 // The parser reads files: the script goes through a temporary one.
 std::unique_ptr<script::Script> parsePerfMod(std::int64_t triggers)
 {
     const std::filesystem::path path = std::filesystem::temp_directory_path() /
                                        ("vellumrun_perf_mod_" + std::to_string(::getpid()) + ".txt");
-    std::ofstream(path, std::ios::binary) << perfModScript(triggers);
+    {
+        std::ofstream file(path, std::ios::binary);
+        bench::writePerfModScript(file, triggers);
+    }
     const script::ScriptFileParser parser;
     std::unique_ptr<script::Script> parsed(parser.LoadScript(path.string(), "PerfMod/perf.txt"));
     std::filesystem::remove(path);

@@ -1,6 +1,8 @@
 // Peak resident memory per trigger of the headless host playing the perf mod: the
 // difference of two real plays, with N triggers and with none, so the host's own
 // footprint, the plug-ins and start-up cancel out.
+#include "PerfModScript.h"
+
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -61,19 +63,7 @@ void writePerfMod(const fs::path& mods, std::int64_t triggers)
         << R"({ "MapScripts": { "perf": { "Path": "perf.txt", "Mode": "EDITOR_STARTUP", "Maps": ["All"] } } })"
         << '\n';
     std::ofstream script(folder / "perf.txt");
-    script << "InitNewTrigger(Init);\n"
-           << "InitEffects();\n"
-           << "SetVariable(b, 0);\n";
-    for (std::int64_t i = 1; i <= triggers; ++i)
-    {
-        script << "InitNewTrigger(T" << i << ", true, true);\n"
-               << "InitConditions();\n"
-               << "CompareValues(a" << i << ", \"<\", 1000000);\n"
-               << "CompareValues(b, \">=\", 0);\n"
-               << "Timer(0);\n"
-               << "InitEffects();\n"
-               << "VariableModify(a" << i << ", \"+\", 1, a" << i << ", false);\n";
-    }
+    bench::writePerfModScript(script, triggers);
     script << "InitNewTrigger(Check);\n"
            << "InitConditions();\n"
            << "CompareValues(a1, \">=\", 20);\n"
