@@ -1,3 +1,4 @@
+#include "EffectVocabulary.h"
 #include "EffectsFixture.h"
 
 #include "scenario/effect/varek/GuiTextEffects.h"
@@ -20,15 +21,7 @@ namespace
 using effects_testing::EffectsFixture;
 using VarekVocabularyTest = EffectsFixture;
 
-// Every effect of the set in the factory's order: its category and its parameters as
-// the documentation lists them, "type:keyword=default" joined by '|' (s string, b bool,
-// i int, f float, u uint64).
-struct Vocabulary
-{
-    std::string name;
-    std::string category;
-    std::string parameters;
-};
+using effects_testing::Vocabulary;
 
 const std::vector<Vocabulary> VAREK = {
     {"SetTransform", "Units",
@@ -181,24 +174,9 @@ const std::set<std::string> BUILT = {
     "SetTransform", "SpawnPlayerVehicle", "SpawnObject", "RotateObject",
     "SetEntityPositionToPositionUnderMouse", "LinkEntityToParent", "UnlinkFromParent", "SetName"};
 
-std::string typeLetter(const std::string& type)
-{
-    return type == "uint64" ? "u" : type.substr(0, 1);
-}
-
-// Creates the effect in documentation mode and gives its dictionary entry.
 script::DictionaryEntry document(const std::string& name, script::Effect*& record)
 {
-    script::documentationDictionary.clear();
-    script::DictionaryEntry opened;
-    opened.name = name;
-    script::documentationDictionary.push_back(opened);
-    script::documentationMode = true;
-    record = script::ScenarioEffects_Varek::CreateEffect({name});
-    script::documentationMode = false;
-    script::DictionaryEntry entry = script::documentationDictionary.back();
-    script::documentationDictionary.clear();
-    return entry;
+    return effects_testing::document<script::ScenarioEffects_Varek>(name, record);
 }
 
 TEST_F(VarekVocabularyTest, FactoryKnowsEveryNameInOrderWithCategory)
@@ -241,19 +219,19 @@ TEST_F(VarekVocabularyTest, DocumentationListsEveryParameterInTokenOrder)
         const script::DictionaryEntry entry = document(effect.name, record);
         ASSERT_NE(record, nullptr) << effect.name;
         std::unique_ptr<script::Effect> owned(record);
-        std::ostringstream listed;
-        for (std::size_t index = 0; index < entry.parameters.size(); ++index)
+        const effects_testing::ParameterListing listing = effects_testing::listParameters(entry);
+        for (const auto& [type, count] : listing.countsByType)
         {
-            const script::ParameterInfo& parameter = entry.parameters[index];
-            listed << (index > 0 ? "|" : "") << typeLetter(parameter.type) << ':' << parameter.name << '='
-                   << parameter.defaultValue;
-            ++countsByType[parameter.type];
+            countsByType[type] += count;
+        }
+        for (const script::ParameterInfo& parameter : entry.parameters)
+        {
             if (parameter.type == "bool")
             {
                 EXPECT_EQ(parameter.description, "") << effect.name << ' ' << parameter.name;
             }
         }
-        EXPECT_EQ(listed.str(), effect.parameters) << effect.name;
+        EXPECT_EQ(listing.parameters, effect.parameters) << effect.name;
     }
     EXPECT_EQ(countsByType["string"], 184);
     EXPECT_EQ(countsByType["bool"], 46);

@@ -33,6 +33,10 @@ public:
 
     // Null when the map has no entity with this id.
     Entity* getEntityById(std::uint64_t id) const;
+    // The entity of id 0 that holds the map's global components; null until the map or a
+    // test creates it (createEntityWithId(CORE_ENTITY_ID)).
+    static constexpr std::uint64_t CORE_ENTITY_ID = 0;
+    Entity* getCoreEntity() const { return getEntityById(CORE_ENTITY_ID); }
     // In creation order.
     std::vector<Entity*> getEntities() const;
     std::size_t getEntityCount() const { return mEntities.size(); }

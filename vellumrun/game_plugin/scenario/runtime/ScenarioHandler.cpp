@@ -215,6 +215,12 @@ std::string ScenarioHandler::ReplaceStringVariable(std::string_view text)
     return store != nullptr ? store->getOrCreate(name) : std::string();
 }
 
+const std::string* ScenarioHandler::FindStringVariable(std::string_view name)
+{
+    const NamedStore<std::string>* store = stringStore(isGlobalName(name));
+    return store != nullptr ? store->find(name) : nullptr;
+}
+
 // ---- Bool variables ----
 
 void ScenarioHandler::SetBoolVariable(std::string_view name, bool value)

@@ -60,6 +60,9 @@ public:
     // A text holding "svar(" names a string variable after its first five characters;
     // any other text is returned as it is.
     std::string ReplaceStringVariable(std::string_view text);
+    // The string variable SetStringVariable writes for that name, or null (and nothing
+    // created) when there is none; it holds until the string variables next change.
+    const std::string* FindStringVariable(std::string_view name);
     void SetBoolVariable(std::string_view name, bool value);
     bool GetBoolVariable(std::string_view name);
 

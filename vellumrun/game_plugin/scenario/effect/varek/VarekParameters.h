@@ -1,56 +1,17 @@
 #pragma once
 
-#include "scenario/runtime/Effect.h"
-#include "scenario/runtime/Parameter.h"
-#include "scenario/runtime/ParameterReader.h"
+#include "scenario/effect/EffectRecords.h"
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-// What every factory of the set uses: a new record with its documentation texts, and
-// the readers with the set's conventions. The table sets the record's name.
+// The set's factories use the effect sets' common record helpers.
 namespace script::varek
 {
 
-using Tokens = std::vector<std::string>;
-
-template <typename Record> Record* newRecord(const char* category, const char* description)
-{
-    auto* record = new Record();
-    record->category = category;
-    record->description = description;
-    return record;
-}
-
-inline std::string readText(const Tokens& tokens, std::int32_t index, const char* defaultValue,
-                            const char* keyword, const char* description)
-{
-    return getParameter<std::string>(tokens, index, defaultValue, keyword, description);
-}
-
-// Flags carry no description in the documentation.
-inline bool readFlag(const Tokens& tokens, std::int32_t index, bool defaultValue, const char* keyword)
-{
-    return getParameter<bool>(tokens, index, defaultValue, keyword, "");
-}
-
-inline int readInt(const Tokens& tokens, std::int32_t index, int defaultValue, const char* keyword,
-                   const char* description)
-{
-    return getParameter<int>(tokens, index, defaultValue, keyword, description);
-}
-
-inline float readFloat(const Tokens& tokens, std::int32_t index, float defaultValue, const char* keyword,
-                       const char* description)
-{
-    return getParameter<float>(tokens, index, defaultValue, keyword, description);
-}
-
-inline uint64 readId(const Tokens& tokens, std::int32_t index, uint64 defaultValue, const char* keyword,
-                     const char* description)
-{
-    return getParameter<uint64>(tokens, index, defaultValue, keyword, description);
-}
+using records::newRecord;
+using records::readFlag;
+using records::readFloat;
+using records::readId;
+using records::readInt;
+using records::readText;
+using records::Tokens;
 
 } // namespace script::varek

@@ -1,0 +1,268 @@
+#include "EffectsFixture.h"
+
+#include "em5/application/ZavudavorEda.h"
+#include "qsf/Qsf.h"
+#include "qsf/component/TransformComponent.h"
+#include "qsf/map/Entity.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using effects_testing::EffectsFixture;
+using effects_testing::SECTION_SIGN;
+
+class ComponentsAndVariablesEffectsTest : public EffectsFixture
+{
+protected:
+    // Two tokens in braces would also read as a range of records.
+    void runTokens(std::vector<std::string> tokens) { run(std::move(tokens)); }
+};
+
+std::optional<float> number(const script::ScenarioHandler& handler, const std::string& name)
+{
+    const float* value = handler.numericVariables.find(name);
+    return value != nullptr ? std::optional<float>(*value) : std::nullopt;
+}
+
+std::optional<std::string> text(const script::ScenarioHandler& handler, const std::string& name)
+{
+    const std::string* value = handler.stringVariables.find(name);
+    return value != nullptr ? std::optional<std::string>(*value) : std::nullopt;
+}
+
+std::optional<std::vector<std::uint64_t>> list(const script::ScenarioHandler& handler,
+                                               const std::string& name)
+{
+    const std::vector<std::uint64_t>* ids = handler.entityLists.find(name);
+    return ids != nullptr ? std::optional<std::vector<std::uint64_t>>(*ids) : std::nullopt;
+}
+
+TEST_F(ComponentsAndVariablesEffectsTest, ConvertVariableToStringvarWritesTheStreamForm)
+{
+    struct Case
+    {
+        std::string variable;
+        std::optional<float> value;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"n", 2.5f, "2.5"},
+        {"n", 3.0f, "3"},
+        {"n", 1000000.0f, "1e+06"},
+        {"n", 0.00001f, "1e-05"},
+        {"n", -0.125f, "-0.125"},
+        {"n", 1.0f / 3.0f, "0.333333"},
+        {"7.25", std::nullopt, "7.25"},
+        {"missing", std::nullopt, "0"},
+    };
+    for (const Case& c : cases)
+    {
+        if (c.value)
+        {
+            handler->SetNumericVariable(c.variable, *c.value);
+        }
+        runTokens({"ConvertVariableToStringvar", c.variable, "s"});
+        EXPECT_EQ(text(*handler, "s"), c.expected) << c.variable;
+    }
+    // Reading a missing variable creates it with 0; a number as written names none.
+    EXPECT_EQ(number(*handler, "missing"), 0.0f);
+    EXPECT_EQ(number(*handler, "7.25"), std::nullopt);
+    EXPECT_TRUE(infoLines().empty());
+}
+
+TEST_F(ComponentsAndVariablesEffectsTest, ConvertStringvarToVariableReadsWholeTextsOnly)
+{
+    handler->SetStringVariable("abc", "abc");
+    handler->SetStringVariable("twelve", "12.5");
+    struct Case
+    {
+        std::string stringVar;
+        std::optional<float> expected; // nullopt: not a number, the variable keeps 9
+        std::string resolved;
+    };
+    const std::vector<Case> cases = {
+        {"12.5", 12.5f, ""},
+        {"svar(twelve", 12.5f, ""},
+        {"-3e2", -300.0f, ""},
+        {"svar(abc", std::nullopt, "abc"},
+        {" 12", std::nullopt, " 12"},
+        {"12 ", std::nullopt, "12 "},
+        {"12abc", std::nullopt, "12abc"},
+        {"", std::nullopt, ""},
+    };
+    for (const Case& c : cases)
+    {
+        handler->SetNumericVariable("v", 9.0f);
+        log().clear();
+        runTokens({"ConvertStringvarToVariable", "v", c.stringVar});
+        EXPECT_EQ(number(*handler, "v"), c.expected.value_or(9.0f)) << c.stringVar;
+        const std::vector<std::string> failure = {"Cant set the variable vto the value " + c.resolved +
+                                                  " because it is not convertable to the type \"float\""};
+        EXPECT_EQ(infoLines(), c.expected ? std::vector<std::string>{} : failure) << c.stringVar;
+    }
+}
+
+TEST_F(ComponentsAndVariablesEffectsTest, AppendStringToStringVarExtendsOrCreates)
+{
+    handler->SetStringVariable("s", "abc");
+    runTokens({"AppendStringToStringVar", "s", "def"});
+    EXPECT_EQ(text(*handler, "s"), "abcdef");
+
+    runTokens({"AppendStringToStringVar", "fresh", "def"});
+    EXPECT_EQ(text(*handler, "fresh"), "def");
+
+    // A reference to the variable itself appends its value as it was.
+    runTokens({"AppendStringToStringVar", "s", "svar(s"});
+    EXPECT_EQ(text(*handler, "s"), "abcdefabcdef");
+
+    // A reference to a missing variable appends nothing and leaves that variable empty.
+    runTokens({"AppendStringToStringVar", "t", "svar(none"});
+    EXPECT_EQ(text(*handler, "t"), "");
+    EXPECT_EQ(text(*handler, "none"), "");
+    EXPECT_TRUE(infoLines().empty());
+}
+
+TEST_F(ComponentsAndVariablesEffectsTest, ToggleVariableValueComparesExactly)
+{
+    // From a missing variable (created with 0, equal to Value1): 1, 0, 1.
+    for (const float expected : {1.0f, 0.0f, 1.0f})
+    {
+        runTokens({"ToggleVariableValue", "t"});
+        EXPECT_EQ(number(*handler, "t"), expected);
+    }
+
+    struct Case
+    {
+        float current;
+        std::string value1;
+        std::string value2;
+        float expected;
+    };
+    handler->SetNumericVariable("two", 2.0f);
+    handler->SetNumericVariable("seven", 7.0f);
+    const std::vector<Case> cases = {
+        {5.0f, "0", "1", 0.0f},                                // no match: Value1
+        {1.0000001f, "1", "4", 1.0f},                          // no tolerance
+        {2.0f, "two", "seven", 7.0f},                          // variables on both sides
+        {3.0f, "two", "seven", 2.0f}, {-0.0f, "0", "8", 8.0f}, // -0 equals 0
+    };
+    for (const Case& c : cases)
+    {
+        handler->SetNumericVariable("v", c.current);
+        runTokens({"ToggleVariableValue", "v", c.value1, c.value2});
+        EXPECT_EQ(number(*handler, "v"), c.expected) << c.current << ' ' << c.value1;
+    }
+    EXPECT_TRUE(infoLines().empty());
+}
+
+TEST_F(ComponentsAndVariablesEffectsTest, ToggleStringvarValueComparesTextsExactly)
+{
+    struct Case
+    {
+        std::optional<std::string> current;
+        std::vector<std::string> values;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"0", {}, "1"},
+        {"1", {}, "0"},
+        {"x", {}, "0"},
+        {std::nullopt, {}, "0"},
+        {"", {""}, "1"},
+        {"on", {"On", "Off"}, "On"}, // case-sensitive
+        {"ON", {"svar(on", "svar(off"}, "OFF"},
+        {"OFF", {"svar(on", "svar(off"}, "ON"},
+    };
+    for (const Case& c : cases)
+    {
+        handler->stringVariables.clear();
+        handler->SetStringVariable("on", "ON");
+        handler->SetStringVariable("off", "OFF");
+        if (c.current)
+        {
+            handler->SetStringVariable("s", *c.current);
+        }
+        std::vector<std::string> tokens = {"ToggleStringvarValue", "s"};
+        tokens.insert(tokens.end(), c.values.begin(), c.values.end());
+        runTokens(tokens);
+        EXPECT_EQ(text(*handler, "s"), c.expected) << c.current.value_or("(missing)");
+    }
+}
+
+TEST_F(ComponentsAndVariablesEffectsTest, GlobalNamesWriteTheSharedVariables)
+{
+    const std::string sharedText = "text" + SECTION_SIGN;
+    const std::string sharedNumber = "number" + SECTION_SIGN;
+    manager->globalStringVariables.set(sharedText, "ab");
+    runTokens({"AppendStringToStringVar", sharedText, "c"});
+    runTokens({"ToggleStringvarValue", "flag" + SECTION_SIGN});
+    runTokens({"ToggleVariableValue", sharedNumber});
+    runTokens({"ConvertStringvarToVariable", "parsed" + SECTION_SIGN, "2.5"});
+    runTokens({"ConvertVariableToStringvar", sharedNumber, "shown" + SECTION_SIGN});
+
+    EXPECT_EQ(*manager->globalStringVariables.find(sharedText), "abc");
+    EXPECT_EQ(*manager->globalStringVariables.find("flag" + SECTION_SIGN), "0");
+    EXPECT_EQ(*manager->globalNumericVariables.find(sharedNumber), 1.0f);
+    EXPECT_EQ(*manager->globalNumericVariables.find("parsed" + SECTION_SIGN), 2.5f);
+    EXPECT_EQ(*manager->globalStringVariables.find("shown" + SECTION_SIGN), "1");
+    EXPECT_EQ(handler->stringVariables.size(), 0u);
+    EXPECT_EQ(handler->numericVariables.size(), 0u);
+}
+
+TEST_F(ComponentsAndVariablesEffectsTest, CameraEntityReplacesTheList)
+{
+    qsf::Entity& camera = host().getMainMap().createEntity();
+    qsf::Entity& other = host().getMainMap().createEntity();
+    const std::vector<std::uint64_t> before = {other.getId(), 40};
+
+    // In the editor there is no application, so no camera: the list is emptied and kept.
+    handler->entityLists.set("cam", before);
+    runTokens({"WriteCameraEntityToEntityList", "cam"});
+    EXPECT_EQ(list(*handler, "cam"), std::vector<std::uint64_t>{});
+    // Emptying a list that does not exist creates none.
+    runTokens({"WriteCameraEntityToEntityList", "none"});
+    EXPECT_EQ(list(*handler, "none"), std::nullopt);
+
+    host().setMode(qsf::HostMode::GAME);
+    qsf::RenderWindow& window = em5::ZavudavorEda::getInstance()->getRenderWindow();
+    handler->entityLists.set("cam", before);
+    runTokens({"WriteCameraEntityToEntityList", "cam"});
+    EXPECT_EQ(list(*handler, "cam"), std::vector<std::uint64_t>{});
+
+    window.setCameraComponent(camera.createComponent<qsf::TransformComponent>());
+    handler->entityLists.set("cam", before);
+    runTokens({"WriteCameraEntityToEntityList", "cam"});
+    runTokens({"WriteCameraEntityToEntityList", "cam"});
+    EXPECT_EQ(list(*handler, "cam"), std::vector<std::uint64_t>{camera.getId()});
+    runTokens({"WriteCameraEntityToEntityList", "new"});
+    EXPECT_EQ(list(*handler, "new"), std::vector<std::uint64_t>{camera.getId()});
+    window.setCameraComponent(nullptr);
+    EXPECT_TRUE(infoLines().empty());
+}
+
+TEST_F(ComponentsAndVariablesEffectsTest, CoreEntityReplacesTheList)
+{
+    qsf::Map& map = host().getMainMap();
+    const std::vector<std::uint64_t> before = {map.createEntity().getId(), map.createEntity().getId(), 99};
+
+    // A map without a core entity leaves the list empty.
+    handler->entityLists.set("core", before);
+    runTokens({"WriteCoreEntityToEntityList", "core"});
+    EXPECT_EQ(list(*handler, "core"), std::vector<std::uint64_t>{});
+
+    ASSERT_NE(map.createEntityWithId(qsf::Map::CORE_ENTITY_ID), nullptr);
+    handler->entityLists.set("core", before);
+    runTokens({"WriteCoreEntityToEntityList", "core"});
+    EXPECT_EQ(list(*handler, "core"), std::vector<std::uint64_t>{0});
+
+    runTokens({"WriteCoreEntityToEntityList", "list" + SECTION_SIGN});
+    EXPECT_EQ(*manager->globalEntityLists.find("list" + SECTION_SIGN), std::vector<std::uint64_t>{0});
+    EXPECT_EQ(list(*handler, "list" + SECTION_SIGN), std::nullopt);
+}
+
+} // namespace
