@@ -70,7 +70,7 @@ TEST_F(EffectHelpersTest, EntityWalkSkipsIdsWithoutEntity)
                               [&](qsf::Entity& entity) { visited.push_back(entity.getId()); });
         EXPECT_EQ(visited, expected) << text;
     }
-    EXPECT_EQ(script::findEntity(50), nullptr);
+    EXPECT_EQ(script::findMainMapEntity(50), nullptr);
 }
 
 TEST_F(EffectHelpersTest, VectorTextsNeedThreeParts)

@@ -22,12 +22,6 @@ std::string notFoundText(std::string_view recordType, std::string_view member)
     return memberName(recordType, member) + " was not found";
 }
 
-qsf::Entity* findEntity(std::uint64_t entityId)
-{
-    qsf::Qsf* host = qsf::Qsf::instance();
-    return host != nullptr ? host->getMainMap().getEntityById(entityId) : nullptr;
-}
-
 bool readVectorText(ScenarioHandler& handler, const Parameter& text, glm::vec3& vector)
 {
     float x = 0.0f;

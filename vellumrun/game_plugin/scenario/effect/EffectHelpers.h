@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenario/runtime/MainMapEntity.h"
 #include "scenario/runtime/Parameter.h"
 #include "scenario/runtime/ScenarioHandler.h"
 
@@ -21,9 +22,6 @@ std::string memberName(std::string_view recordType, std::string_view member);
 // "<RecordType>::<Member> was not found", the line for a required parameter left out.
 std::string notFoundText(std::string_view recordType, std::string_view member);
 
-// The entity of that id on the host's main map; null without a host or entity.
-qsf::Entity* findEntity(std::uint64_t entityId);
-
 // Calls visit(entity) for each id of an entity parameter (blank-separated ids or an
 // entity-list name) that has an entity on the main map, in order. The ids are a copy,
 // so visit may change the lists.
@@ -33,7 +31,7 @@ void forEachEntity(ScenarioHandler& handler, const Parameter& entities, Visit&& 
     const std::vector<std::uint64_t> ids = entities.copyIds(handler);
     for (const std::uint64_t id : ids)
     {
-        if (qsf::Entity* entity = findEntity(id); entity != nullptr)
+        if (qsf::Entity* entity = findMainMapEntity(id); entity != nullptr)
         {
             visit(*entity);
         }

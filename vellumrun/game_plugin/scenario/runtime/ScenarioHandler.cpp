@@ -10,6 +10,7 @@
 #include "qsf/component/TransformComponent.h"
 #include "qsf/map/ComponentMapQuery.h"
 #include "qsf/math/Random.h"
+#include "scenario/runtime/MainMapEntity.h"
 #include "scenario/runtime/MapScript.h"
 #include "scenario/runtime/MapScriptManager.h"
 #include "scenario/runtime/Script.h"
@@ -36,12 +37,6 @@ std::vector<DestructionListenerEntry>& destructionListeners()
 {
     static std::vector<DestructionListenerEntry> listeners;
     return listeners;
-}
-
-qsf::Entity* findEntityOnMainMap(std::uint64_t entityId)
-{
-    qsf::Qsf* host = qsf::Qsf::instance();
-    return host != nullptr ? host->getMainMap().getEntityById(entityId) : nullptr;
 }
 
 enum class UnitType
@@ -337,7 +332,7 @@ bool ScenarioHandler::CheckUnitType(std::uint64_t entityId, std::string_view uni
         VELLUMRUN_LOG(qsf::LOG_INFO, "CheckUnitType: Unittype \"" << unitType << "\" is not defined");
         return false;
     }
-    const qsf::Entity* entity = findEntityOnMainMap(entityId);
+    const qsf::Entity* entity = findMainMapEntity(entityId);
     return entity != nullptr && isOfUnitType(*entity, type);
 }
 
@@ -352,7 +347,7 @@ void ScenarioHandler::AddUnitsOfTypeInRadiusToList(std::string_view listName, st
     }
     const qsf::ComponentMapQuery query(host->getMainMap());
     std::vector<qsf::MetadataComponent*> found;
-    if (const qsf::Entity* centre = findEntityOnMainMap(centreEntityId); centre != nullptr)
+    if (const qsf::Entity* centre = findMainMapEntity(centreEntityId); centre != nullptr)
     {
         // An entity without a transform stands at the origin.
         const qsf::TransformComponent* transform = centre->getComponent<qsf::TransformComponent>();

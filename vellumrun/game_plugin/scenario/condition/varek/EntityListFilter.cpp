@@ -1,15 +1,7 @@
 #include "scenario/condition/varek/EntityListFilter.h"
 
-#include "qsf/Qsf.h"
-
 namespace script
 {
-
-qsf::Entity* findMainMapEntity(std::uint64_t entityId)
-{
-    qsf::Qsf* host = qsf::Qsf::instance();
-    return host != nullptr ? host->getMainMap().getEntityById(entityId) : nullptr;
-}
 
 bool entityListHasIds(ScenarioHandler& handler, const Parameter& listText)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qsf/map/Entity.h"
+#include "scenario/runtime/MainMapEntity.h"
 #include "scenario/runtime/Parameter.h"
 #include "scenario/runtime/ScenarioHandler.h"
 
@@ -9,9 +10,6 @@
 
 namespace script
 {
-
-// The entity of the main map with this id; null when there is none.
-qsf::Entity* findMainMapEntity(std::uint64_t entityId);
 
 // Whether the entity list named by the text holds at least one id.
 bool entityListHasIds(ScenarioHandler& handler, const Parameter& listText);

@@ -177,7 +177,7 @@ EntityIds existingIds(ScenarioHandler& handler, const Parameter& entities)
     EntityIds ids;
     for (const std::uint64_t id : entities.ids(handler))
     {
-        if (findEntity(id) != nullptr)
+        if (findMainMapEntity(id) != nullptr)
         {
             ids.push_back(id);
         }
@@ -203,7 +203,7 @@ void gatherNearestFirst(const qsf::Entity& start, EntityIds& pick, EntityIds can
         bool found = false;
         for (const std::uint64_t id : candidates)
         {
-            const qsf::Entity* candidate = findEntity(id);
+            const qsf::Entity* candidate = findMainMapEntity(id);
             if (candidate == nullptr)
             {
                 continue;
@@ -269,11 +269,11 @@ void ScenarioEffects_Varek::PickUnitsFromEntityList(varek::PickUnitsFromEntityLi
     {
         const int drawn = randomIndex(untriedStarts.size());
         const std::uint64_t startId = untriedStarts[static_cast<std::size_t>(drawn)];
-        const qsf::Entity* start = findEntity(startId);
+        const qsf::Entity* start = findMainMapEntity(startId);
         EntityIds group{startId};
         for (const std::uint64_t id : valid)
         {
-            const qsf::Entity* entity = id != startId ? findEntity(id) : nullptr;
+            const qsf::Entity* entity = id != startId ? findMainMapEntity(id) : nullptr;
             if (start == nullptr || entity == nullptr || !(squaredDistance(*start, *entity) < range))
             {
                 continue;
@@ -294,7 +294,7 @@ void ScenarioEffects_Varek::PickUnitsFromEntityList(varek::PickUnitsFromEntityLi
     EntityIds pick{startId};
     EntityIds candidates = valid;
     std::erase(candidates, startId);
-    if (const qsf::Entity* start = findEntity(startId); start != nullptr)
+    if (const qsf::Entity* start = findMainMapEntity(startId); start != nullptr)
     {
         gatherNearestFirst(*start, pick, std::move(candidates), wanted);
     }
@@ -305,7 +305,7 @@ void ScenarioEffects_Varek::PickClosestUnitsFromEntityList(
     varek::PickClosestUnitsFromEntityListEffect& record, const EffectContext&)
 {
     const EntityIds centreIds = record.centerUnit.copyIds(*handler);
-    const qsf::Entity* centre = centreIds.empty() ? nullptr : findEntity(centreIds.front());
+    const qsf::Entity* centre = centreIds.empty() ? nullptr : findMainMapEntity(centreIds.front());
     if (centre == nullptr)
     {
         return;
@@ -363,7 +363,7 @@ void ScenarioEffects_Varek::RemoveInvalidEntitiesFromList(varek::RemoveInvalidEn
 {
     for (const std::uint64_t id : record.entityList.copyIds(*handler))
     {
-        const qsf::Entity* entity = findEntity(id);
+        const qsf::Entity* entity = findMainMapEntity(id);
         bool invalid = entity == nullptr;
         if (!invalid)
         {
@@ -416,7 +416,7 @@ void ScenarioEffects_Varek::GetEntityChildWithDescription(varek::GetEntityChildW
     }
     for (const std::uint64_t callerId : callers)
     {
-        const qsf::Entity* caller = findEntity(callerId);
+        const qsf::Entity* caller = findMainMapEntity(callerId);
         const qsf::LinkComponent* link =
             caller != nullptr ? caller->getComponent<qsf::LinkComponent>() : nullptr;
         if (link == nullptr)
@@ -425,7 +425,7 @@ void ScenarioEffects_Varek::GetEntityChildWithDescription(varek::GetEntityChildW
         }
         for (const std::uint64_t childId : link->getChildLinks())
         {
-            const qsf::Entity* child = findEntity(childId);
+            const qsf::Entity* child = findMainMapEntity(childId);
             const qsf::MetadataComponent* metadata =
                 child != nullptr ? child->getComponent<qsf::MetadataComponent>() : nullptr;
             if (metadata != nullptr &&

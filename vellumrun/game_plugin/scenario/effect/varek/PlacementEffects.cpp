@@ -185,7 +185,7 @@ std::size_t readOwnVectorText(ScenarioHandler& handler, const Parameter& text, g
 const qsf::TransformComponent* placementSource(ScenarioHandler& handler, const Parameter& unit)
 {
     const std::span<const std::uint64_t> ids = unit.ids(handler);
-    const qsf::Entity* source = ids.empty() ? nullptr : findEntity(ids.front());
+    const qsf::Entity* source = ids.empty() ? nullptr : findMainMapEntity(ids.front());
     return source != nullptr ? source->getComponent<qsf::TransformComponent>() : nullptr;
 }
 
@@ -243,7 +243,7 @@ void ScenarioEffects_Varek::SetTransform(varek::SetTransformEffect& record, cons
 {
     for (const std::uint64_t id : record.entityList.copyIds(*handler))
     {
-        const qsf::Entity* unit = findEntity(id);
+        const qsf::Entity* unit = findMainMapEntity(id);
         qsf::TransformComponent* transform =
             unit != nullptr ? unit->getComponent<qsf::TransformComponent>() : nullptr;
         if (transform == nullptr)
@@ -327,7 +327,7 @@ void ScenarioEffects_Varek::SpawnPlayerVehicle(varek::SpawnPlayerVehicleEffect& 
         return;
     }
     const std::vector<std::uint64_t> spawnIds = record.spawnpointId.copyIds(*handler);
-    const qsf::Entity* spawnPoint = spawnIds.empty() ? nullptr : findEntity(spawnIds.front());
+    const qsf::Entity* spawnPoint = spawnIds.empty() ? nullptr : findMainMapEntity(spawnIds.front());
     if (spawnPoint == nullptr)
     {
         return;
@@ -533,7 +533,7 @@ void ScenarioEffects_Varek::SetEntityPositionToPositionUnderMouse(
 void ScenarioEffects_Varek::LinkEntityToParent(varek::LinkEntityToParentEffect& record, const EffectContext&)
 {
     const std::vector<std::uint64_t> parentIds = record.parentEntity.copyIds(*handler);
-    const qsf::Entity* parent = parentIds.empty() ? nullptr : findEntity(parentIds.front());
+    const qsf::Entity* parent = parentIds.empty() ? nullptr : findMainMapEntity(parentIds.front());
     if (parent == nullptr)
     {
         return;
