@@ -112,8 +112,7 @@ public:
     void clear()
     {
         mEntries.clear();
-        mPositions.clear();
-        mId = newStoreId();
+        reindex();
     }
 
 private:

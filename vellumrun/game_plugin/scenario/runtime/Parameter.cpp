@@ -48,13 +48,29 @@ void Parameter::forget() const
     mGlobal = false;
 }
 
-void Parameter::bindSlot(Binding binding, bool global, std::uint64_t storeId, std::uint32_t position) const
+template <typename T> T* Parameter::boundValue(StoreOf<T> storeOf, ScenarioHandler& handler) const
+{
+    NamedStore<T>* store = (handler.*storeOf)(mGlobal);
+    return store != nullptr ? store->at(StoreSlot{mBound.storeId, mValue}) : nullptr;
+}
+
+template <typename T>
+T* Parameter::bindValue(StoreOf<T> storeOf, ScenarioHandler& handler, std::string_view name,
+                        Binding binding) const
 {
     forget();
+    const bool global = isGlobalName(name);
+    NamedStore<T>* store = (handler.*storeOf)(global);
+    if (store == nullptr)
+    {
+        return nullptr;
+    }
+    const StoreSlot slot = store->slotOf(name);
     mBinding = binding;
     mGlobal = global;
-    mBound.storeId = storeId;
-    mValue = position;
+    mBound.storeId = slot.storeId;
+    mValue = slot.position;
+    return store->at(slot);
 }
 
 // ---- Numbers ----
@@ -63,12 +79,9 @@ float Parameter::readNumber(ScenarioHandler& handler) const
 {
     if (mBinding == Binding::NUMERIC_VARIABLE)
     {
-        if (NamedStore<float>* store = handler.numericStore(mGlobal); store != nullptr)
+        if (const float* value = boundValue(&ScenarioHandler::numericStore, handler); value != nullptr)
         {
-            if (const float* value = store->at(StoreSlot{mBound.storeId, mValue}); value != nullptr)
-            {
-                return *value;
-            }
+            return *value;
         }
     }
     return bindNumber(handler);
@@ -79,22 +92,13 @@ float Parameter::bindNumber(ScenarioHandler& handler) const
     float value = 0.0f;
     if (convertsToFloat(mText.str(), value))
     {
-        forget();
-        mBinding = Binding::NUMBER;
-        mValue = std::bit_cast<std::uint32_t>(value);
+        bindCode(Binding::NUMBER, std::bit_cast<std::uint32_t>(value));
         return value;
     }
-    const bool global = isGlobalName(mText.str());
-    NamedStore<float>* store = handler.numericStore(global);
-    if (store == nullptr)
-    {
-        // A shared name without a manager reads as 0; nothing to keep.
-        forget();
-        return 0.0f;
-    }
-    const StoreSlot slot = store->slotOf(mText.str());
-    bindSlot(Binding::NUMERIC_VARIABLE, global, slot.storeId, slot.position);
-    return *store->at(slot);
+    // A shared name without a manager reads as 0.
+    const float* variable =
+        bindValue(&ScenarioHandler::numericStore, handler, mText.str(), Binding::NUMERIC_VARIABLE);
+    return variable != nullptr ? *variable : 0.0f;
 }
 
 void Parameter::writeNumber(ScenarioHandler& handler, float value) const
@@ -102,13 +106,10 @@ void Parameter::writeNumber(ScenarioHandler& handler, float value) const
     // Only a text that is no number binds its variable: read as a number it means itself.
     if (mBinding == Binding::NUMERIC_VARIABLE)
     {
-        if (NamedStore<float>* store = handler.numericStore(mGlobal); store != nullptr)
+        if (float* stored = boundValue(&ScenarioHandler::numericStore, handler); stored != nullptr)
         {
-            if (float* stored = store->at(StoreSlot{mBound.storeId, mValue}); stored != nullptr)
-            {
-                *stored = value;
-                return;
-            }
+            *stored = value;
+            return;
         }
     }
     float ignored = 0.0f;
@@ -117,15 +118,12 @@ void Parameter::writeNumber(ScenarioHandler& handler, float value) const
         handler.SetNumericVariable(mText.str(), value);
         return;
     }
-    const bool global = isGlobalName(mText.str());
-    NamedStore<float>* store = handler.numericStore(global);
-    if (store == nullptr)
+    if (float* stored =
+            bindValue(&ScenarioHandler::numericStore, handler, mText.str(), Binding::NUMERIC_VARIABLE);
+        stored != nullptr)
     {
-        return;
+        *stored = value;
     }
-    const StoreSlot slot = store->slotOf(mText.str());
-    bindSlot(Binding::NUMERIC_VARIABLE, global, slot.storeId, slot.position);
-    *store->at(slot) = value;
 }
 
 // ---- Texts ----
@@ -138,12 +136,9 @@ const std::string& Parameter::resolvedText(ScenarioHandler& handler) const
     }
     if (mBinding == Binding::STRING_VARIABLE)
     {
-        if (NamedStore<std::string>* store = handler.stringStore(mGlobal); store != nullptr)
+        if (const std::string* value = boundValue(&ScenarioHandler::stringStore, handler); value != nullptr)
         {
-            if (const std::string* value = store->at(StoreSlot{mBound.storeId, mValue}); value != nullptr)
-            {
-                return *value;
-            }
+            return *value;
         }
     }
     return bindText(handler);
@@ -154,20 +149,12 @@ const std::string& Parameter::bindText(ScenarioHandler& handler) const
     std::string_view name;
     if (!stringVariableReference(mText.str(), name))
     {
-        forget();
-        mBinding = Binding::PLAIN_TEXT;
+        bindCode(Binding::PLAIN_TEXT, 0);
         return mText.str();
     }
-    const bool global = isGlobalName(name);
-    NamedStore<std::string>* store = handler.stringStore(global);
-    if (store == nullptr)
-    {
-        forget();
-        return EMPTY_TEXT;
-    }
-    const StoreSlot slot = store->slotOf(name);
-    bindSlot(Binding::STRING_VARIABLE, global, slot.storeId, slot.position);
-    return *store->at(slot);
+    const std::string* value =
+        bindValue(&ScenarioHandler::stringStore, handler, name, Binding::STRING_VARIABLE);
+    return value != nullptr ? *value : EMPTY_TEXT;
 }
 
 // ---- Entity ids ----
@@ -180,13 +167,9 @@ std::span<const std::uint64_t> Parameter::ids(ScenarioHandler& handler) const
     }
     if (mBinding == Binding::ENTITY_LIST)
     {
-        if (NamedStore<std::vector<std::uint64_t>>* store = handler.entityListStore(mGlobal);
-            store != nullptr)
+        if (const auto* list = boundValue(&ScenarioHandler::entityListStore, handler); list != nullptr)
         {
-            if (const auto* list = store->at(StoreSlot{mBound.storeId, mValue}); list != nullptr)
-            {
-                return *list;
-            }
+            return *list;
         }
     }
     return bindIds(handler);
@@ -208,16 +191,9 @@ std::span<const std::uint64_t> Parameter::bindIds(ScenarioHandler& handler) cons
         mBound.entityIds = new std::vector<std::uint64_t>(std::move(ids));
         return *mBound.entityIds;
     }
-    const bool global = isGlobalName(mText.str());
-    NamedStore<std::vector<std::uint64_t>>* store = handler.entityListStore(global);
-    if (store == nullptr)
-    {
-        forget();
-        return {};
-    }
-    const StoreSlot slot = store->slotOf(mText.str());
-    bindSlot(Binding::ENTITY_LIST, global, slot.storeId, slot.position);
-    return *store->at(slot);
+    const auto* list =
+        bindValue(&ScenarioHandler::entityListStore, handler, mText.str(), Binding::ENTITY_LIST);
+    return list != nullptr ? std::span<const std::uint64_t>(*list) : std::span<const std::uint64_t>();
 }
 
 // ---- Operators ----

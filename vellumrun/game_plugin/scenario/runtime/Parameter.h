@@ -86,9 +86,16 @@ private:
     float bindNumber(ScenarioHandler& handler) const;
     const std::string& bindText(ScenarioHandler& handler) const;
     std::span<const std::uint64_t> bindIds(ScenarioHandler& handler) const;
-    void bindSlot(Binding binding, bool global, std::uint64_t storeId, std::uint32_t position) const;
+    template <typename T> using StoreOf = NamedStore<T>* (ScenarioHandler::*)(bool global);
+    // The value the bound slot names in the store the handler now has for it, or null.
+    template <typename T> T* boundValue(StoreOf<T> storeOf, ScenarioHandler& handler) const;
+    // Binds the slot of `name` in the store the name selects, creating the value when
+    // missing; null, with nothing bound, for a shared name while there is no manager.
+    template <typename T>
+    T* bindValue(StoreOf<T> storeOf, ScenarioHandler& handler, std::string_view name, Binding binding) const;
     std::uint32_t bindComparison() const;
     std::uint32_t bindArithmetic() const;
+    // Binds what the text alone decides: a number's bits, an operator, plain text.
     std::uint32_t bindCode(Binding binding, std::uint32_t code) const;
     void forget() const;
 

@@ -147,6 +147,20 @@ ScenarioHandler::~ScenarioHandler()
 
 // ---- Stores ----
 
+namespace
+{
+// The script's own store, or for a shared name the manager's (null while there is none).
+template <typename T>
+NamedStore<T>* selectStore(bool global, NamedStore<T>& local, NamedStore<T> MapScriptManager::*shared)
+{
+    if (!global)
+    {
+        return &local;
+    }
+    return gMapScriptManager != nullptr ? &(gMapScriptManager->*shared) : nullptr;
+}
+} // namespace
+
 NamedStore<float>* ScenarioHandler::globalNumericStore()
 {
     return gMapScriptManager != nullptr ? &gMapScriptManager->globalNumericVariables : nullptr;
@@ -154,20 +168,12 @@ NamedStore<float>* ScenarioHandler::globalNumericStore()
 
 NamedStore<std::string>* ScenarioHandler::stringStore(bool global)
 {
-    if (!global)
-    {
-        return &stringVariables;
-    }
-    return gMapScriptManager != nullptr ? &gMapScriptManager->globalStringVariables : nullptr;
+    return selectStore(global, stringVariables, &MapScriptManager::globalStringVariables);
 }
 
 NamedStore<std::vector<std::uint64_t>>* ScenarioHandler::entityListStore(bool global)
 {
-    if (!global)
-    {
-        return &entityLists;
-    }
-    return gMapScriptManager != nullptr ? &gMapScriptManager->globalEntityLists : nullptr;
+    return selectStore(global, entityLists, &MapScriptManager::globalEntityLists);
 }
 
 // ---- Numeric and string variables ----

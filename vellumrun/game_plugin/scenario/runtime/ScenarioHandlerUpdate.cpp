@@ -31,10 +31,26 @@ em5::Player* localPlayerOfGame()
     return players != nullptr ? players->getLocalPlayer() : nullptr;
 }
 
-// The parser leaves a trigger's records spread over the heap; asking for the next
-// trigger's records while this one is evaluated hides most of the wait for them.
-void prefetchRecords(const Trigger& trigger)
+// How many triggers ahead the records are asked for: about the time one memory
+// access takes, measured in evaluated triggers.
+constexpr std::size_t PREFETCH_DISTANCE = 4;
+
+// The parser leaves a trigger's records spread over the heap. While one trigger is
+// evaluated, the memory is asked for the records of a later one, and two steps
+// ahead for the record lists of a later one still, so reading the lists for the
+// records does not wait either.
+void prefetchAhead(const std::vector<Trigger>& triggers, std::size_t index)
 {
+    if (index + 2 * PREFETCH_DISTANCE < triggers.size())
+    {
+        const Trigger& later = triggers[index + 2 * PREFETCH_DISTANCE];
+        __builtin_prefetch(later.conditions.data());
+        __builtin_prefetch(later.effects.data());
+    }
+    if (index + PREFETCH_DISTANCE >= triggers.size())
+    {
+        return;
+    }
     constexpr std::size_t CACHE_LINE = 64;
     constexpr std::size_t LINES_PER_RECORD = 4;
     const auto prefetch = [](const void* record)
@@ -45,19 +61,16 @@ void prefetchRecords(const Trigger& trigger)
             __builtin_prefetch(bytes + line * CACHE_LINE);
         }
     };
-    for (const Condition* record : trigger.conditions)
+    const Trigger& next = triggers[index + PREFETCH_DISTANCE];
+    for (const Condition* record : next.conditions)
     {
         prefetch(record);
     }
-    for (const Effect* record : trigger.effects)
+    for (const Effect* record : next.effects)
     {
         prefetch(record);
     }
 }
-
-// How many triggers ahead the records are asked for: about the time one memory
-// access takes, measured in evaluated triggers.
-constexpr std::size_t PREFETCH_DISTANCE = 4;
 
 void deactivateUnlessLooped(Trigger& trigger, qsf::Time now)
 {
@@ -139,21 +152,10 @@ void ScenarioHandler::Update(const qsf::JobArguments& arguments)
         {
             const bool isClient = localPlayer != nullptr && localPlayer->getPlayerIndex() != 0;
             const bool isHost = localPlayer != nullptr && localPlayer->getPlayerIndex() == 0;
+            prefetchAhead(script->triggers, index);
             // What evaluation reads, taken before any condition or effect can change the
             // stored trigger. The record lists are the parsed script's and stay where they
             // are while the trigger vector grows, so they are read in place.
-            // Two steps ahead: the record lists first, so that reading them for the
-            // records later does not wait.
-            if (index + 2 * PREFETCH_DISTANCE < script->triggers.size())
-            {
-                const Trigger& later = script->triggers[index + 2 * PREFETCH_DISTANCE];
-                __builtin_prefetch(later.conditions.data());
-                __builtin_prefetch(later.effects.data());
-            }
-            if (index + PREFETCH_DISTANCE < script->triggers.size())
-            {
-                prefetchRecords(script->triggers[index + PREFETCH_DISTANCE]);
-            }
             const Trigger& stored = script->triggers[index];
             const std::uint32_t multiplayerMode = stored.multiplayerMode;
             if ((isClient && multiplayerMode == MP_Trigger_Runs_On_Hostside) || !stored.active)
