@@ -8,6 +8,7 @@
 #include "qsf/map/Map.h"
 #include "qsf/math/RandomGenerator.h"
 #include "qsf/message/MessageSystem.h"
+#include "shown/ShownEvents.h"
 
 #include <memory>
 
@@ -61,6 +62,8 @@ public:
     PrefabManager& getPrefabManager() { return mPrefabManager; }
     InputSystem& getInputSystem() { return mInputSystem; }
     RandomGenerator& getRandomGenerator() { return mRandomGenerator; }
+    // What a player would see or hear, as tagged lines.
+    host::ShownEvents& getShownEvents() { return mShownEvents; }
     em5::multiplayer::DataCacheItemFactory& getDataCacheItemFactory() { return *mDataCacheItemFactory; }
 
     void setMode(HostMode mode);
@@ -71,6 +74,7 @@ private:
     JobManager mJobManager;
     MessageSystem mMessageSystem;
     RandomGenerator mRandomGenerator;
+    host::ShownEvents mShownEvents;
     AssetManager mAssetManager;
     PrefabManager mPrefabManager{mAssetManager};
     InputSystem mInputSystem;

@@ -4,7 +4,6 @@
 #include "runner/PluginLibrary.h"
 #include "runner/RunnerOptions.h"
 
-#include "em5/application/ZavudavorEda.h"
 #include "em5/job/Jobs.h"
 #include "em5/message/Messages.h"
 #include "em5/mod/ModFolders.h"
@@ -69,36 +68,17 @@ bool loadLibraries(const fs::path& pluginFolder, Libraries& libraries, std::stri
     return true;
 }
 
-// The game shows hints on screen; the headless host prints each new one where it
-// appeared among the log lines.
-void printNewHints(std::size_t& printed)
-{
-    em5::ZavudavorEda* gameGui = em5::ZavudavorEda::getInstance();
-    if (gameGui == nullptr)
-    {
-        return;
-    }
-    const auto& hints = gameGui->getShownHints();
-    for (; printed < hints.size(); ++printed)
-    {
-        std::cout << "[HINT] " << hints[printed].text << '\n';
-    }
-}
-
 // Every frame ticks the game's jobs in a fixed order with the same frame time.
 void play(qsf::Qsf& host, const host::runner::RunnerOptions& options)
 {
     const qsf::Time frameTime = qsf::Time::fromSeconds(1.0 / options.framesPerSecond);
     const auto frames = static_cast<long long>(std::llround(options.seconds * options.framesPerSecond));
-    std::size_t printedHints = 0;
-    printNewHints(printedHints);
     for (long long frame = 0; frame < frames; ++frame)
     {
         for (const std::uint32_t jobId : {em5::Jobs::REALTIME_GUI_DEBUG, em5::Jobs::SIMULATION_LOGIC,
                                           em5::Jobs::ANIMATION_VEHICLE, em5::Jobs::SIMULATION_FIRE})
         {
             host.getJobManager().tick(jobId, frameTime);
-            printNewHints(printedHints);
         }
     }
 }
@@ -145,6 +125,7 @@ int main(int argc, char** argv)
     qsf::Qsf host;
     host.getLogSystem()->setMinimumSeverity(minimumSeverity);
     host.getLogSystem()->setEcho(&std::cout);
+    host.getShownEvents().setEcho(&std::cout);
 
     if (!options->modsFolder.empty() && !em5::mountModsFolder(options->modsFolder, error))
     {

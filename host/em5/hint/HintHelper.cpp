@@ -1,6 +1,7 @@
 #include "em5/hint/HintHelper.h"
 
 #include "em5/application/ZavudavorEda.h"
+#include "shown/ShownEvents.h"
 
 namespace em5
 {
@@ -10,6 +11,7 @@ void HintHelper::showHint(const std::string& text, std::uint32_t argument, qsf::
     if (ZavudavorEda* gameGui = ZavudavorEda::getInstance(); gameGui != nullptr)
     {
         gameGui->getShownHints().push_back({text, argument, time});
+        host::show("HINT", text);
     }
 }
 
