@@ -14,11 +14,25 @@ class PersonComponent : public qsf::Component
 public:
     static constexpr std::uint32_t COMPONENT_ID = qsf::StringHash("em5::PersonComponent");
 
+    enum Gender
+    {
+        GENDER_UNKNOWN = 0,
+        GENDER_MALE = 1,
+        GENDER_FEMALE = 2
+    };
+
     using qsf::Component::Component;
 
+    Gender getGender() const { return mGender; }
+    void setGender(Gender gender) { mGender = gender; }
+
     CAMP_RTTI()
+
+private:
+    Gender mGender = GENDER_UNKNOWN;
 };
 
 } // namespace em5
 
 CAMP_TYPE_NONCOPYABLE(em5::PersonComponent)
+CAMP_TYPE(em5::PersonComponent::Gender)

@@ -4,6 +4,13 @@
 
 #include <camp/camptype.hpp>
 
+#include <string>
+
+namespace camp
+{
+class Class;
+}
+
 namespace qsf
 {
 
@@ -17,10 +24,20 @@ public:
 
     Prototype* getPrototype() const { return mPrototype; }
 
+    // Reflected as "Active" on every component.
+    bool isActive() const { return mActive; }
+    void setActive(bool active) { mActive = active; }
+
+    // The component's reflected class; throws camp::ClassNotFound for a class camp does not know.
+    const camp::Class& getCampClass() const;
+    // Its name, or the type id for a class camp does not know.
+    std::string campClassName() const;
+
     CAMP_RTTI()
 
 private:
     Prototype* mPrototype;
+    bool mActive = true;
 };
 
 } // namespace qsf
