@@ -4,6 +4,8 @@
 
 #include <camp/camptype.hpp>
 
+#include <string>
+
 namespace qsf
 {
 
@@ -16,6 +18,10 @@ public:
     Component& operator=(const Component&) = delete;
 
     Prototype* getPrototype() const { return mPrototype; }
+
+    // Sets reflected properties from a text of name="value" pairs separated by blanks
+    // (values unescaped); false when the text is malformed or a property refuses its value.
+    bool setPropertyValuesByString(const std::string& values);
 
     CAMP_RTTI()
 

@@ -13,6 +13,7 @@
 #include "qsf/component/MovableComponent.h"
 #include "qsf/component/TransformComponent.h"
 #include "qsf/game/Command.h"
+#include "qsf/game/TimeOfDayComponent.h"
 #include "qsf/game/link/BoneToBoneLinkComponent.h"
 #include "qsf/link/LinkComponent.h"
 #include "qsf/logic/Action.h"
@@ -54,6 +55,7 @@ void declareHostCampClasses()
             .property("Position", &TransformComponent::getPositionText, &TransformComponent::setPositionText)
             .property("Rotation", &TransformComponent::getRotationText, &TransformComponent::setRotationText);
         declareHostComponent<MetadataComponent>("qsf::MetadataComponent");
+        declareHostComponent<game::TimeOfDayComponent>("qsf::game::TimeOfDayComponent");
         declareHostComponent<em5::TreeComponent>("em5::TreeComponent");
         declareHostComponent<em5::BuildingComponent>("em5::BuildingComponent");
         declareHostComponent<LinkComponent>("qsf::LinkComponent");
