@@ -4,11 +4,13 @@
 #include "qsf/component/Component.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace em5
 {
 
-// Marks an entity as a building; its presence is all the plug-ins test.
+// A building. Its linked entities (lights, signs) belong to it; maps list them in the array
+// property "LinkedEntities".
 class BuildingComponent : public qsf::Component
 {
 public:
@@ -16,7 +18,13 @@ public:
 
     using qsf::Component::Component;
 
+    std::vector<std::uint64_t>& getLinkedEntityIds() { return mLinkedEntityIds; }
+    const std::vector<std::uint64_t>& getLinkedEntityIds() const { return mLinkedEntityIds; }
+
     CAMP_RTTI()
+
+private:
+    std::vector<std::uint64_t> mLinkedEntityIds;
 };
 
 } // namespace em5

@@ -6,6 +6,7 @@
 #include "em5/component/EquipmentComponent.h"
 #include "em5/component/PersonComponent.h"
 #include "em5/component/TreeComponent.h"
+#include "em5/component/VehicleComponent.h"
 #include "em5/freeplay/FreeplayEvent.h"
 #include "em5/freeplay/FreeplayEventFactory.h"
 #include "qsf/component/Component.h"
@@ -14,12 +15,20 @@
 #include "qsf/component/TransformComponent.h"
 #include "qsf/game/Command.h"
 #include "qsf/game/link/BoneToBoneLinkComponent.h"
+#include "qsf/game/selection/SelectableComponent.h"
 #include "qsf/link/LinkComponent.h"
 #include "qsf/logic/Action.h"
 #include "qsf/map/Entity.h"
+#include "qsf/physics/BulletCollisionComponent.h"
+#include "qsf/physics/PhysicsWorldComponent.h"
+#include "qsf/renderer/LightComponent.h"
+#include "qsf/renderer/MeshAnimationComponent.h"
 
 #include <camp/class.hpp>
 #include <camp/classbuilder.hpp>
+
+#include <cstdint>
+#include <vector>
 
 namespace qsf
 {
@@ -49,18 +58,51 @@ void declareHostCampClasses()
         camp::Class::declare<game::Command>("qsf::game::Command");
         camp::Class::declare<em5::FreeplayEvent>("em5::FreeplayEvent");
         camp::Class::declare<em5::FreeplayEventFactory>("em5::FreeplayEventFactory");
-        camp::Class::declare<em5::DoorComponent>("em5::DoorComponent").base<Component>();
+        camp::Class::declare<em5::DoorComponent>("em5::DoorComponent")
+            .base<Component>()
+            .property("State", &em5::DoorComponent::getDoorStateText, &em5::DoorComponent::setDoorStateText)
+            .property("LocalRotation", &em5::DoorComponent::getLocalRotationText,
+                      &em5::DoorComponent::setLocalRotationText)
+            .property("Sound", &em5::DoorComponent::getSoundText, &em5::DoorComponent::setSoundText);
         declareHostComponent<TransformComponent>("qsf::TransformComponent")
             .property("Position", &TransformComponent::getPositionText, &TransformComponent::setPositionText)
             .property("Rotation", &TransformComponent::getRotationText, &TransformComponent::setRotationText);
         declareHostComponent<MetadataComponent>("qsf::MetadataComponent");
         declareHostComponent<em5::TreeComponent>("em5::TreeComponent");
-        declareHostComponent<em5::BuildingComponent>("em5::BuildingComponent");
+        declareHostComponent<em5::BuildingComponent>("em5::BuildingComponent")
+            .property("LinkedEntities",
+                      static_cast<std::vector<std::uint64_t>& (em5::BuildingComponent::*)()>(
+                          &em5::BuildingComponent::getLinkedEntityIds));
         declareHostComponent<LinkComponent>("qsf::LinkComponent");
         declareHostComponent<MovableComponent>("qsf::MovableComponent");
         declareHostComponent<game::BoneToBoneLinkComponent>("qsf::game::BoneToBoneLinkComponent");
         declareHostComponent<em5::PersonComponent>("em5::PersonComponent");
-        declareHostComponent<em5::EquipmentComponent>("em5::EquipmentComponent");
+        declareHostComponent<em5::EquipmentComponent>("em5::EquipmentComponent")
+            .property("EquipmentName", &em5::EquipmentComponent::getEquipmentName,
+                      &em5::EquipmentComponent::setEquipmentName);
+        declareHostComponent<em5::VehicleComponent>("em5::VehicleComponent")
+            .property("CanBeTowed", &em5::VehicleComponent::getCanBeTowed,
+                      &em5::VehicleComponent::setCanBeTowed)
+            .property("SirenEnabled", &em5::VehicleComponent::isSirenEnabled,
+                      &em5::VehicleComponent::setSirenEnabled);
+        declareHostComponent<LightComponent>("qsf::LightComponent");
+        declareHostComponent<MeshAnimationComponent>("qsf::MeshAnimationComponent")
+            .property("PlayingAnimations", &MeshAnimationComponent::getPlayingAnimationsText,
+                      &MeshAnimationComponent::setPlayingAnimationsText);
+        declareHostComponent<game::SelectableComponent>("qsf::game::SelectableComponent");
+        declareHostComponent<PhysicsWorldComponent>("qsf::PhysicsWorldComponent");
+        camp::Class::declare<PhysicsComponent>("qsf::PhysicsComponent")
+            .base<Component>()
+            .property("CollisionFilterGroup", &PhysicsComponent::getCollisionFilterGroup,
+                      &PhysicsComponent::setCollisionFilterGroup)
+            .property("CollisionMask", &PhysicsComponent::getCollisionMask,
+                      &PhysicsComponent::setCollisionMask);
+        camp::Class::declare<BulletCollisionComponent>("qsf::BulletCollisionComponent")
+            .base<PhysicsComponent>()
+            .constructor1<Prototype*>()
+            .constructor1<Entity*>()
+            .property("HalfExtents", &BulletCollisionComponent::getHalfExtentsText,
+                      &BulletCollisionComponent::setHalfExtentsText);
         declareHostComponent<em5::CommandableComponent>("em5::CommandableComponent");
         return true;
     }();
