@@ -4,6 +4,7 @@
 #include "em5/game/Game.h"
 #include "em5/multiplayer/DataCacheItemFactory.h"
 #include "em5/plugin/Plugin.h"
+#include "qsf/game/command/CommandSystem.h"
 #include "qsf/reflection/HostCampClasses.h"
 
 #include <stdexcept>
@@ -31,6 +32,7 @@ Qsf::Qsf()
     }
     declareHostCampClasses();
     mGameModule = std::make_unique<em5::Plugin>();
+    mGameLogicModule = std::make_unique<game::Plugin>();
     gInstance = this;
 }
 

@@ -25,6 +25,10 @@ class DataCacheItemFactory;
 
 namespace qsf
 {
+namespace game
+{
+class Plugin;
+}
 
 // Which of the host's game objects exist: neither in the editor, the game's GUI
 // application alone, or both in a game.
@@ -80,6 +84,8 @@ private:
     InputSystem mInputSystem;
     std::unique_ptr<em5::multiplayer::DataCacheItemFactory> mDataCacheItemFactory;
     std::unique_ptr<em5::Plugin> mGameModule;
+    // The game-logic module with its command system.
+    std::unique_ptr<game::Plugin> mGameLogicModule;
     HostMode mMode = HostMode::EDITOR;
     std::unique_ptr<em5::Game> mGame;
     std::unique_ptr<em5::ZavudavorEda> mGameGui;

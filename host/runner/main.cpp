@@ -189,6 +189,8 @@ int main(int argc, char** argv)
     {
         host.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_SHUTDOWN_STARTING));
     }
+    // The map goes before the plug-ins whose components its entities hold.
+    host.getMainMap().clear();
     for (auto library = libraries.rbegin(); library != libraries.rend(); ++library)
     {
         (*library)->getPlugin().shutdown();

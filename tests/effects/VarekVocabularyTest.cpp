@@ -172,7 +172,10 @@ const std::set<std::string> BUILT = {
     "SelectUnits",
     // Placement and spawning
     "SetTransform", "SpawnPlayerVehicle", "SpawnObject", "RotateObject",
-    "SetEntityPositionToPositionUnderMouse", "LinkEntityToParent", "UnlinkFromParent", "SetName"};
+    "SetEntityPositionToPositionUnderMouse", "LinkEntityToParent", "UnlinkFromParent", "SetName",
+    // Components and OpenHouses
+    "DestroyComponent", "CreateComponent", "AddEntityToComponentArray", "SetupOpenHouseForBurning",
+    "ShowOpenHouseLayer"};
 
 script::DictionaryEntry document(const std::string& name, script::Effect*& record)
 {

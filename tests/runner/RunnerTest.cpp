@@ -125,18 +125,27 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
         "{\n    \"harbour\": {\n        \"name\": \"Brindle Quay\",\n        \"crates\": \"3\"\n    },\n"
         "    \"ships\": [\n        \"Heron\",\n        \"Gull\"\n    ]\n}\n");
     expectInOrder(result.output,
-                  {"[INFO] ***** MapscriptManager created 2 mapscripts *****\n",
+                  {"[INFO] ***** MapscriptManager created 3 mapscripts *****\n",
+                   // The house by the quay starts on its ground floor; its MAP_STARTUP script tours it.
+                   "[ENTITY] 11 hidden\n[ENTITY] 12 hidden\n",
                    "[INFO] Local Name: \"Welcome\" Global Name: \"demo/scripts/demo.txt/Welcome\"",
                    "[HINT] Welcome to the harbour. The countdown starts.\n",
                    "[HINT] Two crates are tied to the quay.\n",
                    // A component made by its class id and an array property filled by name.
                    "[INFO] Id 1819133511 belongs to em5::BuildingComponent\n[INFO] 0: 7\n[INFO] 1: 6\n",
-                   "[HINT] Every palm lights the house.\n", "[HINT] Still counting.\n",
+                   "[HINT] Every palm lights the house.\n",
+                   "[HINT] The house door is closed. The tour starts on the ground floor.\n",
+                   "[HINT] Still counting.\n", "[ENTITY] 10 hidden\n[ENTITY] 11 shown\n",
                    "[HINT] A crate came loose from the quay.\n", "[HINT] Still counting.\n",
-                   "[HINT] Lift-off!\n",
+                   "[ENTITY] 11 hidden\n[ENTITY] 12 shown\n", "[HINT] Lift-off!\n",
+                   "[ENTITY] 12 hidden\n[ENTITY] 10 shown\n[HINT] Back on the ground floor.\n",
                    // Spawned, named, listed, moved, turned and linked on the way.
-                   "[MAP] 7 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
+                   "[MAP] 11 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
                    "[MAP] 2 \"\" at (30 0 -12) turned (180 0 0)\n"
+                   "[MAP] 10 \"\" at (30 0 -12) turned (0 0 0)\n"
+                   "[MAP] 11 \"\" at (30 4 -12) turned (0 0 0) hidden\n"
+                   "[MAP] 12 \"\" at (30 8 -12) turned (0 0 0) hidden\n"
+                   "[MAP] 13 \"\" at (30 0 -9) turned (0 0 0)\n"
                    "[MAP] 3 \"Near crate\" at (4 0 -3) turned (90 0 0) parent 1\n"
                    "[MAP] 4 \"Loose crate\" at (0 0 -3) turned (90 0 0)\n"
                    "[MAP] 5 \"Crate\" at (2 0 -3) turned (90 0 0)\n"

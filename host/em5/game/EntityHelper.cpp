@@ -1,6 +1,8 @@
 #include "em5/game/EntityHelper.h"
 
+#include "em5/component/CommandableComponent.h"
 #include "em5/component/EquipmentComponent.h"
+#include "em5/game/Game.h"
 #include "qsf/Qsf.h"
 #include "qsf/link/LinkComponent.h"
 #include "qsf/map/EntityHelper.h"
@@ -32,6 +34,17 @@ void EntityHelper::unlinkFromParent() const
     {
         link->unlinkFromParent();
     }
+}
+
+const OrderInfo* EntityHelper::getOrderInfo() const
+{
+    const auto* commandable = mEntity.getComponent<CommandableComponent>();
+    Game* game = Game::getInstance();
+    if (commandable == nullptr || game == nullptr)
+    {
+        return nullptr;
+    }
+    return game->getOrderInfoManager().getOrderInfoById(commandable->getUnitType());
 }
 
 qsf::Entity* EntityHelper::getActiveEquipmentEntity() const

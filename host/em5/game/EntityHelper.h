@@ -7,6 +7,8 @@
 namespace em5
 {
 
+class OrderInfo;
+
 // What the game knows about a unit, kept as bits on the entity (qsf::Entity::getUnitFlags).
 enum UnitFlag : std::uint32_t
 {
@@ -49,6 +51,9 @@ public:
     void unlinkFromParent() const;
     // The first child with an em5::EquipmentComponent: what the unit holds in its hands.
     qsf::Entity* getActiveEquipmentEntity() const;
+
+    // The order info of the unit's commandable component in the game; null when it has none.
+    const OrderInfo* getOrderInfo() const;
 
     static void setUnitFlag(qsf::Entity& entity, UnitFlag flag, bool value = true)
     {

@@ -32,6 +32,23 @@ public:
         return *mPlan.back().action;
     }
     void clearPlan() { mPlan.clear(); }
+    // The first planned action of that class; null when there is none.
+    template <typename T> T* getAction() const
+    {
+        for (const PlannedAction& planned : mPlan)
+        {
+            if (T* action = dynamic_cast<T*>(planned.action.get()); action != nullptr)
+            {
+                return action;
+            }
+        }
+        return nullptr;
+    }
+    void removeAction(const Action& action)
+    {
+        std::erase_if(mPlan,
+                      [&action](const PlannedAction& planned) { return planned.action.get() == &action; });
+    }
     std::size_t getPlanSize() const { return mPlan.size(); }
 
 private:

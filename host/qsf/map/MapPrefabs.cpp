@@ -40,6 +40,7 @@ Entity* Map::createObjectByLocalPrefabAssetId(std::uint32_t localAssetId)
             createUnreflectedComponent(entity, className);
         }
     }
+    entity.startupComponents();
     return &entity;
 }
 

@@ -6,6 +6,7 @@
 #include "em5/component/EquipmentComponent.h"
 #include "em5/component/PersonComponent.h"
 #include "em5/component/TreeComponent.h"
+#include "em5/component/VehicleComponent.h"
 #include "em5/freeplay/FreeplayEvent.h"
 #include "em5/freeplay/FreeplayEventFactory.h"
 #include "qsf/component/Component.h"
@@ -15,14 +16,22 @@
 #include "qsf/game/Command.h"
 #include "qsf/game/TimeOfDayComponent.h"
 #include "qsf/game/link/BoneToBoneLinkComponent.h"
+#include "qsf/game/selection/SelectableComponent.h"
 #include "qsf/link/LinkComponent.h"
 #include "qsf/logic/Action.h"
 #include "qsf/map/Entity.h"
+#include "qsf/physics/BulletCollisionComponent.h"
+#include "qsf/physics/PhysicsWorldComponent.h"
+#include "qsf/renderer/LightComponent.h"
+#include "qsf/renderer/MeshAnimationComponent.h"
 
 #include <camp/class.hpp>
 #include <camp/classbuilder.hpp>
 #include <camp/enum.hpp>
 #include <camp/enumbuilder.hpp>
+
+#include <cstdint>
+#include <vector>
 
 namespace qsf
 {
@@ -53,7 +62,12 @@ void declareHostCampClasses()
         camp::Class::declare<game::Command>("qsf::game::Command");
         camp::Class::declare<em5::FreeplayEvent>("em5::FreeplayEvent");
         camp::Class::declare<em5::FreeplayEventFactory>("em5::FreeplayEventFactory");
-        camp::Class::declare<em5::DoorComponent>("em5::DoorComponent").base<Component>();
+        camp::Class::declare<em5::DoorComponent>("em5::DoorComponent")
+            .base<Component>()
+            .property("State", &em5::DoorComponent::getDoorStateText, &em5::DoorComponent::setDoorStateText)
+            .property("LocalRotation", &em5::DoorComponent::getLocalRotationText,
+                      &em5::DoorComponent::setLocalRotationText)
+            .property("Sound", &em5::DoorComponent::getSoundText, &em5::DoorComponent::setSoundText);
         declareHostComponent<TransformComponent>("qsf::TransformComponent")
             .property("Position", &TransformComponent::getPositionText, &TransformComponent::setPositionText)
             .property("Rotation", &TransformComponent::getRotationText, &TransformComponent::setRotationText);
@@ -63,7 +77,9 @@ void declareHostCampClasses()
         declareHostComponent<game::TimeOfDayComponent>("qsf::game::TimeOfDayComponent");
         declareHostComponent<em5::TreeComponent>("em5::TreeComponent");
         declareHostComponent<em5::BuildingComponent>("em5::BuildingComponent")
-            .property("Lights", &em5::BuildingComponent::getLightIds);
+            .property("LinkedEntities",
+                      static_cast<std::vector<std::uint64_t>& (em5::BuildingComponent::*)()>(
+                          &em5::BuildingComponent::getLinkedEntityIds));
         declareHostComponent<LinkComponent>("qsf::LinkComponent")
             .property("ParentId", &LinkComponent::getParentId, &LinkComponent::setParentId);
         declareHostComponent<MovableComponent>("qsf::MovableComponent");
@@ -74,7 +90,32 @@ void declareHostCampClasses()
             .value("GENDER_FEMALE", em5::PersonComponent::GENDER_FEMALE);
         declareHostComponent<em5::PersonComponent>("em5::PersonComponent")
             .property("Gender", &em5::PersonComponent::getGender, &em5::PersonComponent::setGender);
-        declareHostComponent<em5::EquipmentComponent>("em5::EquipmentComponent");
+        declareHostComponent<em5::EquipmentComponent>("em5::EquipmentComponent")
+            .property("EquipmentName", &em5::EquipmentComponent::getEquipmentName,
+                      &em5::EquipmentComponent::setEquipmentName);
+        declareHostComponent<em5::VehicleComponent>("em5::VehicleComponent")
+            .property("CanBeTowed", &em5::VehicleComponent::getCanBeTowed,
+                      &em5::VehicleComponent::setCanBeTowed)
+            .property("SirenEnabled", &em5::VehicleComponent::isSirenEnabled,
+                      &em5::VehicleComponent::setSirenEnabled);
+        declareHostComponent<LightComponent>("qsf::LightComponent");
+        declareHostComponent<MeshAnimationComponent>("qsf::MeshAnimationComponent")
+            .property("PlayingAnimations", &MeshAnimationComponent::getPlayingAnimationsText,
+                      &MeshAnimationComponent::setPlayingAnimationsText);
+        declareHostComponent<game::SelectableComponent>("qsf::game::SelectableComponent");
+        declareHostComponent<PhysicsWorldComponent>("qsf::PhysicsWorldComponent");
+        camp::Class::declare<PhysicsComponent>("qsf::PhysicsComponent")
+            .base<Component>()
+            .property("CollisionFilterGroup", &PhysicsComponent::getCollisionFilterGroup,
+                      &PhysicsComponent::setCollisionFilterGroup)
+            .property("CollisionMask", &PhysicsComponent::getCollisionMask,
+                      &PhysicsComponent::setCollisionMask);
+        camp::Class::declare<BulletCollisionComponent>("qsf::BulletCollisionComponent")
+            .base<PhysicsComponent>()
+            .constructor1<Prototype*>()
+            .constructor1<Entity*>()
+            .property("HalfExtents", &BulletCollisionComponent::getHalfExtentsText,
+                      &BulletCollisionComponent::setHalfExtentsText);
         declareHostComponent<em5::CommandableComponent>("em5::CommandableComponent")
             .property("PlayerId", &em5::CommandableComponent::getPlayerId,
                       &em5::CommandableComponent::setPlayerId)

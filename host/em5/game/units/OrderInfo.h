@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -34,7 +35,12 @@ public:
         mStartPersonnel[orderInfoName] = count;
     }
 
+    // Tags that change how commands treat the unit ("IgnoreSmoke").
+    bool hasUnitTag(const std::string& tag) const { return mUnitTags.count(tag) != 0; }
+    void addUnitTag(const std::string& tag) { mUnitTags.insert(tag); }
+
 private:
+    std::set<std::string> mUnitTags;
     std::string mName;
     std::uint32_t mId;
     qsf::AssetProxy mPrefab;

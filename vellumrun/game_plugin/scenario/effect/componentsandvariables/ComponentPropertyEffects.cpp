@@ -333,7 +333,7 @@ void ComponentsAndVariablesEffects::CreateComponentById(CreateComponentByIdEffec
                 invalid = true;
                 return false;
             }
-            qsf::Component* component = entity.getOrCreateComponentById(componentId);
+            qsf::Component* component = entity.getOrCreateComponentById(componentId, true);
             if (component != nullptr && !obtained)
             {
                 obtained = true;

@@ -31,6 +31,11 @@ struct SetEntityPositionToPositionUnderMouseEffect;
 struct LinkEntityToParentEffect;
 struct UnlinkFromParentEffect;
 struct SetNameEffect;
+struct DestroyComponentEffect;
+struct CreateComponentEffect;
+struct AddEntityToComponentArrayEffect;
+struct SetupOpenHouseForBurningEffect;
+struct ShowOpenHouseLayerEffect;
 } // namespace varek
 
 // Effects on units, entity lists, actions, variables, trigger activation, freeplay events, GUI and camera
@@ -86,6 +91,15 @@ public:
     void LinkEntityToParent(varek::LinkEntityToParentEffect& record, const EffectContext& context);
     void UnlinkFromParent(varek::UnlinkFromParentEffect& record, const EffectContext& context);
     void SetName(varek::SetNameEffect& record, const EffectContext& context);
+
+    // Components and OpenHouses
+    void DestroyComponent(varek::DestroyComponentEffect& record, const EffectContext& context);
+    void CreateComponent(varek::CreateComponentEffect& record, const EffectContext& context);
+    void AddEntityToComponentArray(varek::AddEntityToComponentArrayEffect& record,
+                                   const EffectContext& context);
+    void SetupOpenHouseForBurning(varek::SetupOpenHouseForBurningEffect& record,
+                                  const EffectContext& context);
+    void ShowOpenHouseLayer(varek::ShowOpenHouseLayerEffect& record, const EffectContext& context);
 };
 
 } // namespace script
