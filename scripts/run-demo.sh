@@ -16,4 +16,5 @@ cmake --build "$build" --parallel "$(nproc)" --target vellumrun-host vellumrun b
 mkdir -p "$build/play"
 cd "$build/play"
 exec "$build/bin/vellumrun-host" --plugins "$build/lib" --mods "$root/examples/mods" \
-    --map demo/map/harbour --seconds 4 --log-level INFO "$@"
+    --map demo/map/harbour --seconds 4 --log-level INFO \
+    --input "$root/examples/mods/demo/input/harbour.txt" "$@"

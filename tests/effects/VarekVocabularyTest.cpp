@@ -172,7 +172,10 @@ const std::set<std::string> BUILT = {
     "SelectUnits",
     // Placement and spawning
     "SetTransform", "SpawnPlayerVehicle", "SpawnObject", "RotateObject",
-    "SetEntityPositionToPositionUnderMouse", "LinkEntityToParent", "UnlinkFromParent", "SetName"};
+    "SetEntityPositionToPositionUnderMouse", "LinkEntityToParent", "UnlinkFromParent", "SetName",
+    // GUI texts and player control
+    "ShowText", "ShowLetterBoxes", "ShowSubtitle", "ShowChoiceDialogue", "DisablePlayerControl",
+    "SetPlayerControl", "TranslateString"};
 
 script::DictionaryEntry document(const std::string& name, script::Effect*& record)
 {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "em5/gui/IngameHud.h"
+#include "em5/gui/MainMenuManager.h"
 #include "qsf/base/UniqueInstance.h"
+#include "qsf/gui/GuiContext.h"
 #include "qsf/time/Time.h"
 #include "qsf/window/RenderWindow.h"
 
@@ -32,6 +34,14 @@ public:
     void setIngameHudPresent(bool present);
 
     qsf::RenderWindow& getRenderWindow() { return mRenderWindow; }
+    qsf::GuiContext& getGuiContext() { return mGuiContext; }
+    MainMenuManager* getMainMenuManager() { return &mMainMenuManager; }
+
+    // The in-game HUD's windows, shown or hidden; nothing without a HUD.
+    void showIngameHud();
+    void hideIngameHud();
+    void showMouseCursor(bool show);
+    bool isMouseCursorShown() const { return mMouseCursorShown; }
 
     // Hints the game showed, in order.
     std::vector<ShownHint>& getShownHints() { return mShownHints; }
@@ -41,7 +51,11 @@ public:
     const std::string& getMouseCursor() const { return mMouseCursor; }
 
 private:
+    // Declared first: documents of the menus and the HUD leave it when they go.
+    qsf::GuiContext mGuiContext;
     std::unique_ptr<IngameHud> mIngameHud;
+    MainMenuManager mMainMenuManager;
+    bool mMouseCursorShown = true;
     qsf::RenderWindow mRenderWindow;
     std::vector<ShownHint> mShownHints;
     std::string mMouseCursor;
@@ -56,6 +70,22 @@ inline void ZavudavorEda::setIngameHudPresent(bool present)
     else if (mIngameHud == nullptr)
     {
         mIngameHud = std::make_unique<IngameHud>();
+    }
+}
+
+inline void ZavudavorEda::showIngameHud()
+{
+    if (mIngameHud != nullptr)
+    {
+        mIngameHud->showGui();
+    }
+}
+
+inline void ZavudavorEda::hideIngameHud()
+{
+    if (mIngameHud != nullptr)
+    {
+        mIngameHud->hideGui();
     }
 }
 

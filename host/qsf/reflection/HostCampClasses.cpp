@@ -8,6 +8,7 @@
 #include "em5/component/TreeComponent.h"
 #include "em5/freeplay/FreeplayEvent.h"
 #include "em5/freeplay/FreeplayEventFactory.h"
+#include "qsf/audio/AudioComponent.h"
 #include "qsf/component/Component.h"
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/component/MovableComponent.h"
@@ -55,6 +56,7 @@ void declareHostCampClasses()
             .property("Rotation", &TransformComponent::getRotationText, &TransformComponent::setRotationText);
         declareHostComponent<MetadataComponent>("qsf::MetadataComponent");
         declareHostComponent<em5::TreeComponent>("em5::TreeComponent");
+        declareHostComponent<AudioComponent>("qsf::AudioComponent");
         declareHostComponent<em5::BuildingComponent>("em5::BuildingComponent");
         declareHostComponent<LinkComponent>("qsf::LinkComponent");
         declareHostComponent<MovableComponent>("qsf::MovableComponent");

@@ -1,5 +1,7 @@
 #include "scenario/runtime/MapScriptManager.h"
 
+#include "gui/GuiInstanceRegistry.h"
+#include "gui/ScenarioBasicGui.h"
 #include "plugin/Log.h"
 #include "scenario/condition/ScenarioMessageReciever.h"
 #include "scenario/effect/camera/ScenarioCameraMovement.h"
@@ -331,7 +333,7 @@ void MapScriptManager::StartGameStartupScript()
         return;
     }
     StartMapScript(**first);
-    // The registry of author GUI documents would be created here once it is built.
+    GuiInstanceRegistry::CreateInstance();
 }
 
 void MapScriptManager::StartTemporaryScenario(std::string path)
@@ -365,8 +367,17 @@ void MapScriptManager::StartTemporaryScenario(std::string path)
 
 void MapScriptManager::OnGameStartupFinishedMessage(const qsf::MessageParameters&)
 {
-    // The game-start work (map scripts of the current map, selection job, pre-command
-    // hook, game GUI singletons) is not built yet.
+    // The rest of the game-start work (map scripts of the current map, selection job,
+    // pre-command hook, command bar, camera track, GUI event listener) is not built yet.
+    if (em5::Game::getInstance() == nullptr || em5::ZavudavorEda::getInstance() == nullptr)
+    {
+        return;
+    }
+    GuiInstanceRegistry::CreateInstance();
+    if (em5::ZavudavorEda::getInstance()->getIngameHud() != nullptr)
+    {
+        ScenarioBasicGui::CreateInstance(em5::ZavudavorEda::getInstance()->getGuiContext());
+    }
 }
 
 void MapScriptManager::OnGameShutdownStarting(const qsf::MessageParameters&)
@@ -377,7 +388,10 @@ void MapScriptManager::OnGameShutdownStarting(const qsf::MessageParameters&)
 void MapScriptManager::DoShutdown()
 {
     VELLUMRUN_LOG(qsf::LOG_INFO, "DoShutdown Started");
-    // The basic scenario GUI and the registry of author GUI documents are not built yet.
+    delete gScenarioBasicGui;
+    gScenarioBasicGui = nullptr;
+    delete gGuiInstanceRegistry;
+    gGuiInstanceRegistry = nullptr;
     preCommandExecuteProxy.unregister();
     suitLockJobProxy.unregister();
     if (gScenarioMessageReciever != nullptr)

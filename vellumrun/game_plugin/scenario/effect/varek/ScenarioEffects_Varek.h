@@ -31,6 +31,13 @@ struct SetEntityPositionToPositionUnderMouseEffect;
 struct LinkEntityToParentEffect;
 struct UnlinkFromParentEffect;
 struct SetNameEffect;
+struct ShowTextEffect;
+struct ShowLetterBoxesEffect;
+struct ShowSubtitleEffect;
+struct ShowChoiceDialogueEffect;
+struct DisablePlayerControlEffect;
+struct SetPlayerControlEffect;
+struct TranslateStringEffect;
 } // namespace varek
 
 // Effects on units, entity lists, actions, variables, trigger activation, freeplay events, GUI and camera
@@ -86,6 +93,15 @@ public:
     void LinkEntityToParent(varek::LinkEntityToParentEffect& record, const EffectContext& context);
     void UnlinkFromParent(varek::UnlinkFromParentEffect& record, const EffectContext& context);
     void SetName(varek::SetNameEffect& record, const EffectContext& context);
+
+    // GUI texts and player control
+    void ShowText(varek::ShowTextEffect& record, const EffectContext& context);
+    void ShowLetterBoxes(varek::ShowLetterBoxesEffect& record, const EffectContext& context);
+    void ShowSubtitle(varek::ShowSubtitleEffect& record, const EffectContext& context);
+    void ShowChoiceDialogue(varek::ShowChoiceDialogueEffect& record, const EffectContext& context);
+    void DisablePlayerControl(varek::DisablePlayerControlEffect& record, const EffectContext& context);
+    void SetPlayerControl(varek::SetPlayerControlEffect& record, const EffectContext& context);
+    void TranslateString(varek::TranslateStringEffect& record, const EffectContext& context);
 };
 
 } // namespace script
