@@ -42,7 +42,10 @@ TEST_F(GuiEffectsTest, LoadRmlFileShowsTheDocumentUnderItsId)
     EXPECT_TRUE(document(0).IsVisible());
     EXPECT_NE(document(0).FindElement("start"), nullptr);
     EXPECT_EQ(linesAt(log(), qsf::LOG_ERROR), std::vector<std::string>{"Loaded RML"});
-    EXPECT_EQ(shownLines(), std::vector<std::string>{"[GUI] menu.rml: shown"});
+    EXPECT_EQ(shownLines(),
+              (std::vector<std::string>{"[GUI] menu.rml: shown", "[GUI] menu.rml#title: shown \"Harbour\"",
+                                        "[GUI] menu.rml#start: shown \"Start\"",
+                                        "[GUI] menu.rml#close: shown \"Close\""}));
 }
 
 TEST_F(GuiEffectsTest, DocumentsThatCannotBeLoadedAreStillRegistered)

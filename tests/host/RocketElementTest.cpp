@@ -294,8 +294,13 @@ TEST_F(RocketElementTest, InlineEventsReachTheDocumentAndShownChangesAreRecorded
     document.findElementById("text_up")->SetAttribute("style", "display:none;");
     document.hide();
     const std::vector<std::string> expected = {
-        "[GUI] audiotracker.rml: shown", "[GUI] audiotracker.rml#text_up: text \"8\"",
-        "[GUI] audiotracker.rml#text_up: hidden", "[GUI] audiotracker.rml: hidden"};
+        // Showing the document tells what its visible elements with an id say.
+        "[GUI] audiotracker.rml: shown",
+        "[GUI] audiotracker.rml#text_up: shown \"7\"",
+        "[GUI] audiotracker.rml#close: shown \"x\"",
+        "[GUI] audiotracker.rml#text_up: text \"8\"",
+        "[GUI] audiotracker.rml#text_up: hidden",
+        "[GUI] audiotracker.rml: hidden"};
     EXPECT_EQ(host().getShownEvents().getLines(), expected);
 }
 

@@ -6,6 +6,35 @@
 namespace qsf
 {
 
+namespace
+{
+
+// The elements with an id whose own text a player now reads, in document order.
+void showReadableTexts(Rocket::Core::Element& element, const std::string& title)
+{
+    if (!element.IsVisible())
+    {
+        return;
+    }
+    bool ownText = false;
+    for (int index = 0; index < element.GetNumChildren(); ++index)
+    {
+        const Rocket::Core::Element* child = element.GetChild(index);
+        ownText = ownText ||
+                  (child->IsTextNode() && child->GetText().find_first_not_of(" \t\r\n") != std::string::npos);
+    }
+    if (ownText && !element.GetId().empty())
+    {
+        host::show("GUI", title + "#" + element.GetId() + ": shown \"" + element.GetText() + "\"");
+    }
+    for (int index = 0; index < element.GetNumChildren(); ++index)
+    {
+        showReadableTexts(*element.GetChild(index), title);
+    }
+}
+
+} // namespace
+
 GuiDocument::~GuiDocument()
 {
     unload();
@@ -59,6 +88,10 @@ void GuiDocument::setVisible(bool visible)
     {
         mDocument->SetShown(visible);
         host::show("GUI", mDocument->GetTitle() + (visible ? ": shown" : ": hidden"));
+        if (visible)
+        {
+            showReadableTexts(*mDocument, mDocument->GetTitle());
+        }
     }
     visible ? onPostShow() : onPostHide();
 }
