@@ -2,12 +2,15 @@
 
 #include "qsf/asset/AssetManager.h"
 #include "qsf/asset/PrefabManager.h"
+#include "qsf/audio/AudioSystem.h"
 #include "qsf/input/InputSystem.h"
 #include "qsf/job/JobManager.h"
+#include "qsf/localization/LocalizationSystem.h"
 #include "qsf/log/LogSystem.h"
 #include "qsf/map/Map.h"
 #include "qsf/math/RandomGenerator.h"
 #include "qsf/message/MessageSystem.h"
+#include "qsf/settings/SettingsGroupManager.h"
 #include "shown/ShownEvents.h"
 
 #include <memory>
@@ -65,6 +68,9 @@ public:
     AssetManager& getAssetManager() { return mAssetManager; }
     PrefabManager& getPrefabManager() { return mPrefabManager; }
     InputSystem& getInputSystem() { return mInputSystem; }
+    AudioSystem& getAudioSystem() { return mAudioSystem; }
+    LocalizationSystem& getLocalizationSystem() { return mLocalizationSystem; }
+    SettingsGroupManager& getSettingsGroupManager() { return mSettingsGroupManager; }
     RandomGenerator& getRandomGenerator() { return mRandomGenerator; }
     // What a player would see or hear, as tagged lines.
     host::ShownEvents& getShownEvents() { return mShownEvents; }
@@ -82,6 +88,9 @@ private:
     AssetManager mAssetManager;
     PrefabManager mPrefabManager{mAssetManager};
     InputSystem mInputSystem;
+    AudioSystem mAudioSystem;
+    LocalizationSystem mLocalizationSystem;
+    SettingsGroupManager mSettingsGroupManager;
     std::unique_ptr<em5::multiplayer::DataCacheItemFactory> mDataCacheItemFactory;
     std::unique_ptr<em5::Plugin> mGameModule;
     // The game-logic module with its command system.

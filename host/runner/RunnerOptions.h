@@ -23,6 +23,8 @@ struct RunnerOptions
     std::string workFolder;
     // Prints the main map's entities once play ends, before the shut-down.
     bool printMapState = true;
+    // Timed clicks, keys and mouse moves to play (see InputScript.h); empty for none.
+    std::string inputFile;
     bool help = false;
 };
 

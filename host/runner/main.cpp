@@ -1,5 +1,6 @@
 // vellumrun-host: loads the plug-ins like the game does and plays the mods'
 // scripts headless, printing the host log with severities.
+#include "runner/InputScript.h"
 #include "runner/MapState.h"
 #include "runner/MapSwitch.h"
 #include "runner/PluginLibrary.h"
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <vector>
 
@@ -69,13 +71,16 @@ bool loadLibraries(const fs::path& pluginFolder, Libraries& libraries, std::stri
     return true;
 }
 
-// Every frame ticks the game's jobs in a fixed order with the same frame time.
-void play(qsf::Qsf& host, const host::runner::RunnerOptions& options)
+// Every frame plays the input due by its start, then ticks the game's jobs in a fixed
+// order with the same frame time.
+void play(qsf::Qsf& host, const host::runner::RunnerOptions& options, host::runner::InputPlayer& input)
 {
     const qsf::Time frameTime = qsf::Time::fromSeconds(1.0 / options.framesPerSecond);
     const auto frames = static_cast<long long>(std::llround(options.seconds * options.framesPerSecond));
     for (long long frame = 0; frame < frames; ++frame)
     {
+        input.playUntil(host, static_cast<double>(frame) / options.framesPerSecond);
+        host.getInputSystem().processInputQueue();
         for (const std::uint32_t jobId : {em5::Jobs::REALTIME_GUI_DEBUG, em5::Jobs::SIMULATION_LOGIC,
                                           em5::Jobs::ANIMATION_VEHICLE, em5::Jobs::SIMULATION_FIRE})
         {
@@ -121,6 +126,22 @@ int main(int argc, char** argv)
     {
         return refuse("--map needs --mods, the folder of the mod that holds the map");
     }
+    std::vector<InputEvent> inputEvents;
+    if (!options->inputFile.empty())
+    {
+        std::ifstream inputFile(options->inputFile);
+        if (!inputFile)
+        {
+            return refuse("input file " + options->inputFile + " cannot be read");
+        }
+        auto events = readInputScript(inputFile, error);
+        if (!events)
+        {
+            return refuse("input file " + options->inputFile + ", " + error);
+        }
+        inputEvents = std::move(*events);
+    }
+    InputPlayer input(std::move(inputEvents));
     // Folders given relative to where the host was started, before it changes there.
     const fs::path pluginFolder = fs::absolute(options->pluginFolder);
 
@@ -179,7 +200,7 @@ int main(int argc, char** argv)
         host.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED));
     }
 
-    play(host, *options);
+    play(host, *options, input);
     if (options->printMapState)
     {
         host::runner::printMapState(host.getMainMap(), std::cout);

@@ -175,7 +175,10 @@ const std::set<std::string> BUILT = {
     "SetEntityPositionToPositionUnderMouse", "LinkEntityToParent", "UnlinkFromParent", "SetName",
     // Components and OpenHouses
     "DestroyComponent", "CreateComponent", "AddEntityToComponentArray", "SetupOpenHouseForBurning",
-    "ShowOpenHouseLayer"};
+    "ShowOpenHouseLayer",
+    // GUI texts and player control
+    "ShowText", "ShowLetterBoxes", "ShowSubtitle", "ShowChoiceDialogue", "DisablePlayerControl",
+    "SetPlayerControl", "TranslateString"};
 
 script::DictionaryEntry document(const std::string& name, script::Effect*& record)
 {

@@ -15,8 +15,14 @@ class IngameHud
 public:
     DebugGuiWindow* getDebugGuiWindow() { return &mDebugGuiWindow; }
 
+    // The HUD's own windows as a whole; shown when a game starts.
+    void showGui();
+    void hideGui();
+    bool isGuiShown() const { return mGuiShown; }
+
 private:
     DebugGuiWindow mDebugGuiWindow;
+    bool mGuiShown = true;
 };
 
 } // namespace em5

@@ -9,6 +9,7 @@
 #include "em5/component/VehicleComponent.h"
 #include "em5/freeplay/FreeplayEvent.h"
 #include "em5/freeplay/FreeplayEventFactory.h"
+#include "qsf/audio/AudioComponent.h"
 #include "qsf/component/Component.h"
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/component/MovableComponent.h"
@@ -76,6 +77,7 @@ void declareHostCampClasses()
             .property("Description", &MetadataComponent::getDescription, &MetadataComponent::setDescription);
         declareHostComponent<game::TimeOfDayComponent>("qsf::game::TimeOfDayComponent");
         declareHostComponent<em5::TreeComponent>("em5::TreeComponent");
+        declareHostComponent<AudioComponent>("qsf::AudioComponent");
         declareHostComponent<em5::BuildingComponent>("em5::BuildingComponent")
             .property("LinkedEntities",
                       static_cast<std::vector<std::uint64_t>& (em5::BuildingComponent::*)()>(

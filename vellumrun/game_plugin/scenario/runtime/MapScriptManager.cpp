@@ -1,5 +1,7 @@
 #include "scenario/runtime/MapScriptManager.h"
 
+#include "gui/GuiInstanceRegistry.h"
+#include "gui/ScenarioBasicGui.h"
 #include "plugin/Log.h"
 #include "scenario/condition/ScenarioMessageReciever.h"
 #include "scenario/effect/camera/ScenarioCameraMovement.h"
@@ -342,7 +344,7 @@ void MapScriptManager::StartGameStartupScript()
         return;
     }
     StartMapScript(**first);
-    // The registry of author GUI documents would be created here once it is built.
+    GuiInstanceRegistry::CreateInstance();
 }
 
 void MapScriptManager::StartTemporaryScenario(std::string path)
@@ -384,7 +386,10 @@ void MapScriptManager::OnGameStartupFinishedMessage(const qsf::MessageParameters
 
 void MapScriptManager::OnGameStartupFinished()
 {
-    // The registry of author GUI documents would be created here once it is built.
+    if (em5::Game::getInstance() != nullptr && em5::ZavudavorEda::getInstance() != nullptr)
+    {
+        GuiInstanceRegistry::CreateInstance();
+    }
     ScenarioMessageReciever::CreateInstance();
     protectedEntityIds.clear();
     using boost::placeholders::_1;
@@ -412,7 +417,8 @@ void MapScriptManager::OnGameStartupFinished()
     {
         return;
     }
-    // The basic scenario GUI and the command bar would be created here once they are built.
+    ScenarioBasicGui::CreateInstance(gameGui->getGuiContext());
+    // The command bar would be created here once it is built.
     ScenarioCameraMovement::Startup();
     // The GUI event listener would be created here once it is built.
 }
@@ -539,7 +545,10 @@ void MapScriptManager::OnGameShutdownStarting(const qsf::MessageParameters&)
 void MapScriptManager::DoShutdown()
 {
     VELLUMRUN_LOG(qsf::LOG_INFO, "DoShutdown Started");
-    // The basic scenario GUI and the registry of author GUI documents are not built yet.
+    delete gScenarioBasicGui;
+    gScenarioBasicGui = nullptr;
+    delete gGuiInstanceRegistry;
+    gGuiInstanceRegistry = nullptr;
     preCommandExecuteProxy.unregister();
     suitLockJobProxy.unregister();
     if (gScenarioMessageReciever != nullptr)

@@ -36,6 +36,13 @@ struct CreateComponentEffect;
 struct AddEntityToComponentArrayEffect;
 struct SetupOpenHouseForBurningEffect;
 struct ShowOpenHouseLayerEffect;
+struct ShowTextEffect;
+struct ShowLetterBoxesEffect;
+struct ShowSubtitleEffect;
+struct ShowChoiceDialogueEffect;
+struct DisablePlayerControlEffect;
+struct SetPlayerControlEffect;
+struct TranslateStringEffect;
 } // namespace varek
 
 // Effects on units, entity lists, actions, variables, trigger activation, freeplay events, GUI and camera
@@ -100,6 +107,15 @@ public:
     void SetupOpenHouseForBurning(varek::SetupOpenHouseForBurningEffect& record,
                                   const EffectContext& context);
     void ShowOpenHouseLayer(varek::ShowOpenHouseLayerEffect& record, const EffectContext& context);
+
+    // GUI texts and player control
+    void ShowText(varek::ShowTextEffect& record, const EffectContext& context);
+    void ShowLetterBoxes(varek::ShowLetterBoxesEffect& record, const EffectContext& context);
+    void ShowSubtitle(varek::ShowSubtitleEffect& record, const EffectContext& context);
+    void ShowChoiceDialogue(varek::ShowChoiceDialogueEffect& record, const EffectContext& context);
+    void DisablePlayerControl(varek::DisablePlayerControlEffect& record, const EffectContext& context);
+    void SetPlayerControl(varek::SetPlayerControlEffect& record, const EffectContext& context);
+    void TranslateString(varek::TranslateStringEffect& record, const EffectContext& context);
 };
 
 } // namespace script
