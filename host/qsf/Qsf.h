@@ -15,6 +15,7 @@
 namespace em5
 {
 class Game;
+class NetworkManager;
 class Plugin;
 class ZavudavorEda;
 namespace multiplayer
@@ -66,6 +67,11 @@ public:
     host::ShownEvents& getShownEvents() { return mShownEvents; }
     em5::multiplayer::DataCacheItemFactory& getDataCacheItemFactory() { return *mDataCacheItemFactory; }
 
+    // Null unless the host plays multiplayer; present before the plug-ins start, so
+    // that they see its session signal.
+    em5::NetworkManager* getNetworkManager() { return mNetworkManager.get(); }
+    void setNetworkManagerPresent(bool present);
+
     void setMode(HostMode mode);
     HostMode getMode() const { return mMode; }
 
@@ -79,6 +85,7 @@ private:
     PrefabManager mPrefabManager{mAssetManager};
     InputSystem mInputSystem;
     std::unique_ptr<em5::multiplayer::DataCacheItemFactory> mDataCacheItemFactory;
+    std::unique_ptr<em5::NetworkManager> mNetworkManager;
     std::unique_ptr<em5::Plugin> mGameModule;
     HostMode mMode = HostMode::EDITOR;
     std::unique_ptr<em5::Game> mGame;

@@ -26,6 +26,10 @@ void printUsage(std::ostream& out)
            "                     installed modules are written (default: the current folder)\n"
            "  --map-state on|off print the main map's entities when play ends, one [MAP] line each\n"
            "                     with id, name, position, rotation (degrees) and parent (default: on)\n"
+           "  --peers 1|2        2 plays a multiplayer session of two processes joined by a socket\n"
+           "                     pair: this one hosts as player 0, a second one joins as player 1 and\n"
+           "                     works in the sub-folder client of the working folder; each prints its\n"
+           "                     lines behind [P0] or [P1] (default: 1)\n"
            "  --help             this text\n"
            "\n"
            "Exit codes: 0 played, 2 bad arguments, a missing folder, file or map, or a plug-in that\n"
@@ -109,6 +113,15 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
                 return std::nullopt;
             }
             options.printMapState = value == "on";
+        }
+        else if (name == "--peers")
+        {
+            if (value != "1" && value != "2")
+            {
+                error = "--peers needs 1 or 2, not " + value;
+                return std::nullopt;
+            }
+            options.peers = value == "2" ? 2 : 1;
         }
         else if (name == "--log-level")
         {

@@ -3,6 +3,7 @@
 #include "runner/MapState.h"
 #include "runner/PluginLibrary.h"
 #include "runner/RunnerOptions.h"
+#include "runner/TwoPeerSession.h"
 
 #include "em5/job/Jobs.h"
 #include "em5/message/Messages.h"
@@ -13,6 +14,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <vector>
 
@@ -69,7 +71,8 @@ bool loadLibraries(const fs::path& pluginFolder, Libraries& libraries, std::stri
 }
 
 // Every frame ticks the game's jobs in a fixed order with the same frame time.
-void play(qsf::Qsf& host, const host::runner::RunnerOptions& options)
+void play(qsf::Qsf& host, const host::runner::RunnerOptions& options,
+          const std::function<void(std::uint32_t frame)>& afterFrame)
 {
     const qsf::Time frameTime = qsf::Time::fromSeconds(1.0 / options.framesPerSecond);
     const auto frames = static_cast<long long>(std::llround(options.seconds * options.framesPerSecond));
@@ -80,6 +83,7 @@ void play(qsf::Qsf& host, const host::runner::RunnerOptions& options)
         {
             host.getJobManager().tick(jobId, frameTime);
         }
+        afterFrame(static_cast<std::uint32_t>(frame));
     }
 }
 
@@ -90,7 +94,7 @@ int main(int argc, char** argv)
     using namespace host::runner;
 
     std::string error;
-    const auto options = parseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    auto options = parseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options)
     {
         std::cerr << "vellumrun-host: " << error << "\n\n";
@@ -122,10 +126,23 @@ int main(int argc, char** argv)
     // Folders given relative to where the host was started, before it changes there.
     const fs::path pluginFolder = fs::absolute(options->pluginFolder);
 
+    std::unique_ptr<TwoPeerSession> peers;
+    if (options->peers == 2 && (peers = TwoPeerSession::fork(error)) == nullptr)
+    {
+        return refuse(error);
+    }
+    std::ostream& out = peers != nullptr ? peers->output() : std::cout;
+    if (peers != nullptr && !peers->isHost())
+    {
+        options->workFolder = peers->workFolderOf(options->workFolder);
+        std::error_code ignored;
+        fs::create_directories(options->workFolder, ignored);
+    }
+
     qsf::Qsf host;
     host.getLogSystem()->setMinimumSeverity(minimumSeverity);
-    host.getLogSystem()->setEcho(&std::cout);
-    host.getShownEvents().setEcho(&std::cout);
+    host.getLogSystem()->setEcho(&out);
+    host.getShownEvents().setEcho(&out);
 
     if (!options->modsFolder.empty() && !em5::mountModsFolder(options->modsFolder, error))
     {
@@ -168,24 +185,43 @@ int main(int argc, char** argv)
     }
 
     host.setMode(options->game ? qsf::HostMode::GAME : qsf::HostMode::EDITOR);
+    if (peers != nullptr)
+    {
+        peers->prepare(host);
+    }
     for (auto& library : libraries)
     {
         library->getPlugin().startup();
+    }
+    if (peers != nullptr)
+    {
+        peers->join(host);
     }
     if (options->game)
     {
         host.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED));
     }
 
-    play(host, *options);
+    play(host, *options,
+         [&](std::uint32_t frame)
+         {
+             if (peers != nullptr)
+             {
+                 peers->exchange(host, frame);
+             }
+         });
     if (options->printMapState)
     {
-        host::runner::printMapState(host.getMainMap(), std::cout);
+        host::runner::printMapState(host.getMainMap(), out);
     }
 
     if (options->game)
     {
         host.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_SHUTDOWN_STARTING));
+    }
+    if (peers != nullptr)
+    {
+        peers->leave(host);
     }
     for (auto library = libraries.rbegin(); library != libraries.rend(); ++library)
     {
@@ -196,5 +232,5 @@ int main(int argc, char** argv)
     {
         libraries.pop_back();
     }
-    return 0;
+    return peers != nullptr ? peers->finish(0) : 0;
 }
