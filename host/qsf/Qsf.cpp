@@ -3,6 +3,7 @@
 #include "em5/application/ZavudavorEda.h"
 #include "em5/game/Game.h"
 #include "em5/multiplayer/DataCacheItemFactory.h"
+#include "em5/network/NetworkManager.h"
 #include "em5/plugin/Plugin.h"
 #include "qsf/game/command/CommandSystem.h"
 #include "qsf/reflection/HostCampClasses.h"
@@ -38,6 +39,8 @@ Qsf::Qsf()
 
 Qsf::~Qsf()
 {
+    // Session handlers belong to the plug-ins; they go before anything they might reach.
+    mNetworkManager.reset();
     // Entities go first, while the components they hold can still reach the host.
     mMainMap.clear();
     setMode(HostMode::EDITOR);
@@ -53,6 +56,18 @@ void Qsf::setLogSystemPresent(bool present)
     else if (mLogSystem == nullptr)
     {
         mLogSystem = std::make_unique<LogSystem>();
+    }
+}
+
+void Qsf::setNetworkManagerPresent(bool present)
+{
+    if (!present)
+    {
+        mNetworkManager.reset();
+    }
+    else if (mNetworkManager == nullptr)
+    {
+        mNetworkManager = std::make_unique<em5::NetworkManager>();
     }
 }
 

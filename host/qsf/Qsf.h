@@ -18,6 +18,7 @@
 namespace em5
 {
 class Game;
+class NetworkManager;
 class Plugin;
 class ZavudavorEda;
 namespace multiplayer
@@ -76,6 +77,11 @@ public:
     host::ShownEvents& getShownEvents() { return mShownEvents; }
     em5::multiplayer::DataCacheItemFactory& getDataCacheItemFactory() { return *mDataCacheItemFactory; }
 
+    // Null unless the host plays multiplayer; present before the plug-ins start, so
+    // that they see its session signal.
+    em5::NetworkManager* getNetworkManager() { return mNetworkManager.get(); }
+    void setNetworkManagerPresent(bool present);
+
     void setMode(HostMode mode);
     HostMode getMode() const { return mMode; }
 
@@ -92,6 +98,7 @@ private:
     LocalizationSystem mLocalizationSystem;
     SettingsGroupManager mSettingsGroupManager;
     std::unique_ptr<em5::multiplayer::DataCacheItemFactory> mDataCacheItemFactory;
+    std::unique_ptr<em5::NetworkManager> mNetworkManager;
     std::unique_ptr<em5::Plugin> mGameModule;
     // The game-logic module with its command system.
     std::unique_ptr<game::Plugin> mGameLogicModule;

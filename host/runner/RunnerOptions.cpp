@@ -31,6 +31,10 @@ void printUsage(std::ostream& out)
            "  --input FILE       play a player's input at simulated times, one event a line:\n"
            "                     SECONDS click DOCUMENT ELEMENT_ID | SECONDS key KEY down|up |\n"
            "                     SECONDS mouse X Y   (# starts a comment)\n"
+           "  --peers 1|2        2 plays a multiplayer session of two processes joined by a socket\n"
+           "                     pair: this one hosts as player 0, a second one joins as player 1 and\n"
+           "                     works in the sub-folder client of the working folder; each prints its\n"
+           "                     lines behind [P0] or [P1] (default: 1)\n"
            "  --help             this text\n"
            "\n"
            "Exit codes: 0 played, 2 bad arguments, a missing folder, file or map, or a plug-in that\n"
@@ -58,9 +62,9 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             options.help = true;
             continue;
         }
-        static const char* const OPTIONS[] = {"--plugins",   "--mods",    "--map", "--mode",
-                                              "--workdir",   "--seconds", "--fps", "--map-state",
-                                              "--log-level", "--input"};
+        static const char* const OPTIONS[] = {"--plugins",   "--mods",    "--map",  "--mode",
+                                              "--workdir",   "--seconds", "--fps",  "--map-state",
+                                              "--log-level", "--input",   "--peers"};
         if (std::find(std::begin(OPTIONS), std::end(OPTIONS), name) == std::end(OPTIONS))
         {
             error = name.rfind("--", 0) == 0 ? "unknown option " + name : "unknown argument " + name;
@@ -125,6 +129,15 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
                 return std::nullopt;
             }
             options.printMapState = value == "on";
+        }
+        else if (name == "--peers")
+        {
+            if (value != "1" && value != "2")
+            {
+                error = "--peers needs 1 or 2, not " + value;
+                return std::nullopt;
+            }
+            options.peers = value == "2" ? 2 : 1;
         }
         else if (name == "--log-level")
         {

@@ -5,6 +5,7 @@
 #include "runner/MapSwitch.h"
 #include "runner/PluginLibrary.h"
 #include "runner/RunnerOptions.h"
+#include "runner/TwoPeerSession.h"
 
 #include "em5/job/Jobs.h"
 #include "em5/message/Messages.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <vector>
 
@@ -73,7 +75,8 @@ bool loadLibraries(const fs::path& pluginFolder, Libraries& libraries, std::stri
 
 // Every frame plays the input due by its start, then ticks the game's jobs in a fixed
 // order with the same frame time.
-void play(qsf::Qsf& host, const host::runner::RunnerOptions& options, host::runner::InputPlayer& input)
+void play(qsf::Qsf& host, const host::runner::RunnerOptions& options, host::runner::InputPlayer& input,
+          const std::function<void(std::uint32_t frame)>& afterFrame)
 {
     const qsf::Time frameTime = qsf::Time::fromSeconds(1.0 / options.framesPerSecond);
     const auto frames = static_cast<long long>(std::llround(options.seconds * options.framesPerSecond));
@@ -87,6 +90,7 @@ void play(qsf::Qsf& host, const host::runner::RunnerOptions& options, host::runn
             host.getJobManager().tick(jobId, frameTime);
         }
         host::runner::switchMapWhenAsked(host);
+        afterFrame(static_cast<std::uint32_t>(frame));
     }
 }
 
@@ -97,7 +101,7 @@ int main(int argc, char** argv)
     using namespace host::runner;
 
     std::string error;
-    const auto options = parseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    auto options = parseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options)
     {
         std::cerr << "vellumrun-host: " << error << "\n\n";
@@ -145,10 +149,23 @@ int main(int argc, char** argv)
     // Folders given relative to where the host was started, before it changes there.
     const fs::path pluginFolder = fs::absolute(options->pluginFolder);
 
+    std::unique_ptr<TwoPeerSession> peers;
+    if (options->peers == 2 && (peers = TwoPeerSession::fork(error)) == nullptr)
+    {
+        return refuse(error);
+    }
+    std::ostream& out = peers != nullptr ? peers->output() : std::cout;
+    if (peers != nullptr && !peers->isHost())
+    {
+        options->workFolder = peers->workFolderOf(options->workFolder);
+        std::error_code ignored;
+        fs::create_directories(options->workFolder, ignored);
+    }
+
     qsf::Qsf host;
     host.getLogSystem()->setMinimumSeverity(minimumSeverity);
-    host.getLogSystem()->setEcho(&std::cout);
-    host.getShownEvents().setEcho(&std::cout);
+    host.getLogSystem()->setEcho(&out);
+    host.getShownEvents().setEcho(&out);
 
     if (!options->modsFolder.empty() && !em5::mountModsFolder(options->modsFolder, error))
     {
@@ -191,24 +208,43 @@ int main(int argc, char** argv)
     }
 
     host.setMode(options->game ? qsf::HostMode::GAME : qsf::HostMode::EDITOR);
+    if (peers != nullptr)
+    {
+        peers->prepare(host);
+    }
     for (auto& library : libraries)
     {
         library->getPlugin().startup();
+    }
+    if (peers != nullptr)
+    {
+        peers->join(host);
     }
     if (options->game)
     {
         host.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED));
     }
 
-    play(host, *options, input);
+    play(host, *options, input,
+         [&](std::uint32_t frame)
+         {
+             if (peers != nullptr)
+             {
+                 peers->exchange(host, frame);
+             }
+         });
     if (options->printMapState)
     {
-        host::runner::printMapState(host.getMainMap(), std::cout);
+        host::runner::printMapState(host.getMainMap(), out);
     }
 
     if (options->game)
     {
         host.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_SHUTDOWN_STARTING));
+    }
+    if (peers != nullptr)
+    {
+        peers->leave(host);
     }
     // The map goes before the plug-ins whose components its entities hold.
     host.getMainMap().clear();
@@ -221,5 +257,5 @@ int main(int argc, char** argv)
     {
         libraries.pop_back();
     }
-    return 0;
+    return peers != nullptr ? peers->finish(0) : 0;
 }

@@ -42,6 +42,16 @@ public:
                 return player.get();
         return nullptr;
     }
+    // The local player first, then the others in the order they were added.
+    std::vector<Player*> getAllPlayers() const
+    {
+        std::vector<Player*> players;
+        if (mLocalPlayer != nullptr)
+            players.push_back(mLocalPlayer.get());
+        for (const auto& player : mOtherPlayers)
+            players.push_back(player.get());
+        return players;
+    }
     Player& addPlayer(std::uint32_t playerIndex)
     {
         return *mOtherPlayers.emplace_back(std::make_unique<Player>(playerIndex));
