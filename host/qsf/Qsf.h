@@ -2,9 +2,12 @@
 
 #include "qsf/asset/AssetManager.h"
 #include "qsf/asset/PrefabManager.h"
+#include "qsf/audio/AudioManager.h"
+#include "qsf/game/Command.h"
 #include "qsf/input/InputSystem.h"
 #include "qsf/job/JobManager.h"
 #include "qsf/log/LogSystem.h"
+#include "qsf/logic/ActionRegistry.h"
 #include "qsf/map/Map.h"
 #include "qsf/math/RandomGenerator.h"
 #include "qsf/message/MessageSystem.h"
@@ -64,6 +67,11 @@ public:
     RandomGenerator& getRandomGenerator() { return mRandomGenerator; }
     // What a player would see or hear, as tagged lines.
     host::ShownEvents& getShownEvents() { return mShownEvents; }
+    // The action ids plans can create, and what is played.
+    ActionRegistry& getActionRegistry() { return mActionRegistry; }
+    AudioManager& getAudioManager() { return mAudioManager; }
+    // The game's commands (the game plug-in's command system).
+    game::CommandManager& getCommandManager() { return mCommandManager; }
     em5::multiplayer::DataCacheItemFactory& getDataCacheItemFactory() { return *mDataCacheItemFactory; }
 
     void setMode(HostMode mode);
@@ -78,6 +86,9 @@ private:
     AssetManager mAssetManager;
     PrefabManager mPrefabManager{mAssetManager};
     InputSystem mInputSystem;
+    ActionRegistry mActionRegistry;
+    AudioManager mAudioManager;
+    game::CommandManager mCommandManager;
     std::unique_ptr<em5::multiplayer::DataCacheItemFactory> mDataCacheItemFactory;
     std::unique_ptr<em5::Plugin> mGameModule;
     HostMode mMode = HostMode::EDITOR;

@@ -172,7 +172,14 @@ const std::set<std::string> BUILT = {
     "SelectUnits",
     // Placement and spawning
     "SetTransform", "SpawnPlayerVehicle", "SpawnObject", "RotateObject",
-    "SetEntityPositionToPositionUnderMouse", "LinkEntityToParent", "UnlinkFromParent", "SetName"};
+    "SetEntityPositionToPositionUnderMouse", "LinkEntityToParent", "UnlinkFromParent", "SetName",
+    // Actions
+    "WriteActionPlanToStringVar", "UseEquipmentAction", "TurnToAction", "PlayLocalSoundWithCustomVolume",
+    "TriggerWaitAction", "MoveToTarget", "PushWaitUntilPropertyIsValueAction", "PushSetCampPropertyAction",
+    // Units and commands
+    "RegisterUnit", "UnregisterUnit", "SetMaximumUnitAmount", "ChangeUnitDepartment",
+    "ModifyVehicleStartPersonal", "SetUnitPool", "AddCommand", "RemoveCommand", "ExecuteCommand",
+    "LogCommands"};
 
 script::DictionaryEntry document(const std::string& name, script::Effect*& record)
 {

@@ -16,7 +16,17 @@ public:
 
     using qsf::Component::Component;
 
+    // The game's own animation of the person; the stand-in keeps the flag and counts resets.
+    void preventUpdateAnimations(bool prevent) { mAnimationUpdatesPrevented = prevent; }
+    bool areAnimationUpdatesPrevented() const { return mAnimationUpdatesPrevented; }
+    void clearAnimation() { ++mClearAnimationCount; }
+    int getClearAnimationCount() const { return mClearAnimationCount; }
+
     CAMP_RTTI()
+
+private:
+    bool mAnimationUpdatesPrevented = false;
+    int mClearAnimationCount = 0;
 };
 
 } // namespace em5

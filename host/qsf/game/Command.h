@@ -3,16 +3,35 @@
 #include <camp/camptype.hpp>
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace qsf::game
 {
 
+class Command;
+
+// The commands the game knows, by id (the string hash of a command's name).
 class CommandManager
 {
 public:
-    CommandManager() = default;
+    CommandManager();
+    ~CommandManager();
     CommandManager(const CommandManager&) = delete;
     CommandManager& operator=(const CommandManager&) = delete;
+
+    // Replaces a command of the same id.
+    Command& addCommand(std::unique_ptr<Command> command);
+    // Null for an unknown id.
+    Command* getById(std::uint32_t commandId) const;
+    template <typename T> T* getCommandById(std::uint32_t commandId) const
+    {
+        return dynamic_cast<T*>(getById(commandId));
+    }
+
+private:
+    std::vector<std::unique_ptr<Command>> mCommands;
 };
 
 class Command
@@ -28,6 +47,8 @@ public:
 
     CommandManager* getCommandManager() const { return mCommandManager; }
     std::uint32_t getId() const { return mCommandId; }
+    // The name registered for the id with the host's string hashes; empty when none is.
+    std::string getName() const;
 
     CAMP_RTTI()
 

@@ -16,6 +16,7 @@
 #include "qsf/game/link/BoneToBoneLinkComponent.h"
 #include "qsf/link/LinkComponent.h"
 #include "qsf/logic/Action.h"
+#include "qsf/logic/ActionComponent.h"
 #include "qsf/map/Entity.h"
 
 #include <camp/class.hpp>
@@ -62,6 +63,7 @@ void declareHostCampClasses()
         declareHostComponent<em5::PersonComponent>("em5::PersonComponent");
         declareHostComponent<em5::EquipmentComponent>("em5::EquipmentComponent");
         declareHostComponent<em5::CommandableComponent>("em5::CommandableComponent");
+        declareHostComponent<ActionComponent>("qsf::ActionComponent");
         return true;
     }();
     (void)declared;
