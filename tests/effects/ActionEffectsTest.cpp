@@ -3,15 +3,20 @@
 
 #include "action/PluginActions.h"
 
+#include "em5/action/GetEquipmentAction.h"
 #include "em5/action/MoveAction.h"
 #include "em5/action/TurnToAction.h"
+#include "em5/component/RoadVehicleComponent.h"
+#include "em5/game/EntityHelper.h"
 #include "em5/job/Jobs.h"
 #include "qsf/Qsf.h"
 #include "qsf/ai/ReachObjectGoal.h"
 #include "qsf/base/StringHash.h"
+#include "qsf/game/InventoryComponent.h"
 #include "qsf/logic/ActionComponent.h"
 #include "qsf/logic/action/WaitAction.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -90,6 +95,83 @@ TEST_F(ActionEffectsTest, UseEquipmentTargetsTheFirstExistingEntityAndSkipsMissi
         }
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"pump0", "pump1", "pump2", "pump3"}));
+}
+
+class GetEquipmentTest : public ActionEffectsTest
+{
+protected:
+    // The hint needs the game's GUI.
+    GetEquipmentTest() { host().setMode(qsf::HostMode::GAME); }
+
+    static qsf::Entity& roadVehicle(float x, const std::string& equipment)
+    {
+        qsf::Entity& vehicle = placeEntity(x);
+        vehicle.createComponent<em5::RoadVehicleComponent>()->setEquipmentNames({equipment});
+        em5::EntityHelper::setUnitFlag(vehicle, em5::UNIT_SQUAD_VEHICLE);
+        return vehicle;
+    }
+    static qsf::Entity& helicopter(float x, bool flying)
+    {
+        qsf::Entity& helicopter = placeEntity(x);
+        helicopter.createComponent<em5::HelicopterComponent>()->setFlying(flying);
+        helicopter.createComponent<qsf::game::InventoryComponent>()->addEquipment("equipment/hose");
+        em5::EntityHelper::setUnitFlag(helicopter, em5::UNIT_SQUAD_VEHICLE);
+        return helicopter;
+    }
+    std::size_t hints()
+    {
+        const auto& lines = host().getShownEvents().getLines();
+        return static_cast<std::size_t>(
+            std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line)
+                          { return line.find("ID_HINT_FIREFIGHTER_NORW") != std::string::npos; }));
+    }
+    static std::uint64_t vehicleOfLastAction(qsf::Entity& unit)
+    {
+        const auto actions = unit.getComponent<qsf::ActionComponent>()->getPlan().getActions();
+        return static_cast<const em5::GetEquipmentAction*>(actions.back())->getVehicleId();
+    }
+};
+
+TEST_F(GetEquipmentTest, WalksToTheVehicleTurnsAndTakesItAndStopsAtTheFirstCallerWithoutOne)
+{
+    qsf::Entity& vehicle = roadVehicle(0.0f, "hose");
+    qsf::Entity& near = placeEntity(20.0f);
+    qsf::Entity& far = placeEntity(200.0f);
+    qsf::Entity& last = placeEntity(10.0f);
+    plan(near).pushAction<qsf::WaitAction>(50).init(qsf::Time::fromSeconds(5.0));
+
+    run({"GetEquipment", idText({&near, &far, &last}), "hose", "equipment/hose"});
+
+    EXPECT_EQ(planOf(near),
+              (std::vector<std::string>{"em5::MoveAction (100)", "qsf::WaitAction (50)",
+                                        "em5::TurnToAction (100)", "em5::GetEquipmentAction (200)"}));
+    EXPECT_EQ(vehicleOfLastAction(near), vehicle.getId());
+    EXPECT_EQ(far.getComponent<qsf::ActionComponent>(), nullptr);
+    EXPECT_EQ(last.getComponent<qsf::ActionComponent>(), nullptr);
+    EXPECT_EQ(hints(), 1u);
+}
+
+TEST_F(GetEquipmentTest, WithoutTheVehicleFlagOnlyTheEquipmentIsTaken)
+{
+    roadVehicle(5.0f, "hose");
+    qsf::Entity& unit = placeEntity(0.0f);
+    run({"GetEquipment", idText({&unit}), "hose", "equipment/hose", "false"});
+    EXPECT_EQ(planOf(unit), (std::vector<std::string>{"em5::GetEquipmentAction (200)"}));
+    const auto* take = static_cast<const em5::GetEquipmentAction*>(plan(unit).getCurrentAction());
+    EXPECT_EQ(take->getEquipmentName(), "hose");
+    EXPECT_EQ(take->getEquipmentSlot(), -1);
+    EXPECT_EQ(hints(), 0u);
+}
+
+TEST_F(GetEquipmentTest, ALandedHelicopterWithTheEquipmentCountsWhenNearer)
+{
+    roadVehicle(50.0f, "hose");
+    helicopter(3.0f, true);
+    qsf::Entity& landed = helicopter(-20.0f, false);
+    qsf::Entity& unit = placeEntity(0.0f);
+    run({"GetEquipment", idText({&unit}), "hose", "equipment/hose"});
+    EXPECT_EQ(vehicleOfLastAction(unit), landed.getId());
 }
 
 TEST_F(ActionEffectsTest, TurnAndMoveNeedTheirFirstTargetIdToExist)

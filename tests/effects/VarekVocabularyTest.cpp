@@ -174,8 +174,9 @@ const std::set<std::string> BUILT = {
     "SetTransform", "SpawnPlayerVehicle", "SpawnObject", "RotateObject",
     "SetEntityPositionToPositionUnderMouse", "LinkEntityToParent", "UnlinkFromParent", "SetName",
     // Actions
-    "WriteActionPlanToStringVar", "UseEquipmentAction", "TurnToAction", "PlayLocalSoundWithCustomVolume",
-    "TriggerWaitAction", "MoveToTarget", "PushWaitUntilPropertyIsValueAction", "PushSetCampPropertyAction",
+    "WriteActionPlanToStringVar", "UseEquipmentAction", "GetEquipment", "TurnToAction",
+    "PlayLocalSoundWithCustomVolume", "TriggerWaitAction", "MoveToTarget",
+    "PushWaitUntilPropertyIsValueAction", "PushSetCampPropertyAction",
     // Units and commands
     "RegisterUnit", "UnregisterUnit", "SetMaximumUnitAmount", "ChangeUnitDepartment",
     "ModifyVehicleStartPersonal", "SetUnitPool", "AddCommand", "RemoveCommand", "ExecuteCommand",

@@ -3,6 +3,7 @@
 #include "qsf/map/Entity.h"
 
 #include <cstdint>
+#include <string>
 
 namespace em5
 {
@@ -36,6 +37,7 @@ public:
 
     // Not injured.
     bool isCivilPersonInValidState() const { return isCivilPerson() && !isPersonInjured(); }
+    bool isSquadVehicleInValidState() const { return isSquadVehicle() && !isPersonInjured(); }
     bool isSquadUnitInValidState() const
     {
         return (isSquadPerson() || isSquadVehicle()) && !isPersonInjured();
@@ -49,6 +51,9 @@ public:
     void unlinkFromParent() const;
     // The first child with an em5::EquipmentComponent: what the unit holds in its hands.
     qsf::Entity* getActiveEquipmentEntity() const;
+    // The first squad vehicle of the main map (em5::RoadVehicleComponent) that carries the
+    // equipment; the stand-in has no roads, so every one counts as reachable.
+    qsf::Entity* getReachableRoadVehicleWithEquipment(const std::string& equipmentName) const;
 
     static void setUnitFlag(qsf::Entity& entity, UnitFlag flag, bool value = true)
     {

@@ -10,13 +10,23 @@
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/TextTables.h"
 
+#include "em5/action/GetEquipmentAction.h"
 #include "em5/action/MoveAction.h"
 #include "em5/action/TurnToAction.h"
+#include "em5/component/RoadVehicleComponent.h"
+#include "em5/game/EntityHelper.h"
+#include "em5/hint/HintHelper.h"
+#include "qsf/Qsf.h"
 #include "qsf/ai/ReachObjectGoal.h"
 #include "qsf/base/NamedIdentifier.h"
+#include "qsf/game/InventoryComponent.h"
 #include "qsf/logic/ActionComponent.h"
 #include "qsf/logic/action/WaitAction.h"
+#include "qsf/map/ComponentMapQuery.h"
+#include "qsf/map/EntityHelper.h"
 #include "qsf/time/Time.h"
+
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -248,7 +258,114 @@ void pushMoveTo(qsf::ActionComponent& actions, qsf::Entity& unit, const qsf::Ent
                    em5::MoveAction::UNINITIALIZED_MOVEMENT_MODE, nullptr, qsf::Time::ZERO);
     }
 }
+bool hasEquipmentInInventory(const qsf::Entity& entity, const std::string& localAssetName)
+{
+    const auto* inventory = entity.getComponent<qsf::game::InventoryComponent>();
+    if (inventory == nullptr)
+    {
+        return false;
+    }
+    for (const std::uint32_t equipmentId : inventory->getEquipmentIds())
+    {
+        if (qsf::game::InventoryComponent::getEquipmentNameFromId(equipmentId) == localAssetName)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The candidate nearest to the entity and strictly nearer than the limit (squared distances);
+// of equal ones the first.
+qsf::Entity* selectClosestEntity(const qsf::Entity& entity, const std::vector<qsf::Entity*>& candidates,
+                                 float limit)
+{
+    qsf::Entity* best = nullptr;
+    float bestDistance = -1.0f;
+    const glm::vec3 position = qsf::EntityHelper(entity).getPosition();
+    for (qsf::Entity* candidate : candidates)
+    {
+        if (candidate == nullptr)
+        {
+            continue;
+        }
+        const glm::vec3 way = qsf::EntityHelper(*candidate).getPosition() - position;
+        const float distance = glm::dot(way, way);
+        if (distance < limit && (best == nullptr || bestDistance > distance))
+        {
+            best = candidate;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+// A road vehicle that carries the equipment, or a landed helicopter with it in its
+// inventory, whichever is nearest within about a hundred units.
+qsf::Entity* findVehicleWithEquipment(const qsf::Entity& caller, const std::string& equipment,
+                                      const std::string& localAssetName)
+{
+    constexpr float SQUARED_REACH = 9999.0f;
+    std::vector<qsf::Entity*> candidates;
+    if (qsf::Entity* roadVehicle = em5::EntityHelper(caller).getReachableRoadVehicleWithEquipment(equipment);
+        roadVehicle != nullptr)
+    {
+        candidates.push_back(roadVehicle);
+    }
+    for (const em5::HelicopterComponent* helicopter :
+         qsf::ComponentMapQuery(qsf::Qsf::instance()->getMainMap())
+             .getAllInstancesById<em5::HelicopterComponent>())
+    {
+        auto& entity = static_cast<qsf::Entity&>(*helicopter->getPrototype());
+        if (!helicopter->isFlying() && hasEquipmentInInventory(entity, localAssetName) &&
+            em5::EntityHelper(entity).isSquadVehicleInValidState())
+        {
+            candidates.push_back(&entity);
+        }
+    }
+    return candidates.empty() ? nullptr : selectClosestEntity(caller, candidates, SQUARED_REACH);
+}
+
 } // namespace
+
+void ScenarioEffects_Varek::GetEquipment(varek::GetEquipmentEffect& record, const EffectContext&)
+{
+    for (const std::uint64_t id : record.callerList.copyIds(*handler))
+    {
+        qsf::Entity* caller = findMainMapEntity(id);
+        if (caller == nullptr)
+        {
+            continue;
+        }
+        const qsf::Entity* vehicle =
+            findVehicleWithEquipment(*caller, record.equipment.text(), record.equipmentLocalAssetName.text());
+        if (vehicle == nullptr && record.fromVehicle)
+        {
+            em5::HintHelper::showHint("ID_HINT_FIREFIGHTER_NORW", 0, qsf::Time::fromSeconds(30.0));
+            return;
+        }
+        auto& actions = *caller->getOrCreateComponent<qsf::ActionComponent>();
+        if (!record.fromVehicle)
+        {
+            if (auto* take = pushActionById<em5::GetEquipmentAction>(actions, EQUIPMENT_PRIORITY, 0);
+                take != nullptr)
+            {
+                take->init(record.equipment.text(), -1);
+            }
+            continue;
+        }
+        pushMoveTo(actions, *caller, *vehicle, ACTION_PRIORITY, qsf::action::INSERT_AT_FRONT);
+        if (auto* turn = pushActionById<em5::TurnToAction>(actions, ACTION_PRIORITY, 0); turn != nullptr)
+        {
+            turn->init(*vehicle, false, TURN_DEGREES_PER_SECOND);
+        }
+        if (auto* take = pushActionById<em5::GetEquipmentAction>(actions, EQUIPMENT_PRIORITY, 0);
+            take != nullptr)
+        {
+            take->init(*vehicle, record.equipment.text());
+        }
+    }
+}
 
 void ScenarioEffects_Varek::WriteActionPlanToStringVar(varek::WriteActionPlanToStringVarEffect& record,
                                                        const EffectContext&)

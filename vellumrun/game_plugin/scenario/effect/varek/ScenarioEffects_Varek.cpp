@@ -75,7 +75,7 @@ const ScenarioEffects_Varek::Table& ScenarioEffects_Varek::table()
         {"MoveCameraOnCameraTrack", &createMoveCameraOnCameraTrack, NOT_BUILT},
         {"UseEquipmentAction", &createUseEquipmentAction,
          &runEffect<Set, UseEquipmentActionEffect, &Set::UseEquipmentAction>},
-        {"GetEquipment", &createGetEquipment, NOT_BUILT},
+        {"GetEquipment", &createGetEquipment, &runEffect<Set, GetEquipmentEffect, &Set::GetEquipment>},
         {"GetEquipmentEntitesFromEntityList", &createGetEquipmentEntitesFromEntityList,
          &runEffect<Set, GetEquipmentEntitesFromEntityListEffect, &Set::GetEquipmentEntitesFromEntityList>},
         {"TurnToAction", &createTurnToAction, &runEffect<Set, TurnToActionEffect, &Set::TurnToAction>},

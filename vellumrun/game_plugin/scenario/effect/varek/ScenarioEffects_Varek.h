@@ -33,6 +33,7 @@ struct UnlinkFromParentEffect;
 struct SetNameEffect;
 struct WriteActionPlanToStringVarEffect;
 struct UseEquipmentActionEffect;
+struct GetEquipmentEffect;
 struct TurnToActionEffect;
 struct PlayLocalSoundWithCustomVolumeEffect;
 struct TriggerWaitActionEffect;
@@ -109,6 +110,7 @@ public:
     void WriteActionPlanToStringVar(varek::WriteActionPlanToStringVarEffect& record,
                                     const EffectContext& context);
     void UseEquipmentAction(varek::UseEquipmentActionEffect& record, const EffectContext& context);
+    void GetEquipment(varek::GetEquipmentEffect& record, const EffectContext& context);
     void TurnToAction(varek::TurnToActionEffect& record, const EffectContext& context);
     void PlayLocalSoundWithCustomVolume(varek::PlayLocalSoundWithCustomVolumeEffect& record,
                                         const EffectContext& context);
