@@ -47,6 +47,11 @@ Qsf::~Qsf()
     gInstance = nullptr;
 }
 
+game::CommandManager& Qsf::getCommandManager()
+{
+    return mGameLogicModule->getCommandSystem().getCommandManager();
+}
+
 void Qsf::setLogSystemPresent(bool present)
 {
     if (!present)

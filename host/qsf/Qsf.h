@@ -3,10 +3,12 @@
 #include "qsf/asset/AssetManager.h"
 #include "qsf/asset/PrefabManager.h"
 #include "qsf/audio/AudioSystem.h"
+#include "qsf/game/Command.h"
 #include "qsf/input/InputSystem.h"
 #include "qsf/job/JobManager.h"
 #include "qsf/localization/LocalizationSystem.h"
 #include "qsf/log/LogSystem.h"
+#include "qsf/logic/ActionRegistry.h"
 #include "qsf/map/Map.h"
 #include "qsf/math/RandomGenerator.h"
 #include "qsf/message/MessageSystem.h"
@@ -75,6 +77,11 @@ public:
     RandomGenerator& getRandomGenerator() { return mRandomGenerator; }
     // What a player would see or hear, as tagged lines.
     host::ShownEvents& getShownEvents() { return mShownEvents; }
+    // The action ids plans can create, and what is played.
+    ActionRegistry& getActionRegistry() { return mActionRegistry; }
+    AudioManager& getAudioManager() { return mAudioSystem.getAudioManager(); }
+    // The game's commands: those of the game-logic module's command system.
+    game::CommandManager& getCommandManager();
     em5::multiplayer::DataCacheItemFactory& getDataCacheItemFactory() { return *mDataCacheItemFactory; }
 
     // Null unless the host plays multiplayer; present before the plug-ins start, so
@@ -97,6 +104,7 @@ private:
     AudioSystem mAudioSystem;
     LocalizationSystem mLocalizationSystem;
     SettingsGroupManager mSettingsGroupManager;
+    ActionRegistry mActionRegistry;
     std::unique_ptr<em5::multiplayer::DataCacheItemFactory> mDataCacheItemFactory;
     std::unique_ptr<em5::NetworkManager> mNetworkManager;
     std::unique_ptr<em5::Plugin> mGameModule;

@@ -197,7 +197,8 @@ int main(int argc, char** argv)
                       << " failed to install\n";
         }
     }
-    // The map's entities use the components the plug-ins declared at install.
+    // The map's entities use the components the plug-ins declared at install, its order infos the game.
+    host.setMode(options->game ? qsf::HostMode::GAME : qsf::HostMode::EDITOR);
     if (!options->mapName.empty() && !qsf::mapfile::loadAsset(options->mapName, host.getMainMap(), error))
     {
         for (auto& library : libraries)
@@ -207,7 +208,6 @@ int main(int argc, char** argv)
         return refuse(error);
     }
 
-    host.setMode(options->game ? qsf::HostMode::GAME : qsf::HostMode::EDITOR);
     if (peers != nullptr)
     {
         peers->prepare(host);

@@ -9,7 +9,7 @@
 #include "qsf/link/LinkComponent.h"
 #include "qsf/physics/BulletCollisionComponent.h"
 #include "qsf/physics/PhysicsWorldComponent.h"
-#include "qsf/renderer/MeshAnimationComponent.h"
+#include "qsf/renderer/animation/MeshAnimationComponent.h"
 
 #include <algorithm>
 #include <functional>

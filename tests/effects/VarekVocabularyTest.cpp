@@ -178,7 +178,15 @@ const std::set<std::string> BUILT = {
     "ShowOpenHouseLayer",
     // GUI texts and player control
     "ShowText", "ShowLetterBoxes", "ShowSubtitle", "ShowChoiceDialogue", "DisablePlayerControl",
-    "SetPlayerControl", "TranslateString"};
+    "SetPlayerControl", "TranslateString",
+    // Actions
+    "WriteActionPlanToStringVar", "UseEquipmentAction", "GetEquipment", "TurnToAction",
+    "PlayLocalSoundWithCustomVolume", "TriggerWaitAction", "MoveToTarget",
+    "PushWaitUntilPropertyIsValueAction", "PushSetCampPropertyAction",
+    // Units and commands
+    "RegisterUnit", "UnregisterUnit", "SetMaximumUnitAmount", "ChangeUnitDepartment",
+    "ModifyVehicleStartPersonal", "SetUnitPool", "AddCommand", "RemoveCommand", "ExecuteCommand",
+    "LogCommands"};
 
 script::DictionaryEntry document(const std::string& name, script::Effect*& record)
 {

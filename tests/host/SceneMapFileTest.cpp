@@ -7,7 +7,7 @@
 #include "qsf/map/Map.h"
 #include "qsf/map/MapFile.h"
 #include "qsf/physics/BulletCollisionComponent.h"
-#include "qsf/renderer/MeshAnimationComponent.h"
+#include "qsf/renderer/animation/MeshAnimationComponent.h"
 
 #include <fstream>
 #include <string>

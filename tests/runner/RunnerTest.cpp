@@ -150,12 +150,15 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
                    "[ENTITY] 11 hidden\n[ENTITY] 12 shown\n", "[HINT] Lift-off!\n",
                    "[ENTITY] 12 hidden\n[ENTITY] 10 shown\n[HINT] Back on the ground floor.\n",
                    // Spawned, named, listed, moved, turned and linked on the way.
-                   "[MAP] 11 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
+                   "[MAP] 14 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
                    "[MAP] 2 \"\" at (30 0 -12) turned (180 0 0)\n"
                    "[MAP] 10 \"\" at (30 0 -12) turned (0 0 0)\n"
                    "[MAP] 11 \"\" at (30 4 -12) turned (0 0 0) hidden\n"
                    "[MAP] 12 \"\" at (30 8 -12) turned (0 0 0) hidden\n"
                    "[MAP] 13 \"\" at (30 0 -9) turned (0 0 0)\n"
+                   "[MAP] 20 \"\" at (0 0 20) turned (90 0 0)\n"
+                   "[MAP] 21 \"\" at (10 0 20) turned (0 0 0)\n"
+                   "[MAP] 22 \"\" at (0 0 20) turned (0 0 0)\n"
                    "[MAP] 3 \"Near crate\" at (4 0 -3) turned (90 0 0) parent 1\n"
                    "[MAP] 4 \"Loose crate\" at (0 0 -3) turned (90 0 0)\n"
                    "[MAP] 5 \"Crate\" at (2 0 -3) turned (90 0 0)\n"
@@ -180,6 +183,26 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
     {
         EXPECT_TRUE(std::filesystem::exists(temporaryFolder() / file)) << file;
     }
+}
+
+TEST_F(RunnerPlayTest, PlaysTheDemosUnitSceneOneActionAfterTheOther)
+{
+    const RunResult result = runHost(playArguments(DEMO_MODS) + " --map demo/map/harbour --seconds 4");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    expectInOrder(result.output, {"[HINT] The ambulance is on duty.\n",
+                                  "[HINT] The medic's plan: 20:  em5::MoveAction (100) qsf::WaitAction (100) "
+                                  "em5::TurnToAction (100) script::PlayLocalSoundWithCustomVolume (100)\n",
+                                  "[ACTION] start em5::MoveAction on entity 20\n",
+                                  "[ACTION] finish em5::MoveAction on entity 20\n",
+                                  "[ACTION] start qsf::WaitAction on entity 20\n",
+                                  "[ACTION] finish qsf::WaitAction on entity 20\n",
+                                  "[ACTION] start em5::TurnToAction on entity 20\n",
+                                  "[ACTION] finish em5::TurnToAction on entity 20\n",
+                                  "[ACTION] start script::PlayLocalSoundWithCustomVolume on entity 20\n",
+                                  "[SOUND] play audio/whistle.ogg on entity 20 at volume 0.6\n",
+                                  "[ACTION] finish script::PlayLocalSoundWithCustomVolume on entity 20\n",
+                                  // The medic stands at the ambulance, facing the pier.
+                                  "[MAP] 20 \"\" at (0 0 20) turned (90 0 0)\n"});
 }
 
 TEST_F(RunnerPlayTest, PrintsTheMapStateInCreationOrderWhenPlayEndsUnlessSwitchedOff)

@@ -25,11 +25,18 @@ public:
 
     Gender getGender() const { return mGender; }
     void setGender(Gender gender) { mGender = gender; }
+    // The game's own animation of the person; the stand-in keeps the flag and counts resets.
+    void preventUpdateAnimations(bool prevent) { mAnimationUpdatesPrevented = prevent; }
+    bool areAnimationUpdatesPrevented() const { return mAnimationUpdatesPrevented; }
+    void clearAnimation() { ++mClearAnimationCount; }
+    int getClearAnimationCount() const { return mClearAnimationCount; }
 
     CAMP_RTTI()
 
 private:
     Gender mGender = GENDER_UNKNOWN;
+    bool mAnimationUpdatesPrevented = false;
+    int mClearAnimationCount = 0;
 };
 
 } // namespace em5

@@ -1,6 +1,7 @@
 #include "qsf/map/MapFile.h"
 
 #include "em5/game/EntityHelper.h"
+#include "em5/game/Game.h"
 #include "qsf/asset/Asset.h"
 #include "qsf/asset/AssetProxy.h"
 #include "qsf/base/StringHash.h"
@@ -186,6 +187,63 @@ bool loadEntity(const ptree& description, std::size_t position, Map& map, std::s
     return true;
 }
 
+bool parseCount(const std::string& text, int& count)
+{
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, count);
+    return !text.empty() && result.ec == std::errc() && result.ptr == end && count >= 0;
+}
+
+// "OrderInfos": { "RTW": { "Prefab": "...", "MiniMapIconType": "UNIT_VEHICLE",
+//                          "StartPersonnel": { "Paramedic": 2 }, "MaxAvailable": 3 } }
+// The unit pool of the local player gets MaxAvailable. Without a game they are ignored.
+bool loadOrderInfos(const ptree& orderInfos, std::string& error)
+{
+    em5::Game* game = em5::Game::getInstance();
+    if (game == nullptr)
+    {
+        return true;
+    }
+    for (const auto& [name, description] : orderInfos)
+    {
+        em5::OrderInfo& orderInfo = game->getOrderInfoManager().addOrderInfo(name);
+        if (const ptree* prefab = child(description, "Prefab"); prefab != nullptr)
+        {
+            orderInfo.setPrefabAsset(AssetProxy(prefab->data()));
+        }
+        if (const ptree* icon = child(description, "MiniMapIconType"); icon != nullptr)
+        {
+            orderInfo.setMiniMapIconType(icon->data());
+        }
+        int count = 0;
+        if (const ptree* personnel = child(description, "StartPersonnel"); personnel != nullptr)
+        {
+            for (const auto& [person, number] : *personnel)
+            {
+                if (!parseCount(number.data(), count))
+                {
+                    error = "order info " + name +
+                            " has a start personnel count that is not a number: " + number.data();
+                    return false;
+                }
+                orderInfo.setStartPersonnel(person, static_cast<std::uint32_t>(count));
+            }
+        }
+        const ptree* maximum = child(description, "MaxAvailable");
+        em5::PlayerManager* players = game->getPlayerManager();
+        if (maximum != nullptr && players != nullptr && players->getLocalPlayer() != nullptr)
+        {
+            if (!parseCount(maximum->data(), count))
+            {
+                error = "order info " + name + " has a MaxAvailable that is not a number: " + maximum->data();
+                return false;
+            }
+            players->getLocalPlayer()->getUnitPool().setNumberMaxAvailable(name, count);
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<std::string> readLocalAssetName(const std::filesystem::path& file, std::string& error)
@@ -211,6 +269,12 @@ bool load(const std::filesystem::path& file, Map& map, std::string& error)
     ptree tree;
     if (!readTree(file, tree, error))
     {
+        return false;
+    }
+    if (const ptree* orderInfos = child(tree, "OrderInfos");
+        orderInfos != nullptr && !loadOrderInfos(*orderInfos, error))
+    {
+        error = "map " + file.string() + ", " + error;
         return false;
     }
     const ptree* entities = child(tree, "Entities");

@@ -20,11 +20,12 @@
 #include "qsf/game/selection/SelectableComponent.h"
 #include "qsf/link/LinkComponent.h"
 #include "qsf/logic/Action.h"
+#include "qsf/logic/ActionComponent.h"
 #include "qsf/map/Entity.h"
 #include "qsf/physics/BulletCollisionComponent.h"
 #include "qsf/physics/PhysicsWorldComponent.h"
 #include "qsf/renderer/LightComponent.h"
-#include "qsf/renderer/MeshAnimationComponent.h"
+#include "qsf/renderer/animation/MeshAnimationComponent.h"
 
 #include <camp/class.hpp>
 #include <camp/classbuilder.hpp>
@@ -123,6 +124,7 @@ void declareHostCampClasses()
                       &em5::CommandableComponent::setPlayerId)
             .property("UnitType", &em5::CommandableComponent::getUnitType,
                       &em5::CommandableComponent::setUnitType);
+        declareHostComponent<ActionComponent>("qsf::ActionComponent");
         return true;
     }();
     (void)declared;

@@ -12,6 +12,18 @@
 namespace em5
 {
 
+namespace units
+{
+enum Department : std::uint32_t
+{
+    DEPARTMENT_NONE = 0,
+    DEPARTMENT_FIRE = 1,
+    DEPARTMENT_AMBULANCE = 2,
+    DEPARTMENT_POLICE = 3,
+    DEPARTMENT_TECH = 4
+};
+} // namespace units
+
 // What the game knows of one kind of unit it can order: the prefab it is made from,
 // its minimap icon and, for a vehicle, the persons it starts with.
 class OrderInfo
@@ -30,6 +42,12 @@ public:
     const std::string& getMiniMapIconType() const { return mMiniMapIconType; }
     void setMiniMapIconType(const std::string& iconType) { mMiniMapIconType = iconType; }
     const PersonnelMap& getStartPersonnelList() const { return mStartPersonnel; }
+    PersonnelMap& getStartPersonnelListForWriting() { return mStartPersonnel; }
+    units::Department getDepartment() const { return mDepartment; }
+    void setDepartment(units::Department department) { mDepartment = department; }
+    // Seats for persons in the vehicle.
+    std::uint32_t getPersonnelSpace() const { return mPersonnelSpace; }
+    void setPersonnelSpace(std::uint32_t seats) { mPersonnelSpace = seats; }
     void setStartPersonnel(const std::string& orderInfoName, std::uint32_t count)
     {
         mStartPersonnel[orderInfoName] = count;
@@ -46,6 +64,8 @@ private:
     qsf::AssetProxy mPrefab;
     std::string mMiniMapIconType;
     PersonnelMap mStartPersonnel;
+    units::Department mDepartment = units::DEPARTMENT_NONE;
+    std::uint32_t mPersonnelSpace = 0;
 };
 
 } // namespace em5

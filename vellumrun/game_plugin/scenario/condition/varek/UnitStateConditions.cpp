@@ -19,7 +19,7 @@
 #include "qsf/physics/BulletCollisionComponent.h"
 #include "qsf/physics/CollisionHelper.h"
 #include "qsf/physics/PhysicsWorldComponent.h"
-#include "qsf/renderer/MeshAnimationComponent.h"
+#include "qsf/renderer/animation/MeshAnimationComponent.h"
 
 #include <algorithm>
 #include <array>

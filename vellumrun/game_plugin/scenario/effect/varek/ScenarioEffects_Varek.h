@@ -43,6 +43,25 @@ struct ShowChoiceDialogueEffect;
 struct DisablePlayerControlEffect;
 struct SetPlayerControlEffect;
 struct TranslateStringEffect;
+struct WriteActionPlanToStringVarEffect;
+struct UseEquipmentActionEffect;
+struct GetEquipmentEffect;
+struct TurnToActionEffect;
+struct PlayLocalSoundWithCustomVolumeEffect;
+struct TriggerWaitActionEffect;
+struct MoveToTargetEffect;
+struct PushWaitUntilPropertyIsValueActionEffect;
+struct PushSetCampPropertyActionEffect;
+struct RegisterUnitEffect;
+struct UnregisterUnitEffect;
+struct SetMaximumUnitAmountEffect;
+struct ChangeUnitDepartmentEffect;
+struct ModifyVehicleStartPersonalEffect;
+struct SetUnitPoolEffect;
+struct AddCommandEffect;
+struct RemoveCommandEffect;
+struct ExecuteCommandEffect;
+struct LogCommandsEffect;
 } // namespace varek
 
 // Effects on units, entity lists, actions, variables, trigger activation, freeplay events, GUI and camera
@@ -116,6 +135,34 @@ public:
     void DisablePlayerControl(varek::DisablePlayerControlEffect& record, const EffectContext& context);
     void SetPlayerControl(varek::SetPlayerControlEffect& record, const EffectContext& context);
     void TranslateString(varek::TranslateStringEffect& record, const EffectContext& context);
+
+    // Actions
+    void WriteActionPlanToStringVar(varek::WriteActionPlanToStringVarEffect& record,
+                                    const EffectContext& context);
+    void UseEquipmentAction(varek::UseEquipmentActionEffect& record, const EffectContext& context);
+    void GetEquipment(varek::GetEquipmentEffect& record, const EffectContext& context);
+    void TurnToAction(varek::TurnToActionEffect& record, const EffectContext& context);
+    void PlayLocalSoundWithCustomVolume(varek::PlayLocalSoundWithCustomVolumeEffect& record,
+                                        const EffectContext& context);
+    void TriggerWaitAction(varek::TriggerWaitActionEffect& record, const EffectContext& context);
+    void MoveToTarget(varek::MoveToTargetEffect& record, const EffectContext& context);
+    void PushWaitUntilPropertyIsValueAction(varek::PushWaitUntilPropertyIsValueActionEffect& record,
+                                            const EffectContext& context);
+    void PushSetCampPropertyAction(varek::PushSetCampPropertyActionEffect& record,
+                                   const EffectContext& context);
+
+    // Unit registration and commands
+    void RegisterUnit(varek::RegisterUnitEffect& record, const EffectContext& context);
+    void UnregisterUnit(varek::UnregisterUnitEffect& record, const EffectContext& context);
+    void SetMaximumUnitAmount(varek::SetMaximumUnitAmountEffect& record, const EffectContext& context);
+    void ChangeUnitDepartment(varek::ChangeUnitDepartmentEffect& record, const EffectContext& context);
+    void ModifyVehicleStartPersonal(varek::ModifyVehicleStartPersonalEffect& record,
+                                    const EffectContext& context);
+    void SetUnitPool(varek::SetUnitPoolEffect& record, const EffectContext& context);
+    void AddCommand(varek::AddCommandEffect& record, const EffectContext& context);
+    void RemoveCommand(varek::RemoveCommandEffect& record, const EffectContext& context);
+    void ExecuteCommand(varek::ExecuteCommandEffect& record, const EffectContext& context);
+    void LogCommands(varek::LogCommandsEffect& record, const EffectContext& context);
 };
 
 } // namespace script
