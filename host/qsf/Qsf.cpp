@@ -82,6 +82,7 @@ void Qsf::setMode(HostMode mode)
 {
     mMode = mode;
     // Freeplay events live as long as the game.
+    mGameModule->getFreeplaySystem().stopChecks();
     mGameModule->getFreeplaySystem().getEventManager().destroyAllEvents();
     mGame.reset();
     mGameGui.reset();
@@ -92,6 +93,7 @@ void Qsf::setMode(HostMode mode)
     if (mode == HostMode::GAME)
     {
         mGame = std::make_unique<em5::Game>();
+        mGameModule->getFreeplaySystem().startChecks();
     }
 }
 

@@ -8,11 +8,27 @@
 namespace em5
 {
 
+class FreeplayEvent;
+struct EventHintParameters;
+
 class HintHelper
 {
 public:
+    // A helper for the hints of an event.
+    explicit HintHelper(FreeplayEvent& freeplayEvent) : mEvent(&freeplayEvent) {}
+
     // Shown by the game's GUI; without one the hint goes nowhere.
     static void showHint(const std::string& text, std::uint32_t argument, qsf::Time time);
+
+    EventHintParameters& getHintParameters() const;
+    // The game picks one of the texts that a localisation id stands for; the stand-in has
+    // no localisation, so the id is its own text.
+    static std::string getRandomStringOfIdString(const std::string& idString) { return idString; }
+    // The supervisor speaks: "[SUPERVISOR] <text>".
+    void showSupervisorMessage(const std::string& text, bool flag) const;
+
+private:
+    FreeplayEvent* mEvent = nullptr;
 };
 
 } // namespace em5

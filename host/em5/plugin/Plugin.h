@@ -1,5 +1,6 @@
 #pragma once
 
+#include "em5/debug/GameDebugGroup.h"
 #include "em5/freeplay/FreeplaySystem.h"
 #include "em5/mod/ModSystem.h"
 #include "qsf/base/UniqueInstance.h"
@@ -19,10 +20,12 @@ public:
 
     ModSystem& getModSystem() { return mModSystem; }
     FreeplaySystem& getFreeplaySystem() { return mFreeplaySystem; }
+    GameDebugGroup& getGameDebugGroup() { return mGameDebugGroup; }
 
 private:
     ModSystem mModSystem;
     FreeplaySystem mFreeplaySystem;
+    GameDebugGroup mGameDebugGroup;
 };
 
 } // namespace em5

@@ -62,6 +62,9 @@ struct AddCommandEffect;
 struct RemoveCommandEffect;
 struct ExecuteCommandEffect;
 struct LogCommandsEffect;
+struct EnableFreeplayEventsEffect;
+struct StartEventEffect;
+struct AddFreeplayEventPoolEffect;
 } // namespace varek
 
 // Effects on units, entity lists, actions, variables, trigger activation, freeplay events, GUI and camera
@@ -163,6 +166,11 @@ public:
     void RemoveCommand(varek::RemoveCommandEffect& record, const EffectContext& context);
     void ExecuteCommand(varek::ExecuteCommandEffect& record, const EffectContext& context);
     void LogCommands(varek::LogCommandsEffect& record, const EffectContext& context);
+
+    // Freeplay events
+    void EnableFreeplayEvents(varek::EnableFreeplayEventsEffect& record, const EffectContext& context);
+    void StartEvent(varek::StartEventEffect& record, const EffectContext& context);
+    void AddFreeplayEventPool(varek::AddFreeplayEventPoolEffect& record, const EffectContext& context);
 };
 
 } // namespace script
