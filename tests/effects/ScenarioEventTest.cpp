@@ -58,8 +58,8 @@ TEST_F(ScenarioEventTest, ScriptsDriveAnEventFromStartToWinOnlyOnceItMayFinish)
                            "[EVENT] event 1: started",
                            "[EVENT] event 1: named Harbour fire",
                            "[SUPERVISOR] EVENT_HARBOUR",
-                           "[OBJECTIVE] event 1: Put out the fires (%d / %d) 0/2",
-                           "[OBJECTIVE] event 1: Put out the fires (%d / %d) 2/2",
+                           "[OBJECTIVE] event 1: Put out the fires (0 / 2)",
+                           "[OBJECTIVE] event 1: Put out the fires (2 / 2)",
                            "[EVENT] event 1: won Harbour fire",
                        }));
     EXPECT_EQ(infoLines(), (std::vector<std::string>{"TRY TRIGGER EVENT", "RUNNING", "Eventtype: "}));

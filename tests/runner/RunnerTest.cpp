@@ -135,7 +135,7 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
         "{\n    \"harbour\": {\n        \"name\": \"Brindle Quay\",\n        \"crates\": \"3\"\n    },\n"
         "    \"ships\": [\n        \"Heron\",\n        \"Gull\"\n    ]\n}\n");
     expectInOrder(result.output,
-                  {"[INFO] ***** MapscriptManager created 4 mapscripts *****\n",
+                  {"[INFO] ***** MapscriptManager created 5 mapscripts *****\n",
                    // The house by the quay starts on its ground floor; its MAP_STARTUP script tours it.
                    "[ENTITY] 11 hidden\n[ENTITY] 12 hidden\n",
                    "[INFO] Local Name: \"Welcome\" Global Name: \"demo/scripts/demo.txt/Welcome\"",
@@ -150,7 +150,7 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
                    "[ENTITY] 11 hidden\n[ENTITY] 12 shown\n", "[HINT] Lift-off!\n",
                    "[ENTITY] 12 hidden\n[ENTITY] 10 shown\n[HINT] Back on the ground floor.\n",
                    // Spawned, named, listed, moved, turned and linked on the way.
-                   "[MAP] 14 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
+                   "[MAP] 16 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
                    "[MAP] 2 \"\" at (30 0 -12) turned (180 0 0)\n"
                    "[MAP] 10 \"\" at (30 0 -12) turned (0 0 0)\n"
                    "[MAP] 11 \"\" at (30 4 -12) turned (0 0 0) hidden\n"
@@ -159,6 +159,8 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
                    "[MAP] 20 \"\" at (0 0 20) turned (90 0 0)\n"
                    "[MAP] 21 \"\" at (10 0 20) turned (0 0 0)\n"
                    "[MAP] 22 \"\" at (0 0 20) turned (0 0 0)\n"
+                   "[MAP] 120 \"fishing boat\" at (40 0 30) turned (0 0 0)\n"
+                   "[MAP] 121 \"fisherman\" at (38 0 28) turned (0 0 0)\n"
                    "[MAP] 3 \"Near crate\" at (4 0 -3) turned (90 0 0) parent 1\n"
                    "[MAP] 4 \"Loose crate\" at (0 0 -3) turned (90 0 0)\n"
                    "[MAP] 5 \"Crate\" at (2 0 -3) turned (90 0 0)\n"
@@ -183,6 +185,23 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
     {
         EXPECT_TRUE(std::filesystem::exists(temporaryFolder() / file)) << file;
     }
+}
+
+TEST_F(RunnerPlayTest, PlaysTheDemosScriptedEventFromStartToWin)
+{
+    const RunResult result = runHost(playArguments(DEMO_MODS) + " --map demo/map/harbour --seconds 4");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    expectInOrder(result.output, {"[EVENT] event 1: started\n[EVENT] event 1: named Harbour fire\n"
+                                  "[SUPERVISOR] EVENT_HARBOUR_FIRE\n"
+                                  "[OBJECTIVE] event 1: Put out the boat (0 / 1)\n"
+                                  "[OBJECTIVE] event 1: Care for the fisherman (0 / 1)\n"
+                                  "[OBJECTIVE] event 1: dead persons 0/1\n"
+                                  "[FIRE] start on entity 120 for event 1\n"
+                                  "[INJURY] BURN_3_GRADE on entity 121 for event 1\n",
+                                  "[OBJECTIVE] event 1: Put out the boat (1 / 1)\n"
+                                  "[OBJECTIVE] event 1: Care for the fisherman (1 / 1)\n"
+                                  "[EVENT] event 1: won Harbour fire\n",
+                                  "[HINT] The harbour fire event is over.\n"});
 }
 
 TEST_F(RunnerPlayTest, PlaysTheDemosUnitSceneOneActionAfterTheOther)

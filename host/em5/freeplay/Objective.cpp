@@ -8,10 +8,27 @@
 namespace em5
 {
 
+namespace
+{
+// The game fills a text's two "%d" with the current and the needed number; a text
+// without them gets the numbers after it.
+std::string withNumbers(std::string text, std::uint32_t current, std::uint32_t needed)
+{
+    const std::size_t first = text.find("%d");
+    const std::size_t second = first == std::string::npos ? first : text.find("%d", first + 2);
+    if (second == std::string::npos)
+    {
+        return text + " " + std::to_string(current) + "/" + std::to_string(needed);
+    }
+    text.replace(second, 2, std::to_string(needed));
+    return text.replace(first, 2, std::to_string(current));
+}
+} // namespace
+
 void Objective::showNumbers() const
 {
-    host::show("OBJECTIVE", "event " + std::to_string(mEventId) + ": " + mText + " " +
-                                std::to_string(mCurrentNumber) + "/" + std::to_string(mNeededNumber));
+    host::show("OBJECTIVE", "event " + std::to_string(mEventId) + ": " +
+                                withNumbers(mText, mCurrentNumber, mNeededNumber));
 }
 
 void Objective::setNeededNumber(std::uint32_t number)
