@@ -191,17 +191,17 @@ TEST_F(RunnerPlayTest, PlaysTheDemosScriptedEventFromStartToWin)
 {
     const RunResult result = runHost(playArguments(DEMO_MODS) + " --map demo/map/harbour --seconds 4");
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    expectInOrder(result.output, {"[EVENT] event 1: started\n[EVENT] event 1: named Harbour fire\n"
-                                  "[SUPERVISOR] EVENT_HARBOUR_FIRE\n"
-                                  "[OBJECTIVE] event 1: Put out the boat (0 / 1)\n"
-                                  "[OBJECTIVE] event 1: Care for the fisherman (0 / 1)\n"
-                                  "[OBJECTIVE] event 1: dead persons 0/1\n"
-                                  "[FIRE] start on entity 120 for event 1\n"
-                                  "[INJURY] BURN_3_GRADE on entity 121 for event 1\n",
-                                  "[OBJECTIVE] event 1: Put out the boat (1 / 1)\n"
-                                  "[OBJECTIVE] event 1: Care for the fisherman (1 / 1)\n"
-                                  "[EVENT] event 1: won Harbour fire\n",
-                                  "[HINT] The harbour fire event is over.\n"});
+    expectInOrder(result.output,
+                  {"[EVENT] event 1: started\n[EVENT] event 1: named Harbour fire\n"
+                   "[SUPERVISOR] EVENT_HARBOUR_FIRE\n"
+                   "[OBJECTIVE] event 1: Put out the boat (0 / 1)\n"
+                   "[OBJECTIVE] event 1: Care for the fisherman (0 / 1)\n"
+                   "[OBJECTIVE] event 1: dead persons 0/1\n"
+                   "[FIRE] start on entity 120 for event 1\n"
+                   "[INJURY] BURN_3_GRADE on entity 121 for event 1\n",
+                   "[OBJECTIVE] event 1: Put out the boat (1 / 1)\n"
+                   "[OBJECTIVE] event 1: Care for the fisherman (1 / 1)\n",
+                   "[EVENT] event 1: won Harbour fire\n", "[HINT] The harbour fire event is over.\n"});
 }
 
 TEST_F(RunnerPlayTest, PlaysTheDemosUnitSceneOneActionAfterTheOther)

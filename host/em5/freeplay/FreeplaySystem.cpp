@@ -70,6 +70,7 @@ FreeplayEvent* FreeplaySystem::triggerEventByPath(const std::string& path,
     }
     FreeplayEvent& added = mEventManager.addEvent(std::unique_ptr<FreeplayEvent>(made));
     added.startEvent();
+    registerCheckJob();
     return &added;
 }
 
@@ -88,12 +89,24 @@ bool FreeplaySystem::addEventPoolsByName(const std::string& name)
 
 void FreeplaySystem::startChecks()
 {
+    mChecksEnabled = true;
+    registerCheckJob();
+}
+
+void FreeplaySystem::registerCheckJob()
+{
+    // Only while a game runs with triggered events, so a game without any has no job of freeplay.
+    if (!mChecksEnabled || mCheckJob.isValid() || mEventManager.getCurrentEvents().empty())
+    {
+        return;
+    }
     mCheckJob.registerAt(Jobs::SIMULATION_LOGIC, [this](const qsf::JobArguments& arguments)
                          { updateEvents(arguments.getTimePassed().getSeconds()); });
 }
 
 void FreeplaySystem::stopChecks()
 {
+    mChecksEnabled = false;
     mCheckJob.unregister();
 }
 
@@ -121,6 +134,10 @@ void FreeplaySystem::updateEvents(float timePassed)
         {
             mEventManager.destroyEvent(id);
         }
+    }
+    if (mEventManager.getCurrentEvents().empty())
+    {
+        mCheckJob.unregister();
     }
 }
 

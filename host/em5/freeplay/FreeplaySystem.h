@@ -42,7 +42,8 @@ public:
     bool addEventPoolsByName(const std::string& name);
     const std::set<std::string>& getAddedEventPools() const { return mAddedEventPools; }
 
-    // Starts and stops the objective checks; the host's game does this.
+    // Starts and stops the objective checks; the host's game does this. The check job is
+    // registered while the game has events that the system triggered.
     void startChecks();
     void stopChecks();
     // One simulation step: every running event checks its objectives, ended events go.
@@ -50,6 +51,7 @@ public:
 
 private:
     FreeplayEventFactory* getFactory(const std::string& path);
+    void registerCheckJob();
 
     FreeplayEventManager mEventManager;
     std::map<std::string, std::string> mDefinitions;
@@ -57,6 +59,7 @@ private:
     std::set<std::string> mKnownEventPools;
     std::set<std::string> mAddedEventPools;
     qsf::JobProxy mCheckJob;
+    bool mChecksEnabled = false;
 };
 
 } // namespace em5
