@@ -8,6 +8,8 @@
 #include "qsf/map/Map.h"
 #include "qsf/math/RandomGenerator.h"
 #include "qsf/message/MessageSystem.h"
+#include "qsf/platform/PlatformSystem.h"
+#include "qsf/renderer/material/MaterialVariationManager.h"
 #include "shown/ShownEvents.h"
 
 #include <memory>
@@ -61,6 +63,8 @@ public:
     AssetManager& getAssetManager() { return mAssetManager; }
     PrefabManager& getPrefabManager() { return mPrefabManager; }
     InputSystem& getInputSystem() { return mInputSystem; }
+    RendererSystem& getRendererSystem() { return mRendererSystem; }
+    PlatformSystem& getPlatformSystem() { return mPlatformSystem; }
     RandomGenerator& getRandomGenerator() { return mRandomGenerator; }
     // What a player would see or hear, as tagged lines.
     host::ShownEvents& getShownEvents() { return mShownEvents; }
@@ -78,6 +82,8 @@ private:
     AssetManager mAssetManager;
     PrefabManager mPrefabManager{mAssetManager};
     InputSystem mInputSystem;
+    RendererSystem mRendererSystem;
+    PlatformSystem mPlatformSystem;
     std::unique_ptr<em5::multiplayer::DataCacheItemFactory> mDataCacheItemFactory;
     std::unique_ptr<em5::Plugin> mGameModule;
     HostMode mMode = HostMode::EDITOR;

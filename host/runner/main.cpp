@@ -4,12 +4,15 @@
 #include "runner/PluginLibrary.h"
 #include "runner/RunnerOptions.h"
 
+#include "em5/application/ZavudavorEda.h"
 #include "em5/job/Jobs.h"
 #include "em5/message/Messages.h"
 #include "em5/mod/ModFolders.h"
 #include "qsf/Qsf.h"
 #include "qsf/asset/AssetProxy.h"
 #include "qsf/map/MapFile.h"
+#include "qsf/renderer/component/CameraComponent.h"
+#include "shown/FrameReport.h"
 
 #include <cmath>
 #include <filesystem>
@@ -73,6 +76,7 @@ void play(qsf::Qsf& host, const host::runner::RunnerOptions& options)
 {
     const qsf::Time frameTime = qsf::Time::fromSeconds(1.0 / options.framesPerSecond);
     const auto frames = static_cast<long long>(std::llround(options.seconds * options.framesPerSecond));
+    host::FrameReport frameReport;
     for (long long frame = 0; frame < frames; ++frame)
     {
         for (const std::uint32_t jobId : {em5::Jobs::REALTIME_GUI_DEBUG, em5::Jobs::SIMULATION_LOGIC,
@@ -80,6 +84,7 @@ void play(qsf::Qsf& host, const host::runner::RunnerOptions& options)
         {
             host.getJobManager().tick(jobId, frameTime);
         }
+        frameReport.show(frameTime);
     }
 }
 
@@ -168,6 +173,11 @@ int main(int argc, char** argv)
     }
 
     host.setMode(options->game ? qsf::HostMode::GAME : qsf::HostMode::EDITOR);
+    // The game shows the map through its first camera.
+    if (em5::ZavudavorEda* application = em5::ZavudavorEda::getInstance(); application != nullptr)
+    {
+        application->getRenderWindow().setCameraComponent(qsf::CameraComponent::findFirst(host.getMainMap()));
+    }
     for (auto& library : libraries)
     {
         library->getPlugin().startup();

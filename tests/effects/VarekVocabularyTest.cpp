@@ -172,7 +172,12 @@ const std::set<std::string> BUILT = {
     "SelectUnits",
     // Placement and spawning
     "SetTransform", "SpawnPlayerVehicle", "SpawnObject", "RotateObject",
-    "SetEntityPositionToPositionUnderMouse", "LinkEntityToParent", "UnlinkFromParent", "SetName"};
+    "SetEntityPositionToPositionUnderMouse", "LinkEntityToParent", "UnlinkFromParent", "SetName",
+    // Camera track
+    "MoveCameraOnCameraTrack",
+    // Vehicles, persons, rendering and others
+    "FlagPersonAsDrunk", "ForceHelicopterFlying", "PlayAnimationOnClient", "SuppressCloudSync",
+    "SetRenderQueueId", "SetTextureUVPosition", "DoSthCool", "CreateSecondViewport", "OpenUrl"};
 
 script::DictionaryEntry document(const std::string& name, script::Effect*& record)
 {

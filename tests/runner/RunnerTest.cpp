@@ -88,10 +88,16 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
           "[INFO] Local Name: \"Welcome\" Global Name: \"demo/scripts/demo.txt/Welcome\"",
           "[HINT] Welcome to the harbour. The countdown starts.\n",
           "[HINT] Two crates are tied to the quay.\n", "[HINT] Still counting.\n",
-          "[HINT] A crate came loose from the quay.\n", "[HINT] Still counting.\n", "[HINT] Lift-off!\n",
+          "[HINT] A crate came loose from the quay.\n", "[HINT] Still counting.\n",
+          // The camera flies over the harbour and comes to rest 15 above the last waypoint.
+          "[CAMERA] camera entity 20 at 40 20 60, turned 90 -40 0\n", "[HINT] Lift-off!\n",
           // Spawned, named, listed, moved, turned and linked on the way.
-          "[MAP] 7 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
+          "[MAP] 11 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
           "[MAP] 2 \"\" at (30 0 -12) turned (180 0 0)\n"
+          "[MAP] 20 \"\" at (40 20 59.999) turned (89.998 -40 0)\n"
+          "[MAP] 21 \"\" at (0 0 0) turned (0 0 0)\n"
+          "[MAP] 22 \"\" at (40 0 0) turned (0 0 0)\n"
+          "[MAP] 23 \"\" at (40 5 60) turned (0 0 0)\n"
           "[MAP] 3 \"Near crate\" at (4 0 -3) turned (90 0 0) parent 1\n"
           "[MAP] 4 \"Loose crate\" at (0 0 -3) turned (90 0 0)\n"
           "[MAP] 5 \"Crate\" at (2 0 -3) turned (90 0 0)\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "em5/account/AccountManager.h"
 #include "em5/gui/IngameHud.h"
 #include "qsf/base/UniqueInstance.h"
 #include "qsf/time/Time.h"
@@ -32,6 +33,7 @@ public:
     void setIngameHudPresent(bool present);
 
     qsf::RenderWindow& getRenderWindow() { return mRenderWindow; }
+    AccountManager& getAccountManager() { return mAccountManager; }
 
     // Hints the game showed, in order.
     std::vector<ShownHint>& getShownHints() { return mShownHints; }
@@ -43,6 +45,7 @@ public:
 private:
     std::unique_ptr<IngameHud> mIngameHud;
     qsf::RenderWindow mRenderWindow;
+    AccountManager mAccountManager;
     std::vector<ShownHint> mShownHints;
     std::string mMouseCursor;
 };

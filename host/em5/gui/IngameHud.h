@@ -1,5 +1,6 @@
 #pragma once
 
+#include "em5/gui/SEKDroneScanWindow.h"
 #include "qsf/gui/GuiDocument.h"
 
 namespace em5
@@ -14,9 +15,13 @@ class IngameHud
 {
 public:
     DebugGuiWindow* getDebugGuiWindow() { return &mDebugGuiWindow; }
+    SEKDroneScanWindow* getSEKDroneScanWindow() { return &mDroneScanWindow; }
+    MiniMapWindow* getMiniMapWindow() { return &mMiniMapWindow; }
 
 private:
     DebugGuiWindow mDebugGuiWindow;
+    SEKDroneScanWindow mDroneScanWindow;
+    MiniMapWindow mMiniMapWindow;
 };
 
 } // namespace em5

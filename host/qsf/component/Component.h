@@ -17,6 +17,11 @@ public:
 
     Prototype* getPrototype() const { return mPrototype; }
 
+    // The host starts a component when its map starts in a game and shuts it down before
+    // the map goes; false from onStartup means the component did not start.
+    virtual bool onStartup() { return true; }
+    virtual void onShutdown() {}
+
     CAMP_RTTI()
 
 private:

@@ -17,6 +17,11 @@
 #include "qsf/link/LinkComponent.h"
 #include "qsf/logic/Action.h"
 #include "qsf/map/Entity.h"
+#include "qsf/renderer/animation/MeshAnimationComponent.h"
+#include "qsf/renderer/component/CameraComponent.h"
+#include "qsf/renderer/component/RendererComponent.h"
+#include "qsf/renderer/environment/EnvironmentComponent.h"
+#include "qsf/renderer/particles/ParticlesComponent.h"
 
 #include <camp/class.hpp>
 #include <camp/classbuilder.hpp>
@@ -62,6 +67,11 @@ void declareHostCampClasses()
         declareHostComponent<em5::PersonComponent>("em5::PersonComponent");
         declareHostComponent<em5::EquipmentComponent>("em5::EquipmentComponent");
         declareHostComponent<em5::CommandableComponent>("em5::CommandableComponent");
+        declareHostComponent<MeshAnimationComponent>("qsf::MeshAnimationComponent");
+        declareHostComponent<CameraComponent>("qsf::CameraComponent");
+        declareHostComponent<ParticlesComponent>("qsf::ParticlesComponent");
+        declareHostComponent<RendererComponent>("qsf::RendererComponent");
+        declareHostComponent<EnvironmentComponent>("qsf::EnvironmentComponent");
         return true;
     }();
     (void)declared;

@@ -366,7 +366,12 @@ void MapScriptManager::StartTemporaryScenario(std::string path)
 void MapScriptManager::OnGameStartupFinishedMessage(const qsf::MessageParameters&)
 {
     // The game-start work (map scripts of the current map, selection job, pre-command
-    // hook, game GUI singletons) is not built yet.
+    // hook, the other game GUI singletons) is not built yet.
+    em5::ZavudavorEda* application = em5::ZavudavorEda::getInstance();
+    if (application != nullptr && application->getIngameHud() != nullptr)
+    {
+        ScenarioCameraMovement::Startup();
+    }
 }
 
 void MapScriptManager::OnGameShutdownStarting(const qsf::MessageParameters&)
@@ -386,7 +391,7 @@ void MapScriptManager::DoShutdown()
         gScenarioMessageReciever = nullptr;
     }
     // The command bar is not built yet.
-    if (gScenarioCameraMovement != nullptr)
+    if (ScenarioCameraMovement::instance != nullptr)
     {
         ScenarioCameraMovement::Shutdown();
     }

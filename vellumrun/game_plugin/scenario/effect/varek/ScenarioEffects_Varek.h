@@ -31,6 +31,13 @@ struct SetEntityPositionToPositionUnderMouseEffect;
 struct LinkEntityToParentEffect;
 struct UnlinkFromParentEffect;
 struct SetNameEffect;
+struct MoveCameraOnCameraTrackEffect;
+struct FlagPersonAsDrunkEffect;
+struct PlayAnimationOnClientEffect;
+struct SetRenderQueueIdEffect;
+struct SetTextureUVPositionEffect;
+struct CreateSecondViewportEffect;
+struct OpenUrlEffect;
 } // namespace varek
 
 // Effects on units, entity lists, actions, variables, trigger activation, freeplay events, GUI and camera
@@ -86,6 +93,20 @@ public:
     void LinkEntityToParent(varek::LinkEntityToParentEffect& record, const EffectContext& context);
     void UnlinkFromParent(varek::UnlinkFromParentEffect& record, const EffectContext& context);
     void SetName(varek::SetNameEffect& record, const EffectContext& context);
+
+    // Camera track
+    void MoveCameraOnCameraTrack(varek::MoveCameraOnCameraTrackEffect& record, const EffectContext& context);
+
+    // Vehicles, persons, rendering and others
+    void FlagPersonAsDrunk(varek::FlagPersonAsDrunkEffect& record, const EffectContext& context);
+    void ForceHelicopterFlying(varek::FlagPersonAsDrunkEffect& record, const EffectContext& context);
+    void PlayAnimationOnClient(varek::PlayAnimationOnClientEffect& record, const EffectContext& context);
+    void SuppressCloudSync(Effect& record, const EffectContext& context);
+    void SetRenderQueueId(varek::SetRenderQueueIdEffect& record, const EffectContext& context);
+    void SetTextureUVPosition(varek::SetTextureUVPositionEffect& record, const EffectContext& context);
+    void DoSthCool(varek::SetTextureUVPositionEffect& record, const EffectContext& context);
+    void CreateSecondViewport(varek::CreateSecondViewportEffect& record, const EffectContext& context);
+    void OpenUrl(varek::OpenUrlEffect& record, const EffectContext& context);
 };
 
 } // namespace script

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "qsf/asset/AssetProxy.h"
+#include "qsf/base/StringHash.h"
+#include "qsf/component/Component.h"
+#include "qsf/renderer/animation/MeshAnimationChannel.h"
+#include "qsf/time/Time.h"
+
+#include <OgreBone.h>
+#include <OgreSkeleton.h>
+#include <OgreSkeletonInstance.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qsf
+{
+
+// The animations and the skeleton of an entity's mesh. The skeleton is a real OGRE
+// skeleton instance, built from a master skeleton that a map or a test hands in; bones
+// under manual control are posed through OGRE and read back from it.
+class MeshAnimationComponent : public Component
+{
+public:
+    static constexpr std::uint32_t COMPONENT_ID = StringHash("qsf::MeshAnimationComponent");
+
+    explicit MeshAnimationComponent(Prototype* prototype);
+    ~MeshAnimationComponent() override;
+
+    // A new skeleton instance of the master replaces the current one.
+    void setSkeleton(const Ogre::SkeletonPtr& master);
+    // Null while the mesh has no skeleton.
+    Ogre::SkeletonInstance* getSkeletonInstance() const { return mSkeleton.get(); }
+
+    // The bone of that name taken under manual control (enable) or handed back to the
+    // animations; null when there is no skeleton or no such bone.
+    Ogre::Bone* manualBoneControl(const std::string& boneName, bool enable,
+                                  MeshAnimationChannel* channel = nullptr);
+
+    // Starts the animation at once; a playing one is restarted. The channel lives as
+    // long as the component.
+    MeshAnimationChannel* playAnimation(const AssetProxy& animation, bool loop = false, bool reverse = false,
+                                        int boneRetargeting = 0);
+    MeshAnimationChannel* blendToAnimation(const AssetProxy& animation, bool loop, Time blendTime,
+                                           bool reverse = false, int blendSynchronisation = 0,
+                                           int boneRetargeting = 0);
+    bool isAnimationPlaying(const AssetProxy& animation) const;
+    // Null when the animation does not play.
+    MeshAnimationChannel* getAnimationChannel(const AssetProxy& animation) const;
+
+    // Shows one line for every manually controlled bone whose pose changed since the
+    // last call, as a frame of the game would show it.
+    void showChangedBones();
+
+    CAMP_RTTI()
+
+private:
+    struct ShownPose
+    {
+        std::string bone;
+        Ogre::Vector3 position;
+        Ogre::Quaternion orientation;
+        Ogre::Vector3 scale;
+    };
+
+    MeshAnimationChannel* startChannel(const AssetProxy& animation, bool loop, bool reverse, Time blendTime);
+
+    std::unique_ptr<Ogre::SkeletonInstance> mSkeleton;
+    std::vector<std::unique_ptr<MeshAnimationChannel>> mChannels;
+    std::vector<ShownPose> mShownPoses;
+};
+
+// Calls showChangedBones on every mesh animation component of the main map.
+void showChangedBonesOfMainMap();
+
+} // namespace qsf
+
+CAMP_TYPE_NONCOPYABLE(qsf::MeshAnimationComponent)
