@@ -119,6 +119,11 @@ TEST_F(VehicleAndOtherEffectsTest, RenderQueueIdsOutsideTheUsableRangeAreRefused
                                            " is refused: use 0 to 105, but not 89 or 90"};
         EXPECT_EQ(logTexts(), lines) << testCase.value;
     }
+    host().getShownEvents().clear();
+    run({"SetRenderQueueId", ids, "true", "7"});
+    EXPECT_EQ(shown(),
+              (std::vector<std::string>{"[RENDER] particles of entity " + id(particles) + ": render queue 7",
+                                        "[RENDER] entity " + id(mesh) + ": render queue 7"}));
 }
 
 TEST_F(VehicleAndOtherEffectsTest, TextureOffsetsOutsideTheTextureAreRefused)

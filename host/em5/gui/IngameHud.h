@@ -1,6 +1,6 @@
 #pragma once
 
-#include "em5/gui/SEKDroneScanWindow.h"
+#include "em5/gui/HudWindows.h"
 #include "qsf/gui/GuiDocument.h"
 
 namespace em5
@@ -14,14 +14,14 @@ class DebugGuiWindow : public qsf::GuiDocument
 class IngameHud
 {
 public:
-    DebugGuiWindow* getDebugGuiWindow() { return &mDebugGuiWindow; }
     SEKDroneScanWindow* getSEKDroneScanWindow() { return &mDroneScanWindow; }
     MiniMapWindow* getMiniMapWindow() { return &mMiniMapWindow; }
+    DebugGuiWindow* getDebugGuiWindow() { return &mDebugGuiWindow; }
 
 private:
-    DebugGuiWindow mDebugGuiWindow;
     SEKDroneScanWindow mDroneScanWindow;
     MiniMapWindow mMiniMapWindow;
+    DebugGuiWindow mDebugGuiWindow;
 };
 
 } // namespace em5

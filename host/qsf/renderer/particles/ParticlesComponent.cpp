@@ -1,5 +1,7 @@
 #include "qsf/renderer/particles/ParticlesComponent.h"
 
+#include "shown/ShownEvents.h"
+
 #include <string>
 
 namespace qsf
@@ -9,6 +11,12 @@ const Ogre::String& ParticlesMovableObject::getMovableType() const
 {
     static const Ogre::String type("ParticleSystem");
     return type;
+}
+
+void ParticlesMovableObject::setRenderQueueGroup(Ogre::uint8 queueId)
+{
+    Ogre::MovableObject::setRenderQueueGroup(queueId);
+    host::show("RENDER", getName() + ": render queue " + std::to_string(queueId));
 }
 
 ParticlesComponent::ParticlesComponent(Prototype* prototype) : Component(prototype) {}

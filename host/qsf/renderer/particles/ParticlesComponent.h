@@ -24,6 +24,8 @@ public:
     Ogre::Real getBoundingRadius() const override { return 0.0f; }
     void _updateRenderQueue(Ogre::RenderQueue*) override {}
     void visitRenderables(Ogre::Renderable::Visitor*, bool) override {}
+    // Shown: the queue decides whether and how a player sees the particles.
+    void setRenderQueueGroup(Ogre::uint8 queueId) override;
 };
 
 // Particles (smoke, sparks, water) shown at the entity.

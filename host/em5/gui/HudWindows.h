@@ -3,6 +3,8 @@
 #include "qsf/gui/GuiDocument.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 namespace qsf
 {
@@ -24,11 +26,27 @@ private:
     bool mHasHeatTexture = false;
 };
 
-// A second view of the map, seen through a camera drone.
-class SEKDroneScanWindow : public qsf::GuiDocument
+// A window of the in-game HUD that shows a line when a player would see it appear or go.
+class HudWindow : public qsf::GuiDocument
 {
 public:
-    SEKDroneScanWindow() : qsf::GuiDocument("drone view") {}
+    explicit HudWindow(std::string name, bool visible) : mName(std::move(name)) { setVisible(visible); }
+
+    // Shown and given the input focus.
+    void showFocused();
+    void hide();
+    bool isFocused() const { return mFocused; }
+
+private:
+    std::string mName;
+    bool mFocused = false;
+};
+
+// A second view of the map, seen through a camera drone.
+class SEKDroneScanWindow : public HudWindow
+{
+public:
+    SEKDroneScanWindow() : HudWindow("drone view", false) {}
 
     void setCameraDrone(qsf::Entity& drone);
     // All bits set while there is no drone.
@@ -40,10 +58,10 @@ private:
     HeatRenderer mHeatRenderer;
 };
 
-class MiniMapWindow : public qsf::GuiDocument
+class MiniMapWindow : public HudWindow
 {
 public:
-    MiniMapWindow() : qsf::GuiDocument("minimap") { setVisible(true); }
+    MiniMapWindow() : HudWindow("minimap", true) {}
 };
 
 } // namespace em5
