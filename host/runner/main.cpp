@@ -77,6 +77,8 @@ void play(qsf::Qsf& host, const host::runner::RunnerOptions& options)
     const qsf::Time frameTime = qsf::Time::fromSeconds(1.0 / options.framesPerSecond);
     const auto frames = static_cast<long long>(std::llround(options.seconds * options.framesPerSecond));
     host::FrameReport frameReport;
+    // Where things stand before the first frame, so that the first frame's changes show.
+    frameReport.show(qsf::Time::ZERO);
     for (long long frame = 0; frame < frames; ++frame)
     {
         for (const std::uint32_t jobId : {em5::Jobs::REALTIME_GUI_DEBUG, em5::Jobs::SIMULATION_LOGIC,
