@@ -140,10 +140,12 @@ TEST_F(MeshAnimationComponentTest, ThePropertiesAreReflectedInOrder)
     const camp::Class& reflected = camp::classByName("scenario::MeshAnimationComponent");
     const std::vector<std::string> names{"Anim",         "Entity",        "Animation Speed",
                                          "Wanted Level", "Current Level", "Animation Finished"};
-    ASSERT_EQ(reflected.propertyCount(), names.size());
+    // After the "Active" flag every component has.
+    ASSERT_EQ(reflected.propertyCount(), names.size() + 1);
+    EXPECT_EQ(reflected.property(0).name(), "Active");
     for (std::size_t index = 0; index < names.size(); ++index)
     {
-        EXPECT_EQ(reflected.property(index).name(), names[index]);
+        EXPECT_EQ(reflected.property(index + 1).name(), names[index]);
     }
     camp::UserObject object(*controller);
     object.set("Anim", std::string("demo/animation/other"));

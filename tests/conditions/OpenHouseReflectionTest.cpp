@@ -24,10 +24,12 @@ TEST_F(OpenHouseReflectionTest, TheEntitiesOfAHouseAreReflectedAsLinkSlots)
     const camp::Class& houseClass = camp::classByName("script::OpenHouseComponent");
     const std::vector<std::string> names = {"Layer 1", "Layer 2", "Layer 3",
                                             "Layer 4", "OH Door", "DefaultLayer"};
-    ASSERT_EQ(houseClass.propertyCount(), names.size());
+    // After the "Active" flag every component has.
+    ASSERT_EQ(houseClass.propertyCount(), names.size() + 1);
+    EXPECT_EQ(houseClass.property(0).name(), "Active");
     for (std::size_t index = 0; index < names.size(); ++index)
     {
-        const camp::Property& property = houseClass.property(index);
+        const camp::Property& property = houseClass.property(index + 1);
         EXPECT_EQ(property.name(), names[index]);
         EXPECT_EQ(property.tag("Slot").to<std::string>(), qsf::SlotHelper::HARD_LINK_TYPE) << names[index];
     }

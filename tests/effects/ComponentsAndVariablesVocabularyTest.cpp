@@ -8,7 +8,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -55,11 +54,6 @@ const std::vector<Vocabulary> NAMES = {
      "s:EntityList=no_list|s:ComponentName=no_component|s:Property Name=no_var|s:Value=my_value"},
     {"CreateComponentById", "Components", "s:EntityList=no_list|s:ComponentName=no_component"},
 };
-
-const std::set<std::string> BUILT = {"AppendStringToStringVar",    "ConvertVariableToStringvar",
-                                     "ConvertStringvarToVariable", "ToggleVariableValue",
-                                     "ToggleStringvarValue",       "WriteCameraEntityToEntityList",
-                                     "WriteCoreEntityToEntityList"};
 
 TEST_F(ComponentsAndVariablesVocabularyTest, FactoryKnowsEveryNameInOrderWithCategory)
 {
@@ -201,18 +195,17 @@ TEST_F(ComponentsAndVariablesVocabularyTest, ArgumentsArePositionalAndTheOldName
     }
 }
 
-TEST_F(ComponentsAndVariablesVocabularyTest, EffectsNotBuiltYetReachTheRuntimesNotFoundLine)
+TEST_F(ComponentsAndVariablesVocabularyTest, EveryNameRunsInTheSet)
 {
     for (const Vocabulary& effect : NAMES)
     {
         script::Effect* record = create({effect.name});
         ASSERT_NE(record, nullptr);
-        const bool built = BUILT.count(effect.name) == 1;
         log().clear();
-        EXPECT_EQ(Set(handler).ExecuteEffect(record), built) << effect.name;
+        EXPECT_TRUE(Set(handler).ExecuteEffect(record)) << effect.name;
         run(std::vector<script::Effect*>{record});
         const std::string notFound = "[MS] Error: Effect " + effect.name + " was not found";
-        EXPECT_EQ(countLogLines(notFound), built ? 0u : 1u) << effect.name;
+        EXPECT_EQ(countLogLines(notFound), 0u) << effect.name;
     }
 }
 

@@ -87,7 +87,10 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
          {"[INFO] ***** MapscriptManager created 2 mapscripts *****\n",
           "[INFO] Local Name: \"Welcome\" Global Name: \"demo/scripts/demo.txt/Welcome\"",
           "[HINT] Welcome to the harbour. The countdown starts.\n",
-          "[HINT] Two crates are tied to the quay.\n", "[HINT] Still counting.\n",
+          "[HINT] Two crates are tied to the quay.\n",
+          // A component made by its class id and an array property filled by name.
+          "[INFO] Id 1819133511 belongs to em5::BuildingComponent\n[INFO] 0: 7\n[INFO] 1: 6\n",
+          "[HINT] Every palm lights the house.\n", "[HINT] Still counting.\n",
           "[HINT] A crate came loose from the quay.\n", "[HINT] Still counting.\n",
           // The camera flies over the harbour and comes to rest 15 above the last waypoint.
           "[CAMERA] camera entity 20 at 40 20 60, turned 90 -40 0\n", "[HINT] Lift-off!\n",

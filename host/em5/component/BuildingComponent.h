@@ -4,11 +4,12 @@
 #include "qsf/component/Component.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace em5
 {
 
-// Marks an entity as a building; its presence is all the plug-ins test.
+// Marks an entity as a building, with the entities of its lights.
 class BuildingComponent : public qsf::Component
 {
 public:
@@ -16,7 +17,13 @@ public:
 
     using qsf::Component::Component;
 
+    // Writable, so reflection can add and remove entries.
+    std::vector<std::uint64_t>& getLightIds() { return mLightIds; }
+
     CAMP_RTTI()
+
+private:
+    std::vector<std::uint64_t> mLightIds;
 };
 
 } // namespace em5

@@ -14,6 +14,13 @@ class PersonComponent : public qsf::Component
 public:
     static constexpr std::uint32_t COMPONENT_ID = qsf::StringHash("em5::PersonComponent");
 
+    enum Gender
+    {
+        GENDER_UNKNOWN = 0,
+        GENDER_MALE = 1,
+        GENDER_FEMALE = 2
+    };
+
     // Bits of behaviour the game gives a person.
     enum PersonFlags : std::uint32_t
     {
@@ -22,15 +29,19 @@ public:
 
     using qsf::Component::Component;
 
+    Gender getGender() const { return mGender; }
+    void setGender(Gender gender) { mGender = gender; }
     bool isPersonFlagSet(PersonFlags flag) const { return (mPersonFlags & (1u << flag)) != 0; }
     void setPersonFlags(PersonFlags flag, bool set);
 
     CAMP_RTTI()
 
 private:
+    Gender mGender = GENDER_UNKNOWN;
     std::uint32_t mPersonFlags = 0;
 };
 
 } // namespace em5
 
 CAMP_TYPE_NONCOPYABLE(em5::PersonComponent)
+CAMP_TYPE(em5::PersonComponent::Gender)

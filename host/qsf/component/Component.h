@@ -4,6 +4,13 @@
 
 #include <camp/camptype.hpp>
 
+#include <string>
+
+namespace camp
+{
+class Class;
+}
+
 namespace qsf
 {
 
@@ -17,6 +24,15 @@ public:
 
     Prototype* getPrototype() const { return mPrototype; }
 
+    // Reflected as "Active" on every component.
+    bool isActive() const { return mActive; }
+    void setActive(bool active) { mActive = active; }
+
+    // The component's reflected class; throws camp::ClassNotFound for a class camp does not know.
+    const camp::Class& getCampClass() const;
+    // Its name, or the type id for a class camp does not know.
+    std::string campClassName() const;
+
     // The host starts a component when its map starts in a game and shuts it down before
     // the map goes; false from onStartup means the component did not start.
     virtual bool onStartup() { return true; }
@@ -26,6 +42,7 @@ public:
 
 private:
     Prototype* mPrototype;
+    bool mActive = true;
 };
 
 } // namespace qsf

@@ -35,6 +35,10 @@ public:
     // the id and that has a constructor taking the prototype). Answers an existing one
     // of that id; null when no such class is declared.
     Component* createComponentById(std::uint32_t componentId);
+    Component* getOrCreateComponentById(std::uint32_t componentId)
+    {
+        return createComponentById(componentId);
+    }
     bool destroyComponentById(std::uint32_t componentId);
 
     template <typename T> T* getComponent() const

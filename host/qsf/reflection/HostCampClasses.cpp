@@ -25,6 +25,8 @@
 
 #include <camp/class.hpp>
 #include <camp/classbuilder.hpp>
+#include <camp/enum.hpp>
+#include <camp/enumbuilder.hpp>
 
 namespace qsf
 {
@@ -48,7 +50,8 @@ void declareHostCampClasses()
     {
         camp::Class::declare<Prototype>("qsf::Prototype");
         camp::Class::declare<Entity>("qsf::Entity").base<Prototype>();
-        camp::Class::declare<Component>("qsf::Component");
+        camp::Class::declare<Component>("qsf::Component")
+            .property("Active", &Component::isActive, &Component::setActive);
         camp::Class::declare<Action>("qsf::Action");
         camp::Class::declare<game::CommandManager>("qsf::game::CommandManager");
         camp::Class::declare<game::Command>("qsf::game::Command");
@@ -58,15 +61,28 @@ void declareHostCampClasses()
         declareHostComponent<TransformComponent>("qsf::TransformComponent")
             .property("Position", &TransformComponent::getPositionText, &TransformComponent::setPositionText)
             .property("Rotation", &TransformComponent::getRotationText, &TransformComponent::setRotationText);
-        declareHostComponent<MetadataComponent>("qsf::MetadataComponent");
+        declareHostComponent<MetadataComponent>("qsf::MetadataComponent")
+            .property("Name", &MetadataComponent::getName, &MetadataComponent::setName)
+            .property("Description", &MetadataComponent::getDescription, &MetadataComponent::setDescription);
         declareHostComponent<em5::TreeComponent>("em5::TreeComponent");
-        declareHostComponent<em5::BuildingComponent>("em5::BuildingComponent");
-        declareHostComponent<LinkComponent>("qsf::LinkComponent");
+        declareHostComponent<em5::BuildingComponent>("em5::BuildingComponent")
+            .property("Lights", &em5::BuildingComponent::getLightIds);
+        declareHostComponent<LinkComponent>("qsf::LinkComponent")
+            .property("ParentId", &LinkComponent::getParentId, &LinkComponent::setParentId);
         declareHostComponent<MovableComponent>("qsf::MovableComponent");
         declareHostComponent<game::BoneToBoneLinkComponent>("qsf::game::BoneToBoneLinkComponent");
-        declareHostComponent<em5::PersonComponent>("em5::PersonComponent");
+        camp::Enum::declare<em5::PersonComponent::Gender>("em5::PersonComponent::Gender")
+            .value("GENDER_UNKNOWN", em5::PersonComponent::GENDER_UNKNOWN)
+            .value("GENDER_MALE", em5::PersonComponent::GENDER_MALE)
+            .value("GENDER_FEMALE", em5::PersonComponent::GENDER_FEMALE);
+        declareHostComponent<em5::PersonComponent>("em5::PersonComponent")
+            .property("Gender", &em5::PersonComponent::getGender, &em5::PersonComponent::setGender);
         declareHostComponent<em5::EquipmentComponent>("em5::EquipmentComponent");
-        declareHostComponent<em5::CommandableComponent>("em5::CommandableComponent");
+        declareHostComponent<em5::CommandableComponent>("em5::CommandableComponent")
+            .property("PlayerId", &em5::CommandableComponent::getPlayerId,
+                      &em5::CommandableComponent::setPlayerId)
+            .property("UnitType", &em5::CommandableComponent::getUnitType,
+                      &em5::CommandableComponent::setUnitType);
         declareHostComponent<MeshAnimationComponent>("qsf::MeshAnimationComponent");
         declareHostComponent<CameraComponent>("qsf::CameraComponent");
         declareHostComponent<ParticlesComponent>("qsf::ParticlesComponent");

@@ -12,7 +12,7 @@
 #include "qsf/logic/ActionComponent.h"
 #include "qsf/map/ComponentMapQuery.h"
 #include "qsf/map/EntityHelper.h"
-#include "scenario/condition/varek/EntityListFilter.h"
+#include "scenario/condition/EntityListFilter.h"
 #include "scenario/runtime/ParameterReader.h"
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/TextTables.h"

@@ -1,5 +1,19 @@
 #include "scenario/effect/componentsandvariables/ArrayPropertyEffects.h"
 
+#include "plugin/Log.h"
+#include "scenario/effect/componentsandvariables/ComponentsAndVariablesEffects.h"
+#include "scenario/effect/componentsandvariables/ListedEntities.h"
+
+#include "qsf/error/ErrorHandling.h"
+
+#include <camp/arrayproperty.hpp>
+#include <camp/class.hpp>
+#include <camp/userobject.hpp>
+
+#include <exception>
+#include <optional>
+#include <string>
+
 namespace script::componentsandvariables
 {
 
@@ -90,3 +104,226 @@ Effect* createRemoveEntryFromPropertyArray(const Tokens& tokens)
 }
 
 } // namespace script::componentsandvariables
+
+namespace script
+{
+
+using namespace componentsandvariables;
+
+namespace
+{
+
+const char* const ARRAY_EXPECTED = "CAMP array expected";
+
+// The array property of that name, or null for a property that is not an array; camp
+// throws for a name the class does not have.
+const camp::ArrayProperty* findArray(const camp::UserObject& object, const std::string& name)
+{
+    const camp::Property& property = object.getClass().property(name);
+    return property.type() == camp::arrayType ? static_cast<const camp::ArrayProperty*>(&property) : nullptr;
+}
+
+// The log and list effects report a property that is not an array as a failed check.
+const camp::ArrayProperty* expectArray(const camp::UserObject& object, const std::string& name)
+{
+    const camp::ArrayProperty* array = findArray(object, name);
+    if (array == nullptr)
+    {
+        qsf::ErrorHandling::printToLog(1, ARRAY_EXPECTED);
+        qsf::ErrorHandling::handleBreakOnAssert(ARRAY_EXPECTED, 1, __FILE__, __LINE__);
+    }
+    return array;
+}
+
+std::string entryText(const camp::ArrayProperty& array, const camp::UserObject& object, std::size_t index)
+{
+    return array.get(object, index).to<std::string>();
+}
+
+// The index of the first entry whose text is exactly `text`, or none. The size is read
+// before every step.
+std::optional<std::size_t> findEntry(const camp::ArrayProperty& array, const camp::UserObject& object,
+                                     const std::string& text)
+{
+    for (std::size_t index = 0; index < array.size(object); ++index)
+    {
+        if (entryText(array, object, index) == text)
+        {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
+// Adds every entry, as an id, to the list; an entry that is no id ends the walk (camp throws).
+void addEntriesAsIds(ScenarioHandler& handler, const camp::ArrayProperty& array,
+                     const camp::UserObject& object, const Parameter& list)
+{
+    for (std::size_t index = 0; index < array.size(object); ++index)
+    {
+        handler.AddEntityToList(list.text(), array.get(object, index).to<std::uint64_t>());
+    }
+}
+
+// Add and remove share everything but the change itself: a property that is not an
+// array is left alone, a fixed array is reported, camp's failures are logged as they are.
+template <typename Record, typename Change>
+void changeDynamicArray(const Record& record, qsf::Component& component, Change&& change)
+{
+    try
+    {
+        const camp::UserObject object(component);
+        const camp::ArrayProperty* array = findArray(object, record.propertyName.text());
+        if (array == nullptr)
+        {
+            return;
+        }
+        if (!array->dynamic())
+        {
+            VELLUMRUN_LOG(qsf::LOG_INFO, "the given array is not dynamic " << record.componentName << " "
+                                                                           << record.propertyName);
+            return;
+        }
+        change(*array, object);
+    }
+    catch (const std::exception& exception)
+    {
+        VELLUMRUN_LOG(qsf::LOG_INFO, exception.what());
+    }
+}
+
+} // namespace
+
+void ComponentsAndVariablesEffects::AddEntryToPropertyArray(AddEntryToPropertyArrayEffect& record,
+                                                            const EffectContext&)
+{
+    forEachListedComponent(
+        *handler, record.entityList, record.componentName,
+        [&](qsf::Entity& entity, qsf::Component* component)
+        {
+            if (component == nullptr)
+            {
+                VELLUMRUN_LOG(qsf::LOG_INFO, "AddEntryToPropertyArrayEffect: cant find the component: "
+                                                 << record.componentName
+                                                 << " in your entity: " << entity.getId());
+                return true;
+            }
+            changeDynamicArray(record, *component,
+                               [&](const camp::ArrayProperty& array, const camp::UserObject& object)
+                               {
+                                   if (!findEntry(array, object, record.value.text()))
+                                   {
+                                       array.insert(object, 0, camp::Value(record.value.text()));
+                                   }
+                               });
+            return true;
+        });
+}
+
+void ComponentsAndVariablesEffects::RemoveEntryFromPropertyArray(RemoveEntryFromPropertyArrayEffect& record,
+                                                                 const EffectContext&)
+{
+    forEachListedComponent(
+        *handler, record.entityList, record.componentName,
+        [&](qsf::Entity&, qsf::Component* component)
+        {
+            if (component != nullptr)
+            {
+                changeDynamicArray(record, *component,
+                                   [&](const camp::ArrayProperty& array, const camp::UserObject& object)
+                                   {
+                                       if (const auto index = findEntry(array, object, record.value.text()))
+                                       {
+                                           array.remove(object, *index);
+                                       }
+                                   });
+            }
+            return true;
+        });
+}
+
+void ComponentsAndVariablesEffects::WriteArrayEntriesIntoTheLog(WriteArrayEntriesIntoTheLogEffect& record,
+                                                                const EffectContext&)
+{
+    forEachReflectedComponent(
+        *handler, record.entityList, record.componentName,
+        [&](qsf::Component&, const camp::UserObject& object)
+        {
+            if (const camp::ArrayProperty* array = expectArray(object, record.property.text()))
+            {
+                for (std::size_t index = 0; index < array->size(object); ++index)
+                {
+                    VELLUMRUN_LOG(qsf::LOG_INFO, index << ": " << entryText(*array, object, index));
+                }
+            }
+        });
+}
+
+void ComponentsAndVariablesEffects::WriteArrayEntriesIntoEntityList(
+    WriteArrayEntriesIntoEntityListEffect& record, const EffectContext&)
+{
+    // Emptied before the input is read: the same list given twice adds nothing.
+    if (record.clearOutput)
+    {
+        handler->ClearEntityList(record.outputList.text(), false);
+    }
+    forEachReflectedComponent(*handler, record.entityList, record.componentName,
+                              [&](qsf::Component&, const camp::UserObject& object)
+                              {
+                                  if (const camp::ArrayProperty* array =
+                                          expectArray(object, record.property.text()))
+                                  {
+                                      addEntriesAsIds(*handler, *array, object, record.outputList);
+                                  }
+                              });
+}
+
+void ComponentsAndVariablesEffects::writeComponentPropertyToEntityList(
+    WriteComponentPropertyToEntityListEffect& record, const EffectContext&)
+{
+    // The input is read before the output is emptied: the same list given twice is still walked.
+    const std::vector<std::uint64_t> ids = record.entityList.copyIds(*handler);
+    if (record.clearListBefore)
+    {
+        handler->ClearEntityList(record.outputList.text(), false);
+    }
+    forEachReflectedComponent(
+        ids, record.component,
+        [&](qsf::Component&, const camp::UserObject& object)
+        {
+            if (const camp::ArrayProperty* array = findArray(object, record.property.text()))
+            {
+                addEntriesAsIds(*handler, *array, object, record.outputList);
+            }
+            else
+            {
+                handler->AddEntityToList(record.outputList.text(),
+                                         object.get(record.property.text()).to<std::uint64_t>());
+            }
+        });
+}
+
+void ComponentsAndVariablesEffects::LogComponentArrayValue(LogComponentArrayValueEffect& record,
+                                                           const EffectContext&)
+{
+    // The property is never read: only making the reflection object can fail.
+    forEachListedComponent(*handler, record.entityList, record.component,
+                           [&](qsf::Entity&, qsf::Component* component)
+                           {
+                               if (component != nullptr)
+                               {
+                                   try
+                                   {
+                                       const camp::UserObject object(*component);
+                                       (void)object.getClass();
+                                   }
+                                   catch (const std::exception&)
+                                   {
+                                       VELLUMRUN_LOG(qsf::LOG_INFO, "ARRAY: ");
+                                   }
+                               }
+                               return true;
+                           });
+}
+
+} // namespace script

@@ -1,5 +1,19 @@
 #include "scenario/effect/componentsandvariables/ComponentPropertyEffects.h"
 
+#include "plugin/Log.h"
+#include "scenario/effect/componentsandvariables/ComponentsAndVariablesEffects.h"
+#include "scenario/effect/componentsandvariables/ListedEntities.h"
+
+#include <boost/lexical_cast.hpp>
+#include <camp/class.hpp>
+#include <camp/property.hpp>
+#include <camp/userobject.hpp>
+#include <camp/value.hpp>
+
+#include <exception>
+#include <sstream>
+#include <string>
+
 namespace script::componentsandvariables
 {
 
@@ -118,3 +132,220 @@ Effect* createCreateComponentById(const Tokens& tokens)
 }
 
 } // namespace script::componentsandvariables
+
+namespace script
+{
+
+using namespace componentsandvariables;
+
+namespace
+{
+
+// The value SetProperty hands over: the first of the script's numeric, string and bool
+// variables and entity lists, then the shared numeric and string variables, that has
+// an entry of exactly that name; else the text itself. Nothing is created.
+std::string valueNamedBy(ScenarioHandler& handler, const std::string& name)
+{
+    const auto streamed = [](float value)
+    {
+        std::ostringstream text;
+        text << value;
+        return text.str();
+    };
+    if (const float* number = handler.numericVariables.find(name))
+    {
+        return streamed(*number);
+    }
+    if (const std::string* text = handler.stringVariables.find(name))
+    {
+        return *text;
+    }
+    if (const bool* flag = handler.boolVariables.find(name))
+    {
+        return *flag ? "1" : "0";
+    }
+    if (const std::vector<std::uint64_t>* ids = handler.entityLists.find(name))
+    {
+        std::string joined;
+        for (const std::uint64_t id : *ids)
+        {
+            joined += (joined.empty() ? "" : "/") + std::to_string(id);
+        }
+        return joined;
+    }
+    if (NamedStore<float>* shared = handler.numericStore(true); shared != nullptr)
+    {
+        if (const float* number = shared->find(name))
+        {
+            return streamed(*number);
+        }
+    }
+    if (NamedStore<std::string>* shared = handler.stringStore(true); shared != nullptr)
+    {
+        if (const std::string* text = shared->find(name))
+        {
+            return *text;
+        }
+    }
+    return name;
+}
+
+} // namespace
+
+void ComponentsAndVariablesEffects::SetComponentProperty(SetComponentPropertyEffect& record,
+                                                         const EffectContext&)
+{
+    forEachReflectedComponent(*handler, record.entityList, record.componentName,
+                              [&](qsf::Component&, const camp::UserObject& object)
+                              {
+                                  // Resolved for every entity: a string variable may change meanwhile.
+                                  object.set(record.property.text(),
+                                             camp::Value(record.value.resolvedText(*handler)));
+                              });
+}
+
+void ComponentsAndVariablesEffects::SetProperty(SetComponentPropertyEffect& record, const EffectContext&)
+{
+    const camp::Value value(valueNamedBy(*handler, record.value.text()));
+    forEachReflectedComponent(*handler, record.entityList, record.componentName,
+                              [&](qsf::Component&, const camp::UserObject& object)
+                              { object.set(record.property.text(), value); });
+}
+
+void ComponentsAndVariablesEffects::LogComponentValue(LogComponentValueEffect& record, const EffectContext&)
+{
+    forEachListedComponent(
+        *handler, record.entityList, record.component,
+        [&](qsf::Entity& entity, qsf::Component* component)
+        {
+            if (component == nullptr)
+            {
+                VELLUMRUN_LOG(qsf::LOG_INFO, "LogComponentValue: cant find the component: "
+                                                 << record.component
+                                                 << " in your entity: " << entity.getId());
+                return true;
+            }
+            ignoringReflectionErrors(
+                [&]
+                {
+                    const std::string value = reflection::readText(*component, record.property.text());
+                    VELLUMRUN_LOG(qsf::LOG_INFO, "LogComponentValue: entity: "
+                                                     << entity.getId() << " with the component: "
+                                                     << record.component << " has the property "
+                                                     << record.property << " with the value " << value);
+                });
+            return true;
+        });
+}
+
+void ComponentsAndVariablesEffects::WriteComponentPropertyToStringvar(
+    WriteComponentPropertyToStringvarEffect& record, const EffectContext&)
+{
+    forEachListedComponent(
+        *handler, record.entityList, record.component,
+        [&](qsf::Entity& entity, qsf::Component* component)
+        {
+            if (component == nullptr)
+            {
+                if (record.writeLogEntry)
+                {
+                    VELLUMRUN_LOG(qsf::LOG_INFO,
+                                  "WriteComponentPropertyToStringvar: cant find the component: "
+                                      << record.component << " in your entity: " << entity.getId());
+                }
+                return true;
+            }
+            ignoringReflectionErrors(
+                [&]
+                {
+                    std::string value = reflection::readText(*component, record.property.text());
+                    if (record.writeLogEntry)
+                    {
+                        VELLUMRUN_LOG(qsf::LOG_INFO, "WriteComponentPropertyToStringvar: entity: "
+                                                         << entity.getId() << " with the component: "
+                                                         << record.component << " has the property "
+                                                         << record.property << " with the value " << value);
+                    }
+                    handler->SetStringVariable(record.stringVar.text(), std::move(value));
+                });
+            return true;
+        });
+}
+
+void ComponentsAndVariablesEffects::LogAllComponentProperties(LogAllComponentPropertiesEffect& record,
+                                                              const EffectContext&)
+{
+    forEachReflectedComponent(
+        *handler, record.entityList, record.component,
+        [&](qsf::Component&, const camp::UserObject& object)
+        {
+            const camp::Class& campClass = object.getClass();
+            VELLUMRUN_LOG(qsf::LOG_INFO, "LogAllComponentProperties: " << record.component << " has "
+                                                                       << campClass.propertyCount()
+                                                                       << " properties.");
+            for (std::size_t index = 0; index < campClass.propertyCount(); ++index)
+            {
+                // A property whose value has no text keeps its name line only.
+                ignoringReflectionErrors(
+                    [&]
+                    {
+                        const camp::Property& property = campClass.property(index);
+                        VELLUMRUN_LOG(qsf::LOG_INFO,
+                                      "Property with the id " << index << " is called " << property.name());
+                        const std::string value = object.get(property.name()).to<std::string>();
+                        VELLUMRUN_LOG(qsf::LOG_INFO, "Value is: " << value);
+                    });
+            }
+        });
+}
+
+void ComponentsAndVariablesEffects::LogAllComponentsFromEntity(LogAllComponentsFromEntityEffect& record,
+                                                               const EffectContext&)
+{
+    for (const std::uint64_t id : record.entityList.copyIds(*handler))
+    {
+        const qsf::Entity* entity = findMainMapEntity(id);
+        if (entity == nullptr)
+        {
+            continue;
+        }
+        VELLUMRUN_LOG(qsf::LOG_INFO, "Components of Entity " << id << ":");
+        for (const auto& [componentId, component] : entity->getComponents())
+        {
+            VELLUMRUN_LOG(qsf::LOG_INFO, component->campClassName());
+        }
+    }
+}
+
+void ComponentsAndVariablesEffects::CreateComponentById(CreateComponentByIdEffect& record,
+                                                        const EffectContext&)
+{
+    bool obtained = false;
+    bool invalid = false;
+    forEachListedComponent(
+        *handler, record.entityList, record.componentName,
+        [&](qsf::Entity& entity, qsf::Component*)
+        {
+            std::uint32_t componentId = 0;
+            if (!boost::conversion::try_lexical_convert(record.componentName.text(), componentId))
+            {
+                VELLUMRUN_LOG(qsf::LOG_INFO, "Id " << record.componentName << " is an invalid param");
+                invalid = true;
+                return false;
+            }
+            qsf::Component* component = entity.getOrCreateComponentById(componentId);
+            if (component != nullptr && !obtained)
+            {
+                obtained = true;
+                VELLUMRUN_LOG(qsf::LOG_INFO,
+                              "Id " << componentId << " belongs to " << component->campClassName());
+            }
+            return true;
+        });
+    if (!invalid && !obtained)
+    {
+        VELLUMRUN_LOG(qsf::LOG_INFO, "Component cant be created" << record.componentName);
+    }
+}
+
+} // namespace script

@@ -10,20 +10,22 @@ namespace script
 namespace
 {
 using Set = ComponentsAndVariablesEffects;
-
-// Names whose handler is not written yet run nowhere, so the runtime reports them.
-constexpr Set::Run NOT_BUILT = nullptr;
 } // namespace
 
 const ComponentsAndVariablesEffects::Table& ComponentsAndVariablesEffects::table()
 {
     using namespace componentsandvariables;
     static const Table names{
-        {"LogComponentValue", &createLogComponentValue, NOT_BUILT},
-        {"WriteComponentPropertyToStringvar", &createWriteComponentPropertyToStringvar, NOT_BUILT},
-        {"writeComponentPropertyToEntityList", &createWriteComponentPropertyToEntityList, NOT_BUILT},
-        {"LogAllComponentProperties", &createLogAllComponentProperties, NOT_BUILT},
-        {"LogAllComponentsFromEntity", &createLogAllComponentsFromEntity, NOT_BUILT},
+        {"LogComponentValue", &createLogComponentValue,
+         &runEffect<Set, LogComponentValueEffect, &Set::LogComponentValue>},
+        {"WriteComponentPropertyToStringvar", &createWriteComponentPropertyToStringvar,
+         &runEffect<Set, WriteComponentPropertyToStringvarEffect, &Set::WriteComponentPropertyToStringvar>},
+        {"writeComponentPropertyToEntityList", &createWriteComponentPropertyToEntityList,
+         &runEffect<Set, WriteComponentPropertyToEntityListEffect, &Set::writeComponentPropertyToEntityList>},
+        {"LogAllComponentProperties", &createLogAllComponentProperties,
+         &runEffect<Set, LogAllComponentPropertiesEffect, &Set::LogAllComponentProperties>},
+        {"LogAllComponentsFromEntity", &createLogAllComponentsFromEntity,
+         &runEffect<Set, LogAllComponentsFromEntityEffect, &Set::LogAllComponentsFromEntity>},
         {"WriteCameraEntityToEntityList", &createWriteCameraEntityToEntityList,
          &runEffect<Set, WriteCameraEntityToEntityListEffect, &Set::WriteCameraEntityToEntityList>},
         {"WriteCoreEntityToEntityList", &createWriteCoreEntityToEntityList,
@@ -38,16 +40,23 @@ const ComponentsAndVariablesEffects::Table& ComponentsAndVariablesEffects::table
          &runEffect<Set, AppendStringToStringVarEffect, &Set::AppendStringToStringVar>},
         {"ConvertStringvarToVariable", &createConvertStringvarToVariable,
          &runEffect<Set, ConvertStringvarToVariableEffect, &Set::ConvertStringvarToVariable>},
-        {"LogComponentArrayValue", &createLogComponentArrayValue, NOT_BUILT},
+        {"LogComponentArrayValue", &createLogComponentArrayValue,
+         &runEffect<Set, LogComponentArrayValueEffect, &Set::LogComponentArrayValue>},
         {"SetPropertyFromComponentByCampReflection", &createSetPropertyFromComponentByCampReflection,
-         NOT_BUILT},
-        {"SetProperty", &createSetProperty, NOT_BUILT},
-        {"SetComponentProperty", &createSetComponentProperty, NOT_BUILT},
-        {"WriteArrayEntriesIntoTheLog", &createWriteArrayEntriesIntoTheLog, NOT_BUILT},
-        {"WriteArrayEntriesIntoEntityList", &createWriteArrayEntriesIntoEntityList, NOT_BUILT},
-        {"AddEntryToPropertyArray", &createAddEntryToPropertyArray, NOT_BUILT},
-        {"RemoveEntryFromPropertyArray", &createRemoveEntryFromPropertyArray, NOT_BUILT},
-        {"CreateComponentById", &createCreateComponentById, NOT_BUILT},
+         &runEffect<Set, SetComponentPropertyEffect, &Set::SetComponentProperty>},
+        {"SetProperty", &createSetProperty, &runEffect<Set, SetComponentPropertyEffect, &Set::SetProperty>},
+        {"SetComponentProperty", &createSetComponentProperty,
+         &runEffect<Set, SetComponentPropertyEffect, &Set::SetComponentProperty>},
+        {"WriteArrayEntriesIntoTheLog", &createWriteArrayEntriesIntoTheLog,
+         &runEffect<Set, WriteArrayEntriesIntoTheLogEffect, &Set::WriteArrayEntriesIntoTheLog>},
+        {"WriteArrayEntriesIntoEntityList", &createWriteArrayEntriesIntoEntityList,
+         &runEffect<Set, WriteArrayEntriesIntoEntityListEffect, &Set::WriteArrayEntriesIntoEntityList>},
+        {"AddEntryToPropertyArray", &createAddEntryToPropertyArray,
+         &runEffect<Set, AddEntryToPropertyArrayEffect, &Set::AddEntryToPropertyArray>},
+        {"RemoveEntryFromPropertyArray", &createRemoveEntryFromPropertyArray,
+         &runEffect<Set, RemoveEntryFromPropertyArrayEffect, &Set::RemoveEntryFromPropertyArray>},
+        {"CreateComponentById", &createCreateComponentById,
+         &runEffect<Set, CreateComponentByIdEffect, &Set::CreateComponentById>},
     };
     return names;
 }

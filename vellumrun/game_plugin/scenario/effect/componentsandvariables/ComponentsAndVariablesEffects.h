@@ -7,6 +7,18 @@ namespace script
 
 namespace componentsandvariables
 {
+struct LogComponentValueEffect;
+struct WriteComponentPropertyToStringvarEffect;
+struct LogAllComponentPropertiesEffect;
+struct LogAllComponentsFromEntityEffect;
+struct SetComponentPropertyEffect;
+struct CreateComponentByIdEffect;
+struct WriteComponentPropertyToEntityListEffect;
+struct LogComponentArrayValueEffect;
+struct WriteArrayEntriesIntoTheLogEffect;
+struct WriteArrayEntriesIntoEntityListEffect;
+struct AddEntryToPropertyArrayEffect;
+struct RemoveEntryFromPropertyArrayEffect;
 struct AppendStringToStringVarEffect;
 struct ConvertVariableToStringvarEffect;
 struct ConvertStringvarToVariableEffect;
@@ -25,6 +37,40 @@ public:
     using EffectSet::EffectSet;
 
     static const Table& table();
+
+    // Single component properties. SetComponentProperty also runs
+    // SetPropertyFromComponentByCampReflection.
+    void SetComponentProperty(componentsandvariables::SetComponentPropertyEffect& record,
+                              const EffectContext& context);
+    void SetProperty(componentsandvariables::SetComponentPropertyEffect& record,
+                     const EffectContext& context);
+    void LogComponentValue(componentsandvariables::LogComponentValueEffect& record,
+                           const EffectContext& context);
+    void
+    WriteComponentPropertyToStringvar(componentsandvariables::WriteComponentPropertyToStringvarEffect& record,
+                                      const EffectContext& context);
+    void LogAllComponentProperties(componentsandvariables::LogAllComponentPropertiesEffect& record,
+                                   const EffectContext& context);
+    void LogAllComponentsFromEntity(componentsandvariables::LogAllComponentsFromEntityEffect& record,
+                                    const EffectContext& context);
+    void CreateComponentById(componentsandvariables::CreateComponentByIdEffect& record,
+                             const EffectContext& context);
+
+    // Array properties
+    void AddEntryToPropertyArray(componentsandvariables::AddEntryToPropertyArrayEffect& record,
+                                 const EffectContext& context);
+    void RemoveEntryFromPropertyArray(componentsandvariables::RemoveEntryFromPropertyArrayEffect& record,
+                                      const EffectContext& context);
+    void WriteArrayEntriesIntoTheLog(componentsandvariables::WriteArrayEntriesIntoTheLogEffect& record,
+                                     const EffectContext& context);
+    void
+    WriteArrayEntriesIntoEntityList(componentsandvariables::WriteArrayEntriesIntoEntityListEffect& record,
+                                    const EffectContext& context);
+    void writeComponentPropertyToEntityList(
+        componentsandvariables::WriteComponentPropertyToEntityListEffect& record,
+        const EffectContext& context);
+    void LogComponentArrayValue(componentsandvariables::LogComponentArrayValueEffect& record,
+                                const EffectContext& context);
 
     // Variables and string variables
     void AppendStringToStringVar(componentsandvariables::AppendStringToStringVarEffect& record,

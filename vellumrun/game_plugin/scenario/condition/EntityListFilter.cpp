@@ -1,4 +1,4 @@
-#include "scenario/condition/varek/EntityListFilter.h"
+#include "scenario/condition/EntityListFilter.h"
 
 namespace script
 {

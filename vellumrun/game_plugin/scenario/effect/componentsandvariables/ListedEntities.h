@@ -1,0 +1,80 @@
+#pragma once
+
+#include "scenario/runtime/MainMapEntity.h"
+#include "scenario/runtime/Parameter.h"
+#include "scenario/runtime/ReflectedProperty.h"
+#include "scenario/runtime/ScenarioHandler.h"
+
+#include <camp/userobject.hpp>
+
+#include <cstdint>
+#include <exception>
+#include <utility>
+#include <vector>
+
+namespace script::componentsandvariables
+{
+
+// Calls visit(entity, component or null) for every listed id whose entity is on the
+// main map, in list order; ids without an entity are skipped silently. The ids are a
+// copy, so a visit may change entity lists. A visit returning false ends the walk.
+// The first form walks ids the caller took.
+template <typename Visit>
+void forEachListedComponent(const std::vector<std::uint64_t>& ids, const Parameter& componentName,
+                            Visit&& visit)
+{
+    for (const std::uint64_t id : ids)
+    {
+        qsf::Entity* entity = findMainMapEntity(id);
+        if (entity != nullptr && !visit(*entity, reflection::findComponent(*entity, componentName.text())))
+        {
+            return;
+        }
+    }
+}
+
+template <typename Visit>
+void forEachListedComponent(ScenarioHandler& handler, const Parameter& list, const Parameter& componentName,
+                            Visit&& visit)
+{
+    forEachListedComponent(list.copyIds(handler), componentName, std::forward<Visit>(visit));
+}
+
+// camp's failures for one entity are that entity's alone: the walk goes on.
+template <typename Action> void ignoringReflectionErrors(Action&& action)
+{
+    try
+    {
+        action();
+    }
+    catch (const std::exception&)
+    {
+    }
+}
+
+// For the effects that skip entities without the component silently and drop camp's
+// failures: visit(component, object) with a reflection object made on the component.
+template <typename Visit>
+void forEachReflectedComponent(const std::vector<std::uint64_t>& ids, const Parameter& componentName,
+                               Visit&& visit)
+{
+    forEachListedComponent(ids, componentName,
+                           [&](qsf::Entity&, qsf::Component* component)
+                           {
+                               if (component != nullptr)
+                               {
+                                   ignoringReflectionErrors(
+                                       [&] { visit(*component, camp::UserObject(*component)); });
+                               }
+                               return true;
+                           });
+}
+
+template <typename Visit>
+void forEachReflectedComponent(ScenarioHandler& handler, const Parameter& list,
+                               const Parameter& componentName, Visit&& visit)
+{
+    forEachReflectedComponent(list.copyIds(handler), componentName, std::forward<Visit>(visit));
+}
+
+} // namespace script::componentsandvariables
