@@ -15,5 +15,7 @@ cmake --build "$build" --parallel "$(nproc)" --target vellumrun-host vellumrun b
 # documentation export), so the host plays in a folder of the build.
 mkdir -p "$build/play"
 cd "$build/play"
+# Scripts name files relative to the working folder; the demo's reach its mods as mods/.
+ln -sfn "$root/examples/mods" mods
 exec "$build/bin/vellumrun-host" --plugins "$build/lib" --mods "$root/examples/mods" \
     --map demo/map/harbour --seconds 4 --log-level INFO "$@"

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <fstream>
+#include <ios>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -85,7 +86,16 @@ inline void readJsonFile(const std::string& file, boost::property_tree::ptree& t
     {
         throw pt::json_parser_error("cannot open file", file, 0);
     }
-    const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    // A folder opens like a file here, and reading it throws.
+    std::string text;
+    try
+    {
+        text.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    }
+    catch (const std::ios_base::failure&)
+    {
+        throw pt::json_parser_error("cannot read file", file, 0);
+    }
     if (const std::size_t line = lineDeeperThan(text, MAX_NESTING_DEPTH); line != 0)
     {
         throw pt::json_parser_error("nested deeper than " + std::to_string(MAX_NESTING_DEPTH) + " levels",

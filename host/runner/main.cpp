@@ -1,6 +1,7 @@
 // vellumrun-host: loads the plug-ins like the game does and plays the mods'
 // scripts headless, printing the host log with severities.
 #include "runner/MapState.h"
+#include "runner/MapSwitch.h"
 #include "runner/PluginLibrary.h"
 #include "runner/RunnerOptions.h"
 
@@ -87,6 +88,7 @@ void play(qsf::Qsf& host, const host::runner::RunnerOptions& options)
             host.getJobManager().tick(jobId, frameTime);
         }
         frameReport.show(frameTime);
+        host::runner::switchMapWhenAsked(host);
     }
 }
 

@@ -8,15 +8,15 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace
 {
 
-using effects_testing::EffectsFixture;
 using effects_testing::Vocabulary;
-using ComponentsAndVariablesVocabularyTest = EffectsFixture;
+using ComponentsAndVariablesVocabularyTest = effects_testing::VocabularyFixture;
 using Set = script::ComponentsAndVariablesEffects;
 
 const std::vector<Vocabulary> NAMES = {
@@ -57,17 +57,7 @@ const std::vector<Vocabulary> NAMES = {
 
 TEST_F(ComponentsAndVariablesVocabularyTest, FactoryKnowsEveryNameInOrderWithCategory)
 {
-    const auto& entries = Set::table().getEntries();
-    ASSERT_EQ(entries.size(), NAMES.size());
-    for (std::size_t index = 0; index < NAMES.size(); ++index)
-    {
-        const Vocabulary& effect = NAMES[index];
-        EXPECT_EQ(entries[index].name, effect.name);
-        script::Effect* record = create({effect.name});
-        ASSERT_NE(record, nullptr) << effect.name;
-        EXPECT_EQ(record->name, effect.name);
-        EXPECT_EQ(record->category, effect.category) << effect.name;
-    }
+    effects_testing::expectVocabulary<Set>(NAMES);
     EXPECT_TRUE(infoLines().empty());
 }
 
@@ -86,32 +76,13 @@ TEST_F(ComponentsAndVariablesVocabularyTest, NamesMatchOnlyExactly)
 
 TEST_F(ComponentsAndVariablesVocabularyTest, DocumentationListsEveryParameterInTokenOrder)
 {
-    std::map<std::string, int> countsByType;
-    for (const Vocabulary& effect : NAMES)
-    {
-        script::Effect* record = nullptr;
-        const script::DictionaryEntry entry = effects_testing::document<Set>(effect.name, record);
-        ASSERT_NE(record, nullptr) << effect.name;
-        std::unique_ptr<script::Effect> owned(record);
-        const effects_testing::ParameterListing listing = effects_testing::listParameters(entry);
-        EXPECT_EQ(listing.parameters, effect.parameters) << effect.name;
-        for (const auto& [type, count] : listing.countsByType)
-        {
-            countsByType[type] += count;
-        }
-    }
-    EXPECT_EQ(countsByType, (std::map<std::string, int>{{"bool", 3}, {"string", 60}}));
+    EXPECT_EQ(effects_testing::expectDocumentedParameters<Set>(NAMES),
+              (std::map<std::string, int>{{"bool", 3}, {"string", 60}}));
 }
 
 TEST_F(ComponentsAndVariablesVocabularyTest, DescriptionsAreReproducedAsWritten)
 {
-    struct Case
-    {
-        std::string name;
-        std::string description;
-        std::vector<std::string> parameterDescriptions;
-    };
-    const std::vector<Case> cases = {
+    effects_testing::expectDocumentedTexts<Set>({
         {"ToggleVariableValue",
          "Shortcout for:<br> if(Variable == Value1)<br>\tVariable = Value2; <br>else<br>Variable = Value1;",
          {"the name of the numeric variable to toggle",
@@ -154,21 +125,7 @@ TEST_F(ComponentsAndVariablesVocabularyTest, DescriptionsAreReproducedAsWritten)
          "Writes all entries from your array property into an entitiylist",
          {"the entities whose component is read", "the component's qualified class name",
           "the array property's name", "", "the name of the output entity list, as written"}},
-    };
-    for (const Case& c : cases)
-    {
-        script::Effect* record = nullptr;
-        const script::DictionaryEntry entry = effects_testing::document<Set>(c.name, record);
-        ASSERT_NE(record, nullptr) << c.name;
-        std::unique_ptr<script::Effect> owned(record);
-        EXPECT_EQ(record->description, c.description) << c.name;
-        std::vector<std::string> descriptions;
-        for (const script::ParameterInfo& parameter : entry.parameters)
-        {
-            descriptions.push_back(parameter.description);
-        }
-        EXPECT_EQ(descriptions, c.parameterDescriptions) << c.name;
-    }
+    });
 }
 
 TEST_F(ComponentsAndVariablesVocabularyTest, ArgumentsArePositionalAndTheOldNamesShareOneRecord)
@@ -197,16 +154,12 @@ TEST_F(ComponentsAndVariablesVocabularyTest, ArgumentsArePositionalAndTheOldName
 
 TEST_F(ComponentsAndVariablesVocabularyTest, EveryNameRunsInTheSet)
 {
+    std::set<std::string> every;
     for (const Vocabulary& effect : NAMES)
     {
-        script::Effect* record = create({effect.name});
-        ASSERT_NE(record, nullptr);
-        log().clear();
-        EXPECT_TRUE(Set(handler).ExecuteEffect(record)) << effect.name;
-        run(std::vector<script::Effect*>{record});
-        const std::string notFound = "[MS] Error: Effect " + effect.name + " was not found";
-        EXPECT_EQ(countLogLines(notFound), 0u) << effect.name;
+        every.insert(effect.name);
     }
+    expectOnlyBuiltNamesRun<Set>(NAMES, every);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "manager/ManagerFixture.h"
 
+#include "scenario/effect/ondine/ScenarioEffects_Ondine.h"
 #include "scenario/effect/varek/ScenarioEffects_Varek.h"
 #include "scenario/runtime/AppendedSets.h"
 #include "scenario/runtime/Condition.h"
@@ -135,6 +136,29 @@ protected:
     void expectGolden(const std::string& file, const std::string& golden)
     {
         EXPECT_EQ(readFile(file), readFile(fs::path(VELLUMRUN_FIXTURES_DIR) / "export" / golden)) << file;
+    }
+
+    // Builds a manager with the export and checks that the effects table lists every effect
+    // of the set but the left-out ones; gives how many it lists.
+    template <typename Set> std::size_t expectEffectsListed(const std::vector<std::string>& leftOut)
+    {
+        mount();
+        const auto manager = std::make_unique<script::MapScriptManager>();
+        const std::string table = readFile(EFFECTS_FILE);
+        std::size_t listed = 0;
+        for (const auto& entry : Set::table().getEntries())
+        {
+            const std::string name(entry.name);
+            if (std::find(leftOut.begin(), leftOut.end(), name) != leftOut.end())
+            {
+                EXPECT_EQ(table.find("<a href=\"#" + name + "\">"), std::string::npos) << name;
+                continue;
+            }
+            EXPECT_NE(table.find("<a href=\"#" + name + "\">" + name + "</a>"), std::string::npos) << name;
+            EXPECT_EQ(countLogLines("[MS] Error: AddToDictionary cant find: " + name), 0u) << name;
+            ++listed;
+        }
+        return listed;
     }
 
     // Unsorted on purpose: the tables sort, the dictionary keeps this order. "Return" has no
@@ -280,26 +304,19 @@ TEST_F(ExportTest, EveryManagerBuiltWithTheExportRewritesAllThreeFiles)
 
 TEST_F(ExportTest, TheEffectsTableListsEveryVarekEffect)
 {
-    mount();
-    const auto manager = std::make_unique<script::MapScriptManager>();
-    const std::string table = readFile(EFFECTS_FILE);
     // The export's fixed list of names leaves these out.
-    const std::vector<std::string> leftOut = {"PlayAnimationOnClient", "UnregisterUnit",       "OpenUrl",
-                                              "CreateSecondViewport",  "SetTextureUVPosition", "DoSthCool"};
-    std::size_t listed = 0;
-    for (const auto& entry : script::ScenarioEffects_Varek::table().getEntries())
-    {
-        const std::string name(entry.name);
-        if (std::find(leftOut.begin(), leftOut.end(), name) != leftOut.end())
-        {
-            EXPECT_EQ(table.find("<a href=\"#" + name + "\">"), std::string::npos) << name;
-            continue;
-        }
-        EXPECT_NE(table.find("<a href=\"#" + name + "\">" + name + "</a>"), std::string::npos) << name;
-        EXPECT_EQ(countLogLines("[MS] Error: AddToDictionary cant find: " + name), 0u) << name;
-        ++listed;
-    }
-    EXPECT_EQ(listed, 76u);
+    EXPECT_EQ(expectEffectsListed<script::ScenarioEffects_Varek>({"PlayAnimationOnClient", "UnregisterUnit",
+                                                                  "OpenUrl", "CreateSecondViewport",
+                                                                  "SetTextureUVPosition", "DoSthCool"}),
+              76u);
+}
+
+TEST_F(ExportTest, TheEffectsTableListsEveryOndineEffect)
+{
+    // Scripts use these, but the export's fixed list of names leaves them out.
+    EXPECT_EQ(expectEffectsListed<script::ScenarioEffects_Ondine>(
+                  {"GetAllEntitiesWithName", "RemoveAllEntitiesWithName", "GetTransform"}),
+              44u);
 }
 
 TEST_F(ExportTest, AManagerBuiltWithoutTheExportWritesNothing)

@@ -76,42 +76,78 @@ protected:
         return std::string("--plugins ") + VELLUMRUN_PLUGIN_DIR + " --mods " + mods + " --workdir " +
                temporaryFolder().string() + " --log-level INFO";
     }
+
+    // The mod "m" in the mods folder of this test, whose GAME_STARTUP script is `script`;
+    // its maps and prefabs are the test's to write.
+    std::filesystem::path writeGameMod(const std::string& script)
+    {
+        const std::filesystem::path mod = temporaryFolder() / "mods" / "m";
+        for (const char* folder : {"maps", "prefabs", "x64/vellumrun/scripts"})
+        {
+            std::filesystem::create_directories(mod / folder);
+        }
+        std::ofstream(mod / "x64" / "vellumrun" / "MapScript.json")
+            << R"({"MapScripts": {"S": {"Path": "scripts/s.txt", "Mode": "GAME_STARTUP", "Maps": ["All"]}}})";
+        std::ofstream(mod / "x64" / "vellumrun" / "scripts" / "s.txt") << script;
+        return mod;
+    }
 };
+
+// Each line is found in the output after the one before it.
+void expectInOrder(const std::string& output, const std::vector<std::string>& lines)
+{
+    std::size_t position = 0;
+    for (const std::string& line : lines)
+    {
+        position = output.find(line, position);
+        ASSERT_NE(position, std::string::npos) << line << "\nin order in:\n" << output;
+        ++position;
+    }
+}
 
 TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWorkingFolder)
 {
+    // As the demo's run script does: its scripts reach the mods from the working folder.
+    std::filesystem::create_directory_symlink(std::filesystem::absolute(DEMO_MODS),
+                                              temporaryFolder() / "mods");
     const RunResult result = runHost(playArguments(DEMO_MODS) + " --map demo/map/harbour --seconds 4");
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    std::size_t position = 0;
-    for (const char* line :
-         {"[INFO] ***** MapscriptManager created 2 mapscripts *****\n",
-          "[INFO] Local Name: \"Welcome\" Global Name: \"demo/scripts/demo.txt/Welcome\"",
-          "[HINT] Welcome to the harbour. The countdown starts.\n",
-          "[HINT] Two crates are tied to the quay.\n",
-          // A component made by its class id and an array property filled by name.
-          "[INFO] Id 1819133511 belongs to em5::BuildingComponent\n[INFO] 0: 7\n[INFO] 1: 6\n",
-          "[HINT] Every palm lights the house.\n", "[HINT] Still counting.\n",
-          "[HINT] A crate came loose from the quay.\n", "[HINT] Still counting.\n",
-          // The camera flies over the harbour and comes to rest 15 above the last waypoint.
-          "[CAMERA] camera entity 20 at 40 20 60, turned 90 -40 0\n", "[HINT] Lift-off!\n",
-          // Spawned, named, listed, moved, turned and linked on the way.
-          "[MAP] 11 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
-          "[MAP] 2 \"\" at (30 0 -12) turned (180 0 0)\n"
-          "[MAP] 20 \"\" at (40 20 59.999) turned (89.998 -40 0)\n"
-          "[MAP] 21 \"\" at (0 0 0) turned (0 0 0)\n"
-          "[MAP] 22 \"\" at (40 0 0) turned (0 0 0)\n"
-          "[MAP] 23 \"\" at (40 5 60) turned (0 0 0)\n"
-          "[MAP] 3 \"Near crate\" at (4 0 -3) turned (90 0 0) parent 1\n"
-          "[MAP] 4 \"Loose crate\" at (0 0 -3) turned (90 0 0)\n"
-          "[MAP] 5 \"Crate\" at (2 0 -3) turned (90 0 0)\n"
-          "[MAP] 6 \"Palm by the quay\" at (2 0 2) turned (45 0 0)\n"
-          "[MAP] 7 \"\" at (50 0 50) turned (0 0 0)\n",
-          "[INFO] DoShutdown Started\n", "[INFO] Vellumrun Plugin was shutdown succesfully\n"})
-    {
-        position = result.output.find(line, position);
-        ASSERT_NE(position, std::string::npos) << line << "\nin order in:\n" << result.output;
-        ++position;
-    }
+    // The harbour log's own script writes a JSON file, reads it back and runs a watch for a while.
+    expectInOrder(result.output, {"[INFO] Harbour log read back: Brindle Quay with 3 crates\n",
+                                  "[INFO] Harbour watch: all quiet.\n", "[INFO] Harbour watch over.\n"});
+    EXPECT_EQ(result.output.find("Harbour watch: all quiet.", result.output.find("Harbour watch over.")),
+              std::string::npos);
+    std::ifstream written(temporaryFolder() / "harbour_log.json");
+    std::ostringstream json;
+    json << written.rdbuf();
+    EXPECT_EQ(
+        json.str(),
+        "{\n    \"harbour\": {\n        \"name\": \"Brindle Quay\",\n        \"crates\": \"3\"\n    },\n"
+        "    \"ships\": [\n        \"Heron\",\n        \"Gull\"\n    ]\n}\n");
+    expectInOrder(result.output,
+                  {"[INFO] ***** MapscriptManager created 2 mapscripts *****\n",
+                   "[INFO] Local Name: \"Welcome\" Global Name: \"demo/scripts/demo.txt/Welcome\"",
+                   "[HINT] Welcome to the harbour. The countdown starts.\n",
+                   "[HINT] Two crates are tied to the quay.\n",
+                   // A component made by its class id and an array property filled by name.
+                   "[INFO] Id 1819133511 belongs to em5::BuildingComponent\n[INFO] 0: 7\n[INFO] 1: 6\n",
+                   "[HINT] Every palm lights the house.\n", "[HINT] Still counting.\n",
+                   "[HINT] A crate came loose from the quay.\n", "[HINT] Still counting.\n",
+                   // The camera flies over the harbour and comes to rest 15 above the last waypoint.
+                   "[CAMERA] camera entity 20 at 40 20 60, turned 90 -40 0\n", "[HINT] Lift-off!\n",
+                   // Spawned, named, listed, moved, turned and linked on the way.
+                   "[MAP] 11 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
+                   "[MAP] 2 \"\" at (30 0 -12) turned (180 0 0)\n"
+                   "[MAP] 20 \"\" at (40 20 59.999) turned (89.998 -40 0)\n"
+                   "[MAP] 21 \"\" at (0 0 0) turned (0 0 0)\n"
+                   "[MAP] 22 \"\" at (40 0 0) turned (0 0 0)\n"
+                   "[MAP] 23 \"\" at (40 5 60) turned (0 0 0)\n"
+                   "[MAP] 3 \"Near crate\" at (4 0 -3) turned (90 0 0) parent 1\n"
+                   "[MAP] 4 \"Loose crate\" at (0 0 -3) turned (90 0 0)\n"
+                   "[MAP] 5 \"Crate\" at (2 0 -3) turned (90 0 0)\n"
+                   "[MAP] 6 \"Palm by the quay\" at (2 0 2) turned (45 0 0)\n"
+                   "[MAP] 7 \"\" at (50 0 50) turned (0 0 0)\n",
+                   "[INFO] DoShutdown Started\n", "[INFO] Vellumrun Plugin was shutdown succesfully\n"});
     EXPECT_EQ(result.output.find("EditorHello"), std::string::npos);
     // The export names effects no set builds yet; everything else is the demo's own doing.
     std::istringstream lines(result.output);
@@ -134,18 +170,7 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
 
 TEST_F(RunnerPlayTest, PrintsTheMapStateInCreationOrderWhenPlayEndsUnlessSwitchedOff)
 {
-    const std::filesystem::path mod = temporaryFolder() / "mods" / "m";
-    std::filesystem::create_directories(mod / "maps");
-    std::filesystem::create_directories(mod / "prefabs");
-    std::filesystem::create_directories(mod / "x64" / "vellumrun" / "scripts");
-    std::ofstream(mod / "maps" / "yard.json") << R"({"LocalAssetName": "m/map/yard", "Entities": [
-        {"Id": 5, "Components": {"qsf::TransformComponent": {"Position": "7 0 -1.25"}}},
-        {"Id": 6}]})";
-    std::ofstream(mod / "prefabs" / "box.json")
-        << R"({"LocalAssetName": "m/prefab/box", "Components": ["qsf::TransformComponent"]})";
-    std::ofstream(mod / "x64" / "vellumrun" / "MapScript.json")
-        << R"({"MapScripts": {"S": {"Path": "scripts/s.txt", "Mode": "GAME_STARTUP", "Maps": ["All"]}}})";
-    std::ofstream(mod / "x64" / "vellumrun" / "scripts" / "s.txt") << R"(InitNewTrigger("Go", true, false);
+    const std::filesystem::path mod = writeGameMod(R"(InitNewTrigger("Go", true, false);
 {
 	InitConditions();
 		Always();
@@ -154,7 +179,12 @@ TEST_F(RunnerPlayTest, PrintsTheMapStateInCreationOrderWhenPlayEndsUnlessSwitche
 		LinkEntityToParent("Boxes", "5");
 		SetName("Boxes", "Box");
 }
-)";
+)");
+    std::ofstream(mod / "maps" / "yard.json") << R"({"LocalAssetName": "m/map/yard", "Entities": [
+        {"Id": 5, "Components": {"qsf::TransformComponent": {"Position": "7 0 -1.25"}}},
+        {"Id": 6}]})";
+    std::ofstream(mod / "prefabs" / "box.json")
+        << R"({"LocalAssetName": "m/prefab/box", "Components": ["qsf::TransformComponent"]})";
     const std::string arguments =
         playArguments((temporaryFolder() / "mods").string()) + " --map m/map/yard --seconds 0.1";
 
@@ -172,6 +202,34 @@ TEST_F(RunnerPlayTest, PrintsTheMapStateInCreationOrderWhenPlayEndsUnlessSwitche
     const RunResult quiet = runHost(arguments + " --map-state off");
     ASSERT_EQ(quiet.exitCode, 0) << quiet.output;
     EXPECT_EQ(quiet.output.find("[MAP]"), std::string::npos) << quiet.output;
+}
+
+TEST_F(RunnerPlayTest, ShowsTheTimeOfDayAndSwitchesToTheMapAScriptLoads)
+{
+    const std::filesystem::path mod = writeGameMod(R"(InitNewTrigger("Go", true, false);
+InitConditions();
+Always();
+InitEffects();
+SetDayTime(18, 45);
+LoadMap("m/map/nowhere");
+InitNewTrigger("Later", true, false);
+InitConditions();
+Timer(0.2);
+InitEffects();
+LoadMap("m/map/pier");
+)");
+    std::ofstream(mod / "maps" / "yard.json") << R"({"LocalAssetName": "m/map/yard", "Entities": [
+        {"Id": 0, "Components": {"qsf::game::TimeOfDayComponent": {}}}]})";
+    std::ofstream(mod / "maps" / "pier.json")
+        << R"({"LocalAssetName": "m/map/pier", "Entities": [{"Id": 9}]})";
+    const RunResult result =
+        runHost(playArguments((temporaryFolder() / "mods").string()) + " --map m/map/yard --seconds 0.5");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    expectInOrder(result.output,
+                  {"[TIME] time of day: set to 18:45:00\n", "[MAP] start game: freeplay on m/map/nowhere\n",
+                   "[MAP] m/map/nowhere: no mounted mod holds this map, the game goes on\n",
+                   "[MAP] start game: freeplay on m/map/pier\n", "[INFO] DoShutdown Started\n",
+                   "[MAP] m/map/pier: loaded, the new game starts\n", "[MAP] 1 entities\n[MAP] 9 \"\"\n"});
 }
 
 TEST_F(RunnerPlayTest, StartsTheEditorScriptsOfTheOpenMapInTheEditor)

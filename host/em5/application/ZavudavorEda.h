@@ -1,8 +1,10 @@
 #pragma once
 
 #include "em5/account/AccountManager.h"
+#include "em5/application/Application.h"
 #include "em5/gui/IngameHud.h"
 #include "qsf/base/UniqueInstance.h"
+#include "qsf/gui/GuiContext.h"
 #include "qsf/time/Time.h"
 #include "qsf/window/RenderWindow.h"
 
@@ -16,7 +18,7 @@ namespace em5
 
 // The game's GUI application; exists in a game and while only the game GUI runs.
 // It has an in-game HUD unless the host runs without one.
-class ZavudavorEda : public qsf::UniqueInstance<ZavudavorEda>
+class ZavudavorEda : public Application, public qsf::UniqueInstance<ZavudavorEda>
 {
 public:
     struct ShownHint
@@ -34,6 +36,8 @@ public:
 
     qsf::RenderWindow& getRenderWindow() { return mRenderWindow; }
     AccountManager& getAccountManager() { return mAccountManager; }
+    // The GUI's view of the mouse over the render window.
+    qsf::GuiContext& getGuiContext() { return mGuiContext; }
 
     // Hints the game showed, in order.
     std::vector<ShownHint>& getShownHints() { return mShownHints; }
@@ -46,6 +50,7 @@ private:
     std::unique_ptr<IngameHud> mIngameHud;
     qsf::RenderWindow mRenderWindow;
     AccountManager mAccountManager;
+    qsf::GuiContext mGuiContext{mRenderWindow};
     std::vector<ShownHint> mShownHints;
     std::string mMouseCursor;
 };

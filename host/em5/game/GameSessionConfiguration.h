@@ -1,6 +1,9 @@
 #pragma once
 
+#include "em5/map/MapIdentifier.h"
+
 #include <cstdint>
+#include <string>
 
 namespace em5
 {
@@ -22,8 +25,19 @@ public:
     std::uint32_t getGameModeType() const { return mGameModeType; }
     void setGameModeType(std::uint32_t gameModeType) { mGameModeType = gameModeType; }
 
+    // The next game started is a freeplay game on that map.
+    void setupForFreeplay(const MapIdentifier& map, const std::string& freeplayVariant)
+    {
+        mMap = map;
+        mFreeplayVariant = freeplayVariant;
+    }
+    const MapIdentifier& getMap() const { return mMap; }
+    const std::string& getFreeplayVariant() const { return mFreeplayVariant; }
+
 private:
     std::uint32_t mGameModeType = GAME_MODE_CAMPAIGN;
+    MapIdentifier mMap;
+    std::string mFreeplayVariant;
 };
 
 } // namespace em5

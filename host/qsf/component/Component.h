@@ -32,6 +32,9 @@ public:
     const camp::Class& getCampClass() const;
     // Its name, or the type id for a class camp does not know.
     std::string campClassName() const;
+    // Sets reflected properties from a text of name="value" pairs separated by blanks
+    // (values unescaped); false when the text is malformed or a property refuses its value.
+    bool setPropertyValuesByString(const std::string& values);
 
     // The host starts a component when its map starts in a game and shuts it down before
     // the map goes; false from onStartup means the component did not start.

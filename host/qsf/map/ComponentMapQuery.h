@@ -16,6 +16,20 @@ class ComponentMapQuery
 public:
     explicit ComponentMapQuery(const Map& map) : mMap(map) {}
 
+    // Every component of that id, whatever its class.
+    std::vector<Component*> getAllInstancesById(std::uint32_t componentId) const
+    {
+        std::vector<Component*> instances;
+        for (Entity* entity : mMap.getEntities())
+        {
+            if (Component* component = entity->getComponentById(componentId); component != nullptr)
+            {
+                instances.push_back(component);
+            }
+        }
+        return instances;
+    }
+
     template <typename T> std::vector<T*> getAllInstancesById() const
     {
         std::vector<T*> instances;

@@ -13,6 +13,7 @@
 #include "qsf/component/MovableComponent.h"
 #include "qsf/component/TransformComponent.h"
 #include "qsf/game/Command.h"
+#include "qsf/game/TimeOfDayComponent.h"
 #include "qsf/game/link/BoneToBoneLinkComponent.h"
 #include "qsf/link/LinkComponent.h"
 #include "qsf/logic/Action.h"
@@ -64,6 +65,7 @@ void declareHostCampClasses()
         declareHostComponent<MetadataComponent>("qsf::MetadataComponent")
             .property("Name", &MetadataComponent::getName, &MetadataComponent::setName)
             .property("Description", &MetadataComponent::getDescription, &MetadataComponent::setDescription);
+        declareHostComponent<game::TimeOfDayComponent>("qsf::game::TimeOfDayComponent");
         declareHostComponent<em5::TreeComponent>("em5::TreeComponent");
         declareHostComponent<em5::BuildingComponent>("em5::BuildingComponent")
             .property("Lights", &em5::BuildingComponent::getLightIds);

@@ -14,8 +14,14 @@ public:
     Component* getCameraComponent() const { return mCameraComponent; }
     void setCameraComponent(Component* cameraComponent) { mCameraComponent = cameraComponent; }
 
+    // In pixels.
+    int getWidth() const { return mWidth; }
+    int getHeight() const { return mHeight; }
+
 private:
     Component* mCameraComponent = nullptr;
+    int mWidth = 1920;
+    int mHeight = 1080;
 };
 
 } // namespace qsf

@@ -3,8 +3,10 @@
 #include "qsf/map/Map.h"
 #include "qsf/window/RenderWindow.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -50,6 +52,20 @@ public:
         }
         response.position = *hit;
         return true;
+    }
+
+    // The same ray through a point given from 0 to 1 across the window, from the top left.
+    bool getFirstHitByRenderWindowNormalizedPosition(const RenderWindow& renderWindow,
+                                                     const glm::vec2& normalizedPosition,
+                                                     RayMapQueryResponse& response,
+                                                     const std::set<std::uint64_t>* ignoredEntityIds) const
+    {
+        // Rounded, so a pixel's own normalized position leads back to that pixel.
+        const int x =
+            static_cast<int>(std::lround(normalizedPosition.x * static_cast<float>(renderWindow.getWidth())));
+        const int y = static_cast<int>(
+            std::lround(normalizedPosition.y * static_cast<float>(renderWindow.getHeight())));
+        return getFirstHitByRenderWindow(renderWindow, x, y, response, ignoredEntityIds);
     }
 
 private:

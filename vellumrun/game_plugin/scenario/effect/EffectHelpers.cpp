@@ -1,6 +1,7 @@
 #include "scenario/effect/EffectHelpers.h"
 
 #include "qsf/Qsf.h"
+#include "qsf/map/query/GroundMapQuery.h"
 #include "qsf/math/EulerAngles.h"
 
 #include <cmath>
@@ -38,6 +39,17 @@ bool readVectorText(ScenarioHandler& handler, const Parameter& text, glm::vec3& 
 glm::quat rotationFromDegrees(const glm::vec3& degrees)
 {
     return qsf::EulerAngles::eulerToQuaternion(degrees * DEGREES_TO_RADIANS, qsf::EulerAngles::YXZr);
+}
+
+glm::vec3 onGroundOfMainMap(glm::vec3 point)
+{
+    float height = 0.0f;
+    if (qsf::Qsf* host = qsf::Qsf::instance(); host != nullptr)
+    {
+        qsf::GroundMapQuery(host->getMainMap(), 0xFFFFFFFFu).getHeightAt(point, height, true);
+    }
+    point.y = height;
+    return point;
 }
 
 std::int32_t truncateToInt32(float value)

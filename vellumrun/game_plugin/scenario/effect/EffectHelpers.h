@@ -47,6 +47,12 @@ bool readVectorText(ScenarioHandler& handler, const Parameter& text, glm::vec3& 
 inline constexpr float DEGREES_TO_RADIANS = 0.017453292f;
 glm::quat rotationFromDegrees(const glm::vec3& degrees);
 
+// What effects ask a ray query for: the point it hits.
+inline constexpr std::uint32_t RAY_HIT_POSITION = 4;
+// The point with its height replaced by the main map's ground height there (0 where
+// no ground is found).
+glm::vec3 onGroundOfMainMap(glm::vec3 point);
+
 // Truncates toward zero. NaN gives 0 and values beyond the int range give its nearest
 // end, so a script's number never makes the conversion undefined.
 std::int32_t truncateToInt32(float value);

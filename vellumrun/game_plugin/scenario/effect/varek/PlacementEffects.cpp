@@ -21,7 +21,6 @@
 #include "qsf/game/link/BoneToBoneLinkComponent.h"
 #include "qsf/link/LinkComponent.h"
 #include "qsf/logic/ActionComponent.h"
-#include "qsf/map/query/GroundMapQuery.h"
 #include "qsf/map/query/RayMapQuery.h"
 #include "qsf/math/EulerAngles.h"
 #include "qsf/message/MessageConfiguration.h"
@@ -218,14 +217,11 @@ bool groundPointUnderMouse(glm::vec3& point)
         return false;
     }
     const glm::vec2 mouse = host->getInputSystem().getMouse().getPosition();
-    qsf::RayMapQueryResponse response(4);
+    qsf::RayMapQueryResponse response(RAY_HIT_POSITION);
     qsf::RayMapQuery(host->getMainMap())
         .getFirstHitByRenderWindow(application->getRenderWindow(), static_cast<int>(mouse.x),
                                    static_cast<int>(mouse.y), response, nullptr);
-    point = response.position;
-    float height = 0.0f;
-    qsf::GroundMapQuery(host->getMainMap(), 0xFFFFFFFFu).getHeightAt(point, height, true);
-    point.y = height;
+    point = onGroundOfMainMap(response.position);
     return true;
 }
 

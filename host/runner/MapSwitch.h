@@ -1,0 +1,16 @@
+#pragma once
+
+namespace qsf
+{
+class Qsf;
+}
+
+namespace host::runner
+{
+
+// Between frames, carries out a game start that a script asked for: the running game
+// ends, the map the session is set up for is loaded and the new game starts. A map no
+// mounted mod holds is refused and the game goes on. Each step is shown as "[MAP] ...".
+void switchMapWhenAsked(qsf::Qsf& host);
+
+} // namespace host::runner

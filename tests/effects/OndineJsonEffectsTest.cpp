@@ -1,0 +1,326 @@
+#include "EffectsFixture.h"
+
+#include "scenario/runtime/WorkingFolderPath.h"
+
+#include <boost/property_tree/ptree.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using Tokens = std::vector<std::string>;
+
+// JSON files are relative to the working folder: each test works in a folder of its own.
+class OndineJsonEffectsTest : public effects_testing::EffectsFixture
+{
+protected:
+    OndineJsonEffectsTest() : mPreviousFolder(fs::current_path()) { fs::current_path(temporaryFolder()); }
+    ~OndineJsonEffectsTest() override { fs::current_path(mPreviousFolder); }
+
+    static std::string readFile(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream content;
+        content << in.rdbuf();
+        return content.str();
+    }
+    static void writeFile(const std::string& file, const std::string& content)
+    {
+        std::ofstream(file, std::ios::binary) << content;
+    }
+
+    std::vector<std::string> errorLines()
+    {
+        std::vector<std::string> lines;
+        for (const auto& line : log().getLines())
+        {
+            if (line.severity == qsf::LOG_ERROR)
+            {
+                lines.push_back(line.text);
+            }
+        }
+        return lines;
+    }
+
+    std::vector<std::string> valueList(const std::string& name)
+    {
+        const std::vector<std::string>* list = handler->valueLists.find(name);
+        return list != nullptr ? *list : std::vector<std::string>{"<none>"};
+    }
+    std::vector<std::uint64_t> entityList(const std::string& name)
+    {
+        const std::vector<std::uint64_t>* list = handler->entityLists.find(name);
+        return list != nullptr ? *list : std::vector<std::uint64_t>{12345};
+    }
+
+private:
+    fs::path mPreviousFolder;
+};
+
+constexpr std::uint64_t NO_ID = ~std::uint64_t(0);
+
+TEST_F(OndineJsonEffectsTest, WritesObjectsArraysDottedPathsAndRepeatedKeysAsTheLibraryDoes)
+{
+    for (const Tokens& command : std::vector<Tokens>{
+             {"CreateJsonRoot", "save"},
+             {"AddValueToRoot", "save", "name", "Harbour"},
+             {"AddValueToRoot", "save", "crane.height", "12.5"},
+             // The same path again keeps one key, with the later value.
+             {"AddValueToRoot", "save", "name", "svar(quay"},
+             {"AddValueToValueList", "cargo", "crate"},
+             {"AddValueToValueList", "cargo", "palm"},
+             {"AddValueToValueList", "cargo", "crate"},
+             // An array added twice at one path writes the key twice.
+             {"AddValueListToRoot", "save", "hold.cargo", "cargo"},
+             {"AddValueListToRoot", "save", "hold.cargo", "cargo"},
+             {"AddValueListToRoot", "save", "empty", "never_filled"},
+             {"WriteJson", "save", "save.json"},
+             {"WriteJson", "untouched", "empty.json"},
+         })
+    {
+        handler->SetStringVariable("quay", "Quay 1");
+        run(command);
+    }
+    EXPECT_EQ(readFile("save.json"), "{\n"
+                                     "    \"name\": \"Quay 1\",\n"
+                                     "    \"crane\": {\n"
+                                     "        \"height\": \"12.5\"\n"
+                                     "    },\n"
+                                     "    \"hold\": {\n"
+                                     "        \"cargo\": [\n"
+                                     "            \"crate\",\n"
+                                     "            \"palm\"\n"
+                                     "        ],\n"
+                                     "        \"cargo\": [\n"
+                                     "            \"crate\",\n"
+                                     "            \"palm\"\n"
+                                     "        ]\n"
+                                     "    },\n"
+                                     "    \"empty\": \"\"\n"
+                                     "}\n");
+    EXPECT_EQ(readFile("empty.json"), "{\n}\n");
+    EXPECT_TRUE(log().getLines().empty());
+}
+
+TEST_F(OndineJsonEffectsTest, CreateJsonRootEmptiesATreeAndAnOverwrittenFileHoldsOnlyTheNewTree)
+{
+    writeFile("save.json", "{\"old\": \"a much longer text than the new file holds\"}");
+    run(Tokens{"AddValueToRoot", "save", "a", "1"});
+    run(Tokens{"CreateJsonRoot", "save"});
+    run(Tokens{"AddValueToRoot", "save", "b", "2"});
+    run(Tokens{"WriteJson", "save", "save.json"});
+    EXPECT_EQ(readFile("save.json"), "{\n    \"b\": \"2\"\n}\n");
+}
+
+TEST_F(OndineJsonEffectsTest, ReadsNumbersBooleansNullAndNestedArraysIntoVariablesAndLists)
+{
+    writeFile("in.json", R"({"count": 3, "ratio": 2.5, "open": true, "shut": 0, "nothing": null,
+        "label": "Quay", "crate": 12, "grid": [[1, 2], [3]],
+        "ids": [12, "x", 40, 12], "names": ["a", "b", "a"], "deep": {"er": {"est": "found"}}})");
+    handler->SetStringVariable("file", "in.json");
+    run(Tokens{"ReadJson", "tree", "svar(file"});
+    ASSERT_TRUE(log().getLines().empty());
+
+    struct Read
+    {
+        Tokens command;
+        std::string variable;
+        float number;
+    };
+    // Anything but the three named types reads a number, "int" without rounding.
+    for (const Read& read : std::vector<Read>{{{"count", "n1", "int"}, "n1", 3.0f},
+                                              {{"ratio", "n2", "int"}, "n2", 2.5f},
+                                              {{"ratio", "n3", "float"}, "n3", 2.5f},
+                                              {{"label", "n4", "float"}, "n4", 0.0f},
+                                              {{"missing", "n5", "float"}, "n5", 0.0f}})
+    {
+        Tokens command{"GetValueFromJson", "tree"};
+        command.insert(command.end(), read.command.begin(), read.command.end());
+        run(command);
+        const float* value = handler->numericVariables.find(read.variable);
+        ASSERT_NE(value, nullptr) << read.variable;
+        EXPECT_FLOAT_EQ(*value, read.number) << read.variable;
+    }
+
+    run(Tokens{"GetValueFromJson", "tree", "open", "b1", "bool"});
+    run(Tokens{"GetValueFromJson", "tree", "shut", "b2", "bool"});
+    run(Tokens{"GetValueFromJson", "tree", "label", "b3", "bool"});
+    EXPECT_TRUE(handler->GetBoolVariable("b1"));
+    EXPECT_FALSE(handler->GetBoolVariable("b2"));
+    EXPECT_FALSE(handler->GetBoolVariable("b3"));
+
+    run(Tokens{"GetValueFromJson", "tree", "nothing", "s1"});
+    run(Tokens{"GetValueFromJson", "tree", "deep.er.est", "s2", "std::string"});
+    run(Tokens{"GetValueFromJson", "tree", "missing", "s3", "std::string"});
+    EXPECT_EQ(*handler->stringVariables.find("s1"), "null");
+    EXPECT_EQ(*handler->stringVariables.find("s2"), "found");
+    EXPECT_EQ(*handler->stringVariables.find("s3"), "");
+
+    // One id replaces the list; a missing one is all bits set.
+    handler->AddEntityToList("one", 7);
+    run(Tokens{"GetValueFromJson", "tree", "crate", "one", "uint64"});
+    run(Tokens{"GetValueFromJson", "tree", "missing", "none", "uint64"});
+    EXPECT_EQ(entityList("one"), std::vector<std::uint64_t>{12});
+    EXPECT_EQ(entityList("none"), std::vector<std::uint64_t>{NO_ID});
+
+    // Lists are emptied first and hold each element once; an element that is no id is
+    // reported by the reader and stands as all bits set.
+    handler->AddValueToValueList("names", "old");
+    run(Tokens{"GetValueFromJson", "tree", "names", "names", "std::string", "true"});
+    EXPECT_EQ(valueList("names"), (std::vector<std::string>{"a", "b"}));
+    run(Tokens{"GetValueFromJson", "tree", "ids", "ids", "uint64", "true"});
+    EXPECT_EQ(entityList("ids"), (std::vector<std::uint64_t>{12, NO_ID, 40}));
+    EXPECT_EQ(infoLines(), (std::vector<std::string>{"x", "Cant cast your property: uint64 from JSON. Using "
+                                                          "18446744073709551615."}));
+    run(Tokens{"GetValueFromJson", "tree", "ids", "nothing_happens", "float", "true"});
+    EXPECT_EQ(handler->numericVariables.find("nothing_happens"), nullptr);
+
+    // Nested arrays are arrays of arrays: elements with empty keys.
+    const boost::property_tree::ptree tree = handler->GetJsonRoot("tree");
+    const boost::property_tree::ptree& grid = tree.get_child("grid");
+    ASSERT_EQ(grid.size(), 2u);
+    EXPECT_EQ(grid.begin()->first, "");
+    EXPECT_EQ(grid.begin()->second.size(), 2u);
+    EXPECT_EQ(grid.begin()->second.back().second.data(), "2");
+    EXPECT_EQ(grid.back().second.front().second.data(), "3");
+}
+
+TEST_F(OndineJsonEffectsTest, AFileThatCannotBeReadOrWrittenIsLoggedAndChangesNothing)
+{
+    writeFile("broken.json", "{\"a\": [1, 2");
+    writeFile("kept.json", "{\"kept\": \"yes\"}");
+    fs::create_directory("folder");
+    run(Tokens{"AddValueToRoot", "tree", "before", "1"});
+
+    run(Tokens{"ReadJson", "tree", "missing.json"});
+    run(Tokens{"ReadJson", "tree", "broken.json"});
+    run(Tokens{"ReadJson", "tree", "folder"});
+    EXPECT_EQ(handler->GetJsonRoot("tree").get<std::string>("before"), "1");
+
+    // A node holding both a text and children cannot be written; the file stays as it was.
+    run(Tokens{"AddValueToRoot", "tree", "crane", "tall"});
+    run(Tokens{"AddValueToRoot", "tree", "crane.height", "12"});
+    run(Tokens{"WriteJson", "tree", "kept.json"});
+    EXPECT_EQ(readFile("kept.json"), "{\"kept\": \"yes\"}");
+    run(Tokens{"WriteJson", "other", "folder"});
+    run(Tokens{"WriteJson", "other", "no_such_folder/out.json"});
+
+    // List mode on a path that is not in the tree keeps the list.
+    handler->AddValueToValueList("names", "old");
+    run(Tokens{"GetValueFromJson", "tree", "no.such.path", "names", "std::string", "true"});
+    EXPECT_EQ(valueList("names"), std::vector<std::string>{"old"});
+
+    const std::vector<std::string> errors = errorLines();
+    ASSERT_EQ(errors.size(), 7u);
+    const std::vector<std::string> starts = {
+        "ReadJsonEffect: cant read missing.json into the tree tree: ",
+        "ReadJsonEffect: cant read broken.json into the tree tree: ",
+        "ReadJsonEffect: cant read folder into the tree tree: ",
+        "WriteJsonEffect: cant write the tree tree into kept.json: ",
+        "WriteJsonEffect: cant write the tree other into folder: ",
+        "WriteJsonEffect: cant write the tree other into no_such_folder/out.json: ",
+        "GetValueFromJsonEffect: the tree tree has no array at no.such.path",
+    };
+    for (std::size_t index = 0; index < starts.size(); ++index)
+    {
+        EXPECT_EQ(errors[index].rfind(starts[index], 0), 0u) << errors[index];
+    }
+    EXPECT_FALSE(fs::exists("no_such_folder"));
+}
+
+TEST_F(OndineJsonEffectsTest, FilesOutsideTheWorkingFolderAreRefused)
+{
+    const fs::path outside = temporaryFolder().parent_path() / "outside.json";
+    writeFile(outside.string(), "{\"secret\": \"1\"}");
+    for (const std::string& path :
+         {outside.string(), std::string("../outside.json"), std::string("a/../../outside.json")})
+    {
+        log().clear();
+        run(Tokens{"AddValueToRoot", "tree", "x", "1"});
+        run(Tokens{"WriteJson", "tree", path});
+        run(Tokens{"ReadJson", "tree", path});
+        EXPECT_EQ(errorLines(),
+                  (std::vector<std::string>{
+                      "WriteJsonEffect: the file " + path + " is outside the working folder and is not used",
+                      "ReadJsonEffect: the file " + path + " is outside the working folder and is not used"}))
+            << path;
+        EXPECT_EQ(handler->GetJsonRoot("tree").count("secret"), 0u) << path;
+    }
+    EXPECT_EQ(readFile(outside.string()), "{\"secret\": \"1\"}");
+    fs::remove(outside);
+
+    // Paths that stay inside, also through a folder, are used.
+    fs::create_directory("saves");
+    run(Tokens{"WriteJson", "tree", "saves/../saves/./slot.json"});
+    EXPECT_TRUE(fs::exists("saves/slot.json"));
+
+    for (const auto& [path, inside] : std::vector<std::pair<std::string, bool>>{{"a.json", true},
+                                                                                {"./a.json", true},
+                                                                                {"a/b/../c.json", true},
+                                                                                {"a/..", false},
+                                                                                {".", false},
+                                                                                {"", false},
+                                                                                {"../a.json", false},
+                                                                                {"/a.json", false}})
+    {
+        EXPECT_EQ(script::staysInWorkingFolder(path), inside) << path;
+    }
+}
+
+TEST_F(OndineJsonEffectsTest, ParametersLeftAtTheirSentinelsAreReportedAndChangeNothing)
+{
+    struct Case
+    {
+        Tokens command;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {{"CreateJsonRoot"}, "CreateJsonRootEffect::RootName was not found"},
+        {{"WriteJson", "no_root", "a.json"}, "WriteJsonEffect::RootName was not found"},
+        {{"ReadJson"}, "ReadJsonEffect::RootName was not found"},
+        {{"ReadJson", "tree"}, "ReadJsonEffect::fileName was not found"},
+        {{"AddValueToRoot", "no_root", "a", "1"}, "AddValueToRootEffect::RootName was not found"},
+        {{"AddValueToRoot", "tree"}, "AddValueToRootEffect::VaraibleName was not found"},
+        {{"AddValueListToRoot"}, "AddValueListToRootEffect::RootName was not found"},
+        {{"AddValueListToRoot", "tree", "no_var", "list"},
+         "AddValueListToRootEffect::VariableName was not found"},
+        {{"AddValueListToRoot", "tree", "a"}, "AddValueListToRootEffect::ValueList was not found"},
+        {{"AddValueToValueList"}, "AddValueToValueListEffect::ValueListName was not found"},
+        {{"AddValueToValueList", "list"}, "AddValueToValueListEffect::Value was not found"},
+        // A string variable holding the sentinel counts as not given.
+        {{"AddValueToValueList", "list", "svar(holds_sentinel"},
+         "AddValueToValueListEffect::Value was not found"},
+        {{"GetValueFromJson"}, "GetValueFromJsonEffect::RootName was not found"},
+        {{"GetValueFromJson", "tree"}, "GetValueFromJsonEffect::Variable was not found"},
+        {{"GetValueFromJson", "tree", "a"}, "GetValueFromJsonEffect::SaveVariable was not found"},
+    };
+    handler->SetStringVariable("holds_sentinel", "no_value");
+    for (const Case& c : cases)
+    {
+        log().clear();
+        run(c.command);
+        EXPECT_EQ(errorLines(), std::vector<std::string>{c.line}) << c.command[0];
+    }
+    EXPECT_TRUE(handler->jsonRoots.empty());
+    EXPECT_EQ(handler->valueLists.find("list"), nullptr);
+
+    // A file name left out reports only after the tree was created empty.
+    log().clear();
+    run(Tokens{"WriteJson", "fresh"});
+    EXPECT_EQ(errorLines(), std::vector<std::string>{"WriteJsonEffect::FileName was not found"});
+    EXPECT_NE(handler->jsonRoots.find("fresh"), nullptr);
+
+    // A value that is a string-variable reference adds that variable's value.
+    handler->SetStringVariable("cargo", "crate");
+    run(Tokens{"AddValueToValueList", "list", "svar(cargo"});
+    EXPECT_EQ(valueList("list"), std::vector<std::string>{"crate"});
+}
+
+} // namespace

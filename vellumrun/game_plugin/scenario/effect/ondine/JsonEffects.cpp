@@ -1,0 +1,327 @@
+#include "scenario/effect/ondine/JsonEffects.h"
+
+#include "scenario/effect/ondine/OndineHelpers.h"
+
+#include "plugin/Log.h"
+#include "scenario/effect/ondine/ScenarioEffects_Ondine.h"
+#include "scenario/runtime/ScenarioHandler.h"
+#include "scenario/runtime/WorkingFolderPath.h"
+#include "json/CheckedJson.h"
+
+#include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace script
+{
+
+namespace ondine
+{
+
+namespace
+{
+const char* const TREE_DESCRIPTION = "the name of the script's JSON tree, as written";
+} // namespace
+
+Effect* createCreateJsonRoot(const Tokens& tokens)
+{
+    auto* record = newRecord<CreateJsonRootEffect>(
+        "JSON",
+        "Create a new object of boost::property_tree::ptree,<br>It is required to write or read a json - "
+        "file");
+    record->root = readText(tokens, 1, "no_root", "Property Tree Root", TREE_DESCRIPTION);
+    return record;
+}
+
+Effect* createWriteJson(const Tokens& tokens)
+{
+    auto* record = newRecord<WriteJsonEffect>(
+        "JSON", "Write the object of boost::property_tree::ptree into a json-file");
+    record->root = readText(tokens, 1, "no_root", "Property Tree Root", TREE_DESCRIPTION);
+    record->jsonFile = readText(tokens, 2, "no_file", "JsonFile",
+                                "path of the file inside the working folder (string variables replaced); "
+                                "created or overwritten");
+    return record;
+}
+
+Effect* createAddValueToRoot(const Tokens& tokens)
+{
+    auto* record = newRecord<AddValueToRootEffect>("JSON", "Add a new variable with value to a ptree-object");
+    record->root = readText(tokens, 1, "no_root", "Property Tree Root", TREE_DESCRIPTION);
+    record->variable =
+        readText(tokens, 2, "no_var", "Variable", "path of the value in the tree, its parts joined by dots");
+    record->value = readText(tokens, 3, "", "Value", "the value (string variables replaced)");
+    return record;
+}
+
+Effect* createAddValueListToRoot(const Tokens& tokens)
+{
+    auto* record =
+        newRecord<AddValueListToRootEffect>("JSON", "Add a new valueList to a ptree-object (see our Wiki)");
+    record->root = readText(tokens, 1, "no_root", "Property Tree Root", TREE_DESCRIPTION);
+    record->variable = readText(tokens, 2, "no_var", "Variable",
+                                "path at which the array is added, its parts joined by dots");
+    record->valueList = readText(tokens, 3, "no_list", "ValueList", "the name of the value list to copy");
+    return record;
+}
+
+Effect* createAddValueToValueList(const Tokens& tokens)
+{
+    auto* record = newRecord<AddValueToValueListEffect>(
+        "JSON", "add a certain value to a valueList, not existing valueLists are created,<br>a valueList can "
+                "contain an endless count of values");
+    record->valueList = readText(tokens, 1, "no_list", "ValueList", "the name of the value list");
+    record->value = readText(tokens, 2, "no_value", "Value", "the text to add (string variables replaced)");
+    return record;
+}
+
+Effect* createReadJson(const Tokens& tokens)
+{
+    auto* record =
+        newRecord<ReadJsonEffect>("JSON", "Read a json-file into the object of boost::property_tree::ptree");
+    record->root = readText(tokens, 1, "no_root", "Property Tree Root", TREE_DESCRIPTION);
+    record->fileName =
+        readText(tokens, 2, "no_file", "FileName",
+                 "path of the JSON file inside the working folder (string variables replaced)");
+    return record;
+}
+
+Effect* createGetValueFromJson(const Tokens& tokens)
+{
+    auto* record =
+        newRecord<GetValueFromJsonEffect>("JSON", "Get a value out of a boost::property_tree::ptree-object");
+    record->root = readText(tokens, 1, "no_root", "Property Tree Root", TREE_DESCRIPTION);
+    record->variable = readText(tokens, 2, "no_var", "Variable",
+                                "path of the value (or of the array) in the tree, its parts joined by dots");
+    record->saveVariable = readText(tokens, 3, "no_var", "SaveVariable",
+                                    "the variable, entity list or value list that receives the result");
+    record->dataType = readText(tokens, 4, "std::string", "DatatType",
+                                "std::string, bool, uint64, or anything else for a number");
+    record->isList = readFlag(tokens, 5, false, "isList");
+    return record;
+}
+
+} // namespace ondine
+
+namespace
+{
+
+namespace pt = boost::property_tree;
+using ondine::missing;
+
+// A file a script names is refused, with a line, when it leaves the working folder.
+bool refusedPath(const char* recordType, const std::string& path)
+{
+    if (staysInWorkingFolder(path))
+    {
+        return false;
+    }
+    VELLUMRUN_LOG(qsf::LOG_ERROR,
+                  recordType << ": the file " << path << " is outside the working folder and is not used");
+    return true;
+}
+
+// The whole text is written only once the tree has been turned into JSON, so a tree
+// that cannot be written leaves a file of that name as it was.
+void writeTree(const std::string& path, const pt::ptree& tree)
+{
+    std::ostringstream text;
+    pt::write_json(text, tree, true);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file || !(file << text.str()) || !file.flush())
+    {
+        throw pt::json_parser_error("cannot write file", path, 0);
+    }
+}
+
+} // namespace
+
+void ScenarioEffects_Ondine::CreateJsonRoot(ondine::CreateJsonRootEffect& record, const EffectContext&)
+{
+    if (missing(record.root, "no_root", "CreateJsonRootEffect::RootName was not found"))
+    {
+        return;
+    }
+    handler->SetJsonRoot(record.root.text(), pt::ptree());
+}
+
+void ScenarioEffects_Ondine::WriteJson(ondine::WriteJsonEffect& record, const EffectContext&)
+{
+    if (missing(record.root, "no_root", "WriteJsonEffect::RootName was not found"))
+    {
+        return;
+    }
+    const std::string path = record.jsonFile.resolvedText(*handler);
+    const pt::ptree tree = handler->GetJsonRoot(record.root.text());
+    if (path == "no_file")
+    {
+        VELLUMRUN_LOG(qsf::LOG_ERROR, "WriteJsonEffect::FileName was not found");
+        return;
+    }
+    if (refusedPath("WriteJsonEffect", path))
+    {
+        return;
+    }
+    try
+    {
+        writeTree(path, tree);
+    }
+    catch (const std::exception& error)
+    {
+        VELLUMRUN_LOG(qsf::LOG_ERROR, "WriteJsonEffect: cant write the tree "
+                                          << record.root << " into " << path << ": " << error.what());
+    }
+}
+
+void ScenarioEffects_Ondine::ReadJson(ondine::ReadJsonEffect& record, const EffectContext&)
+{
+    if (missing(record.root, "no_root", "ReadJsonEffect::RootName was not found"))
+    {
+        return;
+    }
+    const std::string path = record.fileName.resolvedText(*handler);
+    if (path == "no_file")
+    {
+        VELLUMRUN_LOG(qsf::LOG_ERROR, "ReadJsonEffect::fileName was not found");
+        return;
+    }
+    // Created empty when missing, also when the file cannot be read.
+    handler->GetJsonRoot(record.root.text());
+    if (refusedPath("ReadJsonEffect", path))
+    {
+        return;
+    }
+    // Parsed apart, so a file that cannot be read leaves the tree as it was.
+    pt::ptree tree;
+    try
+    {
+        vellumrun::json::readJsonFile(path, tree);
+    }
+    catch (const std::exception& error)
+    {
+        VELLUMRUN_LOG(qsf::LOG_ERROR, "ReadJsonEffect: cant read " << path << " into the tree " << record.root
+                                                                   << ": " << error.what());
+        return;
+    }
+    handler->SetJsonRoot(record.root.text(), std::move(tree));
+}
+
+void ScenarioEffects_Ondine::AddValueToRoot(ondine::AddValueToRootEffect& record, const EffectContext&)
+{
+    if (missing(record.root, "no_root", "AddValueToRootEffect::RootName was not found") ||
+        missing(record.variable, "no_var", "AddValueToRootEffect::VaraibleName was not found"))
+    {
+        return;
+    }
+    const std::string value = record.value.resolvedText(*handler);
+    pt::ptree tree = handler->GetJsonRoot(record.root.text());
+    tree.put(record.variable.text(), value);
+    handler->SetJsonRoot(record.root.text(), std::move(tree));
+}
+
+void ScenarioEffects_Ondine::AddValueListToRoot(ondine::AddValueListToRootEffect& record,
+                                                const EffectContext&)
+{
+    if (missing(record.root, "no_root", "AddValueListToRootEffect::RootName was not found") ||
+        missing(record.variable, "no_var", "AddValueListToRootEffect::VariableName was not found") ||
+        missing(record.valueList, "no_list", "AddValueListToRootEffect::ValueList was not found"))
+    {
+        return;
+    }
+    pt::ptree tree = handler->GetJsonRoot(record.root.text());
+    pt::ptree array;
+    for (const std::string& value : handler->GetValueList(record.valueList.text()))
+    {
+        array.push_back(pt::ptree::value_type("", pt::ptree(value)));
+    }
+    // Added beside a child of the same key, never in its place.
+    tree.add_child(record.variable.text(), array);
+    handler->SetJsonRoot(record.root.text(), std::move(tree));
+}
+
+void ScenarioEffects_Ondine::AddValueToValueList(ondine::AddValueToValueListEffect& record,
+                                                 const EffectContext&)
+{
+    if (missing(record.valueList, "no_list", "AddValueToValueListEffect::ValueListName was not found"))
+    {
+        return;
+    }
+    std::string value = record.value.resolvedText(*handler);
+    if (value == "no_value")
+    {
+        VELLUMRUN_LOG(qsf::LOG_ERROR, "AddValueToValueListEffect::Value was not found");
+        return;
+    }
+    handler->AddValueToValueList(record.valueList.text(), std::move(value));
+}
+
+void ScenarioEffects_Ondine::GetValueFromJson(ondine::GetValueFromJsonEffect& record, const EffectContext&)
+{
+    if (missing(record.root, "no_root", "GetValueFromJsonEffect::RootName was not found") ||
+        missing(record.variable, "no_var", "GetValueFromJsonEffect::Variable was not found") ||
+        missing(record.saveVariable, "no_var", "GetValueFromJsonEffect::SaveVariable was not found"))
+    {
+        return;
+    }
+    const pt::ptree tree = handler->GetJsonRoot(record.root.text());
+    const std::string& path = record.variable.text();
+    const std::string& target = record.saveVariable.text();
+    constexpr std::uint64_t NO_ID = ~std::uint64_t(0);
+    if (!record.isList)
+    {
+        if (record.dataType == "std::string")
+        {
+            handler->SetStringVariable(target, tree.get<std::string>(path, ""));
+        }
+        else if (record.dataType == "bool")
+        {
+            handler->SetBoolVariable(target, tree.get<bool>(path, false));
+        }
+        else if (record.dataType == "uint64")
+        {
+            handler->ClearEntityList(target, false);
+            handler->AddEntityToList(target, tree.get<std::uint64_t>(path, NO_ID));
+        }
+        else
+        {
+            handler->SetNumericVariable(target, tree.get<float>(path, 0.0f));
+        }
+        return;
+    }
+    if (!(record.dataType == "std::string") && !(record.dataType == "uint64"))
+    {
+        return;
+    }
+    const boost::optional<const pt::ptree&> array = tree.get_child_optional(path);
+    if (!array)
+    {
+        // The list keeps what it held.
+        VELLUMRUN_LOG(qsf::LOG_ERROR,
+                      "GetValueFromJsonEffect: the tree " << record.root << " has no array at " << path);
+        return;
+    }
+    if (record.dataType == "std::string")
+    {
+        handler->valueLists.getOrCreate(target).clear();
+        for (const pt::ptree::value_type& element : *array)
+        {
+            handler->AddValueToValueList(target, element.second.data());
+        }
+        return;
+    }
+    handler->ClearEntityList(target, false);
+    for (const pt::ptree::value_type& element : *array)
+    {
+        handler->AddEntityToList(target, getParameter<uint64>(std::vector<std::string>{element.second.data()},
+                                                              0, NO_ID, "uint64 from JSON", ""));
+    }
+}
+
+} // namespace script
