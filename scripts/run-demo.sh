@@ -18,4 +18,5 @@ cd "$build/play"
 # Scripts name files relative to the working folder; the demo's reach its mods as mods/.
 ln -sfn "$root/examples/mods" mods
 exec "$build/bin/vellumrun-host" --plugins "$build/lib" --mods "$root/examples/mods" \
-    --map demo/map/harbour --seconds 4 --log-level INFO "$@"
+    --map demo/map/harbour --seconds 4 --log-level INFO \
+    --input "$root/examples/mods/demo/input/harbour.txt" "$@"

@@ -4,12 +4,20 @@
 #include "scenario/runtime/Script.h"
 #include "scenario/runtime/ScriptFileParser.h"
 
+#include "component/MultiplayerSynchronizationHelperComponent.h"
+#include "component/MultiplayerSynchronizationMasterComponent.h"
+#include "scenario/runtime/MapScript.h"
+#include "scenario/runtime/ScenarioHandler.h"
+
+#include "em5/game/Game.h"
 #include "em5/job/Jobs.h"
 #include "em5/message/Messages.h"
 #include "em5/mod/ModFolders.h"
+#include "em5/network/NetworkManager.h"
 #include "qsf/Qsf.h"
 #include "qsf/asset/Asset.h"
 #include "qsf/asset/AssetManager.h"
+#include "qsf/component/TransformComponent.h"
 #include "qsf/map/MapFile.h"
 #include "qsf/message/MessageConfiguration.h"
 #include "qsf/plugin/Plugin.h"
@@ -105,7 +113,124 @@ void tickFrames(qsf::Qsf& host, int frames)
     }
 }
 
+// camp's registry cannot forget a class, so the plug-in is installed once per process.
+qsf::Plugin& installedPlugin()
+{
+    static qsf::Plugin* const plugin = []
+    {
+        qsf::Qsf installer;
+        qsf::Plugin* created = CreatePluginInstance_vellumrun();
+        created->install();
+        return created;
+    }();
+    return *plugin;
+}
+
+void addSynchronizedEntities(qsf::Map& map)
+{
+    map.createEntityWithId(0);
+    map.createEntityWithId(4)->createComponent<qsf::TransformComponent>();
+    for (const std::uint64_t slave : {2u, 3u})
+    {
+        auto* helper = map.createEntityWithId(slave)
+                           ->createComponent<script::MultiplayerSynchronizationHelperComponent>();
+        helper->SetComponentName("qsf::TransformComponent");
+        helper->SetPropertyName("Position");
+        helper->synchronizedEntityId = 4;
+    }
+    map.createEntityWithId(1)
+        ->createComponent<script::MultiplayerSynchronizationMasterComponent>()
+        ->slaveIds = {2, 3};
+}
+
+void runOrderScript()
+{
+    writeFile(scratch() / "mp.txt",
+              "InitNewTrigger(\"Order\", true, false, MP_GUI_Sync);\n"
+              "InitConditions();\n"
+              "GUISync_SetCallersAndTargetCondition(\"1 2\", \"3\");\n"
+              "InitEffects();\n"
+              "GUISync_ReadCallersAndTargetEffect(\"Callers\", \"Target\", \"Player\");\n");
+    auto* record = new script::MapScript();
+    record->mode = script::MAP_STARTUP;
+    record->script = script::ScriptFileParser().LoadScript((scratch() / "mp.txt").string(), "fuzz/mp.txt");
+    record->handler = new script::ScenarioHandler();
+    record->handler->SetScript(record->script);
+    record->handler->StartScript(0);
+    script::gMapScriptManager->mapScripts.push_back(record);
+}
+
+// Plays the peer the first byte chooses and hands it the rest of the bytes.
+template <typename Receive> void asPeer(const std::uint8_t* data, std::size_t size, Receive receive)
+{
+    if (size == 0)
+    {
+        return;
+    }
+    qsf::Plugin& plugin = installedPlugin();
+    qsf::Qsf host;
+    // The multiplayer log writes into the working folder.
+    const fs::path workFolder = fs::current_path();
+    fs::current_path(scratch());
+    host.setMode(qsf::HostMode::GAME);
+    host.setNetworkManagerPresent(true);
+    addSynchronizedEntities(host.getMainMap());
+    plugin.startup();
+    const bool client = (data[0] & 1u) != 0;
+    em5::PlayerManager& players = *em5::Game::getInstance()->getPlayerManager();
+    players.setLocalPlayer(client ? 1 : 0);
+    for (const std::uint32_t other : {client ? 0u : 1u, 2u, 3u})
+    {
+        players.addPlayer(other);
+    }
+    em5::NetworkManager& network = *host.getNetworkManager();
+    network.startSession(!client);
+    runOrderScript();
+
+    const std::vector<std::uint8_t> bytes(data + 1, data + size);
+    const std::size_t padding = (data[0] >> 1) & 7u;
+    const std::size_t bits = bytes.size() * 8 >= padding ? bytes.size() * 8 - padding : 0;
+    receive(network, bytes, bits);
+    tickFrames(host, 2);
+
+    plugin.shutdown();
+    host.setNetworkManagerPresent(false);
+    fs::current_path(workFolder);
+}
+
 } // namespace
+
+void scriptMessage(const std::uint8_t* data, std::size_t size)
+{
+    asPeer(data, size,
+           [](em5::NetworkManager& network, const std::vector<std::uint8_t>& bytes, std::size_t bits)
+           { network.receiveOperationMessage(48, bytes, bits); });
+}
+
+void logMessage(const std::uint8_t* data, std::size_t size)
+{
+    asPeer(data, size,
+           [](em5::NetworkManager& network, const std::vector<std::uint8_t>& bytes, std::size_t bits)
+           { network.receiveOperationMessage(140, bytes, bits); });
+}
+
+void dataCacheUpdate(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+    {
+        return;
+    }
+    std::vector<std::uint8_t> asClient(data, data + size);
+    asClient[0] |= 1u;
+    asPeer(asClient.data(), asClient.size(),
+           [](em5::NetworkManager& network, const std::vector<std::uint8_t>& bytes, std::size_t bits)
+           {
+               network.receiveDataCacheUpdate(bytes, bits, 1);
+               qsf::Clock clock;
+               clock.setSignalCounter(1);
+               network.applyDataCache(clock);
+           });
+}
 
 void scriptFile(const std::uint8_t* data, std::size_t size)
 {
@@ -164,14 +289,7 @@ void hostJson(const std::uint8_t* data, std::size_t size)
 
 void game(const std::uint8_t* data, std::size_t size)
 {
-    // camp's registry cannot forget a class, so the plug-in is installed once per process.
-    static qsf::Plugin* const plugin = []
-    {
-        qsf::Qsf installer;
-        qsf::Plugin* created = CreatePluginInstance_vellumrun();
-        created->install();
-        return created;
-    }();
+    qsf::Plugin* const plugin = &installedPlugin();
 
     writeFile(scriptFolder() / "MapScript.json",
               R"({"MapScripts": {"Fuzzed": {"Path": "game.txt", "Mode": "GAME_STARTUP", "Maps": ["All"]}}})");

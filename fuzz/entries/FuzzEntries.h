@@ -22,4 +22,16 @@ void hostJson(const std::uint8_t* data, std::size_t size);
 // that mod's map: install, start-up, game start, two simulated seconds, shut-down.
 void game(const std::uint8_t* data, std::size_t size);
 
+// Bytes another peer of a multiplayer session sent. The first byte chooses this peer's
+// side (bit 0: 0 host, 1 client) and how many bits of the last byte are not part of the
+// message (bits 1 to 3); the rest is the message. This peer runs a game with the
+// plug-in started, a script with a GUI-sync trigger "fuzz/mp.txt/Order", a core entity
+// and a synchronisation master (entity 1) with two slaves.
+// Operation message 48 (script instructions):
+void scriptMessage(const std::uint8_t* data, std::size_t size);
+// Operation message 140 (a line of the multiplayer log):
+void logMessage(const std::uint8_t* data, std::size_t size);
+// A data-cache update from the host, read and applied by a client (bit 0 is ignored).
+void dataCacheUpdate(const std::uint8_t* data, std::size_t size);
+
 } // namespace fuzz

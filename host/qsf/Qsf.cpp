@@ -3,7 +3,9 @@
 #include "em5/application/ZavudavorEda.h"
 #include "em5/game/Game.h"
 #include "em5/multiplayer/DataCacheItemFactory.h"
+#include "em5/network/NetworkManager.h"
 #include "em5/plugin/Plugin.h"
+#include "qsf/game/command/CommandSystem.h"
 #include "qsf/reflection/HostCampClasses.h"
 
 #include <stdexcept>
@@ -31,15 +33,23 @@ Qsf::Qsf()
     }
     declareHostCampClasses();
     mGameModule = std::make_unique<em5::Plugin>();
+    mGameLogicModule = std::make_unique<game::Plugin>();
     gInstance = this;
 }
 
 Qsf::~Qsf()
 {
+    // Session handlers belong to the plug-ins; they go before anything they might reach.
+    mNetworkManager.reset();
     // Entities go first, while the components they hold can still reach the host.
     mMainMap.clear();
     setMode(HostMode::EDITOR);
     gInstance = nullptr;
+}
+
+game::CommandManager& Qsf::getCommandManager()
+{
+    return mGameLogicModule->getCommandSystem().getCommandManager();
 }
 
 void Qsf::setLogSystemPresent(bool present)
@@ -51,6 +61,18 @@ void Qsf::setLogSystemPresent(bool present)
     else if (mLogSystem == nullptr)
     {
         mLogSystem = std::make_unique<LogSystem>();
+    }
+}
+
+void Qsf::setNetworkManagerPresent(bool present)
+{
+    if (!present)
+    {
+        mNetworkManager.reset();
+    }
+    else if (mNetworkManager == nullptr)
+    {
+        mNetworkManager = std::make_unique<em5::NetworkManager>();
     }
 }
 

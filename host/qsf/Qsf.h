@@ -2,14 +2,19 @@
 
 #include "qsf/asset/AssetManager.h"
 #include "qsf/asset/PrefabManager.h"
+#include "qsf/audio/AudioSystem.h"
+#include "qsf/game/Command.h"
 #include "qsf/input/InputSystem.h"
 #include "qsf/job/JobManager.h"
+#include "qsf/localization/LocalizationSystem.h"
 #include "qsf/log/LogSystem.h"
+#include "qsf/logic/ActionRegistry.h"
 #include "qsf/map/Map.h"
 #include "qsf/math/RandomGenerator.h"
 #include "qsf/message/MessageSystem.h"
 #include "qsf/platform/PlatformSystem.h"
 #include "qsf/renderer/material/MaterialVariationManager.h"
+#include "qsf/settings/SettingsGroupManager.h"
 #include "shown/ShownEvents.h"
 
 #include <memory>
@@ -17,6 +22,7 @@
 namespace em5
 {
 class Game;
+class NetworkManager;
 class Plugin;
 class ZavudavorEda;
 namespace multiplayer
@@ -27,6 +33,10 @@ class DataCacheItemFactory;
 
 namespace qsf
 {
+namespace game
+{
+class Plugin;
+}
 
 // Which of the host's game objects exist: neither in the editor, the game's GUI
 // application alone, or both in a game.
@@ -65,10 +75,23 @@ public:
     InputSystem& getInputSystem() { return mInputSystem; }
     RendererSystem& getRendererSystem() { return mRendererSystem; }
     PlatformSystem& getPlatformSystem() { return mPlatformSystem; }
+    AudioSystem& getAudioSystem() { return mAudioSystem; }
+    LocalizationSystem& getLocalizationSystem() { return mLocalizationSystem; }
+    SettingsGroupManager& getSettingsGroupManager() { return mSettingsGroupManager; }
     RandomGenerator& getRandomGenerator() { return mRandomGenerator; }
     // What a player would see or hear, as tagged lines.
     host::ShownEvents& getShownEvents() { return mShownEvents; }
+    // The action ids plans can create, and what is played.
+    ActionRegistry& getActionRegistry() { return mActionRegistry; }
+    AudioManager& getAudioManager() { return mAudioSystem.getAudioManager(); }
+    // The game's commands: those of the game-logic module's command system.
+    game::CommandManager& getCommandManager();
     em5::multiplayer::DataCacheItemFactory& getDataCacheItemFactory() { return *mDataCacheItemFactory; }
+
+    // Null unless the host plays multiplayer; present before the plug-ins start, so
+    // that they see its session signal.
+    em5::NetworkManager* getNetworkManager() { return mNetworkManager.get(); }
+    void setNetworkManagerPresent(bool present);
 
     void setMode(HostMode mode);
     HostMode getMode() const { return mMode; }
@@ -84,8 +107,15 @@ private:
     InputSystem mInputSystem;
     RendererSystem mRendererSystem;
     PlatformSystem mPlatformSystem;
+    AudioSystem mAudioSystem;
+    LocalizationSystem mLocalizationSystem;
+    SettingsGroupManager mSettingsGroupManager;
+    ActionRegistry mActionRegistry;
     std::unique_ptr<em5::multiplayer::DataCacheItemFactory> mDataCacheItemFactory;
+    std::unique_ptr<em5::NetworkManager> mNetworkManager;
     std::unique_ptr<em5::Plugin> mGameModule;
+    // The game-logic module with its command system.
+    std::unique_ptr<game::Plugin> mGameLogicModule;
     HostMode mMode = HostMode::EDITOR;
     std::unique_ptr<em5::Game> mGame;
     std::unique_ptr<em5::ZavudavorEda> mGameGui;

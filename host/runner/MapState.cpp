@@ -28,6 +28,10 @@ void printMapState(const qsf::Map& map, std::ostream& out)
         {
             out << " parent " << link->getParentId();
         }
+        if (entity->isHidden())
+        {
+            out << " hidden";
+        }
         out << '\n';
     }
 }

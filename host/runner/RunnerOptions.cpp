@@ -1,6 +1,8 @@
 #include "runner/RunnerOptions.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 namespace host::runner
 {
@@ -26,6 +28,13 @@ void printUsage(std::ostream& out)
            "                     installed modules are written (default: the current folder)\n"
            "  --map-state on|off print the main map's entities when play ends, one [MAP] line each\n"
            "                     with id, name, position, rotation (degrees) and parent (default: on)\n"
+           "  --input FILE       play a player's input at simulated times, one event a line:\n"
+           "                     SECONDS click DOCUMENT ELEMENT_ID | SECONDS key KEY down|up |\n"
+           "                     SECONDS mouse X Y   (# starts a comment)\n"
+           "  --peers 1|2        2 plays a multiplayer session of two processes joined by a socket\n"
+           "                     pair: this one hosts as player 0, a second one joins as player 1 and\n"
+           "                     works in the sub-folder client of the working folder; each prints its\n"
+           "                     lines behind [P0] or [P1] (default: 1)\n"
            "  --help             this text\n"
            "\n"
            "Exit codes: 0 played, 2 bad arguments, a missing folder, file or map, or a plug-in that\n"
@@ -53,10 +62,17 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             options.help = true;
             continue;
         }
+        static const char* const OPTIONS[] = {"--plugins",   "--mods",    "--map",  "--mode",
+                                              "--workdir",   "--seconds", "--fps",  "--map-state",
+                                              "--log-level", "--input",   "--peers"};
+        if (std::find(std::begin(OPTIONS), std::end(OPTIONS), name) == std::end(OPTIONS))
+        {
+            error = name.rfind("--", 0) == 0 ? "unknown option " + name : "unknown argument " + name;
+            return std::nullopt;
+        }
         if (index + 1 >= arguments.size())
         {
-            error =
-                name.rfind("--", 0) == 0 ? "option " + name + " needs a value" : "unknown argument " + name;
+            error = "option " + name + " needs a value";
             return std::nullopt;
         }
         const std::string& value = arguments[++index];
@@ -80,6 +96,10 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
                 return std::nullopt;
             }
             options.game = value == "game";
+        }
+        else if (name == "--input")
+        {
+            options.inputFile = value;
         }
         else if (name == "--workdir")
         {
@@ -109,6 +129,15 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
                 return std::nullopt;
             }
             options.printMapState = value == "on";
+        }
+        else if (name == "--peers")
+        {
+            if (value != "1" && value != "2")
+            {
+                error = "--peers needs 1 or 2, not " + value;
+                return std::nullopt;
+            }
+            options.peers = value == "2" ? 2 : 1;
         }
         else if (name == "--log-level")
         {

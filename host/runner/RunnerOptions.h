@@ -23,6 +23,10 @@ struct RunnerOptions
     std::string workFolder;
     // Prints the main map's entities once play ends, before the shut-down.
     bool printMapState = true;
+    // Timed clicks, keys and mouse moves to play (see InputScript.h); empty for none.
+    std::string inputFile;
+    // 2 plays a multiplayer session: this process hosts it and a second one joins as a client.
+    unsigned peers = 1;
     bool help = false;
 };
 

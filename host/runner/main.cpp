@@ -1,9 +1,11 @@
 // vellumrun-host: loads the plug-ins like the game does and plays the mods'
 // scripts headless, printing the host log with severities.
+#include "runner/InputScript.h"
 #include "runner/MapState.h"
 #include "runner/MapSwitch.h"
 #include "runner/PluginLibrary.h"
 #include "runner/RunnerOptions.h"
+#include "runner/TwoPeerSession.h"
 
 #include "em5/application/ZavudavorEda.h"
 #include "em5/job/Jobs.h"
@@ -17,6 +19,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iostream>
 #include <vector>
 
@@ -72,8 +76,10 @@ bool loadLibraries(const fs::path& pluginFolder, Libraries& libraries, std::stri
     return true;
 }
 
-// Every frame ticks the game's jobs in a fixed order with the same frame time.
-void play(qsf::Qsf& host, const host::runner::RunnerOptions& options)
+// Every frame plays the input due by its start, then ticks the game's jobs in a fixed
+// order with the same frame time.
+void play(qsf::Qsf& host, const host::runner::RunnerOptions& options, host::runner::InputPlayer& input,
+          const std::function<void(std::uint32_t frame)>& afterFrame)
 {
     const qsf::Time frameTime = qsf::Time::fromSeconds(1.0 / options.framesPerSecond);
     const auto frames = static_cast<long long>(std::llround(options.seconds * options.framesPerSecond));
@@ -82,6 +88,8 @@ void play(qsf::Qsf& host, const host::runner::RunnerOptions& options)
     frameReport.show(qsf::Time::ZERO);
     for (long long frame = 0; frame < frames; ++frame)
     {
+        input.playUntil(host, static_cast<double>(frame) / options.framesPerSecond);
+        host.getInputSystem().processInputQueue();
         for (const std::uint32_t jobId : {em5::Jobs::REALTIME_GUI_DEBUG, em5::Jobs::SIMULATION_LOGIC,
                                           em5::Jobs::ANIMATION_VEHICLE, em5::Jobs::SIMULATION_FIRE})
         {
@@ -89,6 +97,7 @@ void play(qsf::Qsf& host, const host::runner::RunnerOptions& options)
         }
         frameReport.show(frameTime);
         host::runner::switchMapWhenAsked(host);
+        afterFrame(static_cast<std::uint32_t>(frame));
     }
 }
 
@@ -99,7 +108,7 @@ int main(int argc, char** argv)
     using namespace host::runner;
 
     std::string error;
-    const auto options = parseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    auto options = parseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options)
     {
         std::cerr << "vellumrun-host: " << error << "\n\n";
@@ -128,13 +137,42 @@ int main(int argc, char** argv)
     {
         return refuse("--map needs --mods, the folder of the mod that holds the map");
     }
+    std::vector<InputEvent> inputEvents;
+    if (!options->inputFile.empty())
+    {
+        std::ifstream inputFile(options->inputFile);
+        if (!inputFile)
+        {
+            return refuse("input file " + options->inputFile + " cannot be read");
+        }
+        auto events = readInputScript(inputFile, error);
+        if (!events)
+        {
+            return refuse("input file " + options->inputFile + ", " + error);
+        }
+        inputEvents = std::move(*events);
+    }
+    InputPlayer input(std::move(inputEvents));
     // Folders given relative to where the host was started, before it changes there.
     const fs::path pluginFolder = fs::absolute(options->pluginFolder);
 
+    std::unique_ptr<TwoPeerSession> peers;
+    if (options->peers == 2 && (peers = TwoPeerSession::fork(error)) == nullptr)
+    {
+        return refuse(error);
+    }
+    std::ostream& out = peers != nullptr ? peers->output() : std::cout;
+    if (peers != nullptr && !peers->isHost())
+    {
+        options->workFolder = peers->workFolderOf(options->workFolder);
+        std::error_code ignored;
+        fs::create_directories(options->workFolder, ignored);
+    }
+
     qsf::Qsf host;
     host.getLogSystem()->setMinimumSeverity(minimumSeverity);
-    host.getLogSystem()->setEcho(&std::cout);
-    host.getShownEvents().setEcho(&std::cout);
+    host.getLogSystem()->setEcho(&out);
+    host.getShownEvents().setEcho(&out);
 
     if (!options->modsFolder.empty() && !em5::mountModsFolder(options->modsFolder, error))
     {
@@ -166,7 +204,8 @@ int main(int argc, char** argv)
                       << " failed to install\n";
         }
     }
-    // The map's entities use the components the plug-ins declared at install.
+    // The map's entities use the components the plug-ins declared at install, its order infos the game.
+    host.setMode(options->game ? qsf::HostMode::GAME : qsf::HostMode::EDITOR);
     if (!options->mapName.empty() && !qsf::mapfile::loadAsset(options->mapName, host.getMainMap(), error))
     {
         for (auto& library : libraries)
@@ -176,31 +215,51 @@ int main(int argc, char** argv)
         return refuse(error);
     }
 
-    host.setMode(options->game ? qsf::HostMode::GAME : qsf::HostMode::EDITOR);
     // The game shows the map through its first camera.
     if (em5::ZavudavorEda* application = em5::ZavudavorEda::getInstance(); application != nullptr)
     {
         application->getRenderWindow().setCameraComponent(qsf::CameraComponent::findFirst(host.getMainMap()));
     }
+    if (peers != nullptr)
+    {
+        peers->prepare(host);
+    }
     for (auto& library : libraries)
     {
         library->getPlugin().startup();
+    }
+    if (peers != nullptr)
+    {
+        peers->join(host);
     }
     if (options->game)
     {
         host.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED));
     }
 
-    play(host, *options);
+    play(host, *options, input,
+         [&](std::uint32_t frame)
+         {
+             if (peers != nullptr)
+             {
+                 peers->exchange(host, frame);
+             }
+         });
     if (options->printMapState)
     {
-        host::runner::printMapState(host.getMainMap(), std::cout);
+        host::runner::printMapState(host.getMainMap(), out);
     }
 
     if (options->game)
     {
         host.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_SHUTDOWN_STARTING));
     }
+    if (peers != nullptr)
+    {
+        peers->leave(host);
+    }
+    // The map goes before the plug-ins whose components its entities hold.
+    host.getMainMap().clear();
     for (auto library = libraries.rbegin(); library != libraries.rend(); ++library)
     {
         (*library)->getPlugin().shutdown();
@@ -210,5 +269,5 @@ int main(int argc, char** argv)
     {
         libraries.pop_back();
     }
-    return 0;
+    return peers != nullptr ? peers->finish(0) : 0;
 }

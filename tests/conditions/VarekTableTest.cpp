@@ -20,16 +20,6 @@ class VarekTableTest : public ConditionsFixture
 
 // The names whose records the set makes but whose tests are not built yet.
 const std::pair<const char*, const char*> RECORDS_WITHOUT_TEST[] = {
-    {"CanBeTowed", "Units"},
-    {"DoorHasState", "Units"},
-    {"HasEquipment", "Units"},
-    {"HasName", "Units"},
-    {"HasParent", "Units"},
-    {"IsAnimationCurrentlyPlaying", "Units"},
-    {"IsAnyEntityInSensorArea", "Units"},
-    {"IsSirenEnabled", "Units"},
-    {"IsUnitInSensorArea", "Units"},
-    {"ObjectIsBurning", "Units"},
     {"GetLanguage", "GUI"},
     {"IsDocumentVisible", "GUI"},
     {"IsPluginLoaded", "GUI"},

@@ -61,8 +61,8 @@ protected:
             return true;
         }();
         (void)declared;
-        house.createComponent<em5::BuildingComponent>()->getLightIds() = {5, 6};
-        shed.createComponent<em5::BuildingComponent>()->getLightIds() = {9};
+        house.createComponent<em5::BuildingComponent>()->getLinkedEntityIds() = {5, 6};
+        shed.createComponent<em5::BuildingComponent>()->getLinkedEntityIds() = {9};
         auto* shelf = crate.createComponent<ShelfComponent>();
         shelf->labels = {"7", "rope", "11"};
         handler->entityLists.set("Houses", {house.getId(), crate.getId(), 424242, shed.getId()});
@@ -70,7 +70,7 @@ protected:
 
     Ids lightsOf(const qsf::Entity& entity)
     {
-        return entity.getComponent<em5::BuildingComponent>()->getLightIds();
+        return entity.getComponent<em5::BuildingComponent>()->getLinkedEntityIds();
     }
     Ids list(const std::string& name)
     {
@@ -85,8 +85,8 @@ protected:
 
 TEST_F(ArrayPropertyEffectsTest, AddPutsANewEntryFirstAndKeepsEntriesUnique)
 {
-    run({"AddEntryToPropertyArray", "Houses", "em5::BuildingComponent", "Lights", "7"});
-    run({"AddEntryToPropertyArray", "Houses", "em5::BuildingComponent", "Lights", "6"});
+    run({"AddEntryToPropertyArray", "Houses", "em5::BuildingComponent", "LinkedEntities", "7"});
+    run({"AddEntryToPropertyArray", "Houses", "em5::BuildingComponent", "LinkedEntities", "6"});
     EXPECT_EQ(lightsOf(house), (Ids{7, 5, 6}));
     EXPECT_EQ(lightsOf(shed), (Ids{6, 7, 9}));
     // The crate has no building component: reported, every time.
@@ -102,13 +102,13 @@ TEST_F(ArrayPropertyEffectsTest, RemoveTakesTheFirstEqualEntryOnly)
     run({"RemoveEntryFromPropertyArray", idText({&crate}), "test::ShelfComponent", "Labels", "rope"});
     EXPECT_EQ(crate.getComponent<ShelfComponent>()->labels, (std::vector<std::string>{"7", "rope"}));
     // At either end, and a value nobody holds.
-    run({"RemoveEntryFromPropertyArray", "Houses", "em5::BuildingComponent", "Lights", "6"});
-    run({"RemoveEntryFromPropertyArray", "Houses", "em5::BuildingComponent", "Lights", "5"});
-    run({"RemoveEntryFromPropertyArray", "Houses", "em5::BuildingComponent", "Lights", "12"});
+    run({"RemoveEntryFromPropertyArray", "Houses", "em5::BuildingComponent", "LinkedEntities", "6"});
+    run({"RemoveEntryFromPropertyArray", "Houses", "em5::BuildingComponent", "LinkedEntities", "5"});
+    run({"RemoveEntryFromPropertyArray", "Houses", "em5::BuildingComponent", "LinkedEntities", "12"});
     EXPECT_EQ(lightsOf(house), Ids{});
     EXPECT_EQ(lightsOf(shed), Ids{9});
     // Removing from an empty array does nothing.
-    run({"RemoveEntryFromPropertyArray", idText({&house}), "em5::BuildingComponent", "Lights", "5"});
+    run({"RemoveEntryFromPropertyArray", idText({&house}), "em5::BuildingComponent", "LinkedEntities", "5"});
     EXPECT_EQ(lightsOf(house), Ids{});
     EXPECT_TRUE(infoLines().empty());
 }
@@ -133,7 +133,7 @@ TEST_F(ArrayPropertyEffectsTest, PropertiesThatCannotChangeAreLeftAlone)
 
     // camp's own failures are logged as camp words them, one line each.
     run({"AddEntryToPropertyArray", houseId, "em5::BuildingComponent", "Lamps", "3"});
-    run({"AddEntryToPropertyArray", houseId, "em5::BuildingComponent", "Lights", "lamp"});
+    run({"AddEntryToPropertyArray", houseId, "em5::BuildingComponent", "LinkedEntities", "lamp"});
     EXPECT_EQ(lightsOf(house), (Ids{5, 6}));
     const Lines lines = infoLines();
     ASSERT_EQ(lines.size(), 2u);
@@ -143,7 +143,7 @@ TEST_F(ArrayPropertyEffectsTest, PropertiesThatCannotChangeAreLeftAlone)
 
 TEST_F(ArrayPropertyEffectsTest, WriteArrayEntriesIntoTheLogNumbersEveryEntry)
 {
-    run({"WriteArrayEntriesIntoTheLog", "Houses", "em5::BuildingComponent", "Lights"});
+    run({"WriteArrayEntriesIntoTheLog", "Houses", "em5::BuildingComponent", "LinkedEntities"});
     run({"WriteArrayEntriesIntoTheLog", idText({&crate}), "test::ShelfComponent", "Labels"});
     EXPECT_EQ(infoLines(), (Lines{"0: 5", "1: 6", "0: 9", "0: 7", "1: rope", "2: 11"}));
     EXPECT_TRUE(qsf::ErrorHandling::getReports().empty());
@@ -159,9 +159,11 @@ TEST_F(ArrayPropertyEffectsTest, WriteArrayEntriesIntoTheLogNumbersEveryEntry)
 TEST_F(ArrayPropertyEffectsTest, WriteArrayEntriesIntoEntityListTakesEntriesAsIds)
 {
     handler->entityLists.set("Lamps", {5, 1});
-    run({"WriteArrayEntriesIntoEntityList", "Houses", "em5::BuildingComponent", "Lights", "false", "Lamps"});
+    run({"WriteArrayEntriesIntoEntityList", "Houses", "em5::BuildingComponent", "LinkedEntities", "false",
+         "Lamps"});
     EXPECT_EQ(list("Lamps"), (Ids{5, 1, 6, 9}));
-    run({"WriteArrayEntriesIntoEntityList", "Houses", "em5::BuildingComponent", "Lights", "true", "Lamps"});
+    run({"WriteArrayEntriesIntoEntityList", "Houses", "em5::BuildingComponent", "LinkedEntities", "true",
+         "Lamps"});
     EXPECT_EQ(list("Lamps"), (Ids{5, 6, 9}));
 
     // An entry that is no id ends that entity's entries; the ids before it stay.
@@ -171,7 +173,8 @@ TEST_F(ArrayPropertyEffectsTest, WriteArrayEntriesIntoEntityListTakesEntriesAsId
 
     // Emptied before it is read: the same list in and out ends empty.
     handler->entityLists.set("Same", {house.getId()});
-    run({"WriteArrayEntriesIntoEntityList", "Same", "em5::BuildingComponent", "Lights", "true", "Same"});
+    run({"WriteArrayEntriesIntoEntityList", "Same", "em5::BuildingComponent", "LinkedEntities", "true",
+         "Same"});
     EXPECT_EQ(list("Same"), Ids{});
     EXPECT_TRUE(infoLines().empty());
 }
@@ -181,12 +184,13 @@ TEST_F(ArrayPropertyEffectsTest, WriteComponentPropertyToEntityListTakesSingleVa
     auto* link = house.createComponent<qsf::LinkComponent>();
     link->setParentId(shed.getId());
     run({"writeComponentPropertyToEntityList", idText({&house}), "qsf::LinkComponent", "ParentId", "Out"});
-    run({"writeComponentPropertyToEntityList", "Houses", "em5::BuildingComponent", "Lights", "Out"});
+    run({"writeComponentPropertyToEntityList", "Houses", "em5::BuildingComponent", "LinkedEntities", "Out"});
     EXPECT_EQ(list("Out"), (Ids{shed.getId(), 5, 6, 9}));
 
     // Read before it is emptied: the same list in and out keeps what this run adds.
     handler->entityLists.set("Same", {house.getId(), shed.getId()});
-    run({"writeComponentPropertyToEntityList", "Same", "em5::BuildingComponent", "Lights", "Same", "true"});
+    run({"writeComponentPropertyToEntityList", "Same", "em5::BuildingComponent", "LinkedEntities", "Same",
+         "true"});
     EXPECT_EQ(list("Same"), (Ids{5, 6, 9}));
 
     // Unknown properties and values that are no ids add nothing.
@@ -198,7 +202,7 @@ TEST_F(ArrayPropertyEffectsTest, WriteComponentPropertyToEntityListTakesSingleVa
 
 TEST_F(ArrayPropertyEffectsTest, LogComponentArrayValueReadsNothing)
 {
-    run({"LogComponentArrayValue", "Houses", "em5::BuildingComponent", "Lights"});
+    run({"LogComponentArrayValue", "Houses", "em5::BuildingComponent", "LinkedEntities"});
     EXPECT_TRUE(infoLines().empty());
 }
 

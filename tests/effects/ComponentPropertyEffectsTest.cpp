@@ -199,7 +199,7 @@ TEST_F(ComponentPropertyEffectsTest, LogAllComponentPropertiesListsNamesAndFirst
                                   "LogAllComponentProperties: em5::BuildingComponent has 2 properties.",
                                   "Property with the id 0 is called Active", "Value is: 1",
                                   // An empty array has no first entry: the name line stands alone.
-                                  "Property with the id 1 is called Lights"}));
+                                  "Property with the id 1 is called LinkedEntities"}));
 }
 
 TEST_F(ComponentPropertyEffectsTest, LogAllComponentsFromEntityNamesThemInCreationOrder)

@@ -173,6 +173,20 @@ const std::set<std::string> BUILT = {
     // Placement and spawning
     "SetTransform", "SpawnPlayerVehicle", "SpawnObject", "RotateObject",
     "SetEntityPositionToPositionUnderMouse", "LinkEntityToParent", "UnlinkFromParent", "SetName",
+    // Components and OpenHouses
+    "DestroyComponent", "CreateComponent", "AddEntityToComponentArray", "SetupOpenHouseForBurning",
+    "ShowOpenHouseLayer",
+    // GUI texts and player control
+    "ShowText", "ShowLetterBoxes", "ShowSubtitle", "ShowChoiceDialogue", "DisablePlayerControl",
+    "SetPlayerControl", "TranslateString",
+    // Actions
+    "WriteActionPlanToStringVar", "UseEquipmentAction", "GetEquipment", "TurnToAction",
+    "PlayLocalSoundWithCustomVolume", "TriggerWaitAction", "MoveToTarget",
+    "PushWaitUntilPropertyIsValueAction", "PushSetCampPropertyAction",
+    // Units and commands
+    "RegisterUnit", "UnregisterUnit", "SetMaximumUnitAmount", "ChangeUnitDepartment",
+    "ModifyVehicleStartPersonal", "SetUnitPool", "AddCommand", "RemoveCommand", "ExecuteCommand",
+    "LogCommands",
     // Camera track
     "MoveCameraOnCameraTrack",
     // Vehicles, persons, rendering and others

@@ -32,7 +32,10 @@ constexpr Target TARGETS[] = {{"script_file", fuzz::scriptFile},
                               {"command_line", fuzz::commandLine},
                               {"map_script_json", fuzz::mapScriptJson},
                               {"host_json", fuzz::hostJson},
-                              {"game", fuzz::game}};
+                              {"game", fuzz::game},
+                              {"script_message", fuzz::scriptMessage},
+                              {"log_message", fuzz::logMessage},
+                              {"data_cache", fuzz::dataCacheUpdate}};
 
 struct Input
 {

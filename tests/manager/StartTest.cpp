@@ -297,3 +297,114 @@ TEST_F(StartTest, AGameStartMakesTheCameraTrackOnlyWithAnInGameHud)
 }
 
 } // namespace
+
+namespace
+{
+
+class GameStartTest : public StartTest
+{
+protected:
+    GameStartTest()
+    {
+        addMap("demo/map/harbour");
+        addMap("demo/map/island");
+        writeMod({{"Both", "MAP_STARTUP", R"(["All", "demo/map/harbour"])"},
+                  {"Simulation", "MAP_STARTUP_SIMULATION", R"(["demo/map/harbour"])"},
+                  {"Island", "MAP_STARTUP", R"(["demo/map/island"])"},
+                  {"Game", "GAME_STARTUP"},
+                  {"Editor", "EDITOR_STARTUP", R"(["demo/map/harbour"])"}});
+        mount();
+        openMap("demo/map/harbour");
+    }
+
+    void startGame()
+    {
+        host().getMessageSystem().emitMessage(
+            qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED));
+    }
+};
+
+TEST_F(GameStartTest, AGameRunsTheMapScriptsOfItsMapOnceEachOnTheirJobs)
+{
+    host().setMode(qsf::HostMode::GAME);
+    buildManager();
+    EXPECT_EQ(running(), std::vector<std::string>{"Game"});
+
+    startGame();
+    EXPECT_EQ(running(), (std::vector<std::string>{"Both", "Simulation", "Game"}));
+    EXPECT_NE(script::gScenarioMessageReciever, nullptr);
+    EXPECT_NE(script::ScenarioCameraMovement::instance, nullptr);
+    EXPECT_EQ(host().getMessageSystem().getRegistrationCount(em5::Messages::EM5_PRE_COMMAND_EXECUTE), 1u);
+
+    tick(em5::Jobs::REALTIME_GUI_DEBUG, HALF_DELAY);
+    EXPECT_TRUE(announced("Both"));
+    EXPECT_FALSE(announced("Simulation"));
+    tick(em5::Jobs::SIMULATION_LOGIC, HALF_DELAY);
+    EXPECT_TRUE(announced("Simulation"));
+    EXPECT_FALSE(announced("Island"));
+
+    // A second start message does not start the running scripts again.
+    startGame();
+    EXPECT_EQ(running(), (std::vector<std::string>{"Both", "Simulation", "Game"}));
+}
+
+TEST_F(GameStartTest, GameShutdownLeavesNoJobHookOrScriptBehind)
+{
+    host().setMode(qsf::HostMode::GAME);
+    buildManager();
+    startGame();
+    manager().EnableFirefighterChangeSuit(false);
+    ASSERT_EQ(host().getJobManager().getRegistrationCount(em5::Jobs::ANIMATION_VEHICLE), 1u);
+
+    host().getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_SHUTDOWN_STARTING));
+    EXPECT_TRUE(running().empty());
+    for (const std::uint32_t job : {em5::Jobs::REALTIME_GUI_DEBUG, em5::Jobs::SIMULATION_LOGIC,
+                                    em5::Jobs::ANIMATION_VEHICLE, em5::Jobs::SIMULATION_FIRE})
+    {
+        EXPECT_EQ(host().getJobManager().getRegistrationCount(job), 0u) << job;
+    }
+    EXPECT_EQ(host().getMessageSystem().getRegistrationCount(em5::Messages::EM5_PRE_COMMAND_EXECUTE), 0u);
+    EXPECT_EQ(script::gScenarioMessageReciever, nullptr);
+    EXPECT_EQ(script::ScenarioCameraMovement::instance, nullptr);
+    EXPECT_EQ(records().size(), 5u);
+
+    // The next game starts them again.
+    startGame();
+    EXPECT_EQ(running(), (std::vector<std::string>{"Both", "Simulation"}));
+    EXPECT_EQ(host().getJobManager().getRegistrationCount(em5::Jobs::ANIMATION_VEHICLE), 0u);
+}
+
+TEST_F(GameStartTest, OnAnotherMapOnlyItsOwnAndAllScriptsStart)
+{
+    openMap("demo/map/island");
+    host().setMode(qsf::HostMode::GAME);
+    buildManager();
+    startGame();
+    EXPECT_EQ(running(), (std::vector<std::string>{"Both", "Island", "Game"}));
+}
+
+TEST_F(GameStartTest, WithoutTheInGameHudScriptsStartButNoCameraTrack)
+{
+    host().setMode(qsf::HostMode::GAME);
+    em5::ZavudavorEda::getInstance()->setIngameHudPresent(false);
+    buildManager();
+    startGame();
+    EXPECT_EQ(running(), (std::vector<std::string>{"Both", "Simulation", "Game"}));
+    EXPECT_EQ(script::ScenarioCameraMovement::instance, nullptr);
+}
+
+TEST_F(GameStartTest, TheGameStartMessageOutsideAGameStartsNothing)
+{
+    for (const qsf::HostMode mode : {qsf::HostMode::GAME_GUI_ONLY, qsf::HostMode::EDITOR})
+    {
+        host().setMode(mode);
+        buildManager();
+        startGame();
+        const std::vector<std::string> started = running();
+        EXPECT_EQ(std::count(started.begin(), started.end(), "Both"), 0);
+        EXPECT_EQ(host().getMessageSystem().getRegistrationCount(em5::Messages::EM5_PRE_COMMAND_EXECUTE), 0u);
+        destroyManager();
+    }
+}
+
+} // namespace

@@ -43,6 +43,22 @@ RunResult runHost(const std::string& arguments)
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
+// Whether the lines stand in the output in this order (each after the start of the one before).
+::testing::AssertionResult containsInOrder(const std::string& output, const std::vector<std::string>& lines)
+{
+    std::size_t position = 0;
+    for (const std::string& line : lines)
+    {
+        position = output.find(line, position);
+        if (position == std::string::npos)
+        {
+            return ::testing::AssertionFailure() << line << "\nin order in:\n" << output;
+        }
+        ++position;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 TEST(Runner, PlaysThePluginLifecycleAndPrintsTheLogWithSeverities)
 {
     const RunResult result = runHost(std::string("--plugins ") + VELLUMRUN_PLUGIN_DIR + " --seconds 0.1");
@@ -60,8 +76,9 @@ TEST(Runner, ExplainsItsOptions)
 {
     const RunResult result = runHost("--help");
     EXPECT_EQ(result.exitCode, 0);
-    for (const char* option : {"--plugins DIR", "--mods DIR", "--map NAME", "--mode MODE", "--seconds S",
-                               "--fps N", "--log-level NAME", "--workdir DIR", "--map-state", "mod.json"})
+    for (const char* option :
+         {"--plugins DIR", "--mods DIR", "--map NAME", "--mode MODE", "--seconds S", "--fps N",
+          "--log-level NAME", "--workdir DIR", "--map-state", "--input FILE", "mod.json"})
     {
         EXPECT_NE(result.output.find(option), std::string::npos) << option;
     }
@@ -93,16 +110,9 @@ protected:
     }
 };
 
-// Each line is found in the output after the one before it.
 void expectInOrder(const std::string& output, const std::vector<std::string>& lines)
 {
-    std::size_t position = 0;
-    for (const std::string& line : lines)
-    {
-        position = output.find(line, position);
-        ASSERT_NE(position, std::string::npos) << line << "\nin order in:\n" << output;
-        ++position;
-    }
+    EXPECT_TRUE(containsInOrder(output, lines));
 }
 
 TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWorkingFolder)
@@ -125,23 +135,30 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
         "{\n    \"harbour\": {\n        \"name\": \"Brindle Quay\",\n        \"crates\": \"3\"\n    },\n"
         "    \"ships\": [\n        \"Heron\",\n        \"Gull\"\n    ]\n}\n");
     expectInOrder(result.output,
-                  {"[INFO] ***** MapscriptManager created 2 mapscripts *****\n",
+                  {"[INFO] ***** MapscriptManager created 4 mapscripts *****\n",
+                   // The house by the quay starts on its ground floor; its MAP_STARTUP script tours it.
+                   "[ENTITY] 11 hidden\n[ENTITY] 12 hidden\n",
                    "[INFO] Local Name: \"Welcome\" Global Name: \"demo/scripts/demo.txt/Welcome\"",
                    "[HINT] Welcome to the harbour. The countdown starts.\n",
                    "[HINT] Two crates are tied to the quay.\n",
                    // A component made by its class id and an array property filled by name.
                    "[INFO] Id 1819133511 belongs to em5::BuildingComponent\n[INFO] 0: 7\n[INFO] 1: 6\n",
-                   "[HINT] Every palm lights the house.\n", "[HINT] Still counting.\n",
+                   "[HINT] Every palm lights the house.\n",
+                   "[HINT] The house door is closed. The tour starts on the ground floor.\n",
+                   "[HINT] Still counting.\n", "[ENTITY] 10 hidden\n[ENTITY] 11 shown\n",
                    "[HINT] A crate came loose from the quay.\n", "[HINT] Still counting.\n",
-                   // The camera flies over the harbour and comes to rest 15 above the last waypoint.
-                   "[CAMERA] camera entity 20 at 40 20 60, turned 90 -40 0\n", "[HINT] Lift-off!\n",
+                   "[ENTITY] 11 hidden\n[ENTITY] 12 shown\n", "[HINT] Lift-off!\n",
+                   "[ENTITY] 12 hidden\n[ENTITY] 10 shown\n[HINT] Back on the ground floor.\n",
                    // Spawned, named, listed, moved, turned and linked on the way.
-                   "[MAP] 11 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
+                   "[MAP] 14 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
                    "[MAP] 2 \"\" at (30 0 -12) turned (180 0 0)\n"
-                   "[MAP] 20 \"\" at (40 20 59.999) turned (89.998 -40 0)\n"
-                   "[MAP] 21 \"\" at (0 0 0) turned (0 0 0)\n"
-                   "[MAP] 22 \"\" at (40 0 0) turned (0 0 0)\n"
-                   "[MAP] 23 \"\" at (40 5 60) turned (0 0 0)\n"
+                   "[MAP] 10 \"\" at (30 0 -12) turned (0 0 0)\n"
+                   "[MAP] 11 \"\" at (30 4 -12) turned (0 0 0) hidden\n"
+                   "[MAP] 12 \"\" at (30 8 -12) turned (0 0 0) hidden\n"
+                   "[MAP] 13 \"\" at (30 0 -9) turned (0 0 0)\n"
+                   "[MAP] 20 \"\" at (0 0 20) turned (90 0 0)\n"
+                   "[MAP] 21 \"\" at (10 0 20) turned (0 0 0)\n"
+                   "[MAP] 22 \"\" at (0 0 20) turned (0 0 0)\n"
                    "[MAP] 3 \"Near crate\" at (4 0 -3) turned (90 0 0) parent 1\n"
                    "[MAP] 4 \"Loose crate\" at (0 0 -3) turned (90 0 0)\n"
                    "[MAP] 5 \"Crate\" at (2 0 -3) turned (90 0 0)\n"
@@ -166,6 +183,26 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
     {
         EXPECT_TRUE(std::filesystem::exists(temporaryFolder() / file)) << file;
     }
+}
+
+TEST_F(RunnerPlayTest, PlaysTheDemosUnitSceneOneActionAfterTheOther)
+{
+    const RunResult result = runHost(playArguments(DEMO_MODS) + " --map demo/map/harbour --seconds 4");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    expectInOrder(result.output, {"[HINT] The ambulance is on duty.\n",
+                                  "[HINT] The medic's plan: 20:  em5::MoveAction (100) qsf::WaitAction (100) "
+                                  "em5::TurnToAction (100) script::PlayLocalSoundWithCustomVolume (100)\n",
+                                  "[ACTION] start em5::MoveAction on entity 20\n",
+                                  "[ACTION] finish em5::MoveAction on entity 20\n",
+                                  "[ACTION] start qsf::WaitAction on entity 20\n",
+                                  "[ACTION] finish qsf::WaitAction on entity 20\n",
+                                  "[ACTION] start em5::TurnToAction on entity 20\n",
+                                  "[ACTION] finish em5::TurnToAction on entity 20\n",
+                                  "[ACTION] start script::PlayLocalSoundWithCustomVolume on entity 20\n",
+                                  "[SOUND] play audio/whistle.ogg on entity 20 at volume 0.6\n",
+                                  "[ACTION] finish script::PlayLocalSoundWithCustomVolume on entity 20\n",
+                                  // The medic stands at the ambulance, facing the pier.
+                                  "[MAP] 20 \"\" at (0 0 20) turned (90 0 0)\n"});
 }
 
 TEST_F(RunnerPlayTest, PrintsTheMapStateInCreationOrderWhenPlayEndsUnlessSwitchedOff)
@@ -333,6 +370,8 @@ TEST(Runner, RefusesBadInputWithExitCodeTwo)
         {"--seconds soon", "--seconds needs a number of seconds"},
         {"--fps 0", "--fps needs a whole number above zero"},
         {"--frobnicate 1", "unknown option --frobnicate"},
+        {"--frobnicate", "unknown option --frobnicate"},
+        {"--input /nonexistent-input", "input file /nonexistent-input cannot be read"},
         {"--mods", "option --mods needs a value"},
         {"--mods /nonexistent-mods", "mods folder /nonexistent-mods does not exist"},
         {"--log-level LOUD", "unknown log level LOUD"},
@@ -348,6 +387,77 @@ TEST(Runner, RefusesBadInputWithExitCodeTwo)
         EXPECT_EQ(result.exitCode, 2) << testCase.arguments;
         EXPECT_NE(result.output.find(testCase.message), std::string::npos) << testCase.arguments << ":\n"
                                                                            << result.output;
+    }
+}
+
+// The demo's GUI script as the one script of a game, played with the demo's input file.
+TEST_F(RunnerPlayTest, PlaysTheHarbourDialogueWithTheDemosInputFile)
+{
+    const std::filesystem::path mods = temporaryFolder() / "mods";
+    const std::filesystem::path scripts = mods / "gui" / "x64" / "vellumrun" / "scripts";
+    std::filesystem::create_directories(scripts);
+    std::filesystem::copy_file(DEMO_MODS + "/demo/x64/vellumrun/scripts/harbour_gui.txt",
+                               scripts / "gui.txt");
+    std::ofstream(scripts.parent_path() / "MapScript.json")
+        << R"({"MapScripts": {"Gui": {"Path": "scripts/gui.txt", "Mode": "GAME_STARTUP", "Maps": ["All"]}}})";
+
+    const RunResult result = runHost(playArguments(mods.string()) + " --seconds 4 --input " + DEMO_MODS +
+                                     "/demo/input/harbour.txt");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_TRUE(containsInOrder(
+        result.output,
+        {"[GUI] basic_mapscript_gui.rml: shown\n",
+         "[GUI] basic_mapscript_gui.rml#headertext: shown \"Cargo\"\n",
+         "[GUI] basic_mapscript_gui.rml#id1: shown \"Warehouse\"\n",
+         "[GUI] basic_mapscript_gui.rml#id2: shown \"Ship\"\n",
+         "[GUI] basic_mapscript_gui.rml#subtitle_text: shown \"Captain: Where shall the cargo go?\"\n",
+         "[INPUT] mouse to 640 400\n", "[INPUT] click basic_mapscript_gui.rml#id1\n",
+         "[INFO] Button1 was pressed\n", "[GUI] basic_mapscript_gui.rml#id1: hidden\n",
+         "[GUI] basic_mapscript_gui.rml#subtitle_text: hidden\n",
+         "[GUI] basic_mapscript_gui.rml#big_text: shown \"The crates go to the warehouse.\"\n",
+         "[HINT] The crates go to the warehouse.\n", "[GUI] basic_mapscript_gui.rml#big_text: hidden\n",
+         "[INFO] DoShutdown Started\n"}));
+    EXPECT_EQ(result.output.find("on board"), std::string::npos);
+}
+
+TEST_F(RunnerPlayTest, RefusesAnInputFileItCannotRead)
+{
+    struct Case
+    {
+        std::string content;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"# fine\n\n1 mouse 1 2\nsoon click a b\n", "line 4: soon is no time in seconds"},
+        {"1 click menu.rml\n", "line 1: click needs a document and an element id"},
+        {"1 key B pressed\n", "line 1: key needs a key name and down or up"},
+        {"1 mouse left 2\n", "line 1: mouse needs two numbers"},
+        {"1 wheel 3\n", "line 1: unknown event wheel (click, key or mouse)"},
+    };
+    for (const Case& testCase : cases)
+    {
+        const std::filesystem::path input = temporaryFolder() / "input.txt";
+        std::ofstream(input) << testCase.content;
+        const RunResult result = runHost(playArguments(DEMO_MODS) + " --input " + input.string());
+        EXPECT_EQ(result.exitCode, 2) << result.output;
+        EXPECT_NE(result.output.find(testCase.message), std::string::npos) << result.output;
+    }
+}
+
+TEST_F(RunnerPlayTest, IgnoresClicksOnWhatThePlayerCannotSee)
+{
+    const std::filesystem::path input = temporaryFolder() / "input.txt";
+    std::ofstream(input)
+        << "0.1 click basic_mapscript_gui.rml id1\n0.1 click menu.rml start\n"
+           "0.1 click basic_mapscript_gui.rml nothing\n0.2 key Escape down\n0.2 key Nope up\n";
+    const RunResult result = runHost(playArguments(DEMO_MODS) + " --seconds 0.5 --input " + input.string());
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    for (const char* line : {"[INPUT] click basic_mapscript_gui.rml#id1: not visible, ignored\n",
+                             "[INPUT] click menu.rml#start: no such document, ignored\n",
+                             "[INPUT] click basic_mapscript_gui.rml#nothing: no such element, ignored\n",
+                             "[INPUT] key Escape down\n", "[INPUT] key Nope: no such key, ignored\n"})
+    {
+        EXPECT_NE(result.output.find(line), std::string::npos) << line << "\nin:\n" << result.output;
     }
 }
 

@@ -10,7 +10,7 @@
 namespace em5
 {
 
-// A person's walk into a vehicle; the stand-in keeps what it was initialised with.
+// A person's walk into a vehicle: the stand-in walks it to the vehicle and is done there.
 class EnterVehicleAction : public qsf::Action
 {
 public:
@@ -26,6 +26,9 @@ public:
 
     std::uint64_t getVehicleId() const { return mVehicleId; }
     std::uint32_t getDoorType() const { return mDoorType; }
+
+    const char* campClassName() const override { return "em5::EnterVehicleAction"; }
+    qsf::action::Result updateAction(const qsf::Clock& clock) override;
 
 private:
     std::uint64_t mVehicleId = qsf::Prototype::UNINITIALIZED_ID;

@@ -1,14 +1,29 @@
 #pragma once
 
+#include "qsf/ai/ReachObjectGoal.h"
+#include "qsf/base/StringHash.h"
+#include "qsf/logic/Action.h"
+#include "qsf/time/Time.h"
+
 #include <cstdint>
+#include <memory>
+
+namespace qsf::ai
+{
+class Path;
+}
 
 namespace em5
 {
 
-// The game's move action. Only the movement modes so far.
-class MoveAction
+// Walks the entity to its goal at the stand-in walking speed (qsf::motion::WALK_SPEED),
+// so it arrives after distance / speed seconds; done at once without a goal or target.
+class MoveAction : public qsf::Action
 {
 public:
+    static constexpr std::uint32_t ACTION_ID = qsf::StringHash("em5::MoveAction");
+    static constexpr std::uint32_t UNINITIALIZED_MOVEMENT_MODE = ~std::uint32_t(0);
+
     // 7 is not used.
     enum MovementMode : std::uint32_t
     {
@@ -24,6 +39,32 @@ public:
         MOVEMENT_MODE_FREE_WALK = 10,
         MOVEMENT_MODE_FREE_RUN = 11
     };
+
+    MoveAction() : qsf::Action(ACTION_ID) {}
+
+    // Takes the goal over. The path and the time are kept as given.
+    void init(qsf::ai::NavigationGoal* goal, std::uint32_t movementMode = UNINITIALIZED_MOVEMENT_MODE,
+              const qsf::ai::Path* path = nullptr, qsf::Time timeLimit = qsf::Time::ZERO)
+    {
+        mGoal.reset(goal);
+        mMovementMode = movementMode;
+        mPath = path;
+        mTimeLimit = timeLimit;
+    }
+
+    const qsf::ai::NavigationGoal* getGoal() const { return mGoal.get(); }
+    std::uint32_t getMovementMode() const { return mMovementMode; }
+    const qsf::ai::Path* getPath() const { return mPath; }
+    qsf::Time getTimeLimit() const { return mTimeLimit; }
+
+    const char* campClassName() const override { return "em5::MoveAction"; }
+    qsf::action::Result updateAction(const qsf::Clock& clock) override;
+
+private:
+    std::unique_ptr<qsf::ai::NavigationGoal> mGoal;
+    std::uint32_t mMovementMode = UNINITIALIZED_MOVEMENT_MODE;
+    const qsf::ai::Path* mPath = nullptr;
+    qsf::Time mTimeLimit;
 };
 
 } // namespace em5

@@ -26,6 +26,18 @@ void SpawnUnitAction::setupCreatedEntityAsUnit(qsf::Entity& entity, const OrderI
     setupCommandable(entity, orderInfo, player);
 }
 
+void SpawnUnitAction::setupCreatedEntityAsUnit(qsf::Entity& entity, const OrderInfo& orderInfo,
+                                               const Player* player)
+{
+    if (player != nullptr)
+    {
+        setupCreatedEntityAsUnit(entity, orderInfo, *player);
+        return;
+    }
+    EntityHelper::setUnitFlag(entity, UNIT_SQUAD_VEHICLE);
+    entity.getOrCreateComponent<CommandableComponent>()->setUnitType(orderInfo.getId());
+}
+
 void SpawnUnitAction::setupCreatedEntityAsUnitPerson(qsf::Entity& person, qsf::Entity& vehicle,
                                                      const OrderInfo& orderInfo, const Player& player,
                                                      bool inVehicle)

@@ -15,6 +15,9 @@ class SpawnUnitAction
 public:
     static void setupCreatedEntityAsUnit(qsf::Entity& entity, const OrderInfo& orderInfo,
                                          const Player& player);
+    // Without a player the unit keeps the owner its commandable component names.
+    static void setupCreatedEntityAsUnit(qsf::Entity& entity, const OrderInfo& orderInfo,
+                                         const Player* player);
     // A crew member of `vehicle`; `inVehicle` is kept as the container the person belongs to.
     static void setupCreatedEntityAsUnitPerson(qsf::Entity& person, qsf::Entity& vehicle,
                                                const OrderInfo& orderInfo, const Player& player,

@@ -3,6 +3,7 @@
 #include "em5/account/AccountManager.h"
 #include "em5/application/Application.h"
 #include "em5/gui/IngameHud.h"
+#include "em5/gui/MainMenuManager.h"
 #include "qsf/base/UniqueInstance.h"
 #include "qsf/gui/GuiContext.h"
 #include "qsf/time/Time.h"
@@ -36,8 +37,15 @@ public:
 
     qsf::RenderWindow& getRenderWindow() { return mRenderWindow; }
     AccountManager& getAccountManager() { return mAccountManager; }
-    // The GUI's view of the mouse over the render window.
+    // The GUI's view of the mouse over the render window and its documents.
     qsf::GuiContext& getGuiContext() { return mGuiContext; }
+    MainMenuManager* getMainMenuManager() { return &mMainMenuManager; }
+
+    // The in-game HUD's windows, shown or hidden; nothing without a HUD.
+    void showIngameHud();
+    void hideIngameHud();
+    void showMouseCursor(bool show);
+    bool isMouseCursorShown() const { return mMouseCursorShown; }
 
     // Hints the game showed, in order.
     std::vector<ShownHint>& getShownHints() { return mShownHints; }
@@ -47,10 +55,13 @@ public:
     const std::string& getMouseCursor() const { return mMouseCursor; }
 
 private:
-    std::unique_ptr<IngameHud> mIngameHud;
+    // Declared first: documents of the menus and the HUD leave the context when they go.
     qsf::RenderWindow mRenderWindow;
     AccountManager mAccountManager;
     qsf::GuiContext mGuiContext{mRenderWindow};
+    std::unique_ptr<IngameHud> mIngameHud;
+    MainMenuManager mMainMenuManager;
+    bool mMouseCursorShown = true;
     std::vector<ShownHint> mShownHints;
     std::string mMouseCursor;
 };
@@ -64,6 +75,22 @@ inline void ZavudavorEda::setIngameHudPresent(bool present)
     else if (mIngameHud == nullptr)
     {
         mIngameHud = std::make_unique<IngameHud>();
+    }
+}
+
+inline void ZavudavorEda::showIngameHud()
+{
+    if (mIngameHud != nullptr)
+    {
+        mIngameHud->showGui();
+    }
+}
+
+inline void ZavudavorEda::hideIngameHud()
+{
+    if (mIngameHud != nullptr)
+    {
+        mIngameHud->hideGui();
     }
 }
 

@@ -9,7 +9,8 @@
 namespace em5
 {
 
-// Marks an entity as a building, with the entities of its lights.
+// A building. Its linked entities (lights, signs) belong to it; maps list them in the array
+// property "LinkedEntities".
 class BuildingComponent : public qsf::Component
 {
 public:
@@ -17,13 +18,13 @@ public:
 
     using qsf::Component::Component;
 
-    // Writable, so reflection can add and remove entries.
-    std::vector<std::uint64_t>& getLightIds() { return mLightIds; }
+    std::vector<std::uint64_t>& getLinkedEntityIds() { return mLinkedEntityIds; }
+    const std::vector<std::uint64_t>& getLinkedEntityIds() const { return mLinkedEntityIds; }
 
     CAMP_RTTI()
 
 private:
-    std::vector<std::uint64_t> mLightIds;
+    std::vector<std::uint64_t> mLinkedEntityIds;
 };
 
 } // namespace em5

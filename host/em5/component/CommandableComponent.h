@@ -5,6 +5,7 @@
 #include "qsf/map/Prototype.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace em5
 {
@@ -24,6 +25,9 @@ public:
     void setUnitType(std::uint32_t orderInfoId) { mUnitType = orderInfoId; }
     std::uint64_t getContainerEntityId() const { return mContainerEntityId; }
     void setContainerEntityId(std::uint64_t entityId) { mContainerEntityId = entityId; }
+    // The ids of the commands the unit may use, in the order its command bar shows them.
+    std::vector<std::uint32_t>& getCommandIds() { return mCommandIds; }
+    const std::vector<std::uint32_t>& getCommandIds() const { return mCommandIds; }
 
     CAMP_RTTI()
 
@@ -31,6 +35,7 @@ private:
     std::uint32_t mPlayerId = 0;
     std::uint32_t mUnitType = 0;
     std::uint64_t mContainerEntityId = qsf::Prototype::UNINITIALIZED_ID;
+    std::vector<std::uint32_t> mCommandIds;
 };
 
 } // namespace em5

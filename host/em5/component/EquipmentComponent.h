@@ -4,6 +4,7 @@
 #include "qsf/component/Component.h"
 
 #include <cstdint>
+#include <string>
 
 namespace em5
 {
@@ -16,7 +17,14 @@ public:
 
     using qsf::Component::Component;
 
+    // The kind of equipment ("fire_extinguisher"); property "EquipmentName".
+    const std::string& getEquipmentName() const { return mEquipmentName; }
+    void setEquipmentName(const std::string& name) { mEquipmentName = name; }
+
     CAMP_RTTI()
+
+private:
+    std::string mEquipmentName;
 };
 
 } // namespace em5

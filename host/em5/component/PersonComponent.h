@@ -33,12 +33,19 @@ public:
     void setGender(Gender gender) { mGender = gender; }
     bool isPersonFlagSet(PersonFlags flag) const { return (mPersonFlags & (1u << flag)) != 0; }
     void setPersonFlags(PersonFlags flag, bool set);
+    // The game's own animation of the person; the stand-in keeps the flag and counts resets.
+    void preventUpdateAnimations(bool prevent) { mAnimationUpdatesPrevented = prevent; }
+    bool areAnimationUpdatesPrevented() const { return mAnimationUpdatesPrevented; }
+    void clearAnimation() { ++mClearAnimationCount; }
+    int getClearAnimationCount() const { return mClearAnimationCount; }
 
     CAMP_RTTI()
 
 private:
     Gender mGender = GENDER_UNKNOWN;
     std::uint32_t mPersonFlags = 0;
+    bool mAnimationUpdatesPrevented = false;
+    int mClearAnimationCount = 0;
 };
 
 } // namespace em5

@@ -1,14 +1,24 @@
 #pragma once
 
+#include "qsf/base/StringHash.h"
+#include "qsf/component/Component.h"
+#include "qsf/map/Entity.h"
+
 #include <cstdint>
+#include <map>
+#include <optional>
 
 namespace em5
 {
 
-// The overlay of bars and icons above an entity. Only the value sets so far.
-class StatusOverlayComponent
+// The overlay of bars and icons above an entity. So far the bars: a bar that appears or
+// goes is shown as an "[OVERLAY]" line; a shown bar's value changes silently.
+class StatusOverlayComponent : public qsf::Component
 {
 public:
+    static constexpr std::uint32_t COMPONENT_ID = qsf::StringHash("em5::StatusOverlayComponent");
+
+    using qsf::Component::Component;
     enum BarType : std::uint32_t
     {
         BAR_TYPE_FIRE = 0,
@@ -58,6 +68,24 @@ public:
         STATUS_ICON_WRENCH = 33,
         _STATUS_ICON_COUNT = 34
     };
+
+    // On the entity's overlay, made when missing.
+    static void showBarOverlay(qsf::Entity& entity, BarType barType, float value);
+    static void hideBarOverlay(qsf::Entity& entity, BarType barType);
+
+    // The value of a shown bar; none while it is hidden.
+    std::optional<float> getBarValue(BarType barType) const
+    {
+        const auto found = mBars.find(barType);
+        return found != mBars.end() ? std::optional<float>(found->second) : std::nullopt;
+    }
+
+    CAMP_RTTI()
+
+private:
+    std::map<BarType, float> mBars;
 };
 
 } // namespace em5
+
+CAMP_TYPE_NONCOPYABLE(em5::StatusOverlayComponent)

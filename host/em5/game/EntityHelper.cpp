@@ -1,6 +1,9 @@
 #include "em5/game/EntityHelper.h"
 
+#include "em5/component/CommandableComponent.h"
 #include "em5/component/EquipmentComponent.h"
+#include "em5/component/RoadVehicleComponent.h"
+#include "em5/game/Game.h"
 #include "qsf/Qsf.h"
 #include "qsf/link/LinkComponent.h"
 #include "qsf/map/EntityHelper.h"
@@ -34,6 +37,17 @@ void EntityHelper::unlinkFromParent() const
     }
 }
 
+const OrderInfo* EntityHelper::getOrderInfo() const
+{
+    const auto* commandable = mEntity.getComponent<CommandableComponent>();
+    Game* game = Game::getInstance();
+    if (commandable == nullptr || game == nullptr)
+    {
+        return nullptr;
+    }
+    return game->getOrderInfoManager().getOrderInfoById(commandable->getUnitType());
+}
+
 qsf::Entity* EntityHelper::getActiveEquipmentEntity() const
 {
     const qsf::LinkComponent* link = mEntity.getComponent<qsf::LinkComponent>();
@@ -48,6 +62,25 @@ qsf::Entity* EntityHelper::getActiveEquipmentEntity() const
         if (child != nullptr && child->getComponent<EquipmentComponent>() != nullptr)
         {
             return child;
+        }
+    }
+    return nullptr;
+}
+
+qsf::Entity* EntityHelper::getReachableRoadVehicleWithEquipment(const std::string& equipmentName) const
+{
+    qsf::Qsf* host = qsf::Qsf::instance();
+    if (host == nullptr)
+    {
+        return nullptr;
+    }
+    for (qsf::Entity* entity : host->getMainMap().getEntities())
+    {
+        const auto* vehicle = entity->getComponent<RoadVehicleComponent>();
+        if (vehicle != nullptr && vehicle->carriesEquipment(equipmentName) &&
+            EntityHelper(*entity).isSquadVehicle())
+        {
+            return entity;
         }
     }
     return nullptr;

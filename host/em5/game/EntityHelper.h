@@ -3,9 +3,12 @@
 #include "qsf/map/Entity.h"
 
 #include <cstdint>
+#include <string>
 
 namespace em5
 {
+
+class OrderInfo;
 
 // What the game knows about a unit, kept as bits on the entity (qsf::Entity::getUnitFlags).
 enum UnitFlag : std::uint32_t
@@ -36,6 +39,7 @@ public:
 
     // Not injured.
     bool isCivilPersonInValidState() const { return isCivilPerson() && !isPersonInjured(); }
+    bool isSquadVehicleInValidState() const { return isSquadVehicle() && !isPersonInjured(); }
     bool isSquadUnitInValidState() const
     {
         return (isSquadPerson() || isSquadVehicle()) && !isPersonInjured();
@@ -49,6 +53,12 @@ public:
     void unlinkFromParent() const;
     // The first child with an em5::EquipmentComponent: what the unit holds in its hands.
     qsf::Entity* getActiveEquipmentEntity() const;
+    // The first squad vehicle of the main map (em5::RoadVehicleComponent) that carries the
+    // equipment; the stand-in has no roads, so every one counts as reachable.
+    qsf::Entity* getReachableRoadVehicleWithEquipment(const std::string& equipmentName) const;
+
+    // The order info of the unit's commandable component in the game; null when it has none.
+    const OrderInfo* getOrderInfo() const;
 
     static void setUnitFlag(qsf::Entity& entity, UnitFlag flag, bool value = true)
     {

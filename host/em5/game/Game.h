@@ -3,6 +3,7 @@
 #include "em5/game/GameSessionConfiguration.h"
 #include "em5/game/selection/SelectionManager.h"
 #include "em5/game/units/OrderInfoManager.h"
+#include "em5/game/units/UnitPool.h"
 #include "em5/map/MiniMapIconRegistrationLogic.h"
 #include "qsf/base/UniqueInstance.h"
 
@@ -20,8 +21,11 @@ public:
     // 0 is the host and single play; any other index is a client.
     std::uint32_t getPlayerIndex() const { return mPlayerIndex; }
 
+    UnitPool& getUnitPool() { return mUnitPool; }
+
 private:
     std::uint32_t mPlayerIndex;
+    UnitPool mUnitPool;
 };
 
 class PlayerManager
@@ -41,6 +45,16 @@ public:
             if (player->getPlayerIndex() == playerIndex)
                 return player.get();
         return nullptr;
+    }
+    // The local player first, then the others in the order they were added.
+    std::vector<Player*> getAllPlayers() const
+    {
+        std::vector<Player*> players;
+        if (mLocalPlayer != nullptr)
+            players.push_back(mLocalPlayer.get());
+        for (const auto& player : mOtherPlayers)
+            players.push_back(player.get());
+        return players;
     }
     Player& addPlayer(std::uint32_t playerIndex)
     {

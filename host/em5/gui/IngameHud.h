@@ -18,10 +18,16 @@ public:
     MiniMapWindow* getMiniMapWindow() { return &mMiniMapWindow; }
     DebugGuiWindow* getDebugGuiWindow() { return &mDebugGuiWindow; }
 
+    // The HUD's own windows as a whole; shown when a game starts.
+    void showGui();
+    void hideGui();
+    bool isGuiShown() const { return mGuiShown; }
+
 private:
     SEKDroneScanWindow mDroneScanWindow;
     MiniMapWindow mMiniMapWindow;
     DebugGuiWindow mDebugGuiWindow;
+    bool mGuiShown = true;
 };
 
 } // namespace em5

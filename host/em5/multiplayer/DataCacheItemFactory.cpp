@@ -24,4 +24,17 @@ void DataCacheItemFactory::removeListener(Listener& listener)
     }
 }
 
+DataCacheItemFactory::ItemMap DataCacheItemFactory::createItems(const qsf::Entity& entity) const
+{
+    ItemMap items;
+    for (Listener* listener : mListeners)
+    {
+        if (listener->isResponsibleFor(entity))
+        {
+            listener->createDataCacheItems(entity, items);
+        }
+    }
+    return items;
+}
+
 } // namespace em5::multiplayer

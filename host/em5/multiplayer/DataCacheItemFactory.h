@@ -1,5 +1,7 @@
 #pragma once
 
+#include "em5/multiplayer/DataCacheBase.h"
+
 #include <boost/container/flat_map.hpp>
 
 #include <cstdint>
@@ -14,12 +16,6 @@ class Entity;
 
 namespace em5::multiplayer
 {
-
-class DataCacheBase
-{
-public:
-    virtual ~DataCacheBase() = default;
-};
 
 // Makes the multiplayer data-cache items of entities; plug-ins add listeners that
 // make items for the entities they are responsible for.
@@ -42,6 +38,8 @@ public:
     static void removeListener(Listener& listener);
 
     const std::vector<Listener*>& getListeners() const { return mListeners; }
+    // The items every responsible listener makes for the entity.
+    ItemMap createItems(const qsf::Entity& entity) const;
 
 private:
     std::vector<Listener*> mListeners;

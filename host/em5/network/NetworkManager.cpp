@@ -1,5 +1,12 @@
 #include "em5/network/NetworkManager.h"
 
+#include "em5/multiplayer/DataCacheItemFactory.h"
+#include "em5/multiplayer/PeerFaultLog.h"
+#include "qsf/Qsf.h"
+#include "qsf/map/Map.h"
+
+#include <string>
+
 namespace em5
 {
 
@@ -57,6 +64,81 @@ multiplayer::SessionBase& NetworkManager::startSession(bool asHost)
         mClient = std::make_unique<multiplayer::client::Client>();
     sessionCreated(*mSession);
     return *mSession;
+}
+
+std::vector<multiplayer::SentOperationMessage> NetworkManager::takeOutbox()
+{
+    std::vector<multiplayer::SentOperationMessage> sent;
+    if (mHost != nullptr)
+        sent.swap(mHost->getOutbox());
+    else if (mClient != nullptr)
+        sent.swap(mClient->getOutbox());
+    return sent;
+}
+
+using multiplayer::logDroppedPeerData;
+
+bool NetworkManager::receiveOperationMessage(std::uint32_t operationMessageId,
+                                             const std::vector<std::uint8_t>& bytes, std::size_t bitLength)
+{
+    multiplayer::OperationMessageHandler* handler =
+        mSession != nullptr ? mSession->getOperationMessageHandlerManager().findHandler(operationMessageId)
+                            : nullptr;
+    if (handler == nullptr)
+    {
+        logDroppedPeerData("Dropped operation message " + std::to_string(operationMessageId) +
+                           ": no handler in this session");
+        return false;
+    }
+    if (bitLength > bytes.size() * 8)
+    {
+        logDroppedPeerData("Dropped operation message " + std::to_string(operationMessageId) + ": " +
+                           std::to_string(bitLength) + " bits announced, " +
+                           std::to_string(bytes.size() * 8) + " received");
+        return false;
+    }
+    const qsf::game::BitStream stream(bytes, bitLength);
+    if (!handler->receiveMessage(operationMessageId, 0, stream))
+    {
+        logDroppedPeerData("Dropped operation message " + std::to_string(operationMessageId) +
+                           ": it could not be read");
+        return false;
+    }
+    return true;
+}
+
+std::optional<qsf::game::BitStream> NetworkManager::writeDataCacheUpdate()
+{
+    qsf::Qsf* host = qsf::Qsf::instance();
+    if (mHost == nullptr || host == nullptr)
+        return std::nullopt;
+    return mDataCache.writeUpdate(host->getMainMap(), host->getDataCacheItemFactory());
+}
+
+bool NetworkManager::receiveDataCacheUpdate(const std::vector<std::uint8_t>& bytes, std::size_t bitLength,
+                                            std::uint32_t tick)
+{
+    qsf::Qsf* host = qsf::Qsf::instance();
+    if (mClient == nullptr || host == nullptr)
+    {
+        logDroppedPeerData("Dropped a data-cache update: only a client reads them");
+        return false;
+    }
+    if (bitLength > bytes.size() * 8)
+    {
+        logDroppedPeerData("Dropped a data-cache update: " + std::to_string(bitLength) + " bits announced, " +
+                           std::to_string(bytes.size() * 8) + " received");
+        return false;
+    }
+    return mDataCache.readUpdate(qsf::game::BitStream(bytes, bitLength), tick, host->getMainMap(),
+                                 host->getDataCacheItemFactory());
+}
+
+void NetworkManager::applyDataCache(const qsf::Clock& clock)
+{
+    qsf::Qsf* host = qsf::Qsf::instance();
+    if (mClient != nullptr && host != nullptr)
+        mDataCache.applyUpdates(host->getMainMap(), clock);
 }
 
 void NetworkManager::endSession()

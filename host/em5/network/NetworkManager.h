@@ -1,5 +1,6 @@
 #pragma once
 
+#include "em5/multiplayer/DataCache.h"
 #include "em5/network/OperationMessageHandler.h"
 #include "qsf/base/UniqueInstance.h"
 #include "qsf/game/BitStream.h"
@@ -9,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace em5
@@ -60,7 +62,8 @@ private:
 } // namespace multiplayer
 
 // Multiplayer sessions of this peer. Messages are not sent anywhere: they wait in
-// the host's or client's outbox until a test or the runner delivers them.
+// the host's or client's outbox until a test or the runner delivers them to the other
+// peer's receiveOperationMessage, as bytes.
 class NetworkManager : public qsf::UniqueInstance<NetworkManager>
 {
 public:
@@ -75,10 +78,29 @@ public:
     multiplayer::server::Host* getMultiplayerHost() { return mHost.get(); }
     multiplayer::client::Client* getMultiplayerClient() { return mClient.get(); }
 
+    // The data cache flows from the host to the clients only. On the host: the update
+    // of this step for the main map, or nothing on a client or without a session.
+    std::optional<qsf::game::BitStream> writeDataCacheUpdate();
+    // On a client: reads an update the host sent for that step (untrusted bytes); false,
+    // with a log line, on the host or when the update is malformed.
+    bool receiveDataCacheUpdate(const std::vector<std::uint8_t>& bytes, std::size_t bitLength,
+                                std::uint32_t tick);
+    // On a client: applies what was read for the clock's step and earlier.
+    void applyDataCache(const qsf::Clock& clock);
+
+    // The messages this peer sent since the last call, in order.
+    std::vector<multiplayer::SentOperationMessage> takeOutbox();
+    // Hands bytes another peer sent to this session's handler of that id. The bytes
+    // are untrusted: a message without a handler, or one its handler cannot read, is
+    // dropped with a log line. False when it was dropped.
+    bool receiveOperationMessage(std::uint32_t operationMessageId, const std::vector<std::uint8_t>& bytes,
+                                 std::size_t bitLength);
+
 private:
     std::unique_ptr<multiplayer::SessionBase> mSession;
     std::unique_ptr<multiplayer::server::Host> mHost;
     std::unique_ptr<multiplayer::client::Client> mClient;
+    multiplayer::DataCache mDataCache;
 };
 
 } // namespace em5

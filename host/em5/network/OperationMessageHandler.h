@@ -14,16 +14,18 @@ class OperationMessageHandler
 {
 public:
     virtual ~OperationMessageHandler() = default;
+    virtual void onPeerEvent(std::uint32_t, std::uint64_t) {}
     // False when the message could not be read.
     virtual bool receiveMessage(std::uint32_t operation, std::uint64_t sender,
                                 const qsf::game::BitStream& stream)
     {
         return false;
     }
+    virtual void onPeerLeft(std::uint32_t) {}
 };
 
 // The handlers of one session by operation-message id. It owns the handlers it is
-// given, as the session does.
+// given, so a session's handlers go with it.
 class OperationMessageHandlerManager
 {
 public:

@@ -4,6 +4,7 @@
 
 #include <camp/camptype.hpp>
 
+#include <cstdint>
 #include <string>
 
 namespace camp
@@ -23,10 +24,25 @@ public:
     Component& operator=(const Component&) = delete;
 
     Prototype* getPrototype() const { return mPrototype; }
+    std::uint64_t getEntityId() const { return mPrototype->getId(); }
 
     // Reflected as "Active" on every component.
     bool isActive() const { return mActive; }
     void setActive(bool active) { mActive = active; }
+
+    // Runs onStartup once; the prototype runs onShutdown before the component goes.
+    bool startup();
+    void shutdown();
+    bool isRunning() const { return mRunning; }
+
+    // Components that answer true hear of every property change that a component of
+    // their prototype announces (Prototype::notifyPropertyChange).
+    virtual bool implementsOnComponentPropertyChange() const { return false; }
+    virtual void onComponentPropertyChange(const Component& component, std::uint32_t propertyId)
+    {
+        (void)component;
+        (void)propertyId;
+    }
 
     // The component's reflected class; throws camp::ClassNotFound for a class camp does not know.
     const camp::Class& getCampClass() const;
@@ -36,16 +52,16 @@ public:
     // (values unescaped); false when the text is malformed or a property refuses its value.
     bool setPropertyValuesByString(const std::string& values);
 
-    // The host starts a component when its map starts in a game and shuts it down before
-    // the map goes; false from onStartup means the component did not start.
+    CAMP_RTTI()
+
+protected:
     virtual bool onStartup() { return true; }
     virtual void onShutdown() {}
-
-    CAMP_RTTI()
 
 private:
     Prototype* mPrototype;
     bool mActive = true;
+    bool mRunning = false;
 };
 
 } // namespace qsf

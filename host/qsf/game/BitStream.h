@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace qsf::game
@@ -18,6 +19,9 @@ public:
 
     void write(bool value);
     void write(std::uint64_t value, unsigned bits);
+    // A length of `lengthBits` bits, then the characters, 8 bits each. Characters
+    // beyond what the length field holds are cut.
+    void write(const std::string& text, unsigned lengthBits);
 
     // False, leaving `value` alone, when fewer bits remain than asked for.
     bool read(bool& value) const;
@@ -32,7 +36,17 @@ public:
         return true;
     }
 
+    // The next `bits` bits as a stream of their own, or false when fewer remain.
+    bool read(BitStream& part, std::size_t bits) const;
+    // Appends every bit of another stream.
+    void write(const BitStream& other);
+
+    // False, leaving `text` alone, when the length says more characters than remain.
+    bool read(std::string& text, unsigned lengthBits) const;
+
     std::size_t getBitLength() const { return mBitLength; }
+    std::size_t getReadPosition() const { return mReadPosition; }
+    std::size_t getRemainingBits() const { return mBitLength - mReadPosition; }
     const std::vector<std::uint8_t>& getBytes() const { return mBytes; }
 
 private:

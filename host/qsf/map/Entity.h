@@ -17,10 +17,15 @@ public:
     std::uint32_t getUnitFlags() const { return mUnitFlags; }
     void setUnitFlags(std::uint32_t flags) { mUnitFlags = flags; }
 
+    // A hidden entity is not drawn; a change is shown as "[ENTITY] <id> hidden" or "shown".
+    bool isHidden() const { return mHidden; }
+    void setHidden(bool hidden);
+
     CAMP_RTTI()
 
 private:
     std::uint32_t mUnitFlags = 0;
+    bool mHidden = false;
 };
 
 } // namespace qsf

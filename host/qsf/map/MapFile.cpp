@@ -1,16 +1,20 @@
 #include "qsf/map/MapFile.h"
 
+#include "em5/game/EntityHelper.h"
+#include "em5/game/Game.h"
 #include "qsf/asset/Asset.h"
 #include "qsf/asset/AssetProxy.h"
 #include "qsf/base/StringHash.h"
 #include "qsf/component/Component.h"
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/map/Map.h"
+#include "qsf/reflection/PropertyValueError.h"
 
 #include "json/CheckedJson.h"
 
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
+#include <camp/arrayproperty.hpp>
 #include <camp/class.hpp>
 #include <camp/classget.hpp>
 #include <camp/error.hpp>
@@ -18,6 +22,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <string_view>
 
 namespace qsf::mapfile
 {
@@ -55,6 +60,55 @@ bool parseId(const std::string& text, std::uint64_t& id)
     return !text.empty() && result.ec == std::errc() && result.ptr == end;
 }
 
+// A JSON array fills an array property, its items in order.
+void setArrayProperty(const camp::UserObject& object, const std::string& propertyName, const ptree& items)
+{
+    const camp::Property& property = object.getClass().property(propertyName);
+    if (property.type() != camp::arrayType)
+    {
+        throw PropertyValueError("a list is given for a property that is not an array");
+    }
+    const auto& array = static_cast<const camp::ArrayProperty&>(property);
+    if (!array.dynamic())
+    {
+        throw PropertyValueError("the array has a fixed size");
+    }
+    array.resize(object, items.size());
+    std::size_t index = 0;
+    for (const auto& item : items)
+    {
+        array.set(object, index++, camp::Value(item.second.data()));
+    }
+}
+
+// Entity keys besides its components: "Hidden" and "Burning", true or false.
+bool readEntityFlags(const ptree& description, Entity& entity, const std::string& where, std::string& error)
+{
+    for (const char* key : {"Hidden", "Burning"})
+    {
+        const ptree* node = child(description, key);
+        if (node == nullptr)
+        {
+            continue;
+        }
+        if (node->data() != "true" && node->data() != "false")
+        {
+            error = where + " has a \"" + key + "\" that is neither true nor false: " + node->data();
+            return false;
+        }
+        const bool set = node->data() == "true";
+        if (std::string_view(key) == "Hidden")
+        {
+            entity.setHidden(set);
+        }
+        else
+        {
+            em5::EntityHelper::setUnitFlag(entity, em5::UNIT_BURNING, set);
+        }
+    }
+    return true;
+}
+
 bool setProperties(Component& component, const std::string& className, const ptree& properties,
                    std::string& error)
 {
@@ -62,7 +116,15 @@ bool setProperties(Component& component, const std::string& className, const ptr
     {
         try
         {
-            camp::UserObject(component).set(propertyName, camp::Value(value.data()));
+            const camp::UserObject object(component);
+            if (value.empty())
+            {
+                object.set(propertyName, camp::Value(value.data()));
+            }
+            else
+            {
+                setArrayProperty(object, propertyName, value);
+            }
         }
         catch (const camp::Error& exception)
         {
@@ -98,6 +160,10 @@ bool loadEntity(const ptree& description, std::size_t position, Map& map, std::s
         entity = &map.createEntity();
     }
     entity->createComponent<MetadataComponent>();
+    if (!readEntityFlags(description, *entity, where, error))
+    {
+        return false;
+    }
 
     const ptree* components = child(description, "Components");
     if (components == nullptr)
@@ -116,6 +182,63 @@ bool loadEntity(const ptree& description, std::size_t position, Map& map, std::s
         {
             error = where + ": " + error;
             return false;
+        }
+    }
+    return true;
+}
+
+bool parseCount(const std::string& text, int& count)
+{
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, count);
+    return !text.empty() && result.ec == std::errc() && result.ptr == end && count >= 0;
+}
+
+// "OrderInfos": { "RTW": { "Prefab": "...", "MiniMapIconType": "UNIT_VEHICLE",
+//                          "StartPersonnel": { "Paramedic": 2 }, "MaxAvailable": 3 } }
+// The unit pool of the local player gets MaxAvailable. Without a game they are ignored.
+bool loadOrderInfos(const ptree& orderInfos, std::string& error)
+{
+    em5::Game* game = em5::Game::getInstance();
+    if (game == nullptr)
+    {
+        return true;
+    }
+    for (const auto& [name, description] : orderInfos)
+    {
+        em5::OrderInfo& orderInfo = game->getOrderInfoManager().addOrderInfo(name);
+        if (const ptree* prefab = child(description, "Prefab"); prefab != nullptr)
+        {
+            orderInfo.setPrefabAsset(AssetProxy(prefab->data()));
+        }
+        if (const ptree* icon = child(description, "MiniMapIconType"); icon != nullptr)
+        {
+            orderInfo.setMiniMapIconType(icon->data());
+        }
+        int count = 0;
+        if (const ptree* personnel = child(description, "StartPersonnel"); personnel != nullptr)
+        {
+            for (const auto& [person, number] : *personnel)
+            {
+                if (!parseCount(number.data(), count))
+                {
+                    error = "order info " + name +
+                            " has a start personnel count that is not a number: " + number.data();
+                    return false;
+                }
+                orderInfo.setStartPersonnel(person, static_cast<std::uint32_t>(count));
+            }
+        }
+        const ptree* maximum = child(description, "MaxAvailable");
+        em5::PlayerManager* players = game->getPlayerManager();
+        if (maximum != nullptr && players != nullptr && players->getLocalPlayer() != nullptr)
+        {
+            if (!parseCount(maximum->data(), count))
+            {
+                error = "order info " + name + " has a MaxAvailable that is not a number: " + maximum->data();
+                return false;
+            }
+            players->getLocalPlayer()->getUnitPool().setNumberMaxAvailable(name, count);
         }
     }
     return true;
@@ -148,6 +271,12 @@ bool load(const std::filesystem::path& file, Map& map, std::string& error)
     {
         return false;
     }
+    if (const ptree* orderInfos = child(tree, "OrderInfos");
+        orderInfos != nullptr && !loadOrderInfos(*orderInfos, error))
+    {
+        error = "map " + file.string() + ", " + error;
+        return false;
+    }
     const ptree* entities = child(tree, "Entities");
     if (entities == nullptr)
     {
@@ -162,6 +291,11 @@ bool load(const std::filesystem::path& file, Map& map, std::string& error)
             map.clear();
             return false;
         }
+    }
+    // Once every entity exists, as a component's start-up may look at others.
+    for (Entity* entity : map.getEntities())
+    {
+        entity->startupComponents();
     }
     return true;
 }

@@ -3,23 +3,10 @@
 #include "qsf/asset/PrefabManager.h"
 #include "qsf/base/StringHash.h"
 #include "qsf/component/MetadataComponent.h"
-#include "qsf/logic/ActionComponent.h"
 #include "qsf/map/Map.h"
 
 namespace qsf
 {
-
-namespace
-{
-// Host components without a reflected class that prefabs may still name.
-void createUnreflectedComponent(Entity& entity, const std::string& className)
-{
-    if (className == "qsf::ActionComponent")
-    {
-        entity.createComponent<ActionComponent>();
-    }
-}
-} // namespace
 
 Entity* Map::createObjectByLocalPrefabAssetId(std::uint32_t localAssetId)
 {
@@ -35,11 +22,9 @@ Entity* Map::createObjectByLocalPrefabAssetId(std::uint32_t localAssetId)
     for (const std::string& className : prefab->componentClassNames)
     {
         // A class the host does not know adds nothing.
-        if (entity.createComponentById(StringHash(className)) == nullptr)
-        {
-            createUnreflectedComponent(entity, className);
-        }
+        entity.createComponentById(StringHash(className));
     }
+    entity.startupComponents();
     return &entity;
 }
 

@@ -1,5 +1,6 @@
 #include "qsf/map/Prototype.h"
 
+#include "qsf/Qsf.h"
 #include "qsf/base/StringHash.h"
 #include "qsf/component/Component.h"
 
@@ -9,6 +10,7 @@
 #include <camp/userobject.hpp>
 
 #include <algorithm>
+#include <string>
 
 namespace qsf
 {
@@ -20,6 +22,7 @@ Prototype::~Prototype()
 {
     while (!mComponents.empty())
     {
+        mComponents.back().second->shutdown();
         mComponents.pop_back();
     }
 }
@@ -69,8 +72,53 @@ bool Prototype::destroyComponentById(std::uint32_t componentId)
     {
         return false;
     }
+    // Taken out first: shutting down may look at the prototype's other components.
+    std::unique_ptr<Component> component = std::move(found->second);
     mComponents.erase(found);
+    component->shutdown();
     return true;
+}
+
+Component* Prototype::getOrCreateComponentById(std::uint32_t componentId, bool startup)
+{
+    const bool existed = getComponentById(componentId) != nullptr;
+    Component* component = createComponentById(componentId);
+    if (component == nullptr)
+    {
+        if (LogSystem* log = Qsf::instance() != nullptr ? Qsf::instance()->getLogSystem() : nullptr)
+        {
+            log->print(LOG_WARNING, "qsf::Prototype: no component class is declared for the id " +
+                                        std::to_string(componentId));
+        }
+        return nullptr;
+    }
+    if (startup && !existed)
+    {
+        component->startup();
+    }
+    return component;
+}
+
+void Prototype::startupComponents()
+{
+    for (const auto& [id, component] : getComponents())
+    {
+        if (getComponentById(id) == component)
+        {
+            component->startup();
+        }
+    }
+}
+
+void Prototype::notifyPropertyChange(const Component& changed, std::uint32_t propertyId)
+{
+    for (const auto& [id, component] : getComponents())
+    {
+        if (getComponentById(id) == component && component->implementsOnComponentPropertyChange())
+        {
+            component->onComponentPropertyChange(changed, propertyId);
+        }
+    }
 }
 
 std::vector<std::pair<std::uint32_t, Component*>> Prototype::getComponents() const
@@ -87,6 +135,24 @@ std::vector<std::pair<std::uint32_t, Component*>> Prototype::getComponents() con
 void Prototype::addComponent(std::uint32_t componentId, Component* component)
 {
     mComponents.emplace_back(componentId, std::unique_ptr<Component>(component));
+}
+
+bool Component::startup()
+{
+    if (!mRunning)
+    {
+        mRunning = onStartup();
+    }
+    return mRunning;
+}
+
+void Component::shutdown()
+{
+    if (mRunning)
+    {
+        mRunning = false;
+        onShutdown();
+    }
 }
 
 } // namespace qsf

@@ -35,15 +35,33 @@ public:
     // the id and that has a constructor taking the prototype). Answers an existing one
     // of that id; null when no such class is declared.
     Component* createComponentById(std::uint32_t componentId);
-    Component* getOrCreateComponentById(std::uint32_t componentId)
-    {
-        return createComponentById(componentId);
-    }
+    // As createComponentById; a new component is started when `startup` is set. Logs a
+    // warning when no class is declared for the id.
+    Component* getOrCreateComponentById(std::uint32_t componentId, bool startup);
+    // Shuts the component down first when it runs.
     bool destroyComponentById(std::uint32_t componentId);
+    // Starts every component not yet running, in creation order: what setting up an
+    // entity of a map or a prefab does.
+    void startupComponents();
+    // Tells the components that listen that a property of `changed` has a new value.
+    void notifyPropertyChange(const Component& changed, std::uint32_t propertyId);
 
+    // The component of T's id, or else the first one whose class derives from T (a door
+    // of a class of its own is still a door).
     template <typename T> T* getComponent() const
     {
-        return static_cast<T*>(getComponentById(T::COMPONENT_ID));
+        if (Component* exact = getComponentById(T::COMPONENT_ID); exact != nullptr)
+        {
+            return static_cast<T*>(exact);
+        }
+        for (const auto& entry : mComponents)
+        {
+            if (T* derived = dynamic_cast<T*>(entry.second.get()); derived != nullptr)
+            {
+                return derived;
+            }
+        }
+        return nullptr;
     }
 
     template <typename T> T* createComponent()

@@ -6,8 +6,10 @@
 #include "em5/component/EquipmentComponent.h"
 #include "em5/component/PersonComponent.h"
 #include "em5/component/TreeComponent.h"
+#include "em5/component/VehicleComponent.h"
 #include "em5/freeplay/FreeplayEvent.h"
 #include "em5/freeplay/FreeplayEventFactory.h"
+#include "qsf/audio/AudioComponent.h"
 #include "qsf/component/Component.h"
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/component/MovableComponent.h"
@@ -15,9 +17,14 @@
 #include "qsf/game/Command.h"
 #include "qsf/game/TimeOfDayComponent.h"
 #include "qsf/game/link/BoneToBoneLinkComponent.h"
+#include "qsf/game/selection/SelectableComponent.h"
 #include "qsf/link/LinkComponent.h"
 #include "qsf/logic/Action.h"
+#include "qsf/logic/ActionComponent.h"
 #include "qsf/map/Entity.h"
+#include "qsf/physics/BulletCollisionComponent.h"
+#include "qsf/physics/PhysicsWorldComponent.h"
+#include "qsf/renderer/LightComponent.h"
 #include "qsf/renderer/animation/MeshAnimationComponent.h"
 #include "qsf/renderer/component/CameraComponent.h"
 #include "qsf/renderer/component/RendererComponent.h"
@@ -28,6 +35,9 @@
 #include <camp/classbuilder.hpp>
 #include <camp/enum.hpp>
 #include <camp/enumbuilder.hpp>
+
+#include <cstdint>
+#include <vector>
 
 namespace qsf
 {
@@ -58,7 +68,12 @@ void declareHostCampClasses()
         camp::Class::declare<game::Command>("qsf::game::Command");
         camp::Class::declare<em5::FreeplayEvent>("em5::FreeplayEvent");
         camp::Class::declare<em5::FreeplayEventFactory>("em5::FreeplayEventFactory");
-        camp::Class::declare<em5::DoorComponent>("em5::DoorComponent").base<Component>();
+        camp::Class::declare<em5::DoorComponent>("em5::DoorComponent")
+            .base<Component>()
+            .property("State", &em5::DoorComponent::getDoorStateText, &em5::DoorComponent::setDoorStateText)
+            .property("LocalRotation", &em5::DoorComponent::getLocalRotationText,
+                      &em5::DoorComponent::setLocalRotationText)
+            .property("Sound", &em5::DoorComponent::getSoundText, &em5::DoorComponent::setSoundText);
         declareHostComponent<TransformComponent>("qsf::TransformComponent")
             .property("Position", &TransformComponent::getPositionText, &TransformComponent::setPositionText)
             .property("Rotation", &TransformComponent::getRotationText, &TransformComponent::setRotationText);
@@ -67,8 +82,11 @@ void declareHostCampClasses()
             .property("Description", &MetadataComponent::getDescription, &MetadataComponent::setDescription);
         declareHostComponent<game::TimeOfDayComponent>("qsf::game::TimeOfDayComponent");
         declareHostComponent<em5::TreeComponent>("em5::TreeComponent");
+        declareHostComponent<AudioComponent>("qsf::AudioComponent");
         declareHostComponent<em5::BuildingComponent>("em5::BuildingComponent")
-            .property("Lights", &em5::BuildingComponent::getLightIds);
+            .property("LinkedEntities",
+                      static_cast<std::vector<std::uint64_t>& (em5::BuildingComponent::*)()>(
+                          &em5::BuildingComponent::getLinkedEntityIds));
         declareHostComponent<LinkComponent>("qsf::LinkComponent")
             .property("ParentId", &LinkComponent::getParentId, &LinkComponent::setParentId);
         declareHostComponent<MovableComponent>("qsf::MovableComponent");
@@ -79,17 +97,42 @@ void declareHostCampClasses()
             .value("GENDER_FEMALE", em5::PersonComponent::GENDER_FEMALE);
         declareHostComponent<em5::PersonComponent>("em5::PersonComponent")
             .property("Gender", &em5::PersonComponent::getGender, &em5::PersonComponent::setGender);
-        declareHostComponent<em5::EquipmentComponent>("em5::EquipmentComponent");
+        declareHostComponent<em5::EquipmentComponent>("em5::EquipmentComponent")
+            .property("EquipmentName", &em5::EquipmentComponent::getEquipmentName,
+                      &em5::EquipmentComponent::setEquipmentName);
+        declareHostComponent<em5::VehicleComponent>("em5::VehicleComponent")
+            .property("CanBeTowed", &em5::VehicleComponent::getCanBeTowed,
+                      &em5::VehicleComponent::setCanBeTowed)
+            .property("SirenEnabled", &em5::VehicleComponent::isSirenEnabled,
+                      &em5::VehicleComponent::setSirenEnabled);
+        declareHostComponent<LightComponent>("qsf::LightComponent");
+        declareHostComponent<MeshAnimationComponent>("qsf::MeshAnimationComponent")
+            .property("PlayingAnimations", &MeshAnimationComponent::getPlayingAnimationsText,
+                      &MeshAnimationComponent::setPlayingAnimationsText);
+        declareHostComponent<CameraComponent>("qsf::CameraComponent");
+        declareHostComponent<ParticlesComponent>("qsf::ParticlesComponent");
+        declareHostComponent<RendererComponent>("qsf::RendererComponent");
+        declareHostComponent<EnvironmentComponent>("qsf::EnvironmentComponent");
+        declareHostComponent<game::SelectableComponent>("qsf::game::SelectableComponent");
+        declareHostComponent<PhysicsWorldComponent>("qsf::PhysicsWorldComponent");
+        camp::Class::declare<PhysicsComponent>("qsf::PhysicsComponent")
+            .base<Component>()
+            .property("CollisionFilterGroup", &PhysicsComponent::getCollisionFilterGroup,
+                      &PhysicsComponent::setCollisionFilterGroup)
+            .property("CollisionMask", &PhysicsComponent::getCollisionMask,
+                      &PhysicsComponent::setCollisionMask);
+        camp::Class::declare<BulletCollisionComponent>("qsf::BulletCollisionComponent")
+            .base<PhysicsComponent>()
+            .constructor1<Prototype*>()
+            .constructor1<Entity*>()
+            .property("HalfExtents", &BulletCollisionComponent::getHalfExtentsText,
+                      &BulletCollisionComponent::setHalfExtentsText);
         declareHostComponent<em5::CommandableComponent>("em5::CommandableComponent")
             .property("PlayerId", &em5::CommandableComponent::getPlayerId,
                       &em5::CommandableComponent::setPlayerId)
             .property("UnitType", &em5::CommandableComponent::getUnitType,
                       &em5::CommandableComponent::setUnitType);
-        declareHostComponent<MeshAnimationComponent>("qsf::MeshAnimationComponent");
-        declareHostComponent<CameraComponent>("qsf::CameraComponent");
-        declareHostComponent<ParticlesComponent>("qsf::ParticlesComponent");
-        declareHostComponent<RendererComponent>("qsf::RendererComponent");
-        declareHostComponent<EnvironmentComponent>("qsf::EnvironmentComponent");
+        declareHostComponent<ActionComponent>("qsf::ActionComponent");
         return true;
     }();
     (void)declared;

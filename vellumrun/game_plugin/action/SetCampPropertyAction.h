@@ -5,11 +5,14 @@
 
 #include <camp/camptype.hpp>
 
+#include <cstdint>
+#include <string>
+
 namespace script
 {
 
-// Sets a reflected property of a component as a step of a unit's action plan. Its properties and behaviour
-// are not built yet.
+// Sets a reflected property of a component, from text, when its turn in the plan comes;
+// done in one update.
 class SetCampPropertyAction : public qsf::Action
 {
 public:
@@ -19,7 +22,18 @@ public:
 
     SetCampPropertyAction();
 
+    void Init(std::uint64_t entityId, std::string componentName, std::string propertyName, std::string value);
+
+    const char* campClassName() const override { return "script::SetCampPropertyAction"; }
+    qsf::action::Result updateAction(const qsf::Clock& clock) override;
+
     CAMP_RTTI()
+
+private:
+    std::uint64_t entityId = 0;
+    std::string componentName;
+    std::string propertyName;
+    std::string value;
 };
 
 } // namespace script

@@ -5,11 +5,14 @@
 
 #include <camp/camptype.hpp>
 
+#include <cstdint>
+#include <string>
+
 namespace script
 {
 
-// Holds a unit's action plan until a reflected property has a value. Its properties and behaviour are not
-// built yet.
+// Holds its entity's plan until a reflected property of one of its components reads, as
+// text, exactly as wanted.
 class WaitUntilPropertyIsValue : public qsf::Action
 {
 public:
@@ -19,7 +22,19 @@ public:
 
     WaitUntilPropertyIsValue();
 
+    // Both ids are string hashes of the names.
+    void Init(std::uint32_t componentId, std::uint32_t propertyId, std::string wantedValue);
+
+    const char* campClassName() const override { return "script::WaitUntilPropertyIsValue"; }
+    bool onStartup() override;
+    qsf::action::Result updateAction(const qsf::Clock& clock) override;
+
     CAMP_RTTI()
+
+private:
+    std::uint32_t componentId = 0;
+    std::uint32_t propertyId = 0;
+    std::string wantedValue;
 };
 
 } // namespace script

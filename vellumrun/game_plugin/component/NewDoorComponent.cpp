@@ -1,6 +1,9 @@
 #include "component/NewDoorComponent.h"
 
+#include "plugin/Log.h"
 #include "plugin/ReflectedClassBuilders.h"
+
+#include "qsf/base/StringHash.h"
 
 #include <camp/enum.hpp>
 #include <camp/enumbuilder.hpp>
@@ -13,7 +16,10 @@ NewDoorComponent::NewDoorComponent(qsf::Prototype* prototype) : em5::DoorCompone
 void NewDoorComponent::declareCampClass()
 {
     script::declareComponentClass<NewDoorComponent, em5::DoorComponent>(
-        "vo::NewDoorComponent", "vo::NewDoorComponent", "vo::NewDoorComponent");
+        "vo::NewDoorComponent", "vo::NewDoorComponent", "vo::NewDoorComponent")
+        .property("DoorState", &NewDoorComponent::getReflectedDoorState, &NewDoorComponent::ignoreDoorState)
+        .tag("Description", "The state of the door; shown only, it cannot be set")
+        .tag("Default", em5::DoorComponent::DOOR_CLOSED);
 }
 
 void NewDoorComponent::declareDoorStateEnum()
@@ -23,6 +29,22 @@ void NewDoorComponent::declareDoorStateEnum()
         .value("DOOR_CLOSING", em5::DoorComponent::DOOR_CLOSING)
         .value("DOOR_OPEN", em5::DoorComponent::DOOR_OPEN)
         .value("DOOR_OPENING", em5::DoorComponent::DOOR_OPENING);
+}
+
+void NewDoorComponent::onComponentPropertyChange(const qsf::Component&, std::uint32_t propertyId)
+{
+    if (propertyId != qsf::StringHash("LocalRotation"))
+    {
+        return;
+    }
+    const DoorState state = getDoorState();
+    if (state == DOOR_CLOSING || state == DOOR_OPENING)
+    {
+        return;
+    }
+    VELLUMRUN_LOG(qsf::LOG_INFO, "we hack the door state");
+    mAudioProxy.stop();
+    mAudioProxy.detach();
 }
 
 } // namespace vo

@@ -9,7 +9,8 @@
 namespace vo
 {
 
-// A door that scripts can open and close. Its properties and behaviour are not built yet.
+// The host's door, except that turning its wing while it stands fully open or closed
+// (an editor or a script setting "LocalRotation") silences its sound for good.
 class NewDoorComponent : public em5::DoorComponent
 {
 public:
@@ -22,7 +23,15 @@ public:
 
     explicit NewDoorComponent(qsf::Prototype* prototype);
 
+    bool implementsOnComponentPropertyChange() const override { return true; }
+    void onComponentPropertyChange(const qsf::Component& component, std::uint32_t propertyId) override;
+
     CAMP_RTTI()
+
+private:
+    // The reflected state shows the door's state and cannot change it.
+    DoorState getReflectedDoorState() const { return getDoorState(); }
+    void ignoreDoorState(DoorState) {}
 };
 
 } // namespace vo

@@ -1,10 +1,79 @@
 #include "component/OpenHouseComponent.h"
 
+#include "plugin/Log.h"
 #include "plugin/ReflectedClassBuilders.h"
+
+#include "em5/action/SpawnUnitAction.h"
+#include "em5/component/BuildingComponent.h"
+#include "em5/component/CommandableComponent.h"
+#include "em5/game/Game.h"
+#include "em5/message/Messages.h"
+#include "qsf/Qsf.h"
+#include "qsf/base/StringHash.h"
+#include "qsf/component/TransformComponent.h"
+#include "qsf/game/selection/SelectableComponent.h"
+#include "qsf/link/LinkComponent.h"
+#include "qsf/map/ComponentMapQuery.h"
+#include "qsf/message/MessageConfiguration.h"
 #include "qsf/reflection/HostCampClasses.h"
+#include "qsf/renderer/LightComponent.h"
+
+#include <boost/bind/bind.hpp>
+
+#include <algorithm>
+#include <array>
 
 namespace script
 {
+
+namespace
+{
+// How far a building's lights move with a shown or hidden floor.
+constexpr float LIGHT_OFFSET = 50.0f;
+constexpr std::uint32_t MAXIMUM_TOGGLES = 4;
+
+bool contains(const std::vector<std::uint64_t>& ids, std::uint64_t id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+qsf::Map* mainMap()
+{
+    qsf::Qsf* host = qsf::Qsf::instance();
+    return host != nullptr ? &host->getMainMap() : nullptr;
+}
+
+// A building's lights follow its shown floors: raised when a floor above them is shown,
+// lowered again when it is hidden.
+void moveBuildingLights(const qsf::Entity& building, float houseHeight, bool show)
+{
+    const auto* buildingComponent = building.getComponent<em5::BuildingComponent>();
+    qsf::Map* map = mainMap();
+    if (buildingComponent == nullptr || map == nullptr)
+    {
+        return;
+    }
+    for (const std::uint64_t linkedId : buildingComponent->getLinkedEntityIds())
+    {
+        const qsf::Entity* linked = map->getEntityById(linkedId);
+        auto* transform = linked != nullptr ? linked->getComponent<qsf::TransformComponent>() : nullptr;
+        if (transform == nullptr || linked->getComponent<qsf::LightComponent>() == nullptr)
+        {
+            continue;
+        }
+        glm::vec3 position = transform->getPosition();
+        if (show && houseHeight > position.y)
+        {
+            position.y += LIGHT_OFFSET;
+        }
+        else if (!show && position.y > houseHeight)
+        {
+            position.y -= LIGHT_OFFSET;
+        }
+        transform->setPosition(position);
+    }
+}
+} // namespace
 
 OpenHouseComponent::OpenHouseComponent(qsf::Prototype* prototype) : qsf::Component(prototype) {}
 
@@ -13,6 +82,13 @@ void OpenHouseComponent::declareCampClass()
     const char* slot = qsf::SlotHelper::HARD_LINK_TYPE;
     script::declareComponentClass<OpenHouseComponent>("script::OpenHouseComponent", "OpenHouse (Vellumrun)",
                                                       "OpenHouse (Vellumrun)")
+        .property("Number of Layers", &OpenHouseComponent::getNumberOfLayers,
+                  &OpenHouseComponent::setNumberOfLayers)
+        .tag("Description", "Number of Layers")
+        .tag("Default", 2)
+        .property("Next Floor", &OpenHouseComponent::getNextFloor, &OpenHouseComponent::setNextFloor)
+        .tag("Description", "Current Floor")
+        .tag("Default", 0)
         .property("Layer 1", &OpenHouseComponent::layer1)
         .tag("Description", "1st Layer")
         .tag("Slot", slot)
@@ -31,7 +107,202 @@ void OpenHouseComponent::declareCampClass()
         .tag("Slot", slot)
         .property("DefaultLayer", &OpenHouseComponent::defaultLayer)
         .tag("Description", "Parking site")
-        .tag("Slot", slot);
+        .tag("Slot", slot)
+        .property("StartLayer", &OpenHouseComponent::startLayer)
+        .tag("Description", "If true, it will make the mesh of the base unit invisible")
+        .tag("Default", 0)
+        .property("OrderInfo", &OpenHouseComponent::orderInfo)
+        .tag("Description", "set a orderinfo for the house which makes the unit has a avatar. Notice either "
+                            "vehicle or personcomponent is required")
+        .tag("Default", "");
+}
+
+qsf::Entity* OpenHouseComponent::FindOpenHouseEntity(std::uint64_t entityId)
+{
+    qsf::Map* map = mainMap();
+    if (map == nullptr)
+    {
+        return nullptr;
+    }
+    for (OpenHouseComponent* house : qsf::ComponentMapQuery(*map).getAllInstancesById<OpenHouseComponent>())
+    {
+        if (house->BelongsToHouse(entityId))
+        {
+            return map->getEntityById(house->getEntityId());
+        }
+    }
+    return nullptr;
+}
+
+bool OpenHouseComponent::BelongsToHouse(std::uint64_t entityId) const
+{
+    return entityId == getEntityId() || contains(layer1, entityId) || contains(layer2, entityId) ||
+           contains(layer3, entityId) || contains(layer4, entityId) || entityId == doorEntityId ||
+           contains(defaultLayer, entityId);
+}
+
+void OpenHouseComponent::SwitchToLayer(std::uint32_t wantedFloor)
+{
+    for (std::uint32_t toggle = 0; toggle < MAXIMUM_TOGGLES; ++toggle)
+    {
+        if (ToggleLayer() == wantedFloor)
+        {
+            return;
+        }
+    }
+    VELLUMRUN_LOG(qsf::LOG_INFO, "OpenHouse cant access the wanted layer");
+}
+
+std::uint32_t OpenHouseComponent::ToggleLayer()
+{
+    std::uint32_t floor = nextFloor;
+    switch (floor)
+    {
+    case 0:
+        ShowLayer(layer2, false);
+        ShowLayer(layer3, false);
+        ShowLayer(layer4, false);
+        ShowLayer(layer1, true);
+        break;
+    case 1:
+        ShowLayer(layer1, false);
+        ShowLayer(layer2, true);
+        break;
+    case 2:
+        ShowLayer(layer2, false);
+        ShowLayer(layer3, true);
+        break;
+    default:
+        ShowLayer(layer3, false);
+        ShowLayer(layer4, true);
+        break;
+    }
+    ++floor;
+    if (floor == numberOfLayers + 1)
+    {
+        floor = 0;
+    }
+    nextFloor = floor;
+    return floor;
+}
+
+void OpenHouseComponent::ShowLayer(std::vector<std::uint64_t> entityIds, bool show)
+{
+    qsf::Map* map = mainMap();
+    if (map == nullptr)
+    {
+        return;
+    }
+    const qsf::Entity* house = map->getEntityById(getEntityId());
+    const auto* houseTransform = house != nullptr ? house->getComponent<qsf::TransformComponent>() : nullptr;
+    for (const std::uint64_t id : entityIds)
+    {
+        qsf::Entity* entity = map->getEntityById(id);
+        if (entity == nullptr)
+        {
+            continue;
+        }
+        if (houseTransform != nullptr)
+        {
+            moveBuildingLights(*entity, houseTransform->getPosition().y, show);
+        }
+        entity->setHidden(!show);
+    }
+}
+
+bool OpenHouseComponent::onStartup()
+{
+    using boost::placeholders::_1;
+    startupProxy.registerAt(qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED),
+                            boost::bind(&OpenHouseComponent::OnGameStartupFinished, this, _1));
+    return true;
+}
+
+void OpenHouseComponent::onShutdown()
+{
+    startupProxy.unregister();
+}
+
+void OpenHouseComponent::OnGameStartupFinished(const qsf::MessageParameters&)
+{
+    qsf::Map* map = mainMap();
+    qsf::Entity* house = map != nullptr ? map->getEntityById(getEntityId()) : nullptr;
+    if (house == nullptr)
+    {
+        return;
+    }
+    if (em5::Game* game = em5::Game::getInstance(); game != nullptr)
+    {
+        const em5::OrderInfo* unitInfo =
+            game->getOrderInfoManager().getOrderInfoById(qsf::StringHash(orderInfo));
+        const auto* commandable = house->getComponent<em5::CommandableComponent>();
+        if (unitInfo != nullptr && commandable != nullptr)
+        {
+            em5::PlayerManager* players = game->getPlayerManager();
+            const em5::Player* player =
+                players != nullptr ? players->getPlayerByIndex(commandable->getPlayerId()) : nullptr;
+            em5::SpawnUnitAction::setupCreatedEntityAsUnit(*house, *unitInfo, player);
+        }
+    }
+
+    for (std::uint32_t toggle = 0; toggle < MAXIMUM_TOGGLES; ++toggle)
+    {
+        if (static_cast<std::int64_t>(ToggleLayer()) == startLayer)
+        {
+            break;
+        }
+    }
+
+    using boost::placeholders::_1;
+    selectionProxy.registerAt(qsf::MessageConfiguration(em5::Messages::EM5_CHANGE_SELECTION),
+                              boost::bind(&OpenHouseComponent::OnSelectionChanged, this, _1));
+
+    for (const std::vector<std::uint64_t>* layer : {&layer1, &layer2, &layer3, &layer4})
+    {
+        for (const std::uint64_t id : *layer)
+        {
+            const qsf::Entity* entity = map->getEntityById(id);
+            if (auto* link = entity != nullptr ? entity->getComponent<qsf::LinkComponent>() : nullptr;
+                link != nullptr)
+            {
+                link->unlinkFromParent();
+            }
+        }
+    }
+}
+
+void OpenHouseComponent::OnSelectionChanged(const qsf::MessageParameters&)
+{
+    em5::Game* game = em5::Game::getInstance();
+    em5::SelectionManager* selection = game != nullptr ? game->getSelectionManager() : nullptr;
+    if (selection == nullptr)
+    {
+        return;
+    }
+    bool changed = false;
+    for (const std::vector<std::uint64_t>* layer : {&layer1, &layer2, &layer3, &layer4})
+    {
+        for (const std::uint64_t id : *layer)
+        {
+            if (selection->isIdSelected(id))
+            {
+                selection->removeIdFromSelection(id);
+                selection->addIdToSelection(getEntityId());
+                changed = true;
+            }
+        }
+    }
+    if (!changed)
+    {
+        return;
+    }
+    const qsf::Entity* house = mainMap()->getEntityById(getEntityId());
+    if (house == nullptr || house->getComponent<qsf::game::SelectableComponent>() == nullptr)
+    {
+        selection->removeIdFromSelection(getEntityId());
+    }
+    qsf::Qsf::instance()->getMessageSystem().emitMessage(
+        qsf::MessageConfiguration(em5::Messages::EM5_CHANGE_SELECTION));
 }
 
 } // namespace script

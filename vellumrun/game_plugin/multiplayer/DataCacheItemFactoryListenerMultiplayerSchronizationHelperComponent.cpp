@@ -1,5 +1,8 @@
 #include "multiplayer/DataCacheItemFactoryListenerMultiplayerSchronizationHelperComponent.h"
 
+#include "component/MultiplayerSynchronizationMasterComponent.h"
+#include "multiplayer/MultiplayerSynchroniationHelperComponentData.h"
+
 namespace script::multiplayer
 {
 
@@ -10,14 +13,18 @@ std::string DataCacheItemFactoryListenerMultiplayerSchronizationHelperComponent:
 }
 
 bool DataCacheItemFactoryListenerMultiplayerSchronizationHelperComponent::isResponsibleFor(
-    const qsf::Entity&) const
+    const qsf::Entity& entity) const
 {
-    return false; // no entity carries a master component before the components are built
+    return entity.getComponent<MultiplayerSynchronizationMasterComponent>() != nullptr;
 }
 
 void DataCacheItemFactoryListenerMultiplayerSchronizationHelperComponent::createDataCacheItems(
-    const qsf::Entity&, em5::multiplayer::DataCacheItemFactory::ItemMap&)
+    const qsf::Entity& entity, em5::multiplayer::DataCacheItemFactory::ItemMap& items)
 {
+    if (isResponsibleFor(entity))
+    {
+        items[DATA_CACHE_TYPE] = std::make_unique<MultiplayerSynchroniationHelperComponentData>(entity);
+    }
 }
 
 } // namespace script::multiplayer

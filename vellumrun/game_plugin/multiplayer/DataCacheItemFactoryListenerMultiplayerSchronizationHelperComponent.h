@@ -6,8 +6,6 @@ namespace script::multiplayer
 {
 
 // Makes the data-cache items of entities with a synchronisation master component.
-// Only the channel name is built yet; the items come with the synchronisation
-// components.
 class DataCacheItemFactoryListenerMultiplayerSchronizationHelperComponent
     : public em5::multiplayer::DataCacheItemFactory::Listener
 {

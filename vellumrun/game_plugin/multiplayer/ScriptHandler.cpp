@@ -1,44 +1,193 @@
 #include "multiplayer/ScriptHandler.h"
 
+#include "multiplayer/GuiSyncTriggers.h"
+#include "multiplayer/Peers.h"
+#include "multiplayer/ScriptMessage.h"
 #include "plugin/Log.h"
+#include "scenario/condition/ScenarioMessageReciever.h"
+#include "scenario/runtime/ScenarioEffects.h"
+#include "scenario/runtime/ScenarioHandler.h"
 
 #include "em5/network/NetworkManager.h"
+#include "qsf/Qsf.h"
+#include "qsf/base/StringHash.h"
+#include "qsf/message/MessageConfiguration.h"
+
+#include <string>
+#include <utility>
 
 namespace multiplayer
 {
 
-void ScriptHandler::SendTriggerToHost(std::uint32_t triggerHash, std::uint8_t playerIndex,
-                                      std::vector<std::uint64_t> callerIds, std::uint64_t targetId)
+namespace
 {
-    em5::NetworkManager* networkManager = em5::NetworkManager::getInstance();
-    if (networkManager == nullptr || !networkManager->isMultiplayActive())
+
+void logCutCallers(std::size_t callerCount)
+{
+    if (callerCount > MAX_SENT_CALLERS)
+    {
+        VELLUMRUN_LOG(qsf::LOG_WARNING, "ScriptHandler: only the first " << MAX_SENT_CALLERS << " of "
+                                                                         << callerCount
+                                                                         << " callers are sent");
+    }
+}
+
+void logCallers(const std::vector<std::uint64_t>& callerIds)
+{
+    for (const std::uint64_t id : callerIds)
+    {
+        VELLUMRUN_LOG(qsf::LOG_INFO, "Caller " << id);
+    }
+}
+
+// The running handler and the copy of the first trigger with that hash; logs when there
+// is none.
+std::pair<script::ScenarioHandler*, script::Trigger> findInstructedTrigger(std::uint32_t triggerHash)
+{
+    auto found = script::ScenarioHandler::FindTriggerByHash(triggerHash);
+    if (found.first == nullptr)
+    {
+        VELLUMRUN_LOG(qsf::LOG_INFO, "MultiplayerSync cant find the trigger with the hash : " << triggerHash);
+        return found;
+    }
+    VELLUMRUN_LOG(qsf::LOG_INFO, "MultiplayerSync found the trigger with the hash: " << triggerHash);
+    return found;
+}
+
+} // namespace
+
+void ScriptHandler::SendTriggerToClients(std::uint32_t triggerHash, std::vector<std::uint64_t> callerIds,
+                                         std::uint64_t targetId, std::uint8_t playerIndex)
+{
+    em5::NetworkManager* network = activeNetwork();
+    if (network == nullptr)
     {
         return;
     }
     qsf::game::BitStream stream;
-    stream.write(true);
-    stream.write(triggerHash, 32);
-    stream.write(playerIndex, 8);
-    stream.write(static_cast<std::uint8_t>(callerIds.size()), 8);
-    // The count travels in 8 bits, so the ids that follow must match it.
-    const std::size_t sentCallers = static_cast<std::uint8_t>(callerIds.size());
-    for (std::size_t index = 0; index < sentCallers; ++index)
+    writeTriggerMessage(stream, triggerHash, playerIndex, callerIds, targetId);
+    em5::multiplayer::server::Host* host = network->getMultiplayerHost();
+    if (!localPlayerIsHost() || host == nullptr)
     {
-        stream.write(callerIds[index], 64);
+        return;
     }
-    stream.write(targetId, 64);
+    logCutCallers(callerIds.size());
+    VELLUMRUN_LOG(qsf::LOG_INFO, "Host sends message with the size " << stream.getBitLength());
+    VELLUMRUN_LOG(qsf::LOG_INFO, triggerHash);
+    host->sendOperationMessageToAllClients(OPERATION_MESSAGE_ID, stream, 0xFFFFFFFFu);
+}
 
-    if (networkManager->getMultiplayerHost() != nullptr)
+void ScriptHandler::SendTriggerToHost(std::uint32_t triggerHash, std::uint8_t playerIndex,
+                                      std::vector<std::uint64_t> callerIds, std::uint64_t targetId)
+{
+    em5::NetworkManager* network = activeNetwork();
+    if (network == nullptr)
     {
         return;
     }
-    em5::multiplayer::client::Client* client = networkManager->getMultiplayerClient();
-    if (client == nullptr)
+    qsf::game::BitStream stream;
+    writeTriggerMessage(stream, triggerHash, playerIndex, callerIds, targetId);
+    em5::multiplayer::client::Client* client = network->getMultiplayerClient();
+    if (network->getMultiplayerHost() != nullptr || client == nullptr)
     {
         return;
     }
+    logCutCallers(callerIds.size());
     VELLUMRUN_LOG(qsf::LOG_INFO, "Client sends message with the size " << stream.getBitLength());
     client->sendOperationMessageToHost(OPERATION_MESSAGE_ID, stream);
+}
+
+void ScriptHandler::SendCommandUsedToClient(std::uint32_t commandHash, std::uint8_t clientId)
+{
+    em5::NetworkManager* network = activeNetwork();
+    if (network == nullptr)
+    {
+        return;
+    }
+    qsf::game::BitStream stream;
+    writeCommandUsedMessage(stream, commandHash);
+    em5::multiplayer::server::Host* host = network->getMultiplayerHost();
+    if (!localPlayerIsHost() || host == nullptr)
+    {
+        return;
+    }
+    VELLUMRUN_LOG(qsf::LOG_INFO, "Host sends message with the size " << stream.getBitLength());
+    host->sendOperationMessageToClient(clientId, OPERATION_MESSAGE_ID, stream);
+}
+
+bool ScriptHandler::receiveMessage(std::uint32_t, std::uint64_t, const qsf::game::BitStream& stream)
+{
+    VELLUMRUN_LOG(qsf::LOG_INFO, "Recieved Bitstream with length" << stream.getBitLength());
+    std::string error;
+    std::optional<ScriptMessage> message = readScriptMessage(stream, error);
+    if (!message.has_value())
+    {
+        VELLUMRUN_LOG(qsf::LOG_WARNING, "ScriptHandler dropped a message: " << error);
+        return false;
+    }
+    if (!message->isTrigger)
+    {
+        qsf::Qsf* host = qsf::Qsf::instance();
+        if (host != nullptr)
+        {
+            host->getMessageSystem().emitMessage(qsf::MessageConfiguration(
+                qsf::StringHash(script::ScenarioMessageReciever::COMMAND_USED_MESSAGE).getHash(),
+                message->hash));
+        }
+        return true;
+    }
+    em5::NetworkManager* network = em5::NetworkManager::getInstance();
+    if (network != nullptr && network->getMultiplayerHost() != nullptr)
+    {
+        HandleTriggerFromClient(message->hash, message->playerIndex, std::move(message->callerIds),
+                                message->targetId);
+        return true;
+    }
+    VELLUMRUN_LOG(qsf::LOG_INFO, "1- " << static_cast<std::uint32_t>(message->playerIndex));
+    HandleTriggerFromHost(message->hash, std::move(message->callerIds), message->targetId,
+                          message->playerIndex);
+    return true;
+}
+
+void ScriptHandler::HandleTriggerFromClient(std::uint32_t triggerHash, std::uint8_t playerIndex,
+                                            std::vector<std::uint64_t> callerIds, std::uint64_t targetId)
+{
+    VELLUMRUN_LOG(qsf::LOG_INFO, "Message Triggerhash " << triggerHash << " Player "
+                                                        << static_cast<std::uint32_t>(playerIndex)
+                                                        << "Target: " << targetId << " was send from Client");
+    logCallers(callerIds);
+    auto [handler, trigger] = findInstructedTrigger(triggerHash);
+    if (handler == nullptr)
+    {
+        return;
+    }
+    // A client may only ask for what it could have fired itself: a GUI-sync trigger.
+    if (trigger.multiplayerMode != script::MP_GUI_Sync)
+    {
+        VELLUMRUN_LOG(qsf::LOG_WARNING, "MultiplayerSync refuses the trigger with the hash "
+                                            << triggerHash << ": a client may only run GUI-sync triggers");
+        return;
+    }
+    storeInstruction(triggerHash, callerIds, targetId, playerIndex);
+    script::ScenarioEffects effects(handler);
+    const std::vector<script::Effect*> effectList = trigger.effects;
+    effects.ExecuteEffects(effectList, triggerHash);
+}
+
+void ScriptHandler::HandleTriggerFromHost(std::uint32_t triggerHash, std::vector<std::uint64_t> callerIds,
+                                          std::uint64_t targetId, std::uint8_t playerIndex)
+{
+    VELLUMRUN_LOG(qsf::LOG_INFO, "Message Triggerhash "
+                                     << triggerHash << " Target: " << targetId << " Player: "
+                                     << static_cast<std::uint32_t>(playerIndex) << " was send from Host");
+    logCallers(callerIds);
+    script::ScenarioHandler* handler = findInstructedTrigger(triggerHash).first;
+    if (handler == nullptr)
+    {
+        return;
+    }
+    storeInstruction(triggerHash, callerIds, targetId, playerIndex);
+    handler->SetTriggerActiveByHash(triggerHash, true);
 }
 
 } // namespace multiplayer

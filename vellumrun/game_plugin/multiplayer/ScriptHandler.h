@@ -9,16 +9,30 @@ namespace multiplayer
 {
 
 // Carries script instructions of operation message 48 between the peers of a
-// session. Only the client's trigger instruction to the host is built yet; the
-// other directions and the receipt come with the game listener.
+// session: trigger activations in both directions and the use of a scripted command.
 class ScriptHandler : public em5::multiplayer::OperationMessageHandler
 {
 public:
     static constexpr std::uint32_t OPERATION_MESSAGE_ID = 48;
 
+    void onPeerEvent(std::uint32_t, std::uint64_t) override {}
+    bool receiveMessage(std::uint32_t operation, std::uint64_t sender,
+                        const qsf::game::BitStream& stream) override;
+    void onPeerLeft(std::uint32_t) override {}
+
+    // Host side: a trigger to activate on every client.
+    void SendTriggerToClients(std::uint32_t triggerHash, std::vector<std::uint64_t> callerIds,
+                              std::uint64_t targetId, std::uint8_t playerIndex);
     // Client side: a GUI-sync trigger fired here and must run on the host.
     void SendTriggerToHost(std::uint32_t triggerHash, std::uint8_t playerIndex,
                            std::vector<std::uint64_t> callerIds, std::uint64_t targetId);
+    // Host side: a scripted command was used on a unit of that client's player.
+    void SendCommandUsedToClient(std::uint32_t commandHash, std::uint8_t clientId);
+
+    static void HandleTriggerFromClient(std::uint32_t triggerHash, std::uint8_t playerIndex,
+                                        std::vector<std::uint64_t> callerIds, std::uint64_t targetId);
+    static void HandleTriggerFromHost(std::uint32_t triggerHash, std::vector<std::uint64_t> callerIds,
+                                      std::uint64_t targetId, std::uint8_t playerIndex);
 };
 
 } // namespace multiplayer

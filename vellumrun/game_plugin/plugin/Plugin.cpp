@@ -1,6 +1,7 @@
 #include "plugin/Plugin.h"
 
 #include "action/PlayLocalSoundWithCustomVolume.h"
+#include "action/PluginActions.h"
 #include "action/SetCampPropertyAction.h"
 #include "action/UseEquipmentAction.h"
 #include "action/WaitUntilPropertyIsValue.h"
@@ -26,6 +27,7 @@
 #include "em5/application/ZavudavorEda.h"
 #include "em5/game/Game.h"
 #include "em5/plugin/PluginVersion.h"
+#include "qsf/Qsf.h"
 #include "qsf/base/StringHash.h"
 #include "qsf/error/ErrorHandling.h"
 
@@ -74,6 +76,10 @@ bool Plugin::onInstall()
         declareAndAdd.operator()<SetCampPropertyAction>();
         declareAndAdd.operator()<WaitUntilPropertyIsValue>();
         declareAndAdd.operator()<PlayLocalSoundWithCustomVolume>();
+        if (qsf::Qsf* qsf = qsf::Qsf::instance(); qsf != nullptr)
+        {
+            registerPluginActions(qsf->getActionRegistry());
+        }
         declareAndAdd.operator()<MouseClickDummyCommand>();
         declareAndAdd.operator()<ToggleLayerCommand>();
         declareAndAdd.operator()<ScenarioEventFactory>();

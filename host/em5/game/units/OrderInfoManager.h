@@ -34,6 +34,20 @@ public:
         return nullptr;
     }
 
+    // The game hands out the same objects for changing them.
+    OrderInfo* getOrderInfoByIdForWriting(std::uint32_t orderInfoId) { return getOrderInfoById(orderInfoId); }
+
+    // In the order they were added.
+    std::vector<OrderInfo*> getElements() const
+    {
+        std::vector<OrderInfo*> elements;
+        for (const auto& orderInfo : mOrderInfos)
+        {
+            elements.push_back(orderInfo.get());
+        }
+        return elements;
+    }
+
 private:
     std::vector<std::unique_ptr<OrderInfo>> mOrderInfos;
 };

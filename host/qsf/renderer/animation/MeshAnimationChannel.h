@@ -6,12 +6,13 @@
 namespace qsf
 {
 
-// One animation playing on a mesh. The game advances it while rendering; here it keeps
-// what it was asked to do, and the offset (0 start, 1 end) stays where it was set.
+// One animation playing on a mesh. The stand-in has no meshes: a channel keeps what it was
+// asked to do, its offset (0 start, 1 end) stays where it was set, and it finishes once it
+// has played for its length unless it loops.
 class MeshAnimationChannel
 {
 public:
-    explicit MeshAnimationChannel(const AssetProxy& animation) : mAnimation(animation) {}
+    MeshAnimationChannel(const AssetProxy& animation, Time length) : mAnimation(animation), mLength(length) {}
 
     const AssetProxy& getAnimation() const { return mAnimation; }
 
@@ -25,15 +26,22 @@ public:
     // Zero when the animation started at once.
     Time getBlendTime() const { return mBlendTime; }
 
+    // Starts the animation over with these settings.
     void setPlayback(bool looped, bool reversed, Time blendTime)
     {
         mLooped = looped;
         mReversed = reversed;
         mBlendTime = blendTime;
+        mPlayed = Time::ZERO;
     }
+
+    bool isFinished() const { return !mLooped && mPlayed >= mLength; }
+    void advance(Time timePassed) { mPlayed += timePassed; }
 
 private:
     AssetProxy mAnimation;
+    Time mLength;
+    Time mPlayed = Time::ZERO;
     float mSpeed = 1.0f;
     float mOffset = 0.0f;
     bool mLooped = false;

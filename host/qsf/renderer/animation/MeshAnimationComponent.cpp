@@ -1,5 +1,6 @@
 #include "qsf/renderer/animation/MeshAnimationComponent.h"
 
+#include "em5/job/Jobs.h"
 #include "qsf/Qsf.h"
 #include "qsf/map/Map.h"
 #include "shown/ShownEvents.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 
 namespace qsf
@@ -34,7 +36,17 @@ std::string subject(const std::string& bone, const Prototype* prototype)
 
 } // namespace
 
-MeshAnimationComponent::MeshAnimationComponent(Prototype* prototype) : Component(prototype) {}
+MeshAnimationComponent::MeshAnimationComponent(Prototype* prototype) : Component(prototype)
+{
+    mJobProxy.registerAt(em5::Jobs::SIMULATION_LOGIC,
+                         [this](const JobArguments& arguments)
+                         {
+                             for (const auto& channel : mChannels)
+                             {
+                                 channel->advance(arguments.getTimePassed());
+                             }
+                         });
+}
 
 MeshAnimationComponent::~MeshAnimationComponent() = default;
 
@@ -69,10 +81,12 @@ Ogre::Bone* MeshAnimationComponent::manualBoneControl(const std::string& boneNam
 MeshAnimationChannel* MeshAnimationComponent::startChannel(const AssetProxy& animation, bool loop,
                                                            bool reverse, Time blendTime)
 {
-    std::erase_if(mChannels, [&](const auto& channel)
-                  { return channel->getAnimation().getLocalAssetId() == animation.getLocalAssetId(); });
-    mChannels.push_back(std::make_unique<MeshAnimationChannel>(animation));
-    MeshAnimationChannel* channel = mChannels.back().get();
+    // Restarted in place: whoever holds the channel keeps a valid one.
+    MeshAnimationChannel* channel = getAnimationChannel(animation);
+    if (channel == nullptr)
+    {
+        channel = mChannels.emplace_back(std::make_unique<MeshAnimationChannel>(animation, mAnimationLength)).get();
+    }
     channel->setPlayback(loop, reverse, blendTime);
     std::string text = "play " + animation.getLocalAssetName() + " on entity " +
                        std::to_string(getPrototype() != nullptr ? getPrototype()->getId() : 0);
@@ -99,7 +113,30 @@ MeshAnimationChannel* MeshAnimationComponent::blendToAnimation(const AssetProxy&
 
 bool MeshAnimationComponent::isAnimationPlaying(const AssetProxy& animation) const
 {
-    return getAnimationChannel(animation) != nullptr;
+    const MeshAnimationChannel* channel = getAnimationChannel(animation);
+    return (channel != nullptr && !channel->isFinished()) ||
+           std::any_of(mPlaying.begin(), mPlaying.end(), [&animation](const std::string& name)
+                       { return AssetProxy(name).getLocalAssetId() == animation.getLocalAssetId(); });
+}
+
+std::string MeshAnimationComponent::getPlayingAnimationsText() const
+{
+    std::string text;
+    for (const std::string& name : mPlaying)
+    {
+        text += (text.empty() ? "" : " ") + name;
+    }
+    return text;
+}
+
+void MeshAnimationComponent::setPlayingAnimationsText(const std::string& text)
+{
+    mPlaying.clear();
+    std::istringstream names(text);
+    for (std::string name; names >> name;)
+    {
+        mPlaying.push_back(name);
+    }
 }
 
 MeshAnimationChannel* MeshAnimationComponent::getAnimationChannel(const AssetProxy& animation) const

@@ -3,6 +3,7 @@
 #include "qsf/asset/AssetProxy.h"
 #include "qsf/base/StringHash.h"
 #include "qsf/component/Component.h"
+#include "qsf/job/JobProxy.h"
 #include "qsf/renderer/animation/MeshAnimationChannel.h"
 #include "qsf/time/Time.h"
 
@@ -18,13 +19,17 @@
 namespace qsf
 {
 
-// The animations and the skeleton of an entity's mesh. The skeleton is a real OGRE
-// skeleton instance, built from a master skeleton that a map or a test hands in; bones
-// under manual control are posed through OGRE and read back from it.
+// The animations and the skeleton of an entity's mesh. The stand-in has no meshes: every
+// animation played lasts the component's animation length, moved on by
+// em5::Jobs::SIMULATION_LOGIC. Maps set animations that play on as the blank-separated text of
+// the property "PlayingAnimations". The skeleton is a real OGRE skeleton instance, built from a
+// master skeleton that a map or a test hands in; bones under manual control are posed through
+// OGRE and read back from it.
 class MeshAnimationComponent : public Component
 {
 public:
     static constexpr std::uint32_t COMPONENT_ID = StringHash("qsf::MeshAnimationComponent");
+    static constexpr Time DEFAULT_ANIMATION_LENGTH = Time::fromMilliseconds(1000);
 
     explicit MeshAnimationComponent(Prototype* prototype);
     ~MeshAnimationComponent() override;
@@ -39,16 +44,22 @@ public:
     Ogre::Bone* manualBoneControl(const std::string& boneName, bool enable,
                                   MeshAnimationChannel* channel = nullptr);
 
-    // Starts the animation at once; a playing one is restarted. The channel lives as
-    // long as the component.
+    // Starts the animation at once; a playing one is restarted in its own channel. A channel
+    // stays valid while the component lives.
     MeshAnimationChannel* playAnimation(const AssetProxy& animation, bool loop = false, bool reverse = false,
                                         int boneRetargeting = 0);
     MeshAnimationChannel* blendToAnimation(const AssetProxy& animation, bool loop, Time blendTime,
                                            bool reverse = false, int blendSynchronisation = 0,
                                            int boneRetargeting = 0);
-    bool isAnimationPlaying(const AssetProxy& animation) const;
-    // Null when the animation does not play.
+    // Null when the animation was never played.
     MeshAnimationChannel* getAnimationChannel(const AssetProxy& animation) const;
+
+    void setAnimationLength(Time length) { mAnimationLength = length; }
+
+    // Set by the map, or played and not yet finished.
+    bool isAnimationPlaying(const AssetProxy& animation) const;
+    std::string getPlayingAnimationsText() const;
+    void setPlayingAnimationsText(const std::string& text);
 
     // Shows one line for every manually controlled bone whose pose changed since the
     // last call, as a frame of the game would show it.
@@ -70,6 +81,9 @@ private:
     std::unique_ptr<Ogre::SkeletonInstance> mSkeleton;
     std::vector<std::unique_ptr<MeshAnimationChannel>> mChannels;
     std::vector<ShownPose> mShownPoses;
+    Time mAnimationLength = DEFAULT_ANIMATION_LENGTH;
+    JobProxy mJobProxy;
+    std::vector<std::string> mPlaying;
 };
 
 // Calls showChangedBones on every mesh animation component of the main map.

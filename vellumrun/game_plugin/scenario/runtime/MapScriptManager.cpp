@@ -1,5 +1,7 @@
 #include "scenario/runtime/MapScriptManager.h"
 
+#include "gui/GuiInstanceRegistry.h"
+#include "gui/ScenarioBasicGui.h"
 #include "plugin/Log.h"
 #include "scenario/condition/ScenarioMessageReciever.h"
 #include "scenario/effect/camera/ScenarioCameraMovement.h"
@@ -10,14 +12,24 @@
 #include "scenario/runtime/TextTableLookup.h"
 
 #include "em5/application/ZavudavorEda.h"
+#include "em5/command/CommandContext.h"
+#include "em5/component/CommandableComponent.h"
+#include "em5/game/EntityHelper.h"
 #include "em5/game/Game.h"
 #include "em5/job/Jobs.h"
+#include "em5/logic/FiremanLogic.h"
 #include "em5/message/Messages.h"
 #include "em5/plugin/Plugin.h"
 #include "qsf/Qsf.h"
 #include "qsf/asset/Asset.h"
 #include "qsf/asset/AssetProxy.h"
 #include "qsf/base/StringHash.h"
+#include "qsf/game/command/CommandSystem.h"
+#include "qsf/logic/ActionComponent.h"
+#include "qsf/logic/gamelogic/GameLogicComponent.h"
+#include "qsf/map/ComponentMapQuery.h"
+#include "qsf/message/MessageConfiguration.h"
+#include "scenario/runtime/MainMapEntity.h"
 
 #include "json/CheckedJson.h"
 #include <boost/bind/bind.hpp>
@@ -29,6 +41,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 namespace script
 {
@@ -331,7 +344,7 @@ void MapScriptManager::StartGameStartupScript()
         return;
     }
     StartMapScript(**first);
-    // The registry of author GUI documents would be created here once it is built.
+    GuiInstanceRegistry::CreateInstance();
 }
 
 void MapScriptManager::StartTemporaryScenario(std::string path)
@@ -365,13 +378,163 @@ void MapScriptManager::StartTemporaryScenario(std::string path)
 
 void MapScriptManager::OnGameStartupFinishedMessage(const qsf::MessageParameters&)
 {
-    // The game-start work (map scripts of the current map, selection job, pre-command
-    // hook, the other game GUI singletons) is not built yet.
-    em5::ZavudavorEda* application = em5::ZavudavorEda::getInstance();
-    if (application != nullptr && application->getIngameHud() != nullptr)
+    if (isInGame())
     {
-        ScenarioCameraMovement::Startup();
+        OnGameStartupFinished();
     }
+}
+
+void MapScriptManager::OnGameStartupFinished()
+{
+    if (em5::Game::getInstance() != nullptr && em5::ZavudavorEda::getInstance() != nullptr)
+    {
+        GuiInstanceRegistry::CreateInstance();
+    }
+    ScenarioMessageReciever::CreateInstance();
+    protectedEntityIds.clear();
+    using boost::placeholders::_1;
+    selectionJobProxy.registerAt(em5::Jobs::REALTIME_GUI_DEBUG,
+                                 boost::bind(&MapScriptManager::UpdateSelectionInfoJob, this, _1),
+                                 qsf::jobs::JobConfiguration(2));
+    for (MapScript* record : mapScripts)
+    {
+        // A record still running from an earlier start would lose its handler.
+        if ((record->mode != MAP_STARTUP && record->mode != MAP_STARTUP_SIMULATION) ||
+            record->handler != nullptr)
+        {
+            continue;
+        }
+        if (std::any_of(record->maps.begin(), record->maps.end(), MatchesCurrentMap))
+        {
+            StartMapScript(*record);
+        }
+    }
+    preCommandExecuteProxy.registerAt(qsf::MessageConfiguration(em5::Messages::EM5_PRE_COMMAND_EXECUTE),
+                                      boost::bind(&MapScriptManager::OnPreCommandExecute, this, _1));
+
+    em5::ZavudavorEda* gameGui = em5::ZavudavorEda::getInstance();
+    if (gameGui == nullptr || gameGui->getIngameHud() == nullptr)
+    {
+        return;
+    }
+    ScenarioBasicGui::CreateInstance(gameGui->getGuiContext());
+    // The command bar would be created here once it is built.
+    ScenarioCameraMovement::Startup();
+    // The GUI event listener would be created here once it is built.
+}
+
+void MapScriptManager::UpdateSelectionInfoJob(const qsf::JobArguments&)
+{
+    // Everything this job does is for the command bar, which is not built yet; without it
+    // the job does nothing, as it does in a game whose command bar is missing.
+}
+
+void MapScriptManager::OnPreCommandExecute(const qsf::MessageParameters& parameters)
+{
+    auto* gameLogic = qsf::game::Plugin::getInstance();
+    if (gameLogic == nullptr)
+    {
+        return;
+    }
+    const qsf::game::CommandManager& commands = gameLogic->getCommandSystem().getCommandManager();
+    const std::uint64_t commandId = parameters.getFilter(1);
+    const std::uint64_t targetId = parameters.getFilter(3);
+    const auto isCommand = [&commands, commandId](const char* name)
+    {
+        const std::optional<std::uint32_t> id = commands.getCommandIdByName(name);
+        return id.has_value() && *id == commandId;
+    };
+    const auto vetoProtectedTarget = [this, &parameters, targetId]
+    {
+        if (std::find(protectedEntityIds.begin(), protectedEntityIds.end(), targetId) !=
+            protectedEntityIds.end())
+        {
+            parameters.setResponse(true);
+        }
+    };
+
+    if (isCommand("em5::ExtinguishWithCannonCommand") || isCommand("em5::ExtinguishWithHoseCommand") ||
+        isCommand("em5::DLKExtinguishCommand"))
+    {
+        vetoProtectedTarget();
+        return;
+    }
+    if (!isCommand("em5::ExtinguishWithExtinguisherCommand"))
+    {
+        return;
+    }
+    em5::CommandContext* context = nullptr;
+    parameters.getParameter("context", context);
+    const qsf::Entity* caller = findMainMapEntity(parameters.getFilter(2));
+    const em5::OrderInfo* orderInfo = caller != nullptr ? em5::EntityHelper(*caller).getOrderInfo() : nullptr;
+    if (orderInfo != nullptr && context != nullptr && context->mPlayerCommand &&
+        !orderInfo->hasUnitTag("IgnoreSmoke"))
+    {
+        vetoProtectedTarget();
+    }
+}
+
+void MapScriptManager::EnableFirefighterChangeSuit(bool enable)
+{
+    if (enable)
+    {
+        suitLockJobProxy.unregister();
+        return;
+    }
+    using boost::placeholders::_1;
+    suitLockJobProxy.registerAt(em5::Jobs::ANIMATION_VEHICLE,
+                                boost::bind(&MapScriptManager::UpdateChangeSuitLockJob, this, _1),
+                                qsf::jobs::JobConfiguration(2));
+}
+
+void MapScriptManager::UpdateChangeSuitLockJob(const qsf::JobArguments&)
+{
+    qsf::Qsf* host = qsf::Qsf::instance();
+    if (host == nullptr)
+    {
+        return;
+    }
+    for (em5::CommandableComponent* commandable :
+         qsf::ComponentMapQuery(host->getMainMap()).getAllInstancesById<em5::CommandableComponent>())
+    {
+        qsf::Prototype& unit = *commandable->getPrototype();
+        const auto* logics = unit.getComponent<qsf::GameLogicComponent>();
+        if (logics == nullptr || logics->getGameLogic<em5::FiremanLogic>() == nullptr)
+        {
+            continue;
+        }
+        auto* actions = unit.getOrCreateComponent<qsf::ActionComponent>();
+        if (const auto* changeMask = actions->getAction<em5::ChangeMaskAction>(); changeMask != nullptr)
+        {
+            actions->removeAction(*changeMask);
+        }
+    }
+}
+
+void MapScriptManager::SetMouseClickCommandState(std::string commandName, float priority,
+                                                 std::string mouseIcon, bool armed)
+{
+    const auto found = std::find_if(mouseClickCommandStates.begin(), mouseClickCommandStates.end(),
+                                    [&commandName](const MouseClickCommandState* state)
+                                    { return state->commandName == commandName; });
+    if (found == mouseClickCommandStates.end())
+    {
+        auto* state = new MouseClickCommandState();
+        state->mouseIcon = std::move(mouseIcon);
+        state->commandName = std::move(commandName);
+        mouseClickCommandStates.push_back(state);
+        return;
+    }
+    MouseClickCommandState& state = **found;
+    if (armed)
+    {
+        state.priority = priority;
+    }
+    else if (!state.armed)
+    {
+        state.priority = 0.0f;
+    }
+    state.armed = armed;
 }
 
 void MapScriptManager::OnGameShutdownStarting(const qsf::MessageParameters&)
@@ -382,7 +545,10 @@ void MapScriptManager::OnGameShutdownStarting(const qsf::MessageParameters&)
 void MapScriptManager::DoShutdown()
 {
     VELLUMRUN_LOG(qsf::LOG_INFO, "DoShutdown Started");
-    // The basic scenario GUI and the registry of author GUI documents are not built yet.
+    delete gScenarioBasicGui;
+    gScenarioBasicGui = nullptr;
+    delete gGuiInstanceRegistry;
+    gGuiInstanceRegistry = nullptr;
     preCommandExecuteProxy.unregister();
     suitLockJobProxy.unregister();
     if (gScenarioMessageReciever != nullptr)

@@ -75,7 +75,21 @@ public:
     static void StartTemporaryScenario(std::string path);
 
     void OnGameStartupFinishedMessage(const qsf::MessageParameters& parameters);
+    // The game-start work: the receiver, the MAP_STARTUP and MAP_STARTUP_SIMULATION
+    // scripts of the current map, the selection job, the pre-command hook and, with the
+    // in-game HUD, the camera track. Also run by a reload of the debugger window.
+    void OnGameStartupFinished();
     void OnGameShutdownStarting(const qsf::MessageParameters& parameters);
+    void UpdateSelectionInfoJob(const qsf::JobArguments& arguments);
+    // Vetoes extinguishing a protected entity.
+    void OnPreCommandExecute(const qsf::MessageParameters& parameters);
+    // false locks the firemen's suits: their mask changes are taken back; true unlocks them.
+    void EnableFirefighterChangeSuit(bool enable);
+    void UpdateChangeSuitLockJob(const qsf::JobArguments& arguments);
+    // A new name is only listed (priority 0, not armed); later calls set its priority and
+    // arming.
+    void SetMouseClickCommandState(std::string commandName, float priority, std::string mouseIcon,
+                                   bool armed);
     // Stops everything a game started; safe to run more than once.
     void DoShutdown();
 

@@ -95,11 +95,15 @@ Effect* ScenarioEffects::CreateEffect(const std::vector<std::string>& tokens)
     Effect* record = nullptr;
     if (const auto found = factories.find(tokens[0]); found != factories.end())
     {
+        // A factory may refuse its own name (a key no keyboard has): the next set is asked.
         record = found->second(tokens);
-        record->name = tokens[0];
-        record->binding = &BindingFor(record->name.str());
+        if (record != nullptr)
+        {
+            record->name = tokens[0];
+            record->binding = &BindingFor(record->name.str());
+        }
     }
-    else if (gAppendedEffectSet != nullptr)
+    if (record == nullptr && gAppendedEffectSet != nullptr)
     {
         record = gAppendedEffectSet->CreateEffect(tokens);
     }

@@ -1,6 +1,7 @@
 // Starting a script and its per-tick evaluation.
 #include "scenario/runtime/ScenarioHandler.h"
 
+#include "multiplayer/Peers.h"
 #include "multiplayer/ScriptHandler.h"
 #include "plugin/Log.h"
 #include "scenario/condition/ScenarioMessageReciever.h"
@@ -22,14 +23,7 @@ namespace script
 
 namespace
 {
-// The local player of a running game: null in the editor, without a game, a player
-// manager or a local player. Index 0 is the host and single play.
-em5::Player* localPlayerOfGame()
-{
-    em5::Game* game = em5::Game::getInstance();
-    em5::PlayerManager* players = game != nullptr ? game->getPlayerManager() : nullptr;
-    return players != nullptr ? players->getLocalPlayer() : nullptr;
-}
+using ::multiplayer::localPlayerOfGame;
 
 // How many triggers ahead the records are asked for: about the time one memory
 // access takes, measured in evaluated triggers.

@@ -50,8 +50,12 @@ public:
         {
             return nullptr;
         }
+        // A factory may refuse its own name (an argument that names nothing).
         Record* record = entry->create(tokens);
-        record->name = tokens[0];
+        if (record != nullptr)
+        {
+            record->name = tokens[0];
+        }
         return record;
     }
 

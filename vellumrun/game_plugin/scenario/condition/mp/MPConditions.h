@@ -1,9 +1,18 @@
 #pragma once
 
 #include "scenario/condition/ConditionSet.h"
+#include "scenario/runtime/Parameter.h"
 
 namespace script
 {
+
+struct GUISync_SetCallersAndTargetCondition : Condition
+{
+    Parameter callerList;
+    Parameter targetList;
+
+    static Condition* create(const std::vector<std::string>& tokens);
+};
 
 // Conditions on multiplayer callers, targets and GUI synchronisation.
 class MPConditions : public ConditionSet<MPConditions>
@@ -18,6 +27,9 @@ public:
     }
 
     static const Table& table();
+
+    bool GUISync_SetCallersAndTarget(GUISync_SetCallersAndTargetCondition& record,
+                                     const ConditionContext& context);
 };
 
 } // namespace script

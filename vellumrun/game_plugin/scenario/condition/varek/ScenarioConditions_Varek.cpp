@@ -58,17 +58,22 @@ const ScenarioConditions_Varek::Table& ScenarioConditions_Varek::table()
          &run<UnitIsSelectedCondition, &Varek::UnitIsSelected>},
         {"UnitsInArea", &UnitsInAreaCondition::create, &run<UnitsInAreaCondition, &Varek::UnitsInArea>},
 
-        // Units: records only, no test yet.
-        {"CanBeTowed", &CanBeTowedCondition::create, nullptr},
-        {"DoorHasState", &DoorHasStateCondition::create, nullptr},
-        {"HasEquipment", &HasEquipmentCondition::create, nullptr},
-        {"HasName", &HasNameCondition::create, nullptr},
-        {"HasParent", &HasParentCondition::create, nullptr},
-        {"IsAnimationCurrentlyPlaying", &IsAnimationCurrentlyPlayingCondition::create, nullptr},
-        {"IsAnyEntityInSensorArea", &IsAnyEntityInSensorAreaCondition::create, nullptr},
-        {"IsSirenEnabled", &IsSirenEnabledCondition::create, nullptr},
-        {"IsUnitInSensorArea", &IsUnitInSensorAreaCondition::create, nullptr},
-        {"ObjectIsBurning", &ObjectIsBurningCondition::create, nullptr},
+        // Units
+        {"CanBeTowed", &CanBeTowedCondition::create, &run<CanBeTowedCondition, &Varek::CanBeTowed>},
+        {"DoorHasState", &DoorHasStateCondition::create, &run<DoorHasStateCondition, &Varek::DoorHasState>},
+        {"HasEquipment", &HasEquipmentCondition::create, &run<HasEquipmentCondition, &Varek::HasEquipment>},
+        {"HasName", &HasNameCondition::create, &run<HasNameCondition, &Varek::HasName>},
+        {"HasParent", &HasParentCondition::create, &run<HasParentCondition, &Varek::HasParent>},
+        {"IsAnimationCurrentlyPlaying", &IsAnimationCurrentlyPlayingCondition::create,
+         &run<IsAnimationCurrentlyPlayingCondition, &Varek::IsAnimationCurrentlyPlaying>},
+        {"IsAnyEntityInSensorArea", &IsAnyEntityInSensorAreaCondition::create,
+         &run<IsAnyEntityInSensorAreaCondition, &Varek::IsAnyEntityInSensorArea>},
+        {"IsSirenEnabled", &IsSirenEnabledCondition::create,
+         &run<IsSirenEnabledCondition, &Varek::IsSirenEnabled>},
+        {"IsUnitInSensorArea", &IsUnitInSensorAreaCondition::create,
+         &run<IsUnitInSensorAreaCondition, &Varek::IsUnitInSensorArea>},
+        {"ObjectIsBurning", &ObjectIsBurningCondition::create,
+         &run<ObjectIsBurningCondition, &Varek::ObjectIsBurning>},
 
         // GUI, input, messages, commands, multiplayer, triggers, string variables:
         // records only, no test yet. IsHotkeyPressed and OnHotkeyPressed need a keyboard.

@@ -2,6 +2,7 @@
 
 #include "scenario/condition/ConditionSet.h"
 #include "scenario/condition/varek/GeneralConditionRecords.h"
+#include "scenario/condition/varek/UnitConditionRecords.h"
 
 namespace script
 {
@@ -34,6 +35,19 @@ public:
     bool SquadPersonInValidState(SquadPersonInValidStateCondition& record, const ConditionContext& context);
     bool UnitIsSelected(UnitIsSelectedCondition& record, const ConditionContext& context);
     bool UnitsInArea(UnitsInAreaCondition& record, const ConditionContext& context);
+
+    // The state of single units and scene objects (UnitStateConditions.cpp).
+    bool CanBeTowed(CanBeTowedCondition& record, const ConditionContext& context);
+    bool DoorHasState(DoorHasStateCondition& record, const ConditionContext& context);
+    bool HasEquipment(HasEquipmentCondition& record, const ConditionContext& context);
+    bool HasName(HasNameCondition& record, const ConditionContext& context);
+    bool HasParent(HasParentCondition& record, const ConditionContext& context);
+    bool IsAnimationCurrentlyPlaying(IsAnimationCurrentlyPlayingCondition& record,
+                                     const ConditionContext& context);
+    bool IsAnyEntityInSensorArea(IsAnyEntityInSensorAreaCondition& record, const ConditionContext& context);
+    bool IsSirenEnabled(IsSirenEnabledCondition& record, const ConditionContext& context);
+    bool IsUnitInSensorArea(IsUnitInSensorAreaCondition& record, const ConditionContext& context);
+    bool ObjectIsBurning(ObjectIsBurningCondition& record, const ConditionContext& context);
 
     // The game session and its GUI (SessionConditions.cpp).
     bool ChangeMouseIconConditional(ChangeMouseIconConditionalCondition& record,

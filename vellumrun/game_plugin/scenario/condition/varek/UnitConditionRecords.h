@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-// Records of the Varek set's unit conditions. Scripts and the documentation export
-// get them already; their tests are not built yet, so the set does not answer them.
+// Records of the Varek set's unit conditions.
 
 namespace script
 {

@@ -32,18 +32,6 @@ const char* const FILTER_OUTPUT_DESCRIPTION =
     "this "
     "criteria";
 
-bool contains(const std::vector<std::uint64_t>& ids, std::uint64_t id)
-{
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-bool belongsToHouse(const OpenHouseComponent& house, std::uint64_t id)
-{
-    return id == house.getPrototype()->getId() || contains(house.layer1, id) || contains(house.layer2, id) ||
-           contains(house.layer3, id) || contains(house.layer4, id) || id == house.doorEntityId ||
-           contains(house.defaultLayer, id);
-}
-
 template <typename Record>
 void readSquadListParameters(Record& record, const ConditionTokens& tokens,
                              const std::string& outputDescription)
@@ -165,7 +153,7 @@ bool ScenarioConditions_Varek::IsOpenHouse(IsOpenHouseCondition& record, const C
     {
         for (const OpenHouseComponent* house : houses)
         {
-            if (belongsToHouse(*house, id))
+            if (house->BelongsToHouse(id))
             {
                 handler->AddEntityToList(record.entityListOut.text(), house->getPrototype()->getId());
             }

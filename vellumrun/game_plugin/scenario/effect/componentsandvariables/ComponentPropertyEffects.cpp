@@ -3,6 +3,7 @@
 #include "plugin/Log.h"
 #include "scenario/effect/componentsandvariables/ComponentsAndVariablesEffects.h"
 #include "scenario/effect/componentsandvariables/ListedEntities.h"
+#include "scenario/runtime/ValueByName.h"
 
 #include <boost/lexical_cast.hpp>
 #include <camp/class.hpp>
@@ -138,60 +139,6 @@ namespace script
 
 using namespace componentsandvariables;
 
-namespace
-{
-
-// The value SetProperty hands over: the first of the script's numeric, string and bool
-// variables and entity lists, then the shared numeric and string variables, that has
-// an entry of exactly that name; else the text itself. Nothing is created.
-std::string valueNamedBy(ScenarioHandler& handler, const std::string& name)
-{
-    const auto streamed = [](float value)
-    {
-        std::ostringstream text;
-        text << value;
-        return text.str();
-    };
-    if (const float* number = handler.numericVariables.find(name))
-    {
-        return streamed(*number);
-    }
-    if (const std::string* text = handler.stringVariables.find(name))
-    {
-        return *text;
-    }
-    if (const bool* flag = handler.boolVariables.find(name))
-    {
-        return *flag ? "1" : "0";
-    }
-    if (const std::vector<std::uint64_t>* ids = handler.entityLists.find(name))
-    {
-        std::string joined;
-        for (const std::uint64_t id : *ids)
-        {
-            joined += (joined.empty() ? "" : "/") + std::to_string(id);
-        }
-        return joined;
-    }
-    if (NamedStore<float>* shared = handler.numericStore(true); shared != nullptr)
-    {
-        if (const float* number = shared->find(name))
-        {
-            return streamed(*number);
-        }
-    }
-    if (NamedStore<std::string>* shared = handler.stringStore(true); shared != nullptr)
-    {
-        if (const std::string* text = shared->find(name))
-        {
-            return *text;
-        }
-    }
-    return name;
-}
-
-} // namespace
-
 void ComponentsAndVariablesEffects::SetComponentProperty(SetComponentPropertyEffect& record,
                                                          const EffectContext&)
 {
@@ -206,7 +153,9 @@ void ComponentsAndVariablesEffects::SetComponentProperty(SetComponentPropertyEff
 
 void ComponentsAndVariablesEffects::SetProperty(SetComponentPropertyEffect& record, const EffectContext&)
 {
-    const camp::Value value(valueNamedBy(*handler, record.value.text()));
+    std::ostringstream text;
+    writeValueNamedBy(text, *handler, record.value.text());
+    const camp::Value value(text.str());
     forEachReflectedComponent(*handler, record.entityList, record.componentName,
                               [&](qsf::Component&, const camp::UserObject& object)
                               { object.set(record.property.text(), value); });
@@ -333,7 +282,7 @@ void ComponentsAndVariablesEffects::CreateComponentById(CreateComponentByIdEffec
                 invalid = true;
                 return false;
             }
-            qsf::Component* component = entity.getOrCreateComponentById(componentId);
+            qsf::Component* component = entity.getOrCreateComponentById(componentId, true);
             if (component != nullptr && !obtained)
             {
                 obtained = true;

@@ -5,6 +5,12 @@
 namespace script
 {
 
+namespace mp
+{
+struct ActivateTriggerOnClientSideEffect;
+struct GUISync_ReadCallersAndTargetEffect;
+} // namespace mp
+
 // Effects that carry trigger activations between multiplayer peers.
 class MPEffects : public EffectSet<MPEffects>
 {
@@ -18,6 +24,11 @@ public:
     }
 
     static const Table& table();
+
+    void GUISync_ReadCallersAndTargetEffect(mp::GUISync_ReadCallersAndTargetEffect& record,
+                                            const EffectContext& context);
+    void ActivateTriggerOnClientSide(mp::ActivateTriggerOnClientSideEffect& record,
+                                     const EffectContext& context);
 };
 
 } // namespace script

@@ -1,6 +1,43 @@
 #include "scenario/effect/varek/ActionEffects.h"
 
-namespace script::varek
+#include "action/PlayLocalSoundWithCustomVolume.h"
+#include "action/SetCampPropertyAction.h"
+#include "action/UseEquipmentAction.h"
+#include "action/WaitUntilPropertyIsValue.h"
+#include "scenario/effect/ActionPushing.h"
+#include "scenario/effect/EffectHelpers.h"
+#include "scenario/effect/varek/ScenarioEffects_Varek.h"
+#include "scenario/runtime/ScenarioHandler.h"
+#include "scenario/runtime/TextTables.h"
+
+#include "em5/action/GetEquipmentAction.h"
+#include "em5/action/MoveAction.h"
+#include "em5/action/TurnToAction.h"
+#include "em5/component/RoadVehicleComponent.h"
+#include "em5/game/EntityHelper.h"
+#include "em5/hint/HintHelper.h"
+#include "qsf/Qsf.h"
+#include "qsf/ai/ReachObjectGoal.h"
+#include "qsf/base/NamedIdentifier.h"
+#include "qsf/game/InventoryComponent.h"
+#include "qsf/logic/ActionComponent.h"
+#include "qsf/logic/action/WaitAction.h"
+#include "qsf/map/ComponentMapQuery.h"
+#include "qsf/map/EntityHelper.h"
+#include "qsf/time/Time.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace script
+{
+
+namespace varek
 {
 
 namespace
@@ -148,4 +185,336 @@ Effect* createPushSetCampPropertyAction(const Tokens& tokens)
     return record;
 }
 
-} // namespace script::varek
+} // namespace varek
+
+namespace
+{
+constexpr std::uint32_t ACTION_PRIORITY = 100;
+constexpr std::uint32_t EQUIPMENT_PRIORITY = 200;
+// A plan whose running action is at least this important is not cleared for a wait.
+constexpr std::uint32_t UNINTERRUPTIBLE_PRIORITY = 200;
+constexpr float TURN_DEGREES_PER_SECOND = 270.0f;
+// Where a walk to an entity ends: the game's point for fetching equipment.
+constexpr std::uint32_t TARGET_POINT_ID = qsf::StringHash("em5::GetEquipmentTargetPointProvider");
+
+// The entity of the text's first id; null when there is no id or no such entity.
+qsf::Entity* firstIdEntity(ScenarioHandler& handler, const Parameter& entities)
+{
+    const std::span<const std::uint64_t> ids = entities.ids(handler);
+    return ids.empty() ? nullptr : findMainMapEntity(ids.front());
+}
+
+// The first id of the text that has an entity.
+qsf::Entity* firstExistingEntity(ScenarioHandler& handler, const Parameter& entities)
+{
+    for (const std::uint64_t id : entities.ids(handler))
+    {
+        if (qsf::Entity* entity = findMainMapEntity(id); entity != nullptr)
+        {
+            return entity;
+        }
+    }
+    return nullptr;
+}
+
+// Priorities are whole numbers; a negative one wraps as the host's unsigned priority does.
+std::uint32_t priorityOf(ScenarioHandler& handler, const Parameter& priority)
+{
+    return static_cast<std::uint32_t>(truncateToInt32(priority.number(handler)));
+}
+
+// No time for a number that is none or below zero; a century at most, so any script number converts.
+qsf::Time waitTimeOf(float seconds)
+{
+    constexpr float LONGEST = 3.2e9f;
+    return qsf::Time::fromSeconds(std::isfinite(seconds) && seconds > 0.0f ? std::min(seconds, LONGEST)
+                                                                           : 0.0f);
+}
+
+std::uint32_t insertionModeOf(ScenarioHandler& handler, const Parameter& insertionMode)
+{
+    return parseActionInsertionMode(handler.ReplaceStringVariable(insertionMode.text()));
+}
+
+// For each id of the text whose entity already has an action plan.
+template <typename Visit> void forEachPlan(ScenarioHandler& handler, const Parameter& entities, Visit&& visit)
+{
+    forEachEntity(handler, entities,
+                  [&visit](qsf::Entity& entity)
+                  {
+                      if (auto* actions = entity.getComponent<qsf::ActionComponent>(); actions != nullptr)
+                      {
+                          visit(entity, *actions);
+                      }
+                  });
+}
+
+void pushMoveTo(qsf::ActionComponent& actions, qsf::Entity& unit, const qsf::Entity& target,
+                std::uint32_t priority, std::uint32_t insertionMode)
+{
+    if (auto* move = pushActionById<em5::MoveAction>(actions, priority, insertionMode); move != nullptr)
+    {
+        move->init(new qsf::ai::ReachObjectGoal(unit, target, TARGET_POINT_ID, true),
+                   em5::MoveAction::UNINITIALIZED_MOVEMENT_MODE, nullptr, qsf::Time::ZERO);
+    }
+}
+bool hasEquipmentInInventory(const qsf::Entity& entity, const std::string& localAssetName)
+{
+    const auto* inventory = entity.getComponent<qsf::game::InventoryComponent>();
+    if (inventory == nullptr)
+    {
+        return false;
+    }
+    for (const std::uint32_t equipmentId : inventory->getEquipmentIds())
+    {
+        if (qsf::game::InventoryComponent::getEquipmentNameFromId(equipmentId) == localAssetName)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The candidate nearest to the entity and strictly nearer than the limit (squared distances);
+// of equal ones the first.
+qsf::Entity* selectClosestEntity(const qsf::Entity& entity, const std::vector<qsf::Entity*>& candidates,
+                                 float limit)
+{
+    qsf::Entity* best = nullptr;
+    float bestDistance = -1.0f;
+    const glm::vec3 position = qsf::EntityHelper(entity).getPosition();
+    for (qsf::Entity* candidate : candidates)
+    {
+        if (candidate == nullptr)
+        {
+            continue;
+        }
+        const glm::vec3 way = qsf::EntityHelper(*candidate).getPosition() - position;
+        const float distance = glm::dot(way, way);
+        if (distance < limit && (best == nullptr || bestDistance > distance))
+        {
+            best = candidate;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+// A road vehicle that carries the equipment, or a landed helicopter with it in its
+// inventory, whichever is nearest within about a hundred units.
+qsf::Entity* findVehicleWithEquipment(const qsf::Entity& caller, const std::string& equipment,
+                                      const std::string& localAssetName)
+{
+    constexpr float SQUARED_REACH = 9999.0f;
+    std::vector<qsf::Entity*> candidates;
+    if (qsf::Entity* roadVehicle = em5::EntityHelper(caller).getReachableRoadVehicleWithEquipment(equipment);
+        roadVehicle != nullptr)
+    {
+        candidates.push_back(roadVehicle);
+    }
+    for (const em5::HelicopterComponent* helicopter :
+         qsf::ComponentMapQuery(qsf::Qsf::instance()->getMainMap())
+             .getAllInstancesById<em5::HelicopterComponent>())
+    {
+        auto& entity = static_cast<qsf::Entity&>(*helicopter->getPrototype());
+        if (!helicopter->isFlying() && hasEquipmentInInventory(entity, localAssetName) &&
+            em5::EntityHelper(entity).isSquadVehicleInValidState())
+        {
+            candidates.push_back(&entity);
+        }
+    }
+    return candidates.empty() ? nullptr : selectClosestEntity(caller, candidates, SQUARED_REACH);
+}
+
+} // namespace
+
+void ScenarioEffects_Varek::GetEquipment(varek::GetEquipmentEffect& record, const EffectContext&)
+{
+    for (const std::uint64_t id : record.callerList.copyIds(*handler))
+    {
+        qsf::Entity* caller = findMainMapEntity(id);
+        if (caller == nullptr)
+        {
+            continue;
+        }
+        const qsf::Entity* vehicle =
+            findVehicleWithEquipment(*caller, record.equipment.text(), record.equipmentLocalAssetName.text());
+        if (vehicle == nullptr && record.fromVehicle)
+        {
+            em5::HintHelper::showHint("ID_HINT_FIREFIGHTER_NORW", 0, qsf::Time::fromSeconds(30.0));
+            return;
+        }
+        auto& actions = *caller->getOrCreateComponent<qsf::ActionComponent>();
+        if (!record.fromVehicle)
+        {
+            if (auto* take = pushActionById<em5::GetEquipmentAction>(actions, EQUIPMENT_PRIORITY, 0);
+                take != nullptr)
+            {
+                take->init(record.equipment.text(), -1);
+            }
+            continue;
+        }
+        pushMoveTo(actions, *caller, *vehicle, ACTION_PRIORITY, qsf::action::INSERT_AT_FRONT);
+        if (auto* turn = pushActionById<em5::TurnToAction>(actions, ACTION_PRIORITY, 0); turn != nullptr)
+        {
+            turn->init(*vehicle, false, TURN_DEGREES_PER_SECOND);
+        }
+        if (auto* take = pushActionById<em5::GetEquipmentAction>(actions, EQUIPMENT_PRIORITY, 0);
+            take != nullptr)
+        {
+            take->init(*vehicle, record.equipment.text());
+        }
+    }
+}
+
+void ScenarioEffects_Varek::WriteActionPlanToStringVar(varek::WriteActionPlanToStringVarEffect& record,
+                                                       const EffectContext&)
+{
+    std::string text;
+    forEachPlan(*handler, record.entityList,
+                [&text](const qsf::Entity& entity, const qsf::ActionComponent& actions)
+                {
+                    text += std::to_string(entity.getId()) + ": ";
+                    for (const qsf::Action* action : actions.getPlan().getActions())
+                    {
+                        text += std::string(" ") + action->campClassName() + " (" +
+                                std::to_string(action->getPriority()) + ")";
+                    }
+                });
+    handler->SetStringVariable(record.stringVar.text(), std::move(text));
+}
+
+void ScenarioEffects_Varek::UseEquipmentAction(varek::UseEquipmentActionEffect& record, const EffectContext&)
+{
+    const qsf::Entity* target = firstExistingEntity(*handler, record.targetList);
+    if (target == nullptr)
+    {
+        return;
+    }
+    forEachEntity(*handler, record.callerList,
+                  [&](qsf::Entity& caller)
+                  {
+                      const float totalAnimationTime = record.totalAnimationTime.number(*handler);
+                      const float maxDistance = record.maxDistance.number(*handler);
+                      if (auto* action =
+                              pushActionById<script::UseEquipmentAction>(caller, ACTION_PRIORITY, 0);
+                          action != nullptr)
+                      {
+                          action->Init(target->getId(), record.animation.text(),
+                                       record.specificMessage.text(), maxDistance, record.moveToTarget,
+                                       record.targetPointProvider.text(), totalAnimationTime);
+                      }
+                  });
+}
+
+void ScenarioEffects_Varek::TurnToAction(varek::TurnToActionEffect& record, const EffectContext&)
+{
+    const qsf::Entity* target = firstIdEntity(*handler, record.targetList);
+    if (target == nullptr)
+    {
+        return;
+    }
+    forEachEntity(*handler, record.callerList,
+                  [&](qsf::Entity& caller)
+                  {
+                      if (auto* turn = pushActionById<em5::TurnToAction>(caller, ACTION_PRIORITY, 0);
+                          turn != nullptr)
+                      {
+                          turn->init(*target, record.rotateReverse, TURN_DEGREES_PER_SECOND);
+                      }
+                  });
+}
+
+void ScenarioEffects_Varek::PlayLocalSoundWithCustomVolume(
+    varek::PlayLocalSoundWithCustomVolumeEffect& record, const EffectContext&)
+{
+    forEachEntity(*handler, record.callerList,
+                  [&](qsf::Entity& caller)
+                  {
+                      const float maxDistance = record.maxDistance.number(*handler);
+                      const float referenceDistance = record.referenceDistance.number(*handler);
+                      const float volume = record.volume.number(*handler);
+                      if (auto* sound = pushActionById<script::PlayLocalSoundWithCustomVolume>(
+                              caller, ACTION_PRIORITY, 0);
+                          sound != nullptr)
+                      {
+                          sound->Init(record.audioFile.text(), volume, referenceDistance, maxDistance,
+                                      record.playInLoop, record.waitForFinish);
+                      }
+                  });
+}
+
+void ScenarioEffects_Varek::TriggerWaitAction(varek::TriggerWaitActionEffect& record, const EffectContext&)
+{
+    forEachEntity(*handler, record.entityList,
+                  [&](qsf::Entity& unit)
+                  {
+                      auto& actions = *unit.getOrCreateComponent<qsf::ActionComponent>();
+                      if (record.clearActionPlan && (actions.getCurrentAction() == nullptr ||
+                                                     actions.getCurrentPriority() < UNINTERRUPTIBLE_PRIORITY))
+                      {
+                          actions.clearPlan();
+                      }
+                      const qsf::Time waitTime = waitTimeOf(record.waitTime.number(*handler));
+                      const std::uint32_t insertionMode = insertionModeOf(*handler, record.insertionMode);
+                      const std::uint32_t priority = priorityOf(*handler, record.priority);
+                      if (auto* wait = pushActionById<qsf::WaitAction>(actions, priority, insertionMode);
+                          wait != nullptr)
+                      {
+                          wait->init(waitTime);
+                      }
+                  });
+}
+
+void ScenarioEffects_Varek::MoveToTarget(varek::MoveToTargetEffect& record, const EffectContext&)
+{
+    const qsf::Entity* target = firstIdEntity(*handler, record.targetEntity);
+    if (target == nullptr)
+    {
+        return;
+    }
+    forEachEntity(*handler, record.entityList,
+                  [&](qsf::Entity& unit)
+                  {
+                      auto& actions = *unit.getOrCreateComponent<qsf::ActionComponent>();
+                      if (record.clearActionPlan)
+                      {
+                          actions.clearPlan();
+                      }
+                      pushMoveTo(actions, unit, *target, priorityOf(*handler, record.priority),
+                                 insertionModeOf(*handler, record.insertionMode));
+                  });
+}
+
+void ScenarioEffects_Varek::PushWaitUntilPropertyIsValueAction(
+    varek::PushWaitUntilPropertyIsValueActionEffect& record, const EffectContext&)
+{
+    forEachPlan(*handler, record.callerList,
+                [&record](qsf::Entity&, qsf::ActionComponent& actions)
+                {
+                    const qsf::NamedIdentifier componentId(record.componentName.text());
+                    const qsf::NamedIdentifier propertyId(record.propertyName.text());
+                    if (auto* wait = pushActionById<WaitUntilPropertyIsValue>(actions, ACTION_PRIORITY, 0);
+                        wait != nullptr)
+                    {
+                        wait->Init(componentId, propertyId, record.value.text());
+                    }
+                });
+}
+
+void ScenarioEffects_Varek::PushSetCampPropertyAction(varek::PushSetCampPropertyActionEffect& record,
+                                                      const EffectContext&)
+{
+    forEachPlan(*handler, record.callerList,
+                [&record](qsf::Entity& entity, qsf::ActionComponent& actions)
+                {
+                    if (auto* set = pushActionById<SetCampPropertyAction>(actions, ACTION_PRIORITY, 0);
+                        set != nullptr)
+                    {
+                        set->Init(entity.getId(), record.componentName.text(), record.propertyName.text(),
+                                  record.value.text());
+                    }
+                });
+}
+
+} // namespace script

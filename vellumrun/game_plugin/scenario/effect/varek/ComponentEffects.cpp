@@ -1,5 +1,17 @@
 #include "scenario/effect/varek/ComponentEffects.h"
 
+#include "component/OpenHouseComponent.h"
+#include "plugin/Log.h"
+#include "scenario/effect/EffectHelpers.h"
+#include "scenario/effect/varek/ScenarioEffects_Varek.h"
+
+#include "qsf/base/StringHash.h"
+#include "qsf/game/selection/SelectableComponent.h"
+#include "qsf/physics/BulletCollisionComponent.h"
+
+#include <cstdint>
+#include <string>
+
 namespace script::varek
 {
 
@@ -65,3 +77,92 @@ Effect* createShowOpenHouseLayer(const Tokens& tokens)
 }
 
 } // namespace script::varek
+
+namespace script
+{
+
+void ScenarioEffects_Varek::DestroyComponent(varek::DestroyComponentEffect& record, const EffectContext&)
+{
+    const std::string name = record.componentName.resolvedText(*handler);
+    VELLUMRUN_LOG(qsf::LOG_INFO, name);
+    // Every entity needs these two; the host cannot do without them.
+    for (const char* protectedName : {"qsf::TransformComponent", "qsf::MetadataComponent"})
+    {
+        if (name == protectedName)
+        {
+            VELLUMRUN_LOG(qsf::LOG_INFO, "It is not possible to destroy the \"" << protectedName << "\"");
+            return;
+        }
+    }
+    const std::uint32_t componentId = qsf::StringHash(name);
+    forEachEntity(*handler, record.entityList,
+                  [componentId](qsf::Entity& unit)
+                  {
+                      if (unit.getComponentById(componentId) != nullptr)
+                      {
+                          unit.destroyComponentById(componentId);
+                      }
+                  });
+}
+
+void ScenarioEffects_Varek::CreateComponent(varek::CreateComponentEffect& record, const EffectContext&)
+{
+    const std::uint32_t componentId = qsf::StringHash(record.component.text());
+    forEachEntity(*handler, record.callerList,
+                  [componentId](qsf::Entity& unit) { unit.getOrCreateComponentById(componentId, true); });
+}
+
+void ScenarioEffects_Varek::AddEntityToComponentArray(varek::AddEntityToComponentArrayEffect& record,
+                                                      const EffectContext&)
+{
+    // Nothing is added yet; like every list look-up, naming the callers makes their list.
+    (void)record.callerList.ids(*handler);
+}
+
+void ScenarioEffects_Varek::SetupOpenHouseForBurning(varek::SetupOpenHouseForBurningEffect& record,
+                                                     const EffectContext&)
+{
+    forEachEntity(*handler, record.callerList,
+                  [](qsf::Entity& unit)
+                  {
+                      qsf::Entity* house = &unit;
+                      if (unit.getComponent<OpenHouseComponent>() == nullptr)
+                      {
+                          house = OpenHouseComponent::FindOpenHouseEntity(unit.getId());
+                      }
+                      const auto* openHouse =
+                          house != nullptr ? house->getComponent<OpenHouseComponent>() : nullptr;
+                      if (openHouse == nullptr)
+                      {
+                          return;
+                      }
+                      // The door's collision keeps units out of the burning house.
+                      if (qsf::Entity* door = findMainMapEntity(openHouse->doorEntityId); door != nullptr)
+                      {
+                          if (auto* collision = door->getComponent<qsf::BulletCollisionComponent>();
+                              collision != nullptr)
+                          {
+                              collision->setActive(true);
+                          }
+                      }
+                      if (house->getComponent<qsf::game::SelectableComponent>() != nullptr)
+                      {
+                          house->destroyComponentById(qsf::game::SelectableComponent::COMPONENT_ID);
+                      }
+                  });
+}
+
+void ScenarioEffects_Varek::ShowOpenHouseLayer(varek::ShowOpenHouseLayerEffect& record, const EffectContext&)
+{
+    forEachEntity(*handler, record.callerList,
+                  [this, &record](qsf::Entity& unit)
+                  {
+                      if (auto* house = unit.getComponent<OpenHouseComponent>(); house != nullptr)
+                      {
+                          house->SwitchToLayer(
+                              static_cast<std::uint32_t>(truncateToInt32(record.layer.number(*handler))));
+                      }
+                  });
+}
+
+} // namespace script

@@ -1,8 +1,17 @@
 #include "scenario/effect/varek/GuiTextEffects.h"
 
+#include "gui/ScenarioBasicGui.h"
 #include "plugin/Log.h"
 #include "scenario/effect/EffectHelpers.h"
+#include "scenario/effect/varek/ScenarioEffects_Varek.h"
 #include "scenario/runtime/DocumentationDictionary.h"
+
+#include "em5/application/ZavudavorEda.h"
+#include "em5/game/Game.h"
+#include "em5/settings/GameSettingsGroup.h"
+#include "qsf/Qsf.h"
+
+#include <string>
 
 namespace script::varek
 {
@@ -112,3 +121,140 @@ Effect* createTranslateString(const Tokens& tokens)
 }
 
 } // namespace script::varek
+
+namespace script
+{
+
+namespace
+{
+
+// Null outside a game (no settings group is held then).
+em5::GameSettingsGroup* gameSettings()
+{
+    qsf::Qsf* host = qsf::Qsf::instance();
+    if (host == nullptr || em5::Game::getInstance() == nullptr)
+    {
+        return nullptr;
+    }
+    return dynamic_cast<em5::GameSettingsGroup*>(
+        host->getSettingsGroupManager().getPluginableById(qsf::StringHash("em5::GameSettingsGroup")));
+}
+
+// Applies a setting given as 0 or 1; any other value leaves it.
+template <typename Apply> void applySwitch(std::int32_t value, Apply&& apply)
+{
+    if (value == 0 || value == 1)
+    {
+        apply(value == 1);
+    }
+}
+
+} // namespace
+
+void ScenarioEffects_Varek::ShowText(varek::ShowTextEffect& record, const EffectContext&)
+{
+    std::string elementId = record.elementId.resolvedText(*handler);
+    std::string message = record.message.resolvedText(*handler);
+    std::string style = record.style.resolvedText(*handler);
+    std::string trigger = record.activateTrigger.resolvedText(*handler);
+    if (gScenarioBasicGui != nullptr)
+    {
+        gScenarioBasicGui->ShowText(std::move(elementId), std::move(message), record.fadeTime,
+                                    record.totalTime, std::move(style), record.effectMode,
+                                    std::move(trigger));
+    }
+}
+
+void ScenarioEffects_Varek::ShowLetterBoxes(varek::ShowLetterBoxesEffect& record, const EffectContext&)
+{
+    if (em5::ZavudavorEda* gui = em5::ZavudavorEda::getInstance();
+        gui != nullptr && gui->getIngameHud() != nullptr)
+    {
+        record.enable ? gui->getIngameHud()->hideGui() : gui->getIngameHud()->showGui();
+    }
+    if (gScenarioBasicGui != nullptr)
+    {
+        gScenarioBasicGui->ShowLetterBox(record.enable);
+    }
+}
+
+void ScenarioEffects_Varek::ShowSubtitle(varek::ShowSubtitleEffect& record, const EffectContext&)
+{
+    std::string text = record.text.resolvedText(*handler);
+    std::string textStyle = record.textStyle.resolvedText(*handler);
+    std::string pictureSource = record.pictureSource.resolvedText(*handler);
+    std::string pictureStyle = record.pictureStyle.resolvedText(*handler);
+    if (gScenarioBasicGui != nullptr)
+    {
+        gScenarioBasicGui->ShowSubtitle(record.enable, std::move(text), std::move(textStyle),
+                                        std::move(pictureSource), std::move(pictureStyle));
+    }
+}
+
+void ScenarioEffects_Varek::ShowChoiceDialogue(varek::ShowChoiceDialogueEffect& record, const EffectContext&)
+{
+    if (gScenarioBasicGui == nullptr)
+    {
+        return;
+    }
+    gScenarioBasicGui->owner = handler;
+    gScenarioBasicGui->ShowChoiceDialogue(record.headline.text(), record.text.text(),
+                                          record.button1Name.text(), record.button1Trigger.text(),
+                                          record.button2Name.text(), record.button2Trigger.text());
+}
+
+void ScenarioEffects_Varek::DisablePlayerControl(varek::DisablePlayerControlEffect& record,
+                                                 const EffectContext&)
+{
+    em5::GameSettingsGroup* settings = gameSettings();
+    em5::ZavudavorEda* gui = em5::ZavudavorEda::getInstance();
+    if (settings == nullptr || gui == nullptr)
+    {
+        return;
+    }
+    const bool block = record.enable;
+    settings->setInputBlocked(block);
+    settings->setInputCameraMoveBlocked(block);
+    settings->setInputCameraRotateBlocked(block);
+    if (block)
+    {
+        gui->hideIngameHud();
+        gui->showMouseCursor(false);
+    }
+    else
+    {
+        gui->showMouseCursor(true);
+        gui->showIngameHud();
+    }
+}
+
+void ScenarioEffects_Varek::SetPlayerControl(varek::SetPlayerControlEffect& record, const EffectContext&)
+{
+    em5::GameSettingsGroup* settings = gameSettings();
+    em5::ZavudavorEda* gui = em5::ZavudavorEda::getInstance();
+    if (settings == nullptr || gui == nullptr)
+    {
+        return;
+    }
+    applySwitch(record.inputBlocked, [settings](bool on) { settings->setInputBlocked(on); });
+    applySwitch(record.cameraMoveBlocked, [settings](bool on) { settings->setInputCameraMoveBlocked(on); });
+    applySwitch(record.cameraRotateBlocked,
+                [settings](bool on) { settings->setInputCameraRotateBlocked(on); });
+    applySwitch(record.cameraZoomBlocked, [settings](bool on) { settings->setInputCameraZoomBlocked(on); });
+    applySwitch(record.hideMenu, [gui](bool show) { show ? gui->showIngameHud() : gui->hideIngameHud(); });
+    applySwitch(record.showCursor, [gui](bool show) { gui->showMouseCursor(show); });
+}
+
+void ScenarioEffects_Varek::TranslateString(varek::TranslateStringEffect& record, const EffectContext&)
+{
+    std::string result;
+    if (qsf::Qsf* host = qsf::Qsf::instance(); host != nullptr)
+    {
+        const std::string text = record.text.resolvedText(*handler);
+        const std::string context = record.context.resolvedText(*handler);
+        result = host->getLocalizationSystem().translateByContextString(context, text);
+    }
+    handler->SetStringVariable(record.outputStringVar.text(), std::move(result));
+}
+
+} // namespace script

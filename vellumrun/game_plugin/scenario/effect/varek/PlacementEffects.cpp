@@ -3,9 +3,9 @@
 #include "plugin/Log.h"
 #include "scenario/effect/EffectHelpers.h"
 #include "scenario/effect/varek/ScenarioEffects_Varek.h"
+#include "scenario/effect/varek/UnitSetup.h"
 #include "scenario/runtime/ScenarioHandler.h"
 
-#include "em5/action/EnterVehicleAction.h"
 #include "em5/action/SpawnUnitAction.h"
 #include "em5/application/ZavudavorEda.h"
 #include "em5/game/EntityHelper.h"
@@ -21,6 +21,7 @@
 #include "qsf/game/link/BoneToBoneLinkComponent.h"
 #include "qsf/link/LinkComponent.h"
 #include "qsf/logic/ActionComponent.h"
+#include "qsf/map/query/GroundMapQuery.h"
 #include "qsf/map/query/RayMapQuery.h"
 #include "qsf/math/EulerAngles.h"
 #include "qsf/message/MessageConfiguration.h"
@@ -359,41 +360,10 @@ void ScenarioEffects_Varek::SpawnPlayerVehicle(varek::SpawnPlayerVehicleEffect& 
         transform->setRotation(spawnTransform->getRotation());
     }
 
-    em5::MiniMapIconRegistrationLogic& icons = game->getMiniMapIconRegistrationLogic();
-    icons.registerIcon(vehicle->getId(),
-                       em5::MiniMapIconRegistrationLogic::translateCommandableMiniMapIconType(
-                           qsf::StringHash(orderInfo->getMiniMapIconType())),
-                       false);
-
+    varek::registerMiniMapIcon(*game, *vehicle, *orderInfo);
     if (record.spawnWithCrew)
     {
-        for (const auto& [personName, count] : orderInfo->getStartPersonnelList())
-        {
-            const em5::OrderInfo* personInfo =
-                game->getOrderInfoManager().getOrderInfoById(qsf::StringHash(personName));
-            if (personInfo == nullptr)
-            {
-                continue;
-            }
-            for (std::uint32_t made = 0; made < count; ++made)
-            {
-                qsf::Entity* person =
-                    map.createObjectByLocalPrefabAssetId(personInfo->getPrefabAsset().getLocalAssetId());
-                if (person == nullptr)
-                {
-                    continue;
-                }
-                em5::SpawnUnitAction::setupCreatedEntityAsUnitPerson(*person, *vehicle, *personInfo, *owner,
-                                                                     true);
-                if (auto* actions = person->getComponent<qsf::ActionComponent>(); actions != nullptr)
-                {
-                    auto enter = std::make_unique<em5::EnterVehicleAction>();
-                    enter->init(*vehicle, 2);
-                    // Priority 100, appended to the back of the plan.
-                    actions->pushAction(std::move(enter), 100);
-                }
-            }
-        }
+        varek::spawnStartCrew(*game, map, *vehicle, *orderInfo, *owner);
     }
 
     emitMessage(qsf::MessageConfiguration(em5::Messages::EM5_SPAWN_UNIT, vehicle->getId(),

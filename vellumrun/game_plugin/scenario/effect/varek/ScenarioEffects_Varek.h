@@ -31,6 +31,37 @@ struct SetEntityPositionToPositionUnderMouseEffect;
 struct LinkEntityToParentEffect;
 struct UnlinkFromParentEffect;
 struct SetNameEffect;
+struct DestroyComponentEffect;
+struct CreateComponentEffect;
+struct AddEntityToComponentArrayEffect;
+struct SetupOpenHouseForBurningEffect;
+struct ShowOpenHouseLayerEffect;
+struct ShowTextEffect;
+struct ShowLetterBoxesEffect;
+struct ShowSubtitleEffect;
+struct ShowChoiceDialogueEffect;
+struct DisablePlayerControlEffect;
+struct SetPlayerControlEffect;
+struct TranslateStringEffect;
+struct WriteActionPlanToStringVarEffect;
+struct UseEquipmentActionEffect;
+struct GetEquipmentEffect;
+struct TurnToActionEffect;
+struct PlayLocalSoundWithCustomVolumeEffect;
+struct TriggerWaitActionEffect;
+struct MoveToTargetEffect;
+struct PushWaitUntilPropertyIsValueActionEffect;
+struct PushSetCampPropertyActionEffect;
+struct RegisterUnitEffect;
+struct UnregisterUnitEffect;
+struct SetMaximumUnitAmountEffect;
+struct ChangeUnitDepartmentEffect;
+struct ModifyVehicleStartPersonalEffect;
+struct SetUnitPoolEffect;
+struct AddCommandEffect;
+struct RemoveCommandEffect;
+struct ExecuteCommandEffect;
+struct LogCommandsEffect;
 struct MoveCameraOnCameraTrackEffect;
 struct FlagPersonAsDrunkEffect;
 struct PlayAnimationOnClientEffect;
@@ -94,6 +125,51 @@ public:
     void UnlinkFromParent(varek::UnlinkFromParentEffect& record, const EffectContext& context);
     void SetName(varek::SetNameEffect& record, const EffectContext& context);
 
+    // Components and OpenHouses
+    void DestroyComponent(varek::DestroyComponentEffect& record, const EffectContext& context);
+    void CreateComponent(varek::CreateComponentEffect& record, const EffectContext& context);
+    void AddEntityToComponentArray(varek::AddEntityToComponentArrayEffect& record,
+                                   const EffectContext& context);
+    void SetupOpenHouseForBurning(varek::SetupOpenHouseForBurningEffect& record,
+                                  const EffectContext& context);
+    void ShowOpenHouseLayer(varek::ShowOpenHouseLayerEffect& record, const EffectContext& context);
+
+    // GUI texts and player control
+    void ShowText(varek::ShowTextEffect& record, const EffectContext& context);
+    void ShowLetterBoxes(varek::ShowLetterBoxesEffect& record, const EffectContext& context);
+    void ShowSubtitle(varek::ShowSubtitleEffect& record, const EffectContext& context);
+    void ShowChoiceDialogue(varek::ShowChoiceDialogueEffect& record, const EffectContext& context);
+    void DisablePlayerControl(varek::DisablePlayerControlEffect& record, const EffectContext& context);
+    void SetPlayerControl(varek::SetPlayerControlEffect& record, const EffectContext& context);
+    void TranslateString(varek::TranslateStringEffect& record, const EffectContext& context);
+
+    // Actions
+    void WriteActionPlanToStringVar(varek::WriteActionPlanToStringVarEffect& record,
+                                    const EffectContext& context);
+    void UseEquipmentAction(varek::UseEquipmentActionEffect& record, const EffectContext& context);
+    void GetEquipment(varek::GetEquipmentEffect& record, const EffectContext& context);
+    void TurnToAction(varek::TurnToActionEffect& record, const EffectContext& context);
+    void PlayLocalSoundWithCustomVolume(varek::PlayLocalSoundWithCustomVolumeEffect& record,
+                                        const EffectContext& context);
+    void TriggerWaitAction(varek::TriggerWaitActionEffect& record, const EffectContext& context);
+    void MoveToTarget(varek::MoveToTargetEffect& record, const EffectContext& context);
+    void PushWaitUntilPropertyIsValueAction(varek::PushWaitUntilPropertyIsValueActionEffect& record,
+                                            const EffectContext& context);
+    void PushSetCampPropertyAction(varek::PushSetCampPropertyActionEffect& record,
+                                   const EffectContext& context);
+
+    // Unit registration and commands
+    void RegisterUnit(varek::RegisterUnitEffect& record, const EffectContext& context);
+    void UnregisterUnit(varek::UnregisterUnitEffect& record, const EffectContext& context);
+    void SetMaximumUnitAmount(varek::SetMaximumUnitAmountEffect& record, const EffectContext& context);
+    void ChangeUnitDepartment(varek::ChangeUnitDepartmentEffect& record, const EffectContext& context);
+    void ModifyVehicleStartPersonal(varek::ModifyVehicleStartPersonalEffect& record,
+                                    const EffectContext& context);
+    void SetUnitPool(varek::SetUnitPoolEffect& record, const EffectContext& context);
+    void AddCommand(varek::AddCommandEffect& record, const EffectContext& context);
+    void RemoveCommand(varek::RemoveCommandEffect& record, const EffectContext& context);
+    void ExecuteCommand(varek::ExecuteCommandEffect& record, const EffectContext& context);
+    void LogCommands(varek::LogCommandsEffect& record, const EffectContext& context);
     // Camera track
     void MoveCameraOnCameraTrack(varek::MoveCameraOnCameraTrackEffect& record, const EffectContext& context);
 

@@ -1,6 +1,35 @@
 #include "scenario/effect/varek/UnitEffects.h"
 
-namespace script::varek
+#include "plugin/Log.h"
+#include "scenario/effect/EffectHelpers.h"
+#include "scenario/effect/varek/ScenarioEffects_Varek.h"
+#include "scenario/effect/varek/UnitSetup.h"
+#include "scenario/runtime/ScenarioHandler.h"
+
+#include "em5/action/SpawnUnitAction.h"
+#include "em5/command/Command.h"
+#include "em5/command/CommandContext.h"
+#include "em5/component/CommandableComponent.h"
+#include "em5/component/UnitSpawnPointComponent.h"
+#include "em5/game/Game.h"
+#include "em5/game/units/UnitPoolHelper.h"
+#include "em5/message/Messages.h"
+#include "qsf/Qsf.h"
+#include "qsf/base/NamedIdentifier.h"
+#include "qsf/game/Command.h"
+#include "qsf/map/ComponentMapQuery.h"
+#include "qsf/message/MessageConfiguration.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace script
+{
+
+namespace varek
 {
 
 namespace
@@ -124,4 +153,359 @@ Effect* createLogCommands(const Tokens& tokens)
     return record;
 }
 
-} // namespace script::varek
+} // namespace varek
+
+namespace
+{
+
+em5::OrderInfoManager* orderInfoManager()
+{
+    em5::Game* game = em5::Game::getInstance();
+    return game != nullptr ? &game->getOrderInfoManager() : nullptr;
+}
+
+// The order info of that name; the name is registered with the host's string hashes.
+em5::OrderInfo* findOrderInfo(const std::string& name)
+{
+    em5::OrderInfoManager* manager = orderInfoManager();
+    return manager != nullptr ? manager->getOrderInfoByIdForWriting(qsf::NamedIdentifier(name)) : nullptr;
+}
+
+// The player of that index; null for a negative index or without a game or player manager.
+em5::Player* findPlayer(std::int32_t playerIndex)
+{
+    em5::Game* game = em5::Game::getInstance();
+    em5::PlayerManager* players = game != nullptr ? game->getPlayerManager() : nullptr;
+    return players != nullptr && playerIndex >= 0
+               ? players->getPlayerByIndex(static_cast<std::uint32_t>(playerIndex))
+               : nullptr;
+}
+
+qsf::game::Command* findCommand(const std::string& name)
+{
+    qsf::Qsf* host = qsf::Qsf::instance();
+    return host != nullptr ? host->getCommandManager().getById(qsf::NamedIdentifier(name)) : nullptr;
+}
+
+// For each unit of the text that has an entity with a command list.
+template <typename Visit>
+void forEachCommandable(ScenarioHandler& handler, const Parameter& entities, Visit&& visit)
+{
+    forEachEntity(handler, entities,
+                  [&visit](qsf::Entity& entity)
+                  {
+                      if (auto* commandable = entity.getComponent<em5::CommandableComponent>();
+                          commandable != nullptr)
+                      {
+                          visit(*commandable);
+                      }
+                  });
+}
+
+// Changes the command lists with `change` (true when it changed one) and, when any changed,
+// lets the game refresh the selection's command bar once.
+template <typename Change>
+void changeCommandLists(ScenarioHandler& handler, const Parameter& entities, const Parameter& commandName,
+                        Change&& change)
+{
+    bool changed = false;
+    forEachCommandable(handler, entities,
+                       [&](em5::CommandableComponent& commandable)
+                       {
+                           const qsf::game::Command* command = findCommand(commandName.text());
+                           if (command == nullptr)
+                           {
+                               VELLUMRUN_LOG(qsf::LOG_INFO, commandName.text() << " cant be found");
+                               return;
+                           }
+                           changed = change(commandable.getCommandIds(), command->getId()) || changed;
+                       });
+    if (qsf::Qsf* host = qsf::Qsf::instance(); changed && host != nullptr)
+    {
+        host->getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::EM5_CHANGE_SELECTION));
+    }
+}
+
+// The difference that takes the pool's maximum for the order info to `amount`, or `amount`
+// itself when it is added.
+int amountChange(const em5::UnitPool& pool, const em5::OrderInfo& orderInfo, int amount, bool absolute)
+{
+    return absolute ? amount - pool.getNumberMaxAvailable(orderInfo) : amount;
+}
+
+bool isListedBySpawnPoint(const std::string& orderInfoName)
+{
+    qsf::Qsf* host = qsf::Qsf::instance();
+    if (host == nullptr)
+    {
+        return false;
+    }
+    for (const em5::UnitSpawnPointComponent* spawnPoint :
+         qsf::ComponentMapQuery(host->getMainMap()).getAllInstancesById<em5::UnitSpawnPointComponent>())
+    {
+        const std::vector<std::string>& list = spawnPoint->getList();
+        if (std::find(list.begin(), list.end(), orderInfoName) != list.end())
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+em5::units::Department departmentOf(const std::string& word)
+{
+    if (word == "fire")
+        return em5::units::DEPARTMENT_FIRE;
+    if (word == "ambulance")
+        return em5::units::DEPARTMENT_AMBULANCE;
+    if (word == "police")
+        return em5::units::DEPARTMENT_POLICE;
+    if (word == "tech")
+        return em5::units::DEPARTMENT_TECH;
+    return em5::units::DEPARTMENT_NONE;
+}
+
+} // namespace
+
+void ScenarioEffects_Varek::RegisterUnit(varek::RegisterUnitEffect& record, const EffectContext&)
+{
+    em5::Game* game = em5::Game::getInstance();
+    em5::OrderInfo* orderInfo = findOrderInfo(handler->ReplaceStringVariable(record.orderInfo.text()));
+    em5::Player* host = findPlayer(0);
+    if (game == nullptr || orderInfo == nullptr || host == nullptr)
+    {
+        return;
+    }
+    forEachEntity(*handler, record.entityList,
+                  [&](qsf::Entity& unit)
+                  {
+                      if (unit.getComponent<em5::CommandableComponent>() == nullptr)
+                      {
+                          return;
+                      }
+                      em5::SpawnUnitAction::setupCreatedEntityAsUnit(unit, *orderInfo, *host);
+                      varek::registerMiniMapIcon(*game, unit, *orderInfo);
+                      em5::PlayerManager* players = game->getPlayerManager();
+                      em5::Player* local = players != nullptr ? players->getLocalPlayer() : nullptr;
+                      if (record.spawnWithCrew && local != nullptr)
+                      {
+                          varek::spawnStartCrew(*game, qsf::Qsf::instance()->getMainMap(), unit, *orderInfo,
+                                                *local);
+                      }
+                  });
+}
+
+void ScenarioEffects_Varek::UnregisterUnit(varek::UnregisterUnitEffect& record, const EffectContext&)
+{
+    em5::Player* player = findPlayer(truncateToInt32(record.playerId.number(*handler)));
+    const em5::OrderInfo* orderInfo =
+        player != nullptr ? findOrderInfo(handler->ReplaceStringVariable(record.orderInfo.text())) : nullptr;
+    if (orderInfo == nullptr)
+    {
+        return;
+    }
+    for (const std::uint64_t id : record.entityList.copyIds(*handler))
+    {
+        player->getUnitPool().unregisterUnitInMap(*orderInfo, id);
+    }
+}
+
+void ScenarioEffects_Varek::SetMaximumUnitAmount(varek::SetMaximumUnitAmountEffect& record,
+                                                 const EffectContext&)
+{
+    em5::Game* game = em5::Game::getInstance();
+    em5::PlayerManager* players = game != nullptr ? game->getPlayerManager() : nullptr;
+    if (players == nullptr)
+    {
+        return;
+    }
+    const std::int32_t amount = truncateToInt32(record.number.number(*handler));
+    const std::int32_t playerIndex = truncateToInt32(record.playerId.number(*handler));
+    if (playerIndex < 0 || static_cast<std::size_t>(playerIndex) > players->getAllPlayers().size())
+    {
+        return;
+    }
+    em5::Player* player = findPlayer(playerIndex);
+    if (player == nullptr)
+    {
+        return;
+    }
+    em5::UnitPool& pool = player->getUnitPool();
+    const std::string name = handler->ReplaceStringVariable(record.orderInfo.text());
+    if (name != "All")
+    {
+        const em5::OrderInfo* orderInfo = findOrderInfo(name);
+        if (orderInfo == nullptr)
+        {
+            VELLUMRUN_LOG(qsf::LOG_INFO, "SetMaximumUnitAmount: cant find orderinfo: \"" << name << "\".");
+            return;
+        }
+        if (const int change = amountChange(pool, *orderInfo, amount, record.absoluteAmount); change != 0)
+        {
+            pool.increaseNumberAvailable(name, change);
+        }
+        return;
+    }
+    for (const em5::OrderInfo* listed : game->getOrderInfoManager().getElements())
+    {
+        const em5::OrderInfo* orderInfo = findOrderInfo(listed->getName());
+        if (orderInfo != nullptr && isListedBySpawnPoint(orderInfo->getName()))
+        {
+            pool.increaseNumberAvailable(orderInfo->getName(),
+                                         amountChange(pool, *orderInfo, amount, record.absoluteAmount));
+        }
+    }
+}
+
+void ScenarioEffects_Varek::ChangeUnitDepartment(varek::ChangeUnitDepartmentEffect& record,
+                                                 const EffectContext&)
+{
+    if (em5::OrderInfo* orderInfo = findOrderInfo(handler->ReplaceStringVariable(record.orderName.text()));
+        orderInfo != nullptr)
+    {
+        orderInfo->setDepartment(departmentOf(record.department.text()));
+    }
+}
+
+void ScenarioEffects_Varek::ModifyVehicleStartPersonal(varek::ModifyVehicleStartPersonalEffect& record,
+                                                       const EffectContext&)
+{
+    em5::OrderInfo* vehicle = findOrderInfo(handler->ReplaceStringVariable(record.vehicleOrderInfo.text()));
+    const std::string personName = handler->ReplaceStringVariable(record.personOrderInfo.text());
+    if (vehicle == nullptr || findOrderInfo(personName) == nullptr)
+    {
+        return;
+    }
+    // A negative count would wrap to billions of persons; none is the closest sense.
+    const std::int32_t count = truncateToInt32(record.newNumber.number(*handler));
+    vehicle->getStartPersonnelListForWriting()[personName] = static_cast<std::uint32_t>(std::max(count, 0));
+    const float seats = record.numberOfSeats.number(*handler);
+    if (seats != -1.0f)
+    {
+        vehicle->setPersonnelSpace(static_cast<std::uint32_t>(std::max(truncateToInt32(seats), 0)));
+    }
+}
+
+void ScenarioEffects_Varek::SetUnitPool(varek::SetUnitPoolEffect& record, const EffectContext&)
+{
+    em5::UnitPoolHelper::setUnitPoolForLocalPlayer(handler->ReplaceStringVariable(record.unitPool.text()));
+}
+
+void ScenarioEffects_Varek::AddCommand(varek::AddCommandEffect& record, const EffectContext&)
+{
+    changeCommandLists(*handler, record.entityList, record.commandName,
+                       [](std::vector<std::uint32_t>& commandIds, std::uint32_t commandId)
+                       {
+                           if (std::find(commandIds.begin(), commandIds.end(), commandId) != commandIds.end())
+                           {
+                               return false;
+                           }
+                           commandIds.insert(commandIds.begin(), commandId);
+                           return true;
+                       });
+}
+
+void ScenarioEffects_Varek::RemoveCommand(varek::RemoveCommandEffect& record, const EffectContext&)
+{
+    changeCommandLists(*handler, record.entityList, record.commandName,
+                       [](std::vector<std::uint32_t>& commandIds, std::uint32_t commandId)
+                       {
+                           const auto found = std::find(commandIds.begin(), commandIds.end(), commandId);
+                           if (found == commandIds.end())
+                           {
+                               return false;
+                           }
+                           commandIds.erase(found);
+                           return true;
+                       });
+}
+
+void ScenarioEffects_Varek::ExecuteCommand(varek::ExecuteCommandEffect& record, const EffectContext&)
+{
+    const std::string& name = record.commandName.text();
+    const auto fail = [&](const std::string& line)
+    {
+        VELLUMRUN_LOG(qsf::LOG_INFO, line);
+        record.resultVariable.setNumber(*handler, 0.0f);
+    };
+    const auto context = std::make_unique<em5::CommandContext>();
+    forEachEntity(*handler, record.callerList,
+                  [&context](qsf::Entity& caller) { context->mCallers.push_back(&caller); });
+    if (context->mCallers.empty())
+    {
+        fail("ExecuteCommand: cant find a valid Caller in your given variable");
+        return;
+    }
+    context->mCaller = context->mCallers.front();
+    context->mTargetEntity = nullptr;
+    for (const std::uint64_t id : record.targetList.copyIds(*handler))
+    {
+        if (qsf::Entity* target = findMainMapEntity(id); target != nullptr)
+        {
+            context->mTargetEntity = target;
+            break;
+        }
+    }
+    if (!record.position.empty())
+    {
+        glm::vec3 position(0.0f);
+        if (!handler->SplitVecInXYZ(record.position.text(), position.x, position.y, position.z))
+        {
+            VELLUMRUN_LOG(qsf::LOG_INFO, "ExecuteCommandEffect: cant read your Position argument.");
+            position = glm::vec3(0.0f);
+        }
+        context->mTargetPosition = position;
+    }
+    context->mIsAutomatism = record.automatism;
+
+    qsf::Qsf* host = qsf::Qsf::instance();
+    auto* command = host != nullptr
+                        ? host->getCommandManager().getCommandById<em5::Command>(qsf::NamedIdentifier(name))
+                        : nullptr;
+    if (command == nullptr)
+    {
+        fail("Command: " + name + " is not valid");
+        return;
+    }
+    if (!command->checkAvailable())
+    {
+        fail("Command did not passed the check \"checkAvailable\": " + name);
+        return;
+    }
+    if (!command->checkCaller(*context->mCaller))
+    {
+        fail("Command did not passed the check \"checkCaller\": " + name);
+        return;
+    }
+    if (!command->checkContext(*context))
+    {
+        fail("Command did not passed the check \"checkContext\": " + name);
+        return;
+    }
+    record.resultVariable.setNumber(*handler, 1.0f);
+    command->execute(*context);
+}
+
+void ScenarioEffects_Varek::LogCommands(varek::LogCommandsEffect& record, const EffectContext&)
+{
+    forEachCommandable(*handler, record.entityList,
+                       [](const em5::CommandableComponent& commandable)
+                       {
+                           qsf::Qsf* host = qsf::Qsf::instance();
+                           for (const std::uint32_t commandId : commandable.getCommandIds())
+                           {
+                               const qsf::game::Command* command =
+                                   host != nullptr ? host->getCommandManager().getById(commandId) : nullptr;
+                               if (command != nullptr)
+                               {
+                                   VELLUMRUN_LOG(qsf::LOG_INFO, "valid " << command->getName());
+                               }
+                               else
+                               {
+                                   VELLUMRUN_LOG(qsf::LOG_INFO, "invalid " << commandId);
+                               }
+                           }
+                       });
+}
+
+} // namespace script

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "qsf/base/StringHash.h"
+#include "qsf/logic/Action.h"
+#include "qsf/map/Entity.h"
+#include "qsf/map/Prototype.h"
+#include "qsf/time/Time.h"
+
+#include <cstdint>
+#include <string>
+
+namespace em5
+{
+
+// A unit takes a piece of equipment, from a vehicle or from nowhere in particular. The
+// stand-in takes TAKE_TIME and keeps what it was initialised with.
+class GetEquipmentAction : public qsf::Action
+{
+public:
+    static constexpr std::uint32_t ACTION_ID = qsf::StringHash("em5::GetEquipmentAction");
+    static constexpr qsf::Time TAKE_TIME = qsf::Time::fromMilliseconds(1000);
+
+    GetEquipmentAction() : qsf::Action(ACTION_ID) {}
+
+    void init(const qsf::Entity& vehicle, const std::string& equipmentName)
+    {
+        mVehicleId = vehicle.getId();
+        mEquipmentName = equipmentName;
+    }
+    void init(const std::string& equipmentName, int equipmentSlot)
+    {
+        mEquipmentName = equipmentName;
+        mEquipmentSlot = equipmentSlot;
+    }
+
+    std::uint64_t getVehicleId() const { return mVehicleId; }
+    const std::string& getEquipmentName() const { return mEquipmentName; }
+    int getEquipmentSlot() const { return mEquipmentSlot; }
+
+    const char* campClassName() const override { return "em5::GetEquipmentAction"; }
+    qsf::action::Result updateAction(const qsf::Clock& clock) override
+    {
+        mElapsed += clock.getTimePassed();
+        return mElapsed >= TAKE_TIME ? qsf::action::RESULT_DONE : qsf::action::RESULT_CONTINUE;
+    }
+
+private:
+    std::uint64_t mVehicleId = qsf::Prototype::UNINITIALIZED_ID;
+    std::string mEquipmentName;
+    int mEquipmentSlot = 0;
+    qsf::Time mElapsed;
+};
+
+} // namespace em5

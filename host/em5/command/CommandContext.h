@@ -1,0 +1,27 @@
+#pragma once
+
+#include "qsf/map/Entity.h"
+
+#include <glm/vec3.hpp>
+
+#include <optional>
+#include <vector>
+
+namespace em5
+{
+
+// Who gives a command to whom, and where.
+class CommandContext
+{
+public:
+    // The first caller; null without one.
+    qsf::Entity* mCaller = nullptr;
+    std::vector<qsf::Entity*> mCallers;
+    qsf::Entity* mTargetEntity = nullptr;
+    std::optional<glm::vec3> mTargetPosition;
+    // Whether the player gave the command; a script's command is neither this nor an automatism.
+    bool mPlayerCommand = false;
+    bool mIsAutomatism = false;
+};
+
+} // namespace em5

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "qsf/base/StringHash.h"
+#include "qsf/component/Component.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace em5
+{
+
+// A place where units may be spawned; its list names the order infos it serves.
+class SpawnPointComponent : public qsf::Component
+{
+public:
+    using qsf::Component::Component;
+
+    const std::vector<std::string>& getList() const { return mList; }
+    void setList(const std::vector<std::string>& list) { mList = list; }
+
+private:
+    std::vector<std::string> mList;
+};
+
+class UnitSpawnPointComponent : public SpawnPointComponent
+{
+public:
+    static constexpr std::uint32_t COMPONENT_ID = qsf::StringHash("em5::UnitSpawnPointComponent");
+
+    using SpawnPointComponent::SpawnPointComponent;
+
+    CAMP_RTTI()
+};
+
+} // namespace em5
+
+CAMP_TYPE_NONCOPYABLE(em5::UnitSpawnPointComponent)

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "qsf/audio/AudioSettingsGroup.h"
+#include "qsf/job/JobProxy.h"
+#include "qsf/time/Time.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qsf
+{
+
+// What was asked to play, where, how loud and whether it loops.
+struct AudioPlayback
+{
+    std::uint32_t id = 0;
+    std::string file;
+    // All bits set when the sound belongs to no entity.
+    std::uint64_t contextEntityId = ~std::uint64_t(0);
+    bool spatial = false;
+    float volume = 1.0f;
+    float referenceDistance = 0.0f;
+    float maxDistance = 0.0f;
+    bool loop = false;
+    bool playing = false;
+    Time played;
+};
+
+// The stand-in plays no sound: it keeps every playback and lets a one-shot end after
+// the sound length (em5::Jobs::SIMULATION_LOGIC moves it on); a looping one plays until
+// it is stopped. Starting, stopping and ending are shown as "[SOUND]" lines. Its counters
+// are whatever a test sets.
+class AudioManager
+{
+public:
+    struct Statistics
+    {
+        std::uint32_t sources = 0;
+        std::uint32_t buffers = 0;
+        std::uint32_t streams = 0;
+    };
+
+    static constexpr Time DEFAULT_SOUND_LENGTH = Time::fromMilliseconds(2000);
+
+    // Gives the playback's id.
+    std::uint32_t play(AudioPlayback playback);
+    void stop(std::uint32_t playbackId);
+    bool isPlaying(std::uint32_t playbackId) const;
+    // Null for an unknown id.
+    const AudioPlayback* getPlayback(std::uint32_t playbackId) const;
+    // In the order they started.
+    const std::vector<AudioPlayback>& getPlaybacks() const { return mPlaybacks; }
+
+    // How long a one-shot sound plays.
+    void setSoundLength(Time length) { mSoundLength = length; }
+    void advance(Time timePassed);
+
+    AudioSettingsGroup& getAudioSettingsGroup() { return mSettings; }
+
+    const Statistics& getStatistics() const { return mStatistics; }
+    void setStatistics(const Statistics& statistics) { mStatistics = statistics; }
+
+private:
+    AudioPlayback* find(std::uint32_t playbackId);
+
+    std::vector<AudioPlayback> mPlaybacks;
+    AudioSettingsGroup mSettings;
+    Time mSoundLength = DEFAULT_SOUND_LENGTH;
+    JobProxy mJobProxy;
+    Statistics mStatistics;
+};
+
+} // namespace qsf

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "qsf/audio/AudioManager.h"
+
+namespace qsf
+{
+
+class AudioSystem
+{
+public:
+    AudioManager& getAudioManager() { return mAudioManager; }
+
+private:
+    AudioManager mAudioManager;
+};
+
+} // namespace qsf

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "qsf/base/NamedIdentifier.h"
+#include "qsf/base/StringHash.h"
+#include "qsf/base/StringHashManager.h"
+#include "qsf/component/Component.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qsf::game
+{
+
+// What a vehicle carries, by equipment id (the string hash of the equipment's name).
+class InventoryComponent : public Component
+{
+public:
+    static constexpr std::uint32_t COMPONENT_ID = StringHash("qsf::game::InventoryComponent");
+
+    using Component::Component;
+
+    const std::vector<std::uint32_t>& getEquipmentIds() const { return mEquipmentIds; }
+    void addEquipment(const std::string& name) { mEquipmentIds.push_back(NamedIdentifier(name)); }
+
+    // The name registered for the id; empty when none is.
+    static std::string getEquipmentNameFromId(std::uint32_t equipmentId)
+    {
+        const std::string* name = StringHashManager::getStringByHash(equipmentId);
+        return name != nullptr ? *name : std::string();
+    }
+
+    CAMP_RTTI()
+
+private:
+    std::vector<std::uint32_t> mEquipmentIds;
+};
+
+} // namespace qsf::game
+
+CAMP_TYPE_NONCOPYABLE(qsf::game::InventoryComponent)

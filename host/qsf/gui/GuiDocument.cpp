@@ -1,0 +1,104 @@
+#include "qsf/gui/GuiDocument.h"
+
+#include "qsf/gui/GuiContext.h"
+#include "shown/ShownEvents.h"
+
+namespace qsf
+{
+
+namespace
+{
+
+// The elements with an id whose own text a player now reads, in document order.
+void showReadableTexts(Rocket::Core::Element& element, const std::string& title)
+{
+    if (!element.IsVisible())
+    {
+        return;
+    }
+    bool ownText = false;
+    for (int index = 0; index < element.GetNumChildren(); ++index)
+    {
+        const Rocket::Core::Element* child = element.GetChild(index);
+        ownText = ownText ||
+                  (child->IsTextNode() && child->GetText().find_first_not_of(" \t\r\n") != std::string::npos);
+    }
+    if (ownText && !element.GetId().empty())
+    {
+        host::show("GUI", title + "#" + element.GetId() + ": shown \"" + element.GetText() + "\"");
+    }
+    for (int index = 0; index < element.GetNumChildren(); ++index)
+    {
+        showReadableTexts(*element.GetChild(index), title);
+    }
+}
+
+} // namespace
+
+GuiDocument::~GuiDocument()
+{
+    unload();
+}
+
+bool GuiDocument::loadByFilename(const std::string& fileName)
+{
+    unload();
+    const std::optional<std::string> path = GuiContext::resolveFile(fileName);
+    if (!path)
+    {
+        return false;
+    }
+    mDocument = Rocket::Core::ElementDocument::LoadFile(*path, fileName);
+    if (mDocument == nullptr)
+    {
+        return false;
+    }
+    mFileName = fileName;
+    mDocument->SetShown(mVisible);
+    mDocument->SetInlineHandler([this](const std::string& value, Rocket::Core::Event& event)
+                                { processEvent(value, event); });
+    if (mContext != nullptr)
+    {
+        mContext->addDocument(*this);
+    }
+    return true;
+}
+
+void GuiDocument::unload()
+{
+    if (mContext != nullptr)
+    {
+        mContext->removeDocument(*this);
+    }
+    // Moved out first: listeners told of the elements' end may look at this document.
+    std::unique_ptr<Rocket::Core::ElementDocument> document = std::move(mDocument);
+    document.reset();
+    mFileName.clear();
+}
+
+void GuiDocument::setVisible(bool visible)
+{
+    if (visible == mVisible)
+    {
+        return;
+    }
+    visible ? static_cast<void>(onPreShow()) : onPreHide();
+    mVisible = visible;
+    if (mDocument != nullptr)
+    {
+        mDocument->SetShown(visible);
+        host::show("GUI", mDocument->GetTitle() + (visible ? ": shown" : ": hidden"));
+        if (visible)
+        {
+            showReadableTexts(*mDocument, mDocument->GetTitle());
+        }
+    }
+    visible ? onPostShow() : onPostHide();
+}
+
+Rocket::Core::Element* GuiDocument::findElementById(const std::string& id) const
+{
+    return mDocument != nullptr ? mDocument->GetElementById(id) : nullptr;
+}
+
+} // namespace qsf

@@ -1,0 +1,421 @@
+#include "Rocket/Core/Element.h"
+
+#include "Rocket/Core/ElementDocument.h"
+#include "Rocket/Core/MarkupReader.h"
+#include "shown/ShownEvents.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <utility>
+
+namespace Rocket::Core
+{
+
+namespace
+{
+
+String trimmed(const String& text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == String::npos)
+    {
+        return "";
+    }
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+String lowerCase(String text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+} // namespace
+
+Element::Element(String tag) : mTag(std::move(tag)) {}
+
+Element::~Element()
+{
+    *mAlive = false;
+    removeChildren();
+    // Taken first: a listener may drop itself from OnDetach.
+    const std::vector<Listener> listeners = std::move(mListeners);
+    mListeners.clear();
+    for (const Listener& entry : listeners)
+    {
+        entry.listener->OnDetach(this);
+    }
+}
+
+void Element::SetAttribute(const String& name, const String& value)
+{
+    const bool wasSeen = isSeen();
+    mAttributes[name] = value;
+    if (name == "id")
+    {
+        mId = value;
+    }
+    else if (name == "class")
+    {
+        mClasses.clear();
+        std::size_t start = 0;
+        while (start < value.size())
+        {
+            const std::size_t end = std::min(value.find(' ', start), value.size());
+            if (end > start)
+            {
+                SetClass(value.substr(start, end - start), true);
+            }
+            start = end + 1;
+        }
+        mAttributes[name] = value;
+    }
+    else if (name == "style")
+    {
+        mStyleHistory.push_back(value);
+        parseStyle(value);
+    }
+    reportVisibility(wasSeen);
+}
+
+String Element::GetAttribute(const String& name, const String& defaultValue) const
+{
+    const auto found = mAttributes.find(name);
+    return found != mAttributes.end() ? found->second : defaultValue;
+}
+
+String Element::GetProperty(const String& name) const
+{
+    const auto found = mProperties.find(name);
+    return found != mProperties.end() ? found->second : String();
+}
+
+bool Element::IsVisible() const
+{
+    return GetProperty("display") != "none" && GetProperty("visibility") != "hidden";
+}
+
+void Element::SetClass(const String& name, bool activate)
+{
+    const auto found = std::find(mClasses.begin(), mClasses.end(), name);
+    if (activate && found == mClasses.end())
+    {
+        mClasses.push_back(name);
+    }
+    else if (!activate && found != mClasses.end())
+    {
+        mClasses.erase(found);
+    }
+    mAttributes["class"] = GetClassNames();
+}
+
+bool Element::IsClassSet(const String& name) const
+{
+    return std::find(mClasses.begin(), mClasses.end(), name) != mClasses.end();
+}
+
+String Element::GetClassNames() const
+{
+    String names;
+    for (const String& name : mClasses)
+    {
+        names += (names.empty() ? "" : " ") + name;
+    }
+    return names;
+}
+
+ElementDocument* Element::GetOwnerDocument()
+{
+    for (Element* element = this; element != nullptr; element = element->mParent)
+    {
+        if (ElementDocument* document = element->AsDocument(); document != nullptr)
+        {
+            return document;
+        }
+    }
+    return nullptr;
+}
+
+int Element::GetNumChildren(bool) const
+{
+    return static_cast<int>(mChildren.size());
+}
+
+Element* Element::GetChild(int index) const
+{
+    return index >= 0 && index < GetNumChildren() ? mChildren[static_cast<std::size_t>(index)].get()
+                                                  : nullptr;
+}
+
+Element* Element::AppendChild(std::unique_ptr<Element> child)
+{
+    child->mParent = this;
+    mChildren.push_back(std::move(child));
+    return mChildren.back().get();
+}
+
+Element* Element::GetElementById(const String& id)
+{
+    if (!id.empty() && mId == id)
+    {
+        return this;
+    }
+    for (const auto& child : mChildren)
+    {
+        if (Element* found = child->GetElementById(id); found != nullptr)
+        {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void Element::SetInnerRML(const String& rml)
+{
+    const String before = isSeen() ? GetText() : String();
+    removeChildren();
+    mInnerRml = std::make_unique<String>(rml);
+    MarkupReader::appendMarkup(*this, rml);
+    if (isSeen() && GetText() != before)
+    {
+        host::show("GUI", describe() + ": text \"" + GetText() + "\"");
+    }
+}
+
+String Element::GetInnerRML() const
+{
+    return mInnerRml != nullptr ? *mInnerRml : MarkupReader::serialiseChildren(*this);
+}
+
+String Element::GetText() const
+{
+    if (IsTextNode())
+    {
+        return mText;
+    }
+    if (mTag == "br")
+    {
+        return " ";
+    }
+    String text;
+    for (const auto& child : mChildren)
+    {
+        text += child->GetText();
+    }
+    return text;
+}
+
+void Element::AddEventListener(const String& event, EventListener* listener, bool inCapturePhase)
+{
+    mListeners.push_back(Listener{event, listener, inCapturePhase});
+    listener->OnAttach(this);
+}
+
+void Element::RemoveEventListener(const String& event, EventListener* listener, bool inCapturePhase)
+{
+    const auto found = std::find_if(mListeners.begin(), mListeners.end(),
+                                    [&](const Listener& entry) {
+                                        return entry.event == event && entry.listener == listener &&
+                                               entry.capture == inCapturePhase;
+                                    });
+    if (found != mListeners.end())
+    {
+        mListeners.erase(found);
+        listener->OnDetach(this);
+    }
+}
+
+void Element::DispatchEvent(const String& type, const Dictionary& parameters, bool interruptible)
+{
+    Event event(this, type, parameters, interruptible);
+    // The path as tokens, so elements destroyed by a handler are skipped.
+    std::vector<std::pair<Element*, std::weak_ptr<bool>>> ancestors;
+    for (Element* element = mParent; element != nullptr; element = element->mParent)
+    {
+        ancestors.emplace_back(element, element->mAlive);
+    }
+    const std::weak_ptr<bool> self = mAlive;
+    const auto alive = [](const std::weak_ptr<bool>& token)
+    {
+        const auto flag = token.lock();
+        return flag != nullptr && *flag;
+    };
+
+    event.SetPhase(Event::PHASE_CAPTURE);
+    for (auto ancestor = ancestors.rbegin(); ancestor != ancestors.rend() && event.IsPropagating();
+         ++ancestor)
+    {
+        if (alive(ancestor->second))
+        {
+            event.SetCurrentElement(ancestor->first);
+            ancestor->first->notifyListeners(event, true);
+        }
+    }
+    if (!event.IsPropagating() || !alive(self))
+    {
+        return;
+    }
+    event.SetPhase(Event::PHASE_TARGET);
+    event.SetCurrentElement(this);
+    runInlineHandler(event);
+    if (alive(self))
+    {
+        notifyListeners(event, false);
+    }
+    if (alive(self))
+    {
+        ProcessEvent(event);
+    }
+    event.SetPhase(Event::PHASE_BUBBLE);
+    for (auto ancestor = ancestors.begin(); ancestor != ancestors.end() && event.IsPropagating(); ++ancestor)
+    {
+        if (!alive(ancestor->second))
+        {
+            continue;
+        }
+        event.SetCurrentElement(ancestor->first);
+        ancestor->first->runInlineHandler(event);
+        if (alive(ancestor->second))
+        {
+            ancestor->first->notifyListeners(event, false);
+        }
+    }
+}
+
+void Element::ProcessEvent(Event& event)
+{
+    mProcessedEvents.push_back(event.GetType());
+}
+
+float Element::GetClientWidth() const
+{
+    const String width = GetProperty("width");
+    if (width.size() > 2 && width.compare(width.size() - 2, 2, "px") == 0)
+    {
+        return std::strtof(width.c_str(), nullptr);
+    }
+    return mClientWidth;
+}
+
+String Element::describe() const
+{
+    String name = mId.empty() ? mTag : mId;
+    for (const Element* element = this; element != nullptr; element = element->mParent)
+    {
+        if (const auto* document = const_cast<Element*>(element)->AsDocument(); document != nullptr)
+        {
+            return document->GetTitle() + "#" + name;
+        }
+    }
+    return name;
+}
+
+bool Element::isSeen()
+{
+    for (Element* element = this; element != nullptr; element = element->mParent)
+    {
+        if (!element->IsVisible())
+        {
+            return false;
+        }
+        if (ElementDocument* document = element->AsDocument(); document != nullptr)
+        {
+            return document->IsShown();
+        }
+    }
+    return false;
+}
+
+void Element::notifyListeners(Event& event, bool capturePhase)
+{
+    // A snapshot: a listener may add or remove listeners, its own included.
+    const std::vector<Listener> listeners = mListeners;
+    const std::weak_ptr<bool> self = mAlive;
+    for (const Listener& entry : listeners)
+    {
+        const auto flag = self.lock();
+        if (flag == nullptr || !*flag || !event.IsPropagating())
+        {
+            return;
+        }
+        const bool wanted = event.GetPhase() == Event::PHASE_TARGET || entry.capture == capturePhase;
+        const bool stillAttached = std::any_of(mListeners.begin(), mListeners.end(),
+                                               [&](const Listener& current)
+                                               {
+                                                   return current.listener == entry.listener &&
+                                                          current.event == entry.event &&
+                                                          current.capture == entry.capture;
+                                               });
+        if (wanted && entry.event == event.GetType() && stillAttached)
+        {
+            entry.listener->ProcessEvent(event);
+        }
+    }
+}
+
+void Element::runInlineHandler(Event& event)
+{
+    const auto found = mAttributes.find("on" + event.GetType());
+    if (found == mAttributes.end())
+    {
+        return;
+    }
+    ElementDocument* document = GetOwnerDocument();
+    if (document == nullptr || !document->GetInlineHandler())
+    {
+        return;
+    }
+    // Copies: the handler may replace this element's attributes or the element itself.
+    const String value = found->second;
+    const ElementDocument::InlineHandler handler = document->GetInlineHandler();
+    handler(value, event);
+}
+
+void Element::removeChildren()
+{
+    // Moved out first, so the tree never holds a child that is being destroyed.
+    std::vector<std::unique_ptr<Element>> children = std::move(mChildren);
+    mChildren.clear();
+    children.clear();
+}
+
+void Element::parseStyle(const String& style)
+{
+    std::size_t start = 0;
+    while (start < style.size())
+    {
+        const std::size_t end = std::min(style.find(';', start), style.size());
+        const String declaration = style.substr(start, end - start);
+        const std::size_t colon = declaration.find(':');
+        if (colon != String::npos)
+        {
+            const String property = lowerCase(trimmed(declaration.substr(0, colon)));
+            const String value = trimmed(declaration.substr(colon + 1));
+            if (!property.empty() && !value.empty())
+            {
+                mProperties[property] = value;
+            }
+        }
+        start = end + 1;
+    }
+}
+
+void Element::reportVisibility(bool wasSeen)
+{
+    const bool seen = isSeen();
+    if (seen == wasSeen)
+    {
+        return;
+    }
+    String line = describe() + (seen ? ": shown" : ": hidden");
+    if (const String text = GetText(); seen && !text.empty())
+    {
+        line += " \"" + text + "\"";
+    }
+    host::show("GUI", line);
+}
+
+} // namespace Rocket::Core

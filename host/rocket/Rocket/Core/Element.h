@@ -1,0 +1,133 @@
+#pragma once
+
+#include "Rocket/Core/Event.h"
+#include "Rocket/Core/EventListener.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Rocket::Core
+{
+
+class ElementDocument;
+
+// One node of a document: a tag with attributes, inline style, classes and children,
+// or a text node (tag "#text"). Nothing is laid out or drawn; what a test or a player
+// would notice is kept as state, and visible changes of a shown document are recorded
+// as [GUI] lines.
+class Element
+{
+public:
+    explicit Element(String tag);
+    virtual ~Element();
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
+
+    const String& GetTagName() const { return mTag; }
+    const String& GetId() const { return mId; }
+    void SetId(const String& id) { SetAttribute("id", id); }
+
+    // "style" adds its declarations to the inline properties (a later one of the same
+    // name wins) and keeps the earlier ones; "class" replaces the classes; "id" the id.
+    void SetAttribute(const String& name, const String& value);
+    String GetAttribute(const String& name, const String& defaultValue = "") const;
+    bool HasAttribute(const String& name) const { return mAttributes.count(name) != 0; }
+    const std::map<String, String>& GetAttributes() const { return mAttributes; }
+
+    // The inline style property, empty when it is not set.
+    String GetProperty(const String& name) const;
+    const std::map<String, String>& GetInlineProperties() const { return mProperties; }
+    // Every text given to "style", in order.
+    const std::vector<String>& GetStyleHistory() const { return mStyleHistory; }
+    // Its own display is not "none" and its visibility not "hidden".
+    bool IsVisible() const;
+
+    void SetClass(const String& name, bool activate);
+    bool IsClassSet(const String& name) const;
+    // Blank-separated, in the order they were set.
+    String GetClassNames() const;
+
+    Element* GetParentNode() const { return mParent; }
+    ElementDocument* GetOwnerDocument();
+    int GetNumChildren(bool includeNonDomElements = false) const;
+    Element* GetChild(int index) const;
+    Element* AppendChild(std::unique_ptr<Element> child);
+    // This element or the first descendant, depth first, with that id.
+    Element* GetElementById(const String& id);
+
+    // The markup is kept byte for byte and returned as given; it is parsed into
+    // children best-effort, and markup that does not parse becomes one text child.
+    // Children it replaces are destroyed, telling their listeners.
+    void SetInnerRML(const String& rml);
+    String GetInnerRML() const;
+    // The text a player reads: the text nodes below it, a line break as a blank.
+    String GetText() const;
+    bool IsTextNode() const { return mTag == "#text"; }
+    void SetTextContent(const String& text) { mText = text; }
+
+    // Each listener is told once per dispatch at each element it is attached to.
+    void AddEventListener(const String& event, EventListener* listener, bool inCapturePhase = false);
+    void RemoveEventListener(const String& event, EventListener* listener, bool inCapturePhase = false);
+    std::size_t GetNumEventListeners() const { return mListeners.size(); }
+    // Capture listeners from the document down to the parent, then at the target its
+    // inline "on<type>" handler, its listeners and its own processing, then bubbling up
+    // the inline handler and non-capture listeners of each ancestor. A listener may
+    // change or destroy the tree meanwhile; what it removed is not reached.
+    void DispatchEvent(const String& type, const Dictionary& parameters, bool interruptible = true);
+    void Click() { DispatchEvent("click", Dictionary()); }
+    // The element's own handling of an event, without its listeners: the stand-in
+    // records the event's type.
+    virtual void ProcessEvent(Event& event);
+    const std::vector<String>& GetProcessedEvents() const { return mProcessedEvents; }
+
+    // A "width" in px from the inline style, else what was set.
+    float GetClientWidth() const;
+    void SetClientWidth(float width) { mClientWidth = width; }
+
+protected:
+    virtual ElementDocument* AsDocument() { return nullptr; }
+    // The name of this element in [GUI] lines, within its document.
+    String describe() const;
+    // Visible itself and in every ancestor, in a shown document.
+    bool isSeen();
+
+private:
+    struct Listener
+    {
+        String event;
+        EventListener* listener;
+        bool capture;
+    };
+
+    // Calls the listeners of this element for the event's phase, skipping those that
+    // were removed while it ran.
+    void notifyListeners(Event& event, bool capturePhase);
+    void runInlineHandler(Event& event);
+    void removeChildren();
+    void parseStyle(const String& style);
+    void reportVisibility(bool wasSeen);
+
+    String mTag;
+    String mId;
+    String mText;
+    std::map<String, String> mAttributes;
+    std::map<String, String> mProperties;
+    std::vector<String> mStyleHistory;
+    std::vector<String> mClasses;
+    std::vector<std::unique_ptr<Element>> mChildren;
+    Element* mParent = nullptr;
+    std::vector<Listener> mListeners;
+    std::vector<String> mProcessedEvents;
+    // Set by SetInnerRML: GetInnerRML answers it unchanged.
+    std::unique_ptr<String> mInnerRml;
+    float mClientWidth = 0.0f;
+    // Cleared when the element goes, so a dispatch under way skips it.
+    std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
+
+    friend class ElementDocument;
+    friend class MarkupReader;
+};
+
+} // namespace Rocket::Core

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qsf
+{
+class Qsf;
+}
+
+namespace host::runner
+{
+
+// What a player does, at a simulated time. One line per event:
+//   SECONDS click DOCUMENT ELEMENT_ID   click an element of a loaded GUI document
+//   SECONDS key KEY down|up             press or release a keyboard key ("B", "Escape")
+//   SECONDS mouse X Y                   move the mouse to window pixels
+// Blank lines and lines starting with '#' are skipped.
+struct InputEvent
+{
+    double seconds = 0.0;
+    std::string kind;
+    std::vector<std::string> arguments;
+};
+
+// The events in time order (lines of one time keep their order); nothing, with the
+// line number and the reason in `error`, when a line cannot be read.
+std::optional<std::vector<InputEvent>> readInputScript(std::istream& in, std::string& error);
+
+// Plays the events one by one as their time comes, each as an [INPUT] line.
+class InputPlayer
+{
+public:
+    explicit InputPlayer(std::vector<InputEvent> events) : mEvents(std::move(events)) {}
+
+    // Applies every event due at or before `seconds` of simulated time.
+    void playUntil(qsf::Qsf& host, double seconds);
+
+private:
+    void apply(qsf::Qsf& host, const InputEvent& event);
+
+    std::vector<InputEvent> mEvents;
+    std::size_t mNext = 0;
+};
+
+} // namespace host::runner

@@ -1,0 +1,165 @@
+#include "runner/TwoPeerSession.h"
+
+#include "em5/game/Game.h"
+#include "em5/network/NetworkManager.h"
+#include "qsf/Qsf.h"
+
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+
+namespace host::runner
+{
+
+PrefixedLines::int_type PrefixedLines::overflow(int_type character)
+{
+    if (character == traits_type::eof())
+    {
+        return traits_type::not_eof(character);
+    }
+    mLine.push_back(traits_type::to_char_type(character));
+    if (character == '\n')
+    {
+        flushLine();
+    }
+    return character;
+}
+
+void PrefixedLines::flushLine()
+{
+    if (mLine.empty())
+    {
+        return;
+    }
+    const std::string whole = mPrefix + mLine;
+    mLine.clear();
+    std::cout.flush();
+    std::size_t done = 0;
+    while (done < whole.size())
+    {
+        const ssize_t written = ::write(STDOUT_FILENO, whole.data() + done, whole.size() - done);
+        if (written < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        if (written <= 0)
+        {
+            return;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+}
+
+std::unique_ptr<TwoPeerSession> TwoPeerSession::fork(std::string& error)
+{
+    int sockets[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, sockets) != 0)
+    {
+        error = std::string("cannot connect the two peers: ") + std::strerror(errno);
+        return nullptr;
+    }
+    std::cout.flush();
+    const pid_t child = ::fork();
+    if (child < 0)
+    {
+        error = std::string("cannot start the client: ") + std::strerror(errno);
+        ::close(sockets[0]);
+        ::close(sockets[1]);
+        return nullptr;
+    }
+    if (child == 0)
+    {
+        ::close(sockets[0]);
+        return std::unique_ptr<TwoPeerSession>(new TwoPeerSession(1, sockets[1], 0));
+    }
+    ::close(sockets[1]);
+    return std::unique_ptr<TwoPeerSession>(new TwoPeerSession(0, sockets[0], child));
+}
+
+TwoPeerSession::TwoPeerSession(std::uint32_t playerIndex, int socket, pid_t client)
+    : mPlayerIndex(playerIndex), mLink(socket), mClient(client),
+      mLines("[P" + std::to_string(playerIndex) + "] "), mOutput(&mLines)
+{
+}
+
+TwoPeerSession::~TwoPeerSession()
+{
+    mOutput.flush();
+}
+
+std::string TwoPeerSession::workFolderOf(const std::string& workFolder) const
+{
+    if (isHost())
+    {
+        return workFolder;
+    }
+    const std::filesystem::path base =
+        workFolder.empty() ? std::filesystem::current_path() : std::filesystem::path(workFolder);
+    return (base / "client").string();
+}
+
+void TwoPeerSession::prepare(qsf::Qsf& host)
+{
+    host.setNetworkManagerPresent(true);
+}
+
+void TwoPeerSession::join(qsf::Qsf& host)
+{
+    // The multiplayer log keeps its per-player files in this folder of the working folder.
+    std::error_code ignored;
+    std::filesystem::create_directories("vellumrun", ignored);
+    em5::Game* game = em5::Game::getInstance();
+    if (game != nullptr && game->getPlayerManager() != nullptr)
+    {
+        em5::PlayerManager& players = *game->getPlayerManager();
+        players.setLocalPlayer(mPlayerIndex);
+        players.addPlayer(isHost() ? 1 : 0);
+    }
+    host.getNetworkManager()->startSession(isHost());
+}
+
+void TwoPeerSession::exchange(qsf::Qsf& host, std::uint32_t frame)
+{
+    em5::NetworkManager& network = *host.getNetworkManager();
+    if (!mLink.isOpen())
+    {
+        network.takeOutbox();
+        return;
+    }
+    const std::optional<qsf::game::BitStream> update =
+        isHost() ? network.writeDataCacheUpdate() : std::optional<qsf::game::BitStream>();
+    mLink.sendFrame(network.takeOutbox(), update.has_value() ? &*update : nullptr, frame);
+    if (mLink.receiveFrame(network, mPlayerIndex) && !isHost())
+    {
+        qsf::Clock clock;
+        clock.setSignalCounter(frame);
+        network.applyDataCache(clock);
+    }
+}
+
+void TwoPeerSession::leave(qsf::Qsf& host)
+{
+    host.setNetworkManagerPresent(false);
+}
+
+int TwoPeerSession::finish(int exitCode)
+{
+    mOutput.flush();
+    if (!isHost())
+    {
+        return exitCode;
+    }
+    int status = 0;
+    while (::waitpid(mClient, &status, 0) < 0 && errno == EINTR)
+    {
+    }
+    const int clientCode = WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+    return exitCode != 0 ? exitCode : clientCode;
+}
+
+} // namespace host::runner

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "runner/PeerLink.h"
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <streambuf>
+#include <string>
+
+namespace qsf
+{
+class Qsf;
+}
+
+namespace host::runner
+{
+
+// Writes whole lines, each behind a prefix, with one write call each, so that the two
+// peers' lines on one terminal never mix inside a line.
+class PrefixedLines : public std::streambuf
+{
+public:
+    explicit PrefixedLines(std::string prefix) : mPrefix(std::move(prefix)) {}
+    ~PrefixedLines() override { flushLine(); }
+
+protected:
+    int_type overflow(int_type character) override;
+
+private:
+    void flushLine();
+
+    std::string mPrefix;
+    std::string mLine;
+};
+
+// A multiplayer session of two headless hosts: the process that starts it hosts the
+// game as player 0 and forks the client, player 1, which works in the sub-folder
+// "client" of the working folder. Each prints its lines behind "[P0] " or "[P1] ".
+class TwoPeerSession
+{
+public:
+    // Null with the reason when the processes cannot be made.
+    static std::unique_ptr<TwoPeerSession> fork(std::string& error);
+    ~TwoPeerSession();
+
+    bool isHost() const { return mPlayerIndex == 0; }
+    std::uint32_t getPlayerIndex() const { return mPlayerIndex; }
+    std::ostream& output() { return mOutput; }
+    // The client's own working folder inside the host's; the host keeps the one given.
+    std::string workFolderOf(const std::string& workFolder) const;
+
+    // Before the plug-ins start: the network manager they connect to.
+    void prepare(qsf::Qsf& host);
+    // After they started, in the game: this peer's players and its side of the session.
+    void join(qsf::Qsf& host);
+    // At the end of every frame: what this peer sent goes over, what the other sent comes in.
+    void exchange(qsf::Qsf& host, std::uint32_t frame);
+    // Before the plug-ins shut down: the session ends and its handlers go.
+    void leave(qsf::Qsf& host);
+    // The host waits for the client; its exit code is the worse of the two.
+    int finish(int exitCode);
+
+private:
+    TwoPeerSession(std::uint32_t playerIndex, int socket, pid_t client);
+
+    std::uint32_t mPlayerIndex;
+    PeerLink mLink;
+    pid_t mClient;
+    PrefixedLines mLines;
+    std::ostream mOutput;
+};
+
+} // namespace host::runner

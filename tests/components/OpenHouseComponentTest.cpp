@@ -1,0 +1,268 @@
+#include "testing/HostFixture.h"
+
+#include "component/OpenHouseComponent.h"
+#include "em5/component/BuildingComponent.h"
+#include "em5/component/CommandableComponent.h"
+#include "em5/game/EntityHelper.h"
+#include "em5/game/Game.h"
+#include "em5/message/Messages.h"
+#include "qsf/component/TransformComponent.h"
+#include "qsf/game/selection/SelectableComponent.h"
+#include "qsf/link/LinkComponent.h"
+#include "qsf/message/MessageConfiguration.h"
+#include "qsf/renderer/LightComponent.h"
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Ids = std::vector<std::uint64_t>;
+
+class OpenHouseComponentTest : public host::testing::HostFixture
+{
+protected:
+    OpenHouseComponentTest()
+    {
+        host().setMode(qsf::HostMode::GAME);
+        houseEntity = &addEntity(glm::vec3(0.0f, 10.0f, 0.0f));
+        house = houseEntity->createComponent<script::OpenHouseComponent>();
+        for (std::size_t layer = 0; layer < floors.size(); ++layer)
+        {
+            floors[layer] = &addEntity(glm::vec3(0.0f));
+            layerList(layer) = {424242, floors[layer]->getId()};
+        }
+        log().clear();
+    }
+
+    qsf::Entity& addEntity(const glm::vec3& position)
+    {
+        qsf::Entity& entity = host().getMainMap().createEntity();
+        entity.createComponent<qsf::TransformComponent>()->setPosition(position);
+        return entity;
+    }
+
+    std::vector<std::uint64_t>& layerList(std::size_t layer)
+    {
+        std::array<std::vector<std::uint64_t>*, 4> lists = {&house->layer1, &house->layer2, &house->layer3,
+                                                            &house->layer4};
+        return *lists[layer];
+    }
+
+    // "1000": only the entity of layer 1 is shown.
+    std::string shownLayers() const
+    {
+        std::string shown;
+        for (const qsf::Entity* floor : floors)
+        {
+            shown += floor->isHidden() ? '0' : '1';
+        }
+        return shown;
+    }
+
+    em5::SelectionManager& selection() { return *em5::Game::getInstance()->getSelectionManager(); }
+
+    std::size_t selectionMessages() const
+    {
+        std::size_t count = 0;
+        for (const auto& message : qsf::Qsf::instance()->getMessageSystem().getEmittedMessages())
+        {
+            count += message.configuration.getMessageId() == em5::Messages::EM5_CHANGE_SELECTION ? 1 : 0;
+        }
+        return count;
+    }
+
+    void startGame()
+    {
+        house->startup();
+        host().getMessageSystem().emitMessage(
+            qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED));
+    }
+
+    qsf::Entity* houseEntity = nullptr;
+    script::OpenHouseComponent* house = nullptr;
+    std::array<qsf::Entity*, 4> floors{};
+};
+
+TEST_F(OpenHouseComponentTest, ToggleLayerCyclesTheFloorsAndWrapsAfterTheLast)
+{
+    struct Step
+    {
+        std::uint32_t returned;
+        const char* shown;
+    };
+    struct Case
+    {
+        std::uint32_t layers;
+        std::uint32_t startFloor;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {1, 0, {{1, "1000"}, {0, "0100"}, {1, "1000"}}},
+        {2, 0, {{1, "1000"}, {2, "0100"}, {0, "0010"}, {1, "1000"}}},
+        // Layer 4 stays shown for the last two positions.
+        {4, 0, {{1, "1000"}, {2, "0100"}, {3, "0010"}, {4, "0001"}, {0, "0001"}, {1, "1000"}}},
+        {3, 2, {{3, "1011"}, {0, "1001"}, {1, "1000"}}},
+        // A floor past the count (written through camp) shows layer 4 and wraps only at count + 1.
+        {2, 5, {{6, "1101"}, {7, "1101"}}},
+    };
+    for (const Case& c : cases)
+    {
+        for (qsf::Entity* floor : floors)
+        {
+            floor->setHidden(false);
+        }
+        house->numberOfLayers = c.layers;
+        house->nextFloor = c.startFloor;
+        for (std::size_t step = 0; step < c.steps.size(); ++step)
+        {
+            SCOPED_TRACE("layers " + std::to_string(c.layers) + " from " + std::to_string(c.startFloor) +
+                         ", toggle " + std::to_string(step + 1));
+            EXPECT_EQ(house->ToggleLayer(), c.steps[step].returned);
+            EXPECT_EQ(house->nextFloor, c.steps[step].returned);
+            EXPECT_EQ(shownLayers(), c.steps[step].shown);
+        }
+    }
+    EXPECT_TRUE(logTexts().empty());
+}
+
+TEST_F(OpenHouseComponentTest, SwitchToLayerStopsAtTheWantedFloorOrGivesUpAfterFourToggles)
+{
+    house->numberOfLayers = 2;
+    house->SwitchToLayer(1);
+    EXPECT_EQ(house->nextFloor, 1u);
+    EXPECT_EQ(shownLayers(), "1000");
+    EXPECT_TRUE(logTexts().empty());
+
+    house->SwitchToLayer(0);
+    EXPECT_EQ(house->nextFloor, 0u);
+    EXPECT_EQ(shownLayers(), "0010");
+
+    house->SwitchToLayer(7);
+    EXPECT_EQ(logTexts(), std::vector<std::string>{"OpenHouse cant access the wanted layer"});
+    EXPECT_EQ(house->nextFloor, 1u);
+}
+
+TEST_F(OpenHouseComponentTest, ABuildingsLightsFollowItsShownFloor)
+{
+    auto* building = floors[1]->createComponent<em5::BuildingComponent>();
+    qsf::Entity& lowLight = addEntity(glm::vec3(1.0f, 4.0f, 2.0f));
+    lowLight.createComponent<qsf::LightComponent>();
+    qsf::Entity& highLight = addEntity(glm::vec3(0.0f, 20.0f, 0.0f));
+    highLight.createComponent<qsf::LightComponent>();
+    qsf::Entity& sign = addEntity(glm::vec3(0.0f, 4.0f, 0.0f));
+    building->getLinkedEntityIds() = {lowLight.getId(), 424242, highLight.getId(), sign.getId()};
+    const auto height = [](const qsf::Entity& entity)
+    { return entity.getComponent<qsf::TransformComponent>()->getPosition(); };
+
+    house->ShowLayer(house->layer2, true);
+    EXPECT_EQ(height(lowLight), glm::vec3(1.0f, 54.0f, 2.0f));
+    EXPECT_EQ(height(highLight), glm::vec3(0.0f, 20.0f, 0.0f));
+    EXPECT_EQ(height(sign), glm::vec3(0.0f, 4.0f, 0.0f));
+
+    house->ShowLayer(house->layer2, false);
+    EXPECT_TRUE(floors[1]->isHidden());
+    EXPECT_EQ(height(lowLight), glm::vec3(1.0f, 4.0f, 2.0f));
+    EXPECT_EQ(height(highLight), glm::vec3(0.0f, -30.0f, 0.0f));
+}
+
+TEST_F(OpenHouseComponentTest, FindOpenHouseEntityAnswersTheFirstHouseAnIdBelongsTo)
+{
+    qsf::Entity& second = addEntity(glm::vec3(0.0f));
+    auto* secondHouse = second.createComponent<script::OpenHouseComponent>();
+    const std::uint64_t shared = floors[2]->getId();
+    secondHouse->doorEntityId = shared;
+    qsf::Entity& parking = addEntity(glm::vec3(0.0f));
+    secondHouse->defaultLayer = {parking.getId()};
+
+    EXPECT_EQ(script::OpenHouseComponent::FindOpenHouseEntity(shared), houseEntity);
+    EXPECT_EQ(script::OpenHouseComponent::FindOpenHouseEntity(second.getId()), &second);
+    EXPECT_EQ(script::OpenHouseComponent::FindOpenHouseEntity(parking.getId()), &second);
+    EXPECT_EQ(script::OpenHouseComponent::FindOpenHouseEntity(houseEntity->getId()), houseEntity);
+    EXPECT_EQ(script::OpenHouseComponent::FindOpenHouseEntity(999), nullptr);
+}
+
+TEST_F(OpenHouseComponentTest, GameStartMakesTheHouseAUnitBringsItToItsStartLayerAndUnlinksItsLayers)
+{
+    em5::Game::getInstance()->getOrderInfoManager().addOrderInfo("OpenHouse");
+    em5::Game::getInstance()->getPlayerManager()->addPlayer(2);
+    houseEntity->createComponent<em5::CommandableComponent>()->setPlayerId(2);
+    house->orderInfo = "OpenHouse";
+    house->numberOfLayers = 3;
+    house->startLayer = 2;
+    floors[3]->createComponent<qsf::LinkComponent>()->setParentId(houseEntity->getId());
+
+    startGame();
+    EXPECT_TRUE(em5::EntityHelper(*houseEntity).isSquadVehicle());
+    EXPECT_EQ(houseEntity->getComponent<em5::CommandableComponent>()->getUnitType(),
+              qsf::StringHash("OpenHouse").getHash());
+    EXPECT_EQ(houseEntity->getComponent<em5::CommandableComponent>()->getPlayerId(), 2u);
+    EXPECT_EQ(house->nextFloor, 2u);
+    EXPECT_EQ(shownLayers(), "0100");
+    EXPECT_EQ(floors[3]->getComponent<qsf::LinkComponent>()->getParentId(), qsf::Prototype::UNINITIALIZED_ID);
+    EXPECT_TRUE(logTexts().empty());
+}
+
+TEST_F(OpenHouseComponentTest, GameStartWithoutOrderInfoOrAReachableStartLayerStillArmsTheHouse)
+{
+    house->orderInfo = "NoSuchUnit";
+    houseEntity->createComponent<em5::CommandableComponent>();
+    house->numberOfLayers = 1;
+    house->startLayer = 9;
+    startGame();
+    EXPECT_FALSE(em5::EntityHelper(*houseEntity).isSquadVehicle());
+    // Four toggles of a one-layer house, without a line.
+    EXPECT_EQ(house->nextFloor, 0u);
+    EXPECT_TRUE(logTexts().empty());
+
+    selection().addIdToSelection(floors[0]->getId());
+    host().getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::EM5_CHANGE_SELECTION));
+    EXPECT_FALSE(selection().isIdSelected(floors[0]->getId()));
+}
+
+TEST_F(OpenHouseComponentTest, SelectingALayerEntitySelectsTheHouseInstead)
+{
+    struct Case
+    {
+        const char* what;
+        bool houseSelectable;
+        bool fromLayer;
+    };
+    qsf::Entity& door = addEntity(glm::vec3(0.0f));
+    qsf::Entity& parking = addEntity(glm::vec3(0.0f));
+    house->doorEntityId = door.getId();
+    house->defaultLayer = {parking.getId()};
+    startGame();
+
+    const auto select = [this](std::uint64_t id)
+    {
+        selection().clearSelection();
+        selection().addIdToSelection(id);
+        host().getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::EM5_CHANGE_SELECTION));
+    };
+
+    // Without a selectable component the house is dropped again, but the layer entity stays unselected.
+    std::size_t before = selectionMessages();
+    select(floors[2]->getId());
+    EXPECT_TRUE(selection().getSelectedIdSet().empty());
+    EXPECT_EQ(selectionMessages() - before, 2u);
+
+    houseEntity->createComponent<qsf::game::SelectableComponent>();
+    before = selectionMessages();
+    select(floors[2]->getId());
+    EXPECT_EQ(selection().getSelectedIdSet(), (std::set<std::uint64_t>{houseEntity->getId()}));
+    EXPECT_EQ(selectionMessages() - before, 2u);
+
+    for (const std::uint64_t id : {door.getId(), parking.getId()})
+    {
+        before = selectionMessages();
+        select(id);
+        EXPECT_EQ(selection().getSelectedIdSet(), std::set<std::uint64_t>{id});
+        EXPECT_EQ(selectionMessages() - before, 1u);
+    }
+}
+
+} // namespace

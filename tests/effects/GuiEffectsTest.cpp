@@ -1,0 +1,347 @@
+#include "GuiFixture.h"
+
+#include "gui/AudioTrackerGUI.h"
+#include "gui/GuiInstanceRegistry.h"
+#include "scenario/runtime/MapScript.h"
+#include "scenario/runtime/ScenarioEffects.h"
+
+#include "em5/application/ZavudavorEda.h"
+#include "qsf/Qsf.h"
+#include "qsf/audio/AudioComponent.h"
+#include "qsf/input/InputSystem.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using effects_testing::GuiFixture;
+using effects_testing::SECTION_SIGN;
+using GuiEffectsTest = GuiFixture;
+
+std::vector<std::string> linesAt(const qsf::LogSystem& log, std::uint8_t severity)
+{
+    std::vector<std::string> lines;
+    for (const auto& line : log.getLines())
+    {
+        if (line.severity == severity)
+        {
+            lines.push_back(line.text);
+        }
+    }
+    return lines;
+}
+
+TEST_F(GuiEffectsTest, LoadRmlFileShowsTheDocumentUnderItsId)
+{
+    run({"LoadRmlFile", "menu.rml", "menu"});
+    ASSERT_EQ(script::gGuiInstanceRegistry->documents.size(), 1u);
+    EXPECT_EQ(script::gGuiInstanceRegistry->documents[0].second, "menu");
+    EXPECT_EQ(document(0).uniqueId, "menu");
+    EXPECT_TRUE(document(0).IsVisible());
+    EXPECT_NE(document(0).FindElement("start"), nullptr);
+    EXPECT_EQ(linesAt(log(), qsf::LOG_ERROR), std::vector<std::string>{"Loaded RML"});
+    EXPECT_EQ(shownLines(),
+              (std::vector<std::string>{"[GUI] menu.rml: shown", "[GUI] menu.rml#title: shown \"Harbour\"",
+                                        "[GUI] menu.rml#start: shown \"Start\"",
+                                        "[GUI] menu.rml#close: shown \"Close\""}));
+}
+
+TEST_F(GuiEffectsTest, DocumentsThatCannotBeLoadedAreStillRegistered)
+{
+    struct Case
+    {
+        std::vector<std::string> tokens;
+        std::vector<std::string> errors;
+        std::vector<std::string> infos;
+        std::size_t documents;
+    };
+    const Case cases[] = {
+        {{"LoadRmlFile"}, {"Loaded RML", "LoadRmlFileEffect::RML-File was not found"}, {}, 0},
+        {{"LoadRmlFile", "missing.rml", "m"},
+         {"Loaded RML"},
+         {"rml-file missing.rml could not be loaded"},
+         1},
+        {{"LoadRmlFile", "../gui/menu.rml", "m"},
+         {"Loaded RML"},
+         {"rml-file ../gui/menu.rml could not be loaded"},
+         2},
+    };
+    for (const Case& c : cases)
+    {
+        log().clear();
+        run(c.tokens);
+        EXPECT_EQ(linesAt(log(), qsf::LOG_ERROR), c.errors);
+        EXPECT_EQ(infoLines(), c.infos);
+        EXPECT_EQ(script::gGuiInstanceRegistry->documents.size(), c.documents);
+    }
+    EXPECT_TRUE(script::gGuiInstanceRegistry->IsDocumentVisible("m"));
+}
+
+TEST_F(GuiEffectsTest, WithoutTheGameGuiNothingIsLoaded)
+{
+    host().setMode(qsf::HostMode::EDITOR);
+    run({"LoadRmlFile", "menu.rml", "menu"});
+    EXPECT_EQ(infoLines(), std::vector<std::string>{"EM5_GUI-Instance is a nullptr.. skipping LoadRMLFile"});
+    EXPECT_TRUE(script::gGuiInstanceRegistry->documents.empty());
+}
+
+TEST_F(GuiEffectsTest, AClickFiresEveryMatchingBindingOfItsDocument)
+{
+    // Bindings name a trigger the script lacks, so each firing leaves one log line.
+    const std::string fired = "Activate Trigger Effect was not able to find the triggerGhost";
+    struct Case
+    {
+        std::vector<std::vector<std::string>> connections;
+        std::size_t clickedDocument;
+        std::string button;
+        std::size_t firings;
+    };
+    const Case cases[] = {
+        {{{"start", "Ghost", "menu"}}, 0, "start", 1},
+        {{{"start", "Ghost", "menu"}, {"start", "Ghost", "menu"}}, 0, "start", 2},
+        {{{"start", "Ghost", "hud"}}, 0, "start", 0},
+        {{{"start", "Ghost", "hud"}}, 1, "start", 1},
+        {{{"start", "Ghost", "menu"}}, 0, "title", 0},
+        {{{"start", "Ghost", "nothing"}}, 0, "start", 0},
+    };
+    for (const Case& c : cases)
+    {
+        delete script::gGuiInstanceRegistry;
+        script::gGuiInstanceRegistry = new script::GuiInstanceRegistry();
+        run({"LoadRmlFile", "menu.rml", "menu"});
+        run({"LoadRmlFile", "menu.rml", "hud"});
+        for (const auto& connection : c.connections)
+        {
+            run({"ConnectButtonToTrigger", connection[0], connection[1], connection[2]});
+        }
+        log().clear();
+        document(c.clickedDocument).FindElement(c.button)->Click();
+        EXPECT_EQ(countLogLines(fired), c.firings) << c.clickedDocument << " " << c.button;
+        EXPECT_EQ(infoLines().front(), "Button wurde gedrueckt: " + c.button);
+        EXPECT_EQ(countLogLines("Button is not connected to trigger"), c.firings == 0 ? 1u : 0u);
+    }
+    run({"ConnectButtonToTrigger", "start", "Left", "menu"});
+    document(0).FindElement("start")->Click();
+    EXPECT_TRUE(isTriggerActive("Left"));
+}
+
+TEST_F(GuiEffectsTest, ABindingOfAStoppedScriptFiresNothing)
+{
+    script::Script& other = addScript({makeTrigger("Left", "Other/Script.txt", false)}, true);
+    script::MapScript* record = manager->mapScripts.back();
+    run({"LoadRmlFile", "menu.rml", "menu"});
+    runAs(record->handler, {"ConnectButtonToTrigger", "start", "Left", "menu"});
+    delete record->handler;
+    record->handler = nullptr;
+    document(0).FindElement("start")->Click();
+    EXPECT_FALSE(other.triggers[0].active);
+    EXPECT_FALSE(isTriggerActive("Left"));
+}
+
+TEST_F(GuiEffectsTest, ConnectButtonToTriggerRefusesMissingNames)
+{
+    run({"ConnectButtonToTrigger"});
+    run({"ConnectButtonToTrigger", "start"});
+    run({"ConnectButtonToTrigger", "start", "Left"});
+    EXPECT_EQ(linesAt(log(), qsf::LOG_ERROR),
+              (std::vector<std::string>{"ConnectButtonToTriggerEffect::ButtonId was not found",
+                                        "ConnectButtonToTriggerEffect::TriggerId was not found"}));
+    EXPECT_EQ(infoLines(), std::vector<std::string>{"Connected Button to trigger start Left -1"});
+    ASSERT_EQ(script::gGuiInstanceRegistry->bindings.size(), 1u);
+    EXPECT_EQ(script::gGuiInstanceRegistry->bindings[0]->owner, handler);
+}
+
+TEST_F(GuiEffectsTest, OnCloseHidesTheDocumentAndFiresNoBinding)
+{
+    run({"LoadRmlFile", "menu.rml", "menu"});
+    run({"LoadRmlFile", "menu.rml", "menu"});
+    run({"ConnectButtonToTrigger", "close", "Left", "menu"});
+    document(0).FindElement("close")->Click();
+    EXPECT_FALSE(isTriggerActive("Left"));
+    EXPECT_FALSE(script::gGuiInstanceRegistry->IsDocumentVisible("menu"));
+    EXPECT_TRUE(document(1).IsVisible());
+    EXPECT_FALSE(script::gGuiInstanceRegistry->IsDocumentVisible("nothing"));
+}
+
+TEST_F(GuiEffectsTest, ElementEffectsActOnEveryDocumentOfTheId)
+{
+    run({"LoadRmlFile", "menu.rml", "menu"});
+    run({"LoadRmlFile", "menu.rml", "menu"});
+    run({"LoadRmlFile", "menu.rml", "other"});
+    handler->SetStringVariable("colour", "color: blue;");
+    handler->SetStringVariable("name", "Harbour tour");
+    run({"SetAttribute", "menu", "title", "style", "svar(colour"});
+    run({"SetInnerRML", "menu", "title", "svar(name"});
+    run({"AddOrRemoveClass", "menu", "start", "glowing"});
+    run({"ShowElement", "logo", "false", "menu"});
+    for (std::size_t index = 0; index < 2; ++index)
+    {
+        EXPECT_EQ(document(index).FindElement("title")->GetProperty("color"), "blue");
+        EXPECT_EQ(document(index).FindElement("title")->GetInnerRML(), "Harbour tour");
+        EXPECT_TRUE(document(index).FindElement("start")->IsClassSet("glowing"));
+        EXPECT_FALSE(document(index).FindElement("logo")->IsVisible());
+    }
+    EXPECT_EQ(document(2).FindElement("title")->GetInnerRML(), "Harbour");
+    EXPECT_TRUE(document(2).FindElement("logo")->IsVisible());
+
+    run({"ShowElement", "logo", "true", "menu"});
+    EXPECT_TRUE(document(0).FindElement("logo")->IsVisible());
+    run({"ShowGuiDocument", "menu", "false"});
+    EXPECT_FALSE(document(0).IsVisible());
+    EXPECT_FALSE(document(1).IsVisible());
+    EXPECT_TRUE(document(2).IsVisible());
+    EXPECT_TRUE(infoLines().empty());
+}
+
+TEST_F(GuiEffectsTest, MissingElementsAreReportedPerDocument)
+{
+    run({"LoadRmlFile", "menu.rml", "menu"});
+    run({"LoadRmlFile", "menu.rml", "menu"});
+    log().clear();
+    run({"SetInnerRML", "menu", "nothing", "x"});
+    run({"SetAttribute", "menu", "nothing", "src", "x"});
+    run({"AddOrRemoveClass", "menu", "nothing", "x"});
+    run({"ShowElement", "nothing", "true", "menu"});
+    run({"SetInnerRML", "unknown", "title", "x"});
+    EXPECT_EQ(infoLines(), std::vector<std::string>(6, "SetInnerRMLEffect: cant find the Element: nothing"));
+    run({"ShowElement"});
+    EXPECT_EQ(linesAt(log(), qsf::LOG_ERROR),
+              std::vector<std::string>{"ShowElementEffect::ElementId was not found"});
+}
+
+TEST_F(GuiEffectsTest, CreateAudioTrackerReadsWordsNumbersAndVariables)
+{
+    struct Case
+    {
+        std::string argument;
+        bool exists;
+        std::string line;
+    };
+    handler->SetNumericVariable("zero", 0.0f);
+    handler->SetNumericVariable("one", 1.0f);
+    const Case cases[] = {{"TRUE", true, "do sth 1"},  {"true", true, "do sth 1"},
+                          {"0", false, "do sth 0"},    {"one", true, "do sth 1"},
+                          {"zero", false, "do sth 0"}, {"False", false, "do sth 0"},
+                          {"2", true, "do sth 1"}};
+    for (const Case& c : cases)
+    {
+        log().clear();
+        run({"CreateAudioTracker", c.argument});
+        EXPECT_EQ(script::gGuiInstanceRegistry->audioTracker != nullptr, c.exists) << c.argument;
+        EXPECT_EQ(infoLines().back(), c.line);
+    }
+}
+
+TEST_F(GuiEffectsTest, TheAudioTrackerShowsTheCountersAndAudioComponents)
+{
+    host().getAudioSystem().getAudioManager().setStatistics({4, 7, 9});
+    run({"CreateAudioTracker"});
+    script::AudioTrackerGUI* tracker = script::gGuiInstanceRegistry->audioTracker;
+    ASSERT_NE(tracker, nullptr);
+    tickSimulation(0.05f);
+    EXPECT_EQ(tracker->FindElement("text_left")->GetInnerRML(), "9");
+    EXPECT_EQ(tracker->FindElement("text_right")->GetInnerRML(), "4");
+    EXPECT_EQ(tracker->FindElement("text_up")->GetInnerRML(), "7");
+    EXPECT_EQ(tracker->FindElement("text_down")->GetInnerRML(), "0");
+
+    host().getMainMap().createEntity().createComponent<qsf::AudioComponent>();
+    tracker->FindElement("close")->Click();
+    EXPECT_FALSE(tracker->IsVisible());
+    // Refreshed while hidden; a second creation keeps the hidden one.
+    tickSimulation(0.05f);
+    EXPECT_EQ(tracker->FindElement("text_down")->GetInnerRML(), "1");
+    run({"CreateAudioTracker", "true"});
+    EXPECT_EQ(script::gGuiInstanceRegistry->audioTracker, tracker);
+    EXPECT_FALSE(tracker->IsVisible());
+    log().clear();
+    run({"CreateAudioTracker", "false"});
+    EXPECT_EQ(infoLines(), (std::vector<std::string>{"destroy tracker", "do sth 0"}));
+}
+
+TEST_F(GuiEffectsTest, TheRegistryDestroysItsDocumentsInLoadOrder)
+{
+    run({"LoadRmlFile", "menu.rml", "menu"});
+    run({"LoadRmlFile", "menu.rml", "hud"});
+    run({"CreateAudioTracker"});
+    log().clear();
+    delete script::gGuiInstanceRegistry;
+    script::gGuiInstanceRegistry = nullptr;
+    EXPECT_EQ(infoLines(), (std::vector<std::string>{"Destroymenu", "Destroyhud", "destroy tracker"}));
+    EXPECT_TRUE(em5::ZavudavorEda::getInstance()->getGuiContext().getDocuments().size() == 1u);
+}
+
+TEST_F(GuiEffectsTest, BuildStringJoinsVariablesAndTexts)
+{
+    handler->SetNumericVariable("half", 2.5f);
+    handler->SetNumericVariable("three", 3.0f);
+    handler->SetNumericVariable("both", 1.0f);
+    handler->SetStringVariable("both", "text");
+    handler->SetStringVariable("name", "Quay");
+    handler->SetBoolVariable("flag", true);
+    handler->AddEntityToList("crates", 5);
+    handler->AddEntityToList("crates", 7);
+    handler->entityLists.set("none", {});
+    manager->globalNumericVariables.set("g" + SECTION_SIGN, 4.0f);
+    manager->globalStringVariables.set("t" + SECTION_SIGN, "shared");
+    struct Case
+    {
+        std::vector<std::string> parts;
+        std::string result;
+    };
+    const Case cases[] = {
+        {{"half", " ", "three"}, "2.5 3"},
+        {{"both"}, "1"},
+        {{"name", ":", "flag", ":", "crates", ":", "none"}, "Quay:1:5/7:"},
+        {{"g" + SECTION_SIGN, "t" + SECTION_SIGN, "plain"}, "4sharedplain"},
+        {{"a", "empty", "b"}, "a"},
+        {{}, ""},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<std::string> tokens = {"BuildString", "out"};
+        tokens.insert(tokens.end(), c.parts.begin(), c.parts.end());
+        log().clear();
+        run(tokens);
+        EXPECT_EQ(*handler->FindStringVariable("out"), c.result);
+        EXPECT_EQ(infoLines(), std::vector<std::string>{"Build string: " + c.result});
+    }
+    run({"BuildString", "shared" + SECTION_SIGN, "x"});
+    EXPECT_EQ(*manager->globalStringVariables.find("shared" + SECTION_SIGN), "x");
+    log().clear();
+    run({"BuildString"});
+    EXPECT_EQ(linesAt(log(), qsf::LOG_ERROR),
+              std::vector<std::string>{"BuildStringEffect::VariableName was not found"});
+    EXPECT_EQ(handler->FindStringVariable("no_var"), nullptr);
+}
+
+TEST_F(GuiEffectsTest, KeysGoIntoTheInputQueue)
+{
+    qsf::InputSystem& input = host().getInputSystem();
+    run({"SimulateHotKeyPress", "Letter F", "true"});
+    run({"SimulateHotKeyPress"});
+    run({"SimulateHotKeyPress", "F", "false"});
+    run({"AbortVideo"});
+    input.processInputQueue();
+    EXPECT_EQ(input.getProcessedKeyEvents(),
+              (std::vector<std::string>{"F down", "B down", "F up", "Escape down", "Escape up"}));
+    // A press without its release leaves the key down.
+    EXPECT_TRUE(input.getKeyboard().findButtonByName("B")->isPressed());
+    EXPECT_FALSE(input.getKeyboard().findButtonByName("F")->isPressed());
+
+    EXPECT_EQ(create({"SimulateHotKeyPress", "b"}), nullptr);
+    EXPECT_EQ(create({"SimulateHotKeyPress", "NoSuchKey"}), nullptr);
+}
+
+TEST_F(GuiEffectsTest, MenuAndCursorDefaultToHiding)
+{
+    run({"ShowMouseCursor"});
+    run({"ShowMainMenuGui", "true"});
+    run({"ShowMainMenuGui"});
+    EXPECT_FALSE(em5::ZavudavorEda::getInstance()->isMouseCursorShown());
+    EXPECT_EQ(shownLines(), (std::vector<std::string>{"[GUI] mouse cursor: hidden", "[GUI] main menu: loaded",
+                                                      "[GUI] main menu: hidden"}));
+}
+
+} // namespace

@@ -1,0 +1,270 @@
+#include "multiplayer/MultiplayerFixture.h"
+
+#include "multiplayer/ScriptHandler.h"
+#include "multiplayer/ScriptMessage.h"
+#include "scenario/condition/ScenarioMessageReciever.h"
+
+#include "qsf/base/StringHash.h"
+
+namespace
+{
+
+using multiplayer_testing::MultiplayerFixture;
+using Sent = std::vector<em5::multiplayer::SentOperationMessage>;
+
+constexpr std::uint64_t NO_TARGET = 0xFFFFFFFFFFFFFFFFull;
+
+class ScriptMessageTest : public MultiplayerFixture
+{
+protected:
+    multiplayer::ScriptHandler& scriptHandler()
+    {
+        return dynamic_cast<multiplayer::ScriptHandler&>(
+            *em5::multiplayer::OperationMessageHandlerManager::getHandlerById(48, false));
+    }
+};
+
+// A client's order, written by the GUI-sync condition and read back by the effect.
+const std::string ORDER_SCRIPT =
+    "InitNewTrigger(\"Order\", true, false, MP_GUI_Sync);\n"
+    "{\n"
+    "  InitConditions();\n"
+    "    GUISync_SetCallersAndTargetCondition(\"11 12 11\", \"13\");\n"
+    "  InitEffects();\n"
+    "    GUISync_ReadCallersAndTargetEffect(\"Callers\", \"Target\", \"Player\");\n"
+    "}\n";
+
+TEST_F(ScriptMessageTest, ClientGuiSyncTriggerRunsOnTheHostWithItsCallersAndTarget)
+{
+    host().getMainMap().createEntityWithId(13);
+    script::ScenarioHandler& scenario = runScript(ORDER_SCRIPT);
+    joinAs(2);
+    tickScripts();
+    // The client does not run the effects itself.
+    EXPECT_TRUE(entityList(scenario, "Callers").empty());
+    const Sent sent = network().takeOutbox();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].operationMessageId, 48u);
+
+    joinAs(0);
+    script::Trigger& order = trigger(0, 0);
+    order.syncCallerIds.clear();
+    order.syncTargetId = NO_TARGET;
+    log().clear();
+    ASSERT_TRUE(deliver(sent));
+
+    EXPECT_EQ(entityList(scenario, "Callers"), (std::vector<std::uint64_t>{11, 12}));
+    EXPECT_EQ(entityList(scenario, "Target"), std::vector<std::uint64_t>{13});
+    EXPECT_EQ(scenario.GetNumericValue("Player"), 2.0f);
+    EXPECT_EQ(order.syncCallerIds, (std::vector<std::uint64_t>{11, 12, 11}));
+    // The host runs the effects of a trigger that is no longer active, and leaves it so.
+    EXPECT_FALSE(order.active);
+    const std::string hash = std::to_string(order.globalHash);
+    EXPECT_EQ(logTexts().at(0), "Recieved Bitstream with length" + std::to_string(sent[0].bitLength));
+    EXPECT_EQ(logTexts().at(1), "Message Triggerhash " + hash + " Player 2Target: 13 was send from Client");
+    EXPECT_EQ(countLogLines("Caller 11"), 2u);
+    EXPECT_EQ(countLogLines("MultiplayerSync found the trigger with the hash: " + hash), 1u);
+}
+
+TEST_F(ScriptMessageTest, HostActivatesATriggerOnTheClientsWithCallersTargetAndPlayer)
+{
+    script::ScenarioHandler& scenario =
+        runScript("InitNewTrigger(\"Alarm\", true, false);\n"
+                  "{\n"
+                  "  InitConditions();\n"
+                  "    Always();\n"
+                  "  InitEffects();\n"
+                  "    ActivateTriggerOnClientSide(\"Bell\", \"21 22\", \"23 24\", 3);\n"
+                  "}\n"
+                  "InitNewTrigger(\"Bell\", false, false, MP_Run_Independend);\n"
+                  "{\n"
+                  "  InitConditions();\n"
+                  "    Always();\n"
+                  "  InitEffects();\n"
+                  "    GUISync_ReadCallersAndTargetEffect(\"Callers\", \"Target\", \"Player\");\n"
+                  "}\n");
+    joinAs(0);
+    tickScripts();
+    const Sent sent = network().takeOutbox();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].clientId, em5::multiplayer::server::Host::ALL_CLIENTS);
+    EXPECT_FALSE(trigger(0, 1).active);
+
+    joinAs(1);
+    ASSERT_TRUE(deliver(sent));
+    EXPECT_TRUE(trigger(0, 1).active);
+    EXPECT_EQ(countLogLines("1- 3"), 1u);
+    tickScripts();
+
+    EXPECT_EQ(entityList(scenario, "Callers"), (std::vector<std::uint64_t>{21, 22}));
+    EXPECT_EQ(entityList(scenario, "Target"), std::vector<std::uint64_t>{23});
+    EXPECT_EQ(scenario.GetNumericValue("Player"), 3.0f);
+}
+
+TEST_F(ScriptMessageTest, CommandUsedOnAClientEmitsTheCommandMessage)
+{
+    joinAs(0);
+    scriptHandler().SendCommandUsedToClient(qsf::StringHash("Extinguish").getHash(), 2);
+    const Sent sent = network().takeOutbox();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].clientId, 2u);
+
+    joinAs(2);
+    ASSERT_TRUE(deliver(sent));
+    const auto& emitted = host().getMessageSystem().getEmittedMessages();
+    ASSERT_FALSE(emitted.empty());
+    EXPECT_EQ(emitted.back().configuration.getMessageId(),
+              qsf::StringHash(script::ScenarioMessageReciever::COMMAND_USED_MESSAGE).getHash());
+    EXPECT_EQ(emitted.back().configuration.getFilters().at(0), qsf::StringHash("Extinguish").getHash());
+}
+
+TEST_F(ScriptMessageTest, HostRunsOnlyGuiSyncTriggersForAClient)
+{
+    script::ScenarioHandler& scenario = runScript("InitNewTrigger(\"Payday\", false, false);\n"
+                                                  "{\n"
+                                                  "  InitConditions();\n"
+                                                  "    Always();\n"
+                                                  "  InitEffects();\n"
+                                                  "    SetVariable(\"Money\", 1000);\n"
+                                                  "}\n");
+    joinAs(0);
+    qsf::game::BitStream stream;
+    multiplayer::writeTriggerMessage(stream, trigger(0, 0).globalHash, 1, {}, NO_TARGET);
+
+    EXPECT_TRUE(network().receiveOperationMessage(48, stream.getBytes(), stream.getBitLength()));
+    EXPECT_EQ(scenario.GetNumericValue("Money"), 0.0f);
+    EXPECT_EQ(warnings().size(), 1u);
+}
+
+TEST_F(ScriptMessageTest, UnknownHashIsLoggedAndChangesNothing)
+{
+    joinAs(1);
+    qsf::game::BitStream stream;
+    multiplayer::writeTriggerMessage(stream, 77, 0, {5}, 6);
+    EXPECT_TRUE(network().receiveOperationMessage(48, stream.getBytes(), stream.getBitLength()));
+    EXPECT_EQ(countLogLines("MultiplayerSync cant find the trigger with the hash : 77"), 1u);
+}
+
+TEST_F(ScriptMessageTest, MalformedMessagesAreDroppedWithTheReason)
+{
+    runScript(ORDER_SCRIPT);
+    joinAs(0);
+    const std::uint32_t hash = trigger(0, 0).globalHash;
+    qsf::game::BitStream valid;
+    multiplayer::writeTriggerMessage(valid, hash, 1, {7, 8}, 9);
+
+    struct Case
+    {
+        const char* name;
+        qsf::game::BitStream stream;
+        std::string reason;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"empty", qsf::game::BitStream(), "the message is empty"});
+    {
+        qsf::game::BitStream cut;
+        cut.write(true);
+        cut.write(hash, 20);
+        cases.push_back({"cut hash", cut, "the hash is cut off"});
+    }
+    {
+        qsf::game::BitStream noCount;
+        noCount.write(true);
+        noCount.write(hash, 32);
+        noCount.write(1u, 8);
+        cases.push_back({"no count", noCount, "the player or the caller count is cut off"});
+    }
+    {
+        // Three callers announced, two and the target present.
+        qsf::game::BitStream inconsistent;
+        inconsistent.write(true);
+        inconsistent.write(hash, 32);
+        inconsistent.write(1u, 8);
+        inconsistent.write(3u, 8);
+        for (std::uint64_t id : {7u, 8u, 9u})
+        {
+            inconsistent.write(id, 64);
+        }
+        cases.push_back(
+            {"count beyond the bytes", inconsistent, "it announces 3 callers and a target in 192 bits"});
+    }
+    {
+        qsf::game::BitStream longer = valid;
+        longer.write(0u, 5);
+        cases.push_back({"oversized", longer, "5 bits follow the message"});
+    }
+    {
+        qsf::game::BitStream command;
+        multiplayer::writeCommandUsedMessage(command, 4);
+        command.write(1u, 1);
+        cases.push_back({"command with a tail", command, "1 bits follow the message"});
+    }
+
+    for (const Case& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.name);
+        log().clear();
+        EXPECT_FALSE(network().receiveOperationMessage(48, testCase.stream.getBytes(),
+                                                       testCase.stream.getBitLength()));
+        EXPECT_EQ(warnings(),
+                  (std::vector<std::string>{"ScriptHandler dropped a message: " + testCase.reason,
+                                            "Dropped operation message 48: it could not be read"}));
+        EXPECT_TRUE(trigger(0, 0).syncCallerIds.empty());
+    }
+
+    // Bytes shorter than the bit length they come with never reach the handler.
+    log().clear();
+    EXPECT_FALSE(network().receiveOperationMessage(48, {0xFF}, 9));
+    EXPECT_EQ(warnings(),
+              std::vector<std::string>{"Dropped operation message 48: 9 bits announced, 8 received"});
+}
+
+TEST_F(ScriptMessageTest, MoreThan255CallersAreCutSoTheCountMatches)
+{
+    joinAs(0);
+    std::vector<std::uint64_t> callers(300);
+    for (std::size_t index = 0; index < callers.size(); ++index)
+    {
+        callers[index] = index + 1;
+    }
+    scriptHandler().SendTriggerToClients(5, callers, 99, 0);
+    const Sent sent = network().takeOutbox();
+    ASSERT_EQ(sent.size(), 1u);
+
+    std::string error;
+    const auto message =
+        multiplayer::readScriptMessage(qsf::game::BitStream(sent[0].bytes, sent[0].bitLength), error);
+    ASSERT_TRUE(message.has_value()) << error;
+    EXPECT_EQ(message->callerIds.size(), 255u);
+    EXPECT_EQ(message->callerIds.back(), 255u);
+    EXPECT_EQ(message->targetId, 99u);
+}
+
+TEST_F(ScriptMessageTest, SendersOnTheWrongSideSendNothing)
+{
+    struct Case
+    {
+        const char* name;
+        std::uint32_t player;
+        void (*send)(multiplayer::ScriptHandler&);
+    };
+    const Case cases[] = {
+        {"to the clients from a client", 1,
+         [](multiplayer::ScriptHandler& handler) { handler.SendTriggerToClients(1, {}, NO_TARGET, 0); }},
+        {"command from a client", 1,
+         [](multiplayer::ScriptHandler& handler) { handler.SendCommandUsedToClient(1, 2); }},
+        {"to the host from the host", 0,
+         [](multiplayer::ScriptHandler& handler) { handler.SendTriggerToHost(1, 0, {}, NO_TARGET); }},
+    };
+    for (const Case& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.name);
+        joinAs(testCase.player);
+        log().clear();
+        testCase.send(scriptHandler());
+        EXPECT_TRUE(network().takeOutbox().empty());
+        EXPECT_TRUE(logTexts().empty());
+    }
+}
+
+} // namespace

@@ -1,0 +1,278 @@
+#include "multiplayer/MultiplayerFixture.h"
+
+#include "component/MultiplayerSynchronizationHelperComponent.h"
+#include "component/MultiplayerSynchronizationMasterComponent.h"
+#include "multiplayer/MultiplayerSynchroniationHelperComponentData.h"
+
+#include "qsf/component/TransformComponent.h"
+#include "qsf/map/Map.h"
+
+namespace
+{
+
+using multiplayer_testing::MultiplayerFixture;
+using script::MultiplayerSynchronizationHelperComponent;
+using script::MultiplayerSynchronizationMasterComponent;
+
+// Master 1 with the slots 2, 99 (no such entity) and 3; slave 2 keeps the position of
+// entity 10 in step, slave 3 that of entity 11.
+class SynchronizationTest : public MultiplayerFixture
+{
+protected:
+    SynchronizationTest()
+    {
+        qsf::Map& map = host().getMainMap();
+        for (std::uint64_t id : {10u, 11u, 12u})
+        {
+            map.createEntityWithId(id)->createComponent<qsf::TransformComponent>();
+        }
+        helper(2, 10);
+        helper(3, 11);
+        master().slaveIds = {2, 99, 3};
+        joinAs(0);
+        log().clear();
+    }
+
+    MultiplayerSynchronizationHelperComponent& helper(std::uint64_t slave, std::uint64_t synchronized)
+    {
+        qsf::Entity* entity = host().getMainMap().getEntityById(slave);
+        if (entity == nullptr)
+        {
+            entity = host().getMainMap().createEntityWithId(slave);
+        }
+        auto& component = *entity->createComponent<MultiplayerSynchronizationHelperComponent>();
+        component.SetComponentName("qsf::TransformComponent");
+        component.SetPropertyName("Position");
+        component.synchronizedEntityId = synchronized;
+        return component;
+    }
+
+    MultiplayerSynchronizationMasterComponent& master()
+    {
+        qsf::Entity* entity = host().getMainMap().getEntityById(1);
+        if (entity == nullptr)
+        {
+            entity = host().getMainMap().createEntityWithId(1);
+        }
+        return *entity->createComponent<MultiplayerSynchronizationMasterComponent>();
+    }
+
+    std::string position(std::uint64_t id)
+    {
+        return host()
+            .getMainMap()
+            .getEntityById(id)
+            ->getComponent<qsf::TransformComponent>()
+            ->getPositionText();
+    }
+    void setPosition(std::uint64_t id, const std::string& text)
+    {
+        host().getMainMap().getEntityById(id)->getComponent<qsf::TransformComponent>()->setPositionText(text);
+    }
+
+    // The host's update, as bytes.
+    qsf::game::BitStream hostUpdate()
+    {
+        std::optional<qsf::game::BitStream> update = network().writeDataCacheUpdate();
+        EXPECT_TRUE(update.has_value());
+        return update.value_or(qsf::game::BitStream());
+    }
+    bool clientReads(const qsf::game::BitStream& update, std::uint32_t tick)
+    {
+        return network().receiveDataCacheUpdate(update.getBytes(), update.getBitLength(), tick);
+    }
+    void clientApplies(std::uint32_t step)
+    {
+        qsf::Clock clock;
+        clock.setSignalCounter(step);
+        network().applyDataCache(clock);
+    }
+};
+
+TEST_F(SynchronizationTest, HostPropertyReachesTheClientAtItsStep)
+{
+    setPosition(10, "1 2 3");
+    setPosition(11, "4 5 6");
+    const qsf::game::BitStream update = hostUpdate();
+    EXPECT_EQ(
+        countLogLines("MultiplayerSynchroniationHelperComponentData: Written bitcount for entity \"1\": " +
+                      std::to_string(update.getBitLength() - 16 - 104)),
+        1u);
+
+    // The client's copy of the map differs until the update applies.
+    setPosition(10, "0 0 0");
+    setPosition(11, "0 0 0");
+    joinAs(1);
+    ASSERT_TRUE(clientReads(update, 5));
+    clientApplies(4);
+    EXPECT_EQ(position(10), "0 0 0");
+    clientApplies(5);
+    EXPECT_EQ(position(10), "1 2 3");
+    EXPECT_EQ(position(11), "4 5 6");
+    EXPECT_EQ(countLogLines("Position 1 2 3"), 1u);
+}
+
+TEST_F(SynchronizationTest, NothingFlowsFromAClientToTheHost)
+{
+    joinAs(1);
+    EXPECT_FALSE(network().writeDataCacheUpdate().has_value());
+
+    joinAs(0);
+    qsf::game::BitStream update;
+    update.write(0u, 16);
+    EXPECT_FALSE(clientReads(update, 1));
+    EXPECT_EQ(warnings(), std::vector<std::string>{"Dropped a data-cache update: only a client reads them"});
+}
+
+TEST_F(SynchronizationTest, OnlyChangesAreSentAndANewEntityGetsTheLastText)
+{
+    setPosition(10, "1 1 1");
+    setPosition(11, "2 2 2");
+    const qsf::game::BitStream first = hostUpdate();
+    // Nothing changed: no item in the update.
+    EXPECT_EQ(hostUpdate().getBitLength(), 16u);
+
+    // Only the synchronized entity changed: its id travels, without the text.
+    setPosition(12, "1 1 1");
+    helper(2, 12);
+    const qsf::game::BitStream second = hostUpdate();
+    // count, item header, two existence bits, changed count, index, id bit, id, text bit.
+    EXPECT_EQ(second.getBitLength(), 16u + 104 + 2 + 8 + 8 + 1 + 64 + 1);
+
+    // The client keeps 12 where the host wrote it before and re-applies the text it has.
+    setPosition(12, "7 7 7");
+    joinAs(1);
+    helper(2, 10);
+    ASSERT_TRUE(clientReads(first, 1));
+    ASSERT_TRUE(clientReads(second, 2));
+    clientApplies(2);
+    EXPECT_EQ(position(12), "1 1 1");
+    EXPECT_EQ(host()
+                  .getMainMap()
+                  .getEntityById(2)
+                  ->getComponent<MultiplayerSynchronizationHelperComponent>()
+                  ->synchronizedEntityId,
+              12u);
+}
+
+TEST_F(SynchronizationTest, EmptySlaveListSendsNothing)
+{
+    master().slaveIds.clear();
+    host().getMainMap().getEntityById(2)->destroyComponentById(
+        MultiplayerSynchronizationHelperComponent::COMPONENT_ID);
+    script::multiplayer::MultiplayerSynchroniationHelperComponentData item(
+        *host().getMainMap().getEntityById(1));
+    EXPECT_FALSE(item.prepare(*host().getMainMap().getEntityById(1), false));
+    qsf::game::BitStream written;
+    item.write(written, false);
+    EXPECT_EQ(written.getBitLength(), 2u + 8u);
+}
+
+TEST_F(SynchronizationTest, MisconfiguredSlaveDoesNotHoldBackTheOthers)
+{
+    helper(2, 404);
+    setPosition(11, "3 3 3");
+    script::multiplayer::MultiplayerSynchroniationHelperComponentData item(
+        *host().getMainMap().getEntityById(1));
+    EXPECT_TRUE(item.prepare(*host().getMainMap().getEntityById(1), false));
+    ASSERT_EQ(item.getEntries().size(), 2u);
+    EXPECT_FALSE(item.getEntries()[0]->dirty);
+    EXPECT_TRUE(item.getEntries()[1]->dirty);
+    EXPECT_EQ(item.getEntries()[1]->currentText, "3 3 3");
+}
+
+TEST_F(SynchronizationTest, MalformedUpdatesAreDroppedOnTheClient)
+{
+    setPosition(10, "1 2 3");
+    const qsf::game::BitStream valid = hostUpdate();
+    joinAs(1);
+
+    // An item whose header announces one slave entry but whose text is cut.
+    auto item = [](std::uint64_t entity, const qsf::game::BitStream& body)
+    {
+        qsf::game::BitStream update;
+        update.write(1u, 16);
+        update.write(entity, 64);
+        update.write(0x2Fu, 8);
+        update.write(body.getBitLength(), 32);
+        update.write(body);
+        return update;
+    };
+    qsf::game::BitStream cutText;
+    cutText.write(false);
+    cutText.write(true);
+    cutText.write(1u, 8);
+    cutText.write(0u, 8);
+    cutText.write(false);
+    cutText.write(true);
+    cutText.write(10u, 8);
+    cutText.write(0x41u, 8);
+
+    struct Case
+    {
+        const char* name;
+        qsf::game::BitStream update;
+        bool read;
+        std::string warning;
+    };
+    qsf::game::BitStream manyItems;
+    manyItems.write(500u, 16);
+    qsf::game::BitStream cutItem = valid;
+    cutItem = qsf::game::BitStream(valid.getBytes(), valid.getBitLength() - 9);
+    qsf::game::BitStream longer = valid;
+    longer.write(1u, 2);
+    const Case cases[] = {
+        {"more items than bits", manyItems, false,
+         "Data cache: an update announces more items than it holds"},
+        {"cut item", cutItem, false, "Data cache: item 0 of an update is cut off"},
+        {"oversized", longer, false, "Data cache: 2 bits follow an update"},
+        {"unknown entity", item(77, cutText), true,
+         "Data cache: an item names entity 77, which this map does not have"},
+        {"cut text", item(1, cutText), true,
+         "MultiplayerSynchroniationHelperComponentData: dropped a cut-off update for entity \"1\""},
+    };
+    for (const Case& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.name);
+        log().clear();
+        EXPECT_EQ(clientReads(testCase.update, 1), testCase.read);
+        ASSERT_FALSE(warnings().empty());
+        EXPECT_EQ(warnings().at(0), testCase.warning);
+    }
+    setPosition(10, "0 0 0");
+    clientApplies(1);
+    // "oversized" read its item completely before the tail was found.
+    EXPECT_EQ(position(10), "1 2 3");
+}
+
+TEST_F(SynchronizationTest, SlotBeyondTheClientsListIsReported)
+{
+    setPosition(11, "5 5 5");
+    const qsf::game::BitStream update = hostUpdate();
+    joinAs(1);
+    master().slaveIds = {2};
+    ASSERT_TRUE(clientReads(update, 1));
+    clientApplies(1);
+    EXPECT_EQ(countLogLines("script::MultiplayerSynchronizationMasterComponent: Master noticed that the "
+                            "slave id is not used"),
+              1u);
+}
+
+TEST_F(SynchronizationTest, LongTextsAreSentCut)
+{
+    qsf::Entity& named = *host().getMainMap().createEntityWithId(20);
+    auto& helperOfName = helper(4, 20);
+    helperOfName.SetComponentName("script::MultiplayerSynchronizationHelperComponent");
+    helperOfName.SetPropertyName("Component Name");
+    named.createComponent<MultiplayerSynchronizationHelperComponent>()->SetComponentName(
+        std::string(300, 'x'));
+    master().slaveIds = {4};
+    script::multiplayer::MultiplayerSynchroniationHelperComponentData item(
+        *host().getMainMap().getEntityById(1));
+    ASSERT_TRUE(item.prepare(*host().getMainMap().getEntityById(1), false));
+    EXPECT_EQ(item.getEntries()[0]->currentText, std::string(255, 'x'));
+    // Unchanged on the next pass: the cut text is what was sent.
+    EXPECT_FALSE(item.prepare(*host().getMainMap().getEntityById(1), false));
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#include "testing/HostFixture.h"
+
+#include "runner/PeerLink.h"
+
+#include "em5/network/NetworkManager.h"
+
+#include <string>
+#include <vector>
+
+// The records one headless host sends the other at the end of a frame are untrusted:
+// a frame that is cut off or inconsistent is refused without reading past its bytes.
+namespace
+{
+
+using Bytes = std::vector<std::uint8_t>;
+
+void field(Bytes& out, std::uint32_t value)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+    {
+        out.push_back(static_cast<std::uint8_t>(value >> shift));
+    }
+}
+
+// A message record for operation message 77 (no handler: the session drops it with a line).
+Bytes message(std::uint32_t client, std::uint32_t bits, std::uint32_t count, const Bytes& bytes)
+{
+    Bytes record{'M'};
+    field(record, 77);
+    field(record, client);
+    field(record, bits);
+    field(record, count);
+    record.insert(record.end(), bytes.begin(), bytes.end());
+    return record;
+}
+
+class PeerFrameTest : public host::testing::HostFixture
+{
+protected:
+    PeerFrameTest()
+    {
+        host().setNetworkManagerPresent(true);
+        host().getNetworkManager()->startSession(false);
+    }
+
+    bool deliver(const Bytes& frame, std::string& error)
+    {
+        log().clear();
+        return host::runner::deliverFrame(frame, *host().getNetworkManager(), 1, error);
+    }
+};
+
+TEST_F(PeerFrameTest, MalformedFramesAreRefused)
+{
+    struct Case
+    {
+        const char* name;
+        Bytes frame;
+        std::string error;
+    };
+    Bytes cutField = message(1, 8, 1, {0});
+    cutField.resize(6);
+    const Case cases[] = {
+        {"unknown kind", {'X'}, "a record of unknown kind"},
+        {"cut field", cutField, "a record is cut off"},
+        {"count beyond the frame", message(1, 8, 2, {0}), "a record is cut off"},
+        {"bits beyond the bytes", message(1, 9, 1, {0}), "a record is cut off"},
+        {"cut update", {'D', 1, 0}, "a record is cut off"},
+    };
+    for (const Case& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.name);
+        std::string error;
+        EXPECT_FALSE(deliver(testCase.frame, error));
+        EXPECT_EQ(error, testCase.error);
+    }
+}
+
+TEST_F(PeerFrameTest, OnlyMessagesForThisClientAreDelivered)
+{
+    Bytes frame = message(2, 8, 1, {0});
+    const Bytes toAll = message(0xFFFFFFFFu, 8, 1, {0});
+    frame.insert(frame.end(), toAll.begin(), toAll.end());
+    std::string error;
+    ASSERT_TRUE(deliver(frame, error)) << error;
+    EXPECT_EQ(logTexts(),
+              std::vector<std::string>{"Dropped operation message 77: no handler in this session"});
+}
+
+} // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace qsf
+{
+class ActionRegistry;
+}
+
+namespace script
+{
+
+// Lets action plans create the plug-in's actions by their action ids.
+void registerPluginActions(qsf::ActionRegistry& registry);
+
+} // namespace script

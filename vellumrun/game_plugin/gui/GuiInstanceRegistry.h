@@ -1,0 +1,61 @@
+#pragma once
+
+#include "gui/HandlerWatch.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace script
+{
+
+class AudioTrackerGUI;
+class GuiInstance;
+class ScenarioHandler;
+
+// A button of an author document connected to a trigger of a running script.
+struct ButtonBinding
+{
+    std::string buttonId;
+    std::string triggerName;
+    std::string documentId;
+    // Not owned; cleared when the script's handler goes, and then the binding fires nothing.
+    ScenarioHandler* owner = nullptr;
+};
+
+// The author documents of the running game, the bindings of their buttons and the
+// audio statistics overlay. Documents and bindings are only added until the registry
+// goes at the game's end.
+class GuiInstanceRegistry
+{
+public:
+    // In the order they were connected; owned.
+    std::vector<ButtonBinding*> bindings;
+    // In load order; one id may occur more than once; the documents are owned.
+    std::vector<std::pair<GuiInstance*, std::string>> documents;
+    // Owned; null while there is none.
+    AudioTrackerGUI* audioTracker = nullptr;
+
+    // Creates the singleton unless it exists.
+    static void CreateInstance();
+
+    GuiInstanceRegistry();
+    ~GuiInstanceRegistry();
+    GuiInstanceRegistry(const GuiInstanceRegistry&) = delete;
+    GuiInstanceRegistry& operator=(const GuiInstanceRegistry&) = delete;
+
+    static void LoadRMLFile(std::string rmlFile, std::string uniqueId);
+    static void ConnectButtonToTrigger(std::string buttonId, std::string triggerName, ScenarioHandler* owner,
+                                       std::string documentId);
+    void CreateAudioTracker(bool create);
+    // The first document of that id; false when there is none.
+    bool IsDocumentVisible(std::string uniqueId);
+
+private:
+    HandlerWatch mHandlerWatch;
+};
+
+// The registry of the running game; null while there is none.
+extern GuiInstanceRegistry* gGuiInstanceRegistry;
+
+} // namespace script

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "em5/network/OperationMessageHandler.h"
+
+#include <cstdint>
+#include <string>
+
+namespace multiplayer
+{
+
+// Carries lines of the multiplayer log (operation message 140) between the peers: a
+// client's own lines go to the host, which keeps them and passes them to the others.
+class MP_LOG_Handler : public em5::multiplayer::OperationMessageHandler
+{
+public:
+    static constexpr std::uint32_t OPERATION_MESSAGE_ID = 140;
+
+    void onPeerEvent(std::uint32_t, std::uint64_t) override {}
+    bool receiveMessage(std::uint32_t operation, std::uint64_t sender,
+                        const qsf::game::BitStream& stream) override;
+    void onPeerLeft(std::uint32_t) override {}
+
+    static void SendLogToClients(std::string text, std::uint8_t origin);
+    static void SendLogToHost(std::string text, std::uint8_t origin);
+};
+
+} // namespace multiplayer
