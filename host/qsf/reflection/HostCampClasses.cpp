@@ -7,8 +7,10 @@
 #include "em5/component/PersonComponent.h"
 #include "em5/component/TreeComponent.h"
 #include "em5/component/VehicleComponent.h"
+#include "em5/fire/FireComponent.h"
 #include "em5/freeplay/FreeplayEvent.h"
 #include "em5/freeplay/FreeplayEventFactory.h"
+#include "em5/health/HealthComponent.h"
 #include "qsf/audio/AudioComponent.h"
 #include "qsf/component/Component.h"
 #include "qsf/component/MetadataComponent.h"
@@ -133,6 +135,13 @@ void declareHostCampClasses()
             .property("UnitType", &em5::CommandableComponent::getUnitType,
                       &em5::CommandableComponent::setUnitType);
         declareHostComponent<ActionComponent>("qsf::ActionComponent");
+        declareHostComponent<em5::FireComponent>("em5::FireComponent")
+            .property("Burnable", &em5::FireComponent::isBurnable, &em5::FireComponent::setBurnable);
+        declareHostComponent<em5::HealthComponent>("em5::HealthComponent")
+            .property("HealthEnergy", &em5::HealthComponent::getHealthEnergy,
+                      &em5::HealthComponent::setHealthEnergy)
+            .property("MaximumHealthEnergy", &em5::HealthComponent::getMaximumHealthEnergy,
+                      &em5::HealthComponent::setMaximumHealthEnergy);
         return true;
     }();
     (void)declared;
