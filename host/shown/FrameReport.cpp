@@ -1,9 +1,11 @@
 #include "shown/FrameReport.h"
 
 #include "em5/application/ZavudavorEda.h"
+#include "qsf/Qsf.h"
 #include "qsf/component/TransformComponent.h"
 #include "qsf/math/EulerAngles.h"
 #include "qsf/renderer/animation/MeshAnimationComponent.h"
+#include "qsf/renderer/particles/ParticlesComponent.h"
 #include "shown/ShownEvents.h"
 
 #include <cmath>
@@ -51,6 +53,32 @@ void FrameReport::show(qsf::Time frameTime)
 {
     showCamera(frameTime);
     qsf::showChangedBonesOfMainMap();
+    showParticles();
+}
+
+void FrameReport::showParticles()
+{
+    qsf::Qsf* host = qsf::Qsf::instance();
+    if (host == nullptr)
+    {
+        return;
+    }
+    for (const qsf::Entity* entity : host->getMainMap().getEntities())
+    {
+        const auto* particles = entity->getComponent<qsf::ParticlesComponent>();
+        if (particles == nullptr)
+        {
+            continue;
+        }
+        // As with the camera, how particles start is no news; only their switching.
+        const auto [seen, first] = mParticlesOn.try_emplace(entity->getId(), particles->isActive());
+        if (!first && seen->second != particles->isActive())
+        {
+            seen->second = particles->isActive();
+            host::show("PARTICLES",
+                       "entity " + std::to_string(entity->getId()) + ": " + (seen->second ? "on" : "off"));
+        }
+    }
 }
 
 void FrameReport::showCamera(qsf::Time frameTime)

@@ -191,7 +191,8 @@ const std::set<std::string> BUILT = {
     "MoveCameraOnCameraTrack",
     // Vehicles, persons, rendering and others
     "FlagPersonAsDrunk", "ForceHelicopterFlying", "PlayAnimationOnClient", "SuppressCloudSync",
-    "SetRenderQueueId", "SetTextureUVPosition", "DoSthCool", "CreateSecondViewport", "OpenUrl"};
+    "SetRenderQueueId", "SetTextureUVPosition", "DoSthCool", "CreateSecondViewport", "OpenUrl",
+    "SetSirenState", "OpenDoor", "SendCarTowed", "EnableFirefighterChangeSuit"};
 
 script::DictionaryEntry document(const std::string& name, script::Effect*& record)
 {

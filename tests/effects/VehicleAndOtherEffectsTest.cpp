@@ -2,7 +2,11 @@
 #include "SceneEntities.h"
 
 #include "em5/application/ZavudavorEda.h"
+#include "em5/component/DoorComponent.h"
 #include "em5/component/PersonComponent.h"
+#include "em5/component/VehicleComponent.h"
+#include "em5/job/Jobs.h"
+#include "em5/message/Messages.h"
 #include "qsf/Qsf.h"
 #include "qsf/base/StringHash.h"
 #include "qsf/renderer/animation/MeshAnimationComponent.h"
@@ -52,6 +56,92 @@ TEST_F(VehicleAndOtherEffectsTest, AnyEntityCanBeFlaggedDrunkAndSoberAgain)
     EXPECT_FALSE(person->isPersonFlagSet(em5::PersonComponent::FLAG_DRUNK));
     EXPECT_EQ(shown(), (std::vector<std::string>{"[PERSON] entity " + id(vehicle) + ": walks drunk",
                                                  "[PERSON] entity " + id(vehicle) + ": walks sober"}));
+}
+
+TEST_F(VehicleAndOtherEffectsTest, SirensAreSetOrEachToggledFromItsOwnState)
+{
+    qsf::Entity& quiet = placeEntity(0.0f);
+    qsf::Entity& loud = placeEntity(1.0f);
+    const qsf::Entity& crate = placeEntity(2.0f);
+    auto* quietSiren = quiet.createComponent<em5::VehicleComponent>();
+    auto* loudSiren = loud.createComponent<em5::VehicleComponent>();
+    loudSiren->setSirenEnabled(true);
+    host().getShownEvents().clear();
+    const std::string ids = id(quiet) + " 999 " + id(loud) + " " + id(crate);
+
+    run({"SetSirenState", ids, "false", "true"});
+    EXPECT_TRUE(quietSiren->isSirenEnabled());
+    EXPECT_FALSE(loudSiren->isSirenEnabled());
+    run({"SetSirenState", ids, "true"});
+    EXPECT_TRUE(quietSiren->isSirenEnabled());
+    EXPECT_TRUE(loudSiren->isSirenEnabled());
+    EXPECT_EQ(crate.getComponent<em5::VehicleComponent>(), nullptr);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"[SOUND] siren on on entity " + id(quiet),
+                                                 "[SOUND] siren off on entity " + id(loud),
+                                                 "[SOUND] siren on on entity " + id(loud)}));
+    EXPECT_TRUE(logTexts().empty());
+}
+
+TEST_F(VehicleAndOtherEffectsTest, DoorsOpenOnlyWhenClosedAndCloseOnlyWhenOpen)
+{
+    using State = em5::DoorComponent::DoorState;
+    struct Case
+    {
+        State before;
+        bool open;
+        State after;
+    };
+    const std::vector<Case> cases{
+        {State::DOOR_CLOSED, true, State::DOOR_OPEN},      {State::DOOR_OPEN, true, State::DOOR_OPEN},
+        {State::DOOR_OPENING, true, State::DOOR_OPENING},  {State::DOOR_CLOSING, true, State::DOOR_CLOSING},
+        {State::DOOR_OPEN, false, State::DOOR_CLOSED},     {State::DOOR_CLOSED, false, State::DOOR_CLOSED},
+        {State::DOOR_OPENING, false, State::DOOR_OPENING}, {State::DOOR_CLOSING, false, State::DOOR_CLOSING}};
+    qsf::Entity& entity = placeEntity(0.0f);
+    auto* door = entity.createComponent<em5::DoorComponent>();
+    const qsf::Entity& wall = placeEntity(1.0f);
+    for (const Case& testCase : cases)
+    {
+        door->setDoorState(testCase.before);
+        run({"OpenDoor", id(entity) + " 999 " + id(wall), testCase.open ? "true" : "false"});
+        EXPECT_EQ(door->getDoorState(), testCase.after) << testCase.before << " " << testCase.open;
+    }
+    door->setDoorState(State::DOOR_CLOSED);
+    host().getShownEvents().clear();
+    run({"OpenDoor", id(entity)});
+    EXPECT_EQ(shown(), std::vector<std::string>{"[DOOR] " + id(entity) + " open"});
+    EXPECT_EQ(wall.getComponent<em5::DoorComponent>(), nullptr);
+}
+
+TEST_F(VehicleAndOtherEffectsTest, EveryListedVehicleIsSentToTheTowCarWithOrWithoutEntity)
+{
+    host().setMode(qsf::HostMode::GAME);
+    const qsf::Entity& car = placeEntity(0.0f);
+    run({"SendCarTowed", id(car) + " 999"});
+    std::vector<std::uint64_t> towed;
+    for (const auto& message : host().getMessageSystem().getEmittedMessages())
+    {
+        if (message.configuration.getMessageId() == em5::Messages::EM5_ACTION_CAR_PICKED_UP_BY_TOWCAR)
+        {
+            towed.insert(towed.end(), message.configuration.getFilters().begin(),
+                         message.configuration.getFilters().end());
+        }
+    }
+    EXPECT_EQ(towed, (std::vector<std::uint64_t>{car.getId(), 999}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"[TOWING] entity " + id(car) + ": picked up by the tow car",
+                                                 "[TOWING] entity 999: picked up by the tow car"}));
+    EXPECT_TRUE(logTexts().empty());
+}
+
+TEST_F(VehicleAndOtherEffectsTest, TheSuitLockJobRunsWhileChangingSuitsIsDisabled)
+{
+    const std::size_t before = host().getJobManager().getRegistrationCount(em5::Jobs::ANIMATION_VEHICLE);
+    run(Tokens{"EnableFirefighterChangeSuit", "false"});
+    EXPECT_EQ(host().getJobManager().getRegistrationCount(em5::Jobs::ANIMATION_VEHICLE), before + 1);
+    run(Tokens{"EnableFirefighterChangeSuit"});
+    EXPECT_EQ(host().getJobManager().getRegistrationCount(em5::Jobs::ANIMATION_VEHICLE), before + 1)
+        << "Enable defaults to false: the lock stays";
+    run(Tokens{"EnableFirefighterChangeSuit", "true"});
+    EXPECT_EQ(host().getJobManager().getRegistrationCount(em5::Jobs::ANIMATION_VEHICLE), before);
 }
 
 TEST_F(VehicleAndOtherEffectsTest, AnimationsPlayAtOnceOrBlendAndStopAtTheFirstMissingUnit)

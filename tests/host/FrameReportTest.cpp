@@ -2,6 +2,7 @@
 
 #include "em5/application/ZavudavorEda.h"
 #include "qsf/component/TransformComponent.h"
+#include "qsf/renderer/particles/ParticlesComponent.h"
 #include "shown/FrameReport.h"
 
 #include <string>
@@ -59,6 +60,22 @@ TEST_F(FrameReportTest, AJumpIsShownOnceAndNothingWithoutACamera)
     em5::ZavudavorEda::getInstance()->getRenderWindow().setCameraComponent(nullptr);
     report.show(FRAME);
     EXPECT_EQ(shown(), std::vector<std::string>{"[CAMERA] camera entity 5 at 2.5 0 3.13, turned 0 0 0"});
+}
+
+TEST_F(FrameReportTest, ParticlesAreShownWhenTheyAreSwitched)
+{
+    auto* smoke = host().getMainMap().createEntityWithId(7)->createComponent<qsf::ParticlesComponent>();
+    report.show(FRAME);
+    EXPECT_TRUE(shown().empty()) << "how particles start is no news";
+    smoke->setActive(false);
+    report.show(FRAME);
+    report.show(FRAME);
+    smoke->setActive(true);
+    smoke->setActive(false);
+    report.show(FRAME);
+    smoke->setActive(true);
+    report.show(FRAME);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"[PARTICLES] entity 7: off", "[PARTICLES] entity 7: on"}));
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 namespace em5
 {
 
-qsf::MeshAnimationChannel* AnimationHelper::playAnimation(const std::string& animation, bool loop, bool reverse,
-                                                          qsf::Time blendTime)
+qsf::MeshAnimationChannel* AnimationHelper::playAnimation(const std::string& animation, bool loop,
+                                                          bool reverse, qsf::Time blendTime)
 {
     auto* mesh = mEntity.getOrCreateComponent<qsf::MeshAnimationComponent>();
     const qsf::AssetProxy asset(animation);

@@ -85,7 +85,8 @@ MeshAnimationChannel* MeshAnimationComponent::startChannel(const AssetProxy& ani
     MeshAnimationChannel* channel = getAnimationChannel(animation);
     if (channel == nullptr)
     {
-        channel = mChannels.emplace_back(std::make_unique<MeshAnimationChannel>(animation, mAnimationLength)).get();
+        channel =
+            mChannels.emplace_back(std::make_unique<MeshAnimationChannel>(animation, mAnimationLength)).get();
     }
     channel->setPlayback(loop, reverse, blendTime);
     std::string text = "play " + animation.getLocalAssetName() + " on entity " +
@@ -115,7 +116,8 @@ bool MeshAnimationComponent::isAnimationPlaying(const AssetProxy& animation) con
 {
     const MeshAnimationChannel* channel = getAnimationChannel(animation);
     return (channel != nullptr && !channel->isFinished()) ||
-           std::any_of(mPlaying.begin(), mPlaying.end(), [&animation](const std::string& name)
+           std::any_of(mPlaying.begin(), mPlaying.end(),
+                       [&animation](const std::string& name)
                        { return AssetProxy(name).getLocalAssetId() == animation.getLocalAssetId(); });
 }
 

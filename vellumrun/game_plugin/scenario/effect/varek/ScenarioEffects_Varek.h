@@ -64,6 +64,10 @@ struct ExecuteCommandEffect;
 struct LogCommandsEffect;
 struct MoveCameraOnCameraTrackEffect;
 struct FlagPersonAsDrunkEffect;
+struct SetSirenStateEffect;
+struct OpenDoorEffect;
+struct SendCarTowedEffect;
+struct EnableFirefighterChangeSuitEffect;
 struct PlayAnimationOnClientEffect;
 struct SetRenderQueueIdEffect;
 struct SetTextureUVPositionEffect;
@@ -176,6 +180,11 @@ public:
     // Vehicles, persons, rendering and others
     void FlagPersonAsDrunk(varek::FlagPersonAsDrunkEffect& record, const EffectContext& context);
     void ForceHelicopterFlying(varek::FlagPersonAsDrunkEffect& record, const EffectContext& context);
+    void SetSirenState(varek::SetSirenStateEffect& record, const EffectContext& context);
+    void OpenDoor(varek::OpenDoorEffect& record, const EffectContext& context);
+    void SendCarTowed(varek::SendCarTowedEffect& record, const EffectContext& context);
+    void EnableFirefighterChangeSuit(varek::EnableFirefighterChangeSuitEffect& record,
+                                     const EffectContext& context);
     void PlayAnimationOnClient(varek::PlayAnimationOnClientEffect& record, const EffectContext& context);
     void SuppressCloudSync(Effect& record, const EffectContext& context);
     void SetRenderQueueId(varek::SetRenderQueueIdEffect& record, const EffectContext& context);

@@ -3,10 +3,14 @@
 #include "plugin/Log.h"
 #include "scenario/effect/EffectHelpers.h"
 #include "scenario/effect/varek/ScenarioEffects_Varek.h"
+#include "scenario/runtime/MapScriptManager.h"
 #include "scenario/runtime/ScenarioHandler.h"
 
 #include "em5/application/ZavudavorEda.h"
+#include "em5/component/DoorComponent.h"
 #include "em5/component/PersonComponent.h"
+#include "em5/component/VehicleComponent.h"
+#include "em5/message/Messages.h"
 #include "qsf/Qsf.h"
 #include "qsf/asset/AssetProxy.h"
 #include "qsf/base/StringHash.h"
@@ -184,6 +188,64 @@ void ScenarioEffects_Varek::ForceHelicopterFlying(varek::FlagPersonAsDrunkEffect
                                                   const EffectContext&)
 {
     static_cast<void>(record.entityList.ids(*handler));
+}
+
+void ScenarioEffects_Varek::SetSirenState(varek::SetSirenStateEffect& record, const EffectContext&)
+{
+    forEachEntity(*handler, record.entityList,
+                  [&](qsf::Entity& entity)
+                  {
+                      if (auto* vehicle = entity.getComponent<em5::VehicleComponent>(); vehicle != nullptr)
+                      {
+                          vehicle->setSirenEnabled(record.toggleSiren ? !vehicle->isSirenEnabled()
+                                                                      : record.sirenState);
+                      }
+                  });
+}
+
+void ScenarioEffects_Varek::OpenDoor(varek::OpenDoorEffect& record, const EffectContext&)
+{
+    forEachEntity(*handler, record.entityList,
+                  [&](qsf::Entity& entity)
+                  {
+                      auto* door = entity.getComponent<em5::DoorComponent>();
+                      if (door == nullptr)
+                      {
+                          return;
+                      }
+                      // A door on its way is left to finish.
+                      if (record.openTheDoor && door->getDoorState() == em5::DoorComponent::DOOR_CLOSED)
+                      {
+                          door->openDoor();
+                      }
+                      else if (!record.openTheDoor && door->getDoorState() == em5::DoorComponent::DOOR_OPEN)
+                      {
+                          door->closeDoor();
+                      }
+                  });
+}
+
+void ScenarioEffects_Varek::SendCarTowed(varek::SendCarTowedEffect& record, const EffectContext&)
+{
+    qsf::Qsf* host = qsf::Qsf::instance();
+    if (host == nullptr)
+    {
+        return;
+    }
+    for (const std::uint64_t id : record.entityList.copyIds(*handler))
+    {
+        host->getMessageSystem().emitMessage(
+            qsf::MessageConfiguration(em5::Messages::EM5_ACTION_CAR_PICKED_UP_BY_TOWCAR, id));
+    }
+}
+
+void ScenarioEffects_Varek::EnableFirefighterChangeSuit(varek::EnableFirefighterChangeSuitEffect& record,
+                                                        const EffectContext&)
+{
+    if (gMapScriptManager != nullptr)
+    {
+        gMapScriptManager->EnableFirefighterChangeSuit(record.enable);
+    }
 }
 
 void ScenarioEffects_Varek::PlayAnimationOnClient(varek::PlayAnimationOnClientEffect& record,
