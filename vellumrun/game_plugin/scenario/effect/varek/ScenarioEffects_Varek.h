@@ -65,6 +65,17 @@ struct LogCommandsEffect;
 struct EnableFreeplayEventsEffect;
 struct StartEventEffect;
 struct AddFreeplayEventPoolEffect;
+struct MoveCameraOnCameraTrackEffect;
+struct FlagPersonAsDrunkEffect;
+struct SetSirenStateEffect;
+struct OpenDoorEffect;
+struct SendCarTowedEffect;
+struct EnableFirefighterChangeSuitEffect;
+struct PlayAnimationOnClientEffect;
+struct SetRenderQueueIdEffect;
+struct SetTextureUVPositionEffect;
+struct CreateSecondViewportEffect;
+struct OpenUrlEffect;
 } // namespace varek
 
 // Effects on units, entity lists, actions, variables, trigger activation, freeplay events, GUI and camera
@@ -171,6 +182,24 @@ public:
     void EnableFreeplayEvents(varek::EnableFreeplayEventsEffect& record, const EffectContext& context);
     void StartEvent(varek::StartEventEffect& record, const EffectContext& context);
     void AddFreeplayEventPool(varek::AddFreeplayEventPoolEffect& record, const EffectContext& context);
+    // Camera track
+    void MoveCameraOnCameraTrack(varek::MoveCameraOnCameraTrackEffect& record, const EffectContext& context);
+
+    // Vehicles, persons, rendering and others
+    void FlagPersonAsDrunk(varek::FlagPersonAsDrunkEffect& record, const EffectContext& context);
+    void ForceHelicopterFlying(varek::FlagPersonAsDrunkEffect& record, const EffectContext& context);
+    void SetSirenState(varek::SetSirenStateEffect& record, const EffectContext& context);
+    void OpenDoor(varek::OpenDoorEffect& record, const EffectContext& context);
+    void SendCarTowed(varek::SendCarTowedEffect& record, const EffectContext& context);
+    void EnableFirefighterChangeSuit(varek::EnableFirefighterChangeSuitEffect& record,
+                                     const EffectContext& context);
+    void PlayAnimationOnClient(varek::PlayAnimationOnClientEffect& record, const EffectContext& context);
+    void SuppressCloudSync(Effect& record, const EffectContext& context);
+    void SetRenderQueueId(varek::SetRenderQueueIdEffect& record, const EffectContext& context);
+    void SetTextureUVPosition(varek::SetTextureUVPositionEffect& record, const EffectContext& context);
+    void DoSthCool(varek::SetTextureUVPositionEffect& record, const EffectContext& context);
+    void CreateSecondViewport(varek::CreateSecondViewportEffect& record, const EffectContext& context);
+    void OpenUrl(varek::OpenUrlEffect& record, const EffectContext& context);
 };
 
 } // namespace script
