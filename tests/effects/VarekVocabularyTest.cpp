@@ -186,7 +186,10 @@ const std::set<std::string> BUILT = {
     // Units and commands
     "RegisterUnit", "UnregisterUnit", "SetMaximumUnitAmount", "ChangeUnitDepartment",
     "ModifyVehicleStartPersonal", "SetUnitPool", "AddCommand", "RemoveCommand", "ExecuteCommand",
-    "LogCommands"};
+    "LogCommands",
+    // Projects, language and game settings
+    "MountProject", "UnmountAsset", "SetLanguage", "UnlockAchievements", "SetMusicLevel", "SetSimulatingMode",
+    "ActivateLayer"};
 
 script::DictionaryEntry document(const std::string& name, script::Effect*& record)
 {

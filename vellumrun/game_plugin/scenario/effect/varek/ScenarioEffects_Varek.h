@@ -62,6 +62,13 @@ struct AddCommandEffect;
 struct RemoveCommandEffect;
 struct ExecuteCommandEffect;
 struct LogCommandsEffect;
+struct MountProjectEffect;
+struct UnmountAssetEffect;
+struct SetLanguageEffect;
+struct UnlockAchievementsEffect;
+struct SetMusicLevelEffect;
+struct EnableFirefighterChangeSuitEffect;
+struct ActivateLayerEffect;
 } // namespace varek
 
 // Effects on units, entity lists, actions, variables, trigger activation, freeplay events, GUI and camera
@@ -163,6 +170,15 @@ public:
     void RemoveCommand(varek::RemoveCommandEffect& record, const EffectContext& context);
     void ExecuteCommand(varek::ExecuteCommandEffect& record, const EffectContext& context);
     void LogCommands(varek::LogCommandsEffect& record, const EffectContext& context);
+
+    // Projects, language and game settings
+    void MountProject(varek::MountProjectEffect& record, const EffectContext& context);
+    void UnmountAsset(varek::UnmountAssetEffect& record, const EffectContext& context);
+    void SetLanguage(varek::SetLanguageEffect& record, const EffectContext& context);
+    void UnlockAchievements(varek::UnlockAchievementsEffect& record, const EffectContext& context);
+    void SetMusicLevel(varek::SetMusicLevelEffect& record, const EffectContext& context);
+    void SetSimulatingMode(varek::EnableFirefighterChangeSuitEffect& record, const EffectContext& context);
+    void ActivateLayer(varek::ActivateLayerEffect& record, const EffectContext& context);
 };
 
 } // namespace script
