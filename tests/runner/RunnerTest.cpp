@@ -135,7 +135,7 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
         "{\n    \"harbour\": {\n        \"name\": \"Brindle Quay\",\n        \"crates\": \"3\"\n    },\n"
         "    \"ships\": [\n        \"Heron\",\n        \"Gull\"\n    ]\n}\n");
     expectInOrder(result.output,
-                  {"[INFO] ***** MapscriptManager created 5 mapscripts *****\n",
+                  {"[INFO] ***** MapscriptManager created 6 mapscripts *****\n",
                    // The house by the quay starts on its ground floor; its MAP_STARTUP script tours it.
                    "[ENTITY] 11 hidden\n[ENTITY] 12 hidden\n",
                    "[INFO] Local Name: \"Welcome\" Global Name: \"demo/scripts/demo.txt/Welcome\"",
