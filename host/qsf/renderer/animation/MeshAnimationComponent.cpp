@@ -1,9 +1,11 @@
 #include "qsf/renderer/animation/MeshAnimationComponent.h"
 
 #include "em5/job/Jobs.h"
+#include "shown/ShownEvents.h"
 
 #include <algorithm>
 #include <sstream>
+#include <string>
 
 namespace qsf
 {
@@ -15,7 +17,14 @@ MeshAnimationComponent::MeshAnimationComponent(Prototype* prototype) : Component
                          {
                              for (const auto& channel : mChannels)
                              {
+                                 const bool finished = channel->isFinished();
                                  channel->advance(arguments.getTimePassed());
+                                 if (!finished && channel->isFinished())
+                                 {
+                                     host::show("ANIMATION", "end " + channel->getAnimation() +
+                                                                 " on entity " +
+                                                                 std::to_string(getEntityId()));
+                                 }
                              }
                          });
 }
@@ -24,6 +33,15 @@ MeshAnimationChannel* MeshAnimationComponent::playAnimation(const std::string& a
 {
     return mChannels.emplace_back(std::make_unique<MeshAnimationChannel>(animation, mAnimationLength, loop))
         .get();
+}
+
+std::string MeshAnimationComponent::getCurrentAnimation() const
+{
+    if (!mChannels.empty() && !mChannels.back()->isFinished())
+    {
+        return mChannels.back()->getAnimation();
+    }
+    return "";
 }
 
 bool MeshAnimationComponent::isAnimationPlaying(const AssetProxy& animation) const

@@ -18,6 +18,7 @@ namespace qsf
 // The animations an entity's mesh plays. The stand-in has no meshes: every animation played
 // lasts the component's animation length, moved on by em5::Jobs::SIMULATION_LOGIC. Maps set
 // animations that play on as the blank-separated text of the property "PlayingAnimations".
+// An animation played that finishes is shown as "[ANIMATION] end <name> on entity <id>".
 class MeshAnimationComponent : public Component
 {
 public:
@@ -32,6 +33,9 @@ public:
     const std::vector<std::unique_ptr<MeshAnimationChannel>>& getChannels() const { return mChannels; }
 
     void setAnimationLength(Time length) { mAnimationLength = length; }
+
+    // The animation played last while it has not finished; empty otherwise.
+    std::string getCurrentAnimation() const;
 
     // Set by the map, or played and not yet finished.
     bool isAnimationPlaying(const AssetProxy& animation) const;
