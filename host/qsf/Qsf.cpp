@@ -1,5 +1,6 @@
 #include "qsf/Qsf.h"
 
+#include "editor/application/Application.h"
 #include "em5/application/ZavudavorEda.h"
 #include "em5/game/Game.h"
 #include "em5/multiplayer/DataCacheItemFactory.h"
@@ -34,6 +35,7 @@ Qsf::Qsf()
     declareHostCampClasses();
     mGameModule = std::make_unique<em5::Plugin>();
     mGameLogicModule = std::make_unique<game::Plugin>();
+    mApplication = std::make_unique<editor::Application>();
     gInstance = this;
 }
 
@@ -85,6 +87,8 @@ void Qsf::setMode(HostMode mode)
     mGameModule->getFreeplaySystem().getEventManager().destroyAllEvents();
     mGame.reset();
     mGameGui.reset();
+    mApplication =
+        mode == HostMode::EDITOR ? std::make_unique<editor::Application>() : std::make_unique<Application>();
     if (mode != HostMode::EDITOR)
     {
         mGameGui = std::make_unique<em5::ZavudavorEda>();

@@ -327,6 +327,33 @@ TEST_F(OndineUnitStateEffectsTest, KillPersonHandsTheDeathToTheLastEventWhenAske
                                "KillPersonEffect::EntityList not found"}));
 }
 
+TEST_F(OndineUnitStateEffectsTest, GetTargetEntityAddsTheEntityUnderTheMouseOnce)
+{
+    const qsf::Entity& boat = placeEntity(0.0f);
+    run(Tokens{"GetTargetEntity", "Targets"});
+    EXPECT_EQ(logged(), Lines{"GetTargetEntityEffect: there is no game window to point into"});
+
+    host().setMode(qsf::HostMode::GAME);
+    host().getMainMap().getGeometry().setEntityAtPixel(480, 270, boat.getId());
+    host().getInputSystem().getMouse().setPosition({480.0f, 270.0f});
+    run(Tokens{"GetTargetEntity", "Targets"});
+    run(Tokens{"GetTargetEntity", "Targets"});
+    EXPECT_EQ(handler->GetEntityIdsFromString("Targets"), std::vector<std::uint64_t>{boat.getId()});
+
+    // Over nothing the list stays as it is.
+    host().getInputSystem().getMouse().setPosition({1.0f, 1.0f});
+    log().clear();
+    run(Tokens{"GetTargetEntity", "Targets"});
+    EXPECT_EQ(handler->GetEntityIdsFromString("Targets"), std::vector<std::uint64_t>{boat.getId()});
+    ASSERT_EQ(log().getLines().size(), 1u);
+    EXPECT_EQ(log().getLines().at(0).text, "GetTargetEntityEffect: there is no entity under the mouse");
+    EXPECT_EQ(log().getLines().at(0).severity, qsf::LOG_INFO);
+
+    log().clear();
+    run(Tokens{"GetTargetEntity"});
+    EXPECT_EQ(logged(), Lines{"GetTargetEntityEffect::EntityVariable was not found"});
+}
+
 TEST_F(OndineUnitStateEffectsTest, FadeOutRunsOverSimulatedTimeAndHidesTheEntityAtTheEnd)
 {
     qsf::Entity& palm = placeEntity(0.0f);

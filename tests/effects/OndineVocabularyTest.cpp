@@ -132,7 +132,8 @@ const std::set<std::string> BUILT = {"CreateJsonRoot",
                                      "PlayAnimation",
                                      "ShowSupervisor",
                                      "ChangeMouseIcon",
-                                     "ResetMouseIcon"};
+                                     "ResetMouseIcon",
+                                     "GetTargetEntity"};
 
 TEST_F(OndineVocabularyTest, EveryNameIsTheSetsOwnInOrderWithItsCategory)
 {

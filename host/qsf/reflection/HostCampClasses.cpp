@@ -16,6 +16,7 @@
 #include "em5/health/HealthComponent.h"
 #include "qsf/audio/AudioComponent.h"
 #include "qsf/component/Component.h"
+#include "qsf/component/GroundComponents.h"
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/component/MovableComponent.h"
 #include "qsf/component/TransformComponent.h"
@@ -92,7 +93,11 @@ void declareHostCampClasses()
                           &em5::BuildingComponent::getLinkedEntityIds));
         declareHostComponent<LinkComponent>("qsf::LinkComponent")
             .property("ParentId", &LinkComponent::getParentId, &LinkComponent::setParentId);
-        declareHostComponent<MovableComponent>("qsf::MovableComponent");
+        declareHostComponent<MovableComponent>("qsf::MovableComponent")
+            .property("Moving", &MovableComponent::isMoving, &MovableComponent::setMoving);
+        declareHostComponent<TerrainComponent>("qsf::TerrainComponent");
+        declareHostComponent<StreetCrossingComponent>("qsf::StreetCrossingComponent");
+        declareHostComponent<StreetSectionComponent>("qsf::StreetSectionComponent");
         declareHostComponent<em5::RoadVehicleComponent>("em5::RoadVehicleComponent");
         declareHostComponent<game::LightControllerComponent>("qsf::game::LightControllerComponent");
         declareHostComponent<compositing::MaterialLightAnimationComponent>(

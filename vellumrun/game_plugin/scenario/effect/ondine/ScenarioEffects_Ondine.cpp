@@ -14,9 +14,6 @@ namespace script
 namespace
 {
 using Set = ScenarioEffects_Ondine;
-
-// Names whose handler is not written yet run nowhere, so the runtime reports them.
-constexpr Set::Run NOT_BUILT = nullptr;
 } // namespace
 
 const ScenarioEffects_Ondine::Table& ScenarioEffects_Ondine::table()
@@ -73,7 +70,8 @@ const ScenarioEffects_Ondine::Table& ScenarioEffects_Ondine::table()
         {"SetStatusBar", &createSetStatusBar, &runEffect<Set, SetStatusBarEffect, &Set::SetStatusBar>},
         {"DestroyObject", &createDestroyObject, &runEffect<Set, DestroyObjectEffect, &Set::DestroyObject>},
         {"KillPerson", &createKillPerson, &runEffect<Set, KillPersonEffect, &Set::KillPerson>},
-        {"GetTargetEntity", &createGetTargetEntity, NOT_BUILT},
+        {"GetTargetEntity", &createGetTargetEntity,
+         &runEffect<Set, GetTargetEntityEffect, &Set::GetTargetEntity>},
         {"FadeInOut", &createFadeInOut, &runEffect<Set, FadeInOutEffect, &Set::FadeInOut>},
         {"SetLocalTransform", &createSetLocalTransform,
          &runEffect<Set, SetLocalTransformEffect, &Set::SetLocalTransform>},

@@ -118,6 +118,7 @@ public:
     void SetStatusBar(ondine::SetStatusBarEffect& record, const EffectContext& context);
     void DestroyObject(ondine::DestroyObjectEffect& record, const EffectContext& context);
     void KillPerson(ondine::KillPersonEffect& record, const EffectContext& context);
+    void GetTargetEntity(ondine::GetTargetEntityEffect& record, const EffectContext& context);
     void FadeInOut(ondine::FadeInOutEffect& record, const EffectContext& context);
     void SetLocalTransform(ondine::SetLocalTransformEffect& record, const EffectContext& context);
     void GetTransform(ondine::GetTransformEffect& record, const EffectContext& context);

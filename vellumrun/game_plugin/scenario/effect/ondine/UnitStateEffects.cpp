@@ -7,12 +7,14 @@
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/TextTables.h"
 
+#include "em5/application/ZavudavorEda.h"
 #include "em5/component/CommandableComponent.h"
 #include "em5/component/FadeEffectComponent.h"
 #include "em5/component/RoadVehicleComponent.h"
 #include "em5/component/StatusOverlayComponent.h"
 #include "em5/freeplay/FreeplayEventManager.h"
 #include "em5/health/HealthComponent.h"
+#include "em5/map/RayMapQuery.h"
 #include "em5/plugin/Plugin.h"
 #include "qsf/Qsf.h"
 #include "qsf/base/StringHash.h"
@@ -431,6 +433,31 @@ void ScenarioEffects_Ondine::KillPerson(ondine::KillPersonEffect& record, const 
             startedComponent<em5::HealthComponent>(person).killPerson(event, nullptr,
                                                                       em5::injury::DUMMY_INJURY);
         });
+}
+
+void ScenarioEffects_Ondine::GetTargetEntity(ondine::GetTargetEntityEffect& record, const EffectContext&)
+{
+    if (ondine::missing(record.entityVariable, "no_var",
+                        "GetTargetEntityEffect::EntityVariable was not found"))
+    {
+        return;
+    }
+    em5::ZavudavorEda* gui = em5::ZavudavorEda::getInstance();
+    if (gui == nullptr)
+    {
+        VELLUMRUN_LOG(qsf::LOG_ERROR, "GetTargetEntityEffect: there is no game window to point into");
+        return;
+    }
+    em5::RayMapQueryResponse response(RAY_HIT_POSITION);
+    if (!em5::RayMapQuery(qsf::Qsf::instance()->getMainMap())
+             .getEntityUnderNormalizedMousePosition(gui->getGuiContext().getNormalizedMouseCursorPosition(),
+                                                    response, nullptr) ||
+        response.entity == nullptr)
+    {
+        VELLUMRUN_LOG(qsf::LOG_INFO, "GetTargetEntityEffect: there is no entity under the mouse");
+        return;
+    }
+    handler->AddEntityToList(record.entityVariable.text(), response.entity->getId());
 }
 
 void ScenarioEffects_Ondine::FadeInOut(ondine::FadeInOutEffect& record, const EffectContext&)
