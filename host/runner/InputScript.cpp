@@ -3,6 +3,7 @@
 #include "em5/application/ZavudavorEda.h"
 #include "qsf/Qsf.h"
 #include "qsf/gui/GuiDocument.h"
+#include "qsf/input/InputSystem.h"
 #include "shown/ShownEvents.h"
 
 #include <algorithm>
@@ -21,6 +22,45 @@ bool readNumber(const std::string& text, double& value)
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     return result.ec == std::errc() && result.ptr == end && std::isfinite(value);
+}
+
+bool readControlNumber(const std::string& text, std::size_t& index)
+{
+    double number = 0.0;
+    if (!readNumber(text, number) || number < 1.0 || number > 64.0 || number != std::floor(number))
+    {
+        return false;
+    }
+    index = static_cast<std::size_t>(number) - 1;
+    return true;
+}
+
+std::string checkGamepadEvent(const std::vector<std::string>& arguments)
+{
+    const std::size_t count = arguments.size();
+    std::size_t index = 0;
+    double value = 0.0;
+    if (count == 3 && arguments[0] == "button")
+    {
+        return readControlNumber(arguments[1], index) && (arguments[2] == "down" || arguments[2] == "up")
+                   ? ""
+                   : "gamepad button needs a button number and down or up";
+    }
+    if (count == 2 && arguments[0] == "hat")
+    {
+        return qsf::Gamepad::povDirectionByName(arguments[1])
+                   ? ""
+                   : "gamepad hat needs North, Northeast, East, "
+                     "Southeast, South, Southwest, West, Northwest or None";
+    }
+    if (count == 3 && arguments[0] == "axis")
+    {
+        return readControlNumber(arguments[1], index) && readNumber(arguments[2], value) && value >= -1.0 &&
+                       value <= 1.0
+                   ? ""
+                   : "gamepad axis needs an axis number and a value from -1 to 1";
+    }
+    return "gamepad needs button, hat or axis";
 }
 
 // Empty when the event's arguments fit its kind, else the reason.
@@ -45,7 +85,11 @@ std::string checkEvent(const InputEvent& event)
                    ? ""
                    : "mouse needs two numbers";
     }
-    return "unknown event " + event.kind + " (click, key or mouse)";
+    if (event.kind == "gamepad")
+    {
+        return checkGamepadEvent(event.arguments);
+    }
+    return "unknown event " + event.kind + " (click, key, mouse or gamepad)";
 }
 
 } // namespace
@@ -97,9 +141,48 @@ void InputPlayer::playUntil(qsf::Qsf& host, double seconds)
     }
 }
 
+void InputPlayer::attachDevices(qsf::Qsf& host) const
+{
+    if (std::any_of(mEvents.begin(), mEvents.end(),
+                    [](const InputEvent& event) { return event.kind == "gamepad"; }))
+    {
+        host.getInputSystem().getOisManager().attachGamepad("Wireless Gamepad", 16, 6);
+    }
+}
+
+void InputPlayer::applyGamepad(qsf::Qsf& host, const InputEvent& event)
+{
+    const std::vector<std::string>& arguments = event.arguments;
+    qsf::Gamepad* pad = host.getInputSystem().getOisManager().getGamepad();
+    if (pad == nullptr)
+    {
+        show("INPUT", "gamepad " + arguments[0] + ": no gamepad attached, ignored");
+        return;
+    }
+    std::size_t index = 0;
+    if (arguments[0] == "hat")
+    {
+        pad->setPov(*qsf::Gamepad::povDirectionByName(arguments[1]));
+        return;
+    }
+    readControlNumber(arguments[1], index);
+    const bool known = arguments[0] == "button"
+                           ? pad->setButton(index, arguments[2] == "down")
+                           : pad->setAxis(index, static_cast<float>(std::stod(arguments[2])));
+    if (!known)
+    {
+        show("INPUT", "gamepad " + arguments[0] + " " + arguments[1] + ": no such control, ignored");
+    }
+}
+
 void InputPlayer::apply(qsf::Qsf& host, const InputEvent& event)
 {
     const std::vector<std::string>& arguments = event.arguments;
+    if (event.kind == "gamepad")
+    {
+        applyGamepad(host, event);
+        return;
+    }
     if (event.kind == "mouse")
     {
         const float x = std::stof(arguments[0]);

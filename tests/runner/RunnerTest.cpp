@@ -170,7 +170,7 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
                    "[CAMERA] camera entity 100 at 40 20 60, turned 90 -40 0\n", "[HINT] Lift-off!\n",
                    "[ENTITY] 12 hidden\n[ENTITY] 10 shown\n[HINT] Back on the ground floor.\n",
                    // Spawned, named, listed, moved, turned and linked on the way.
-                   "[MAP] 24 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
+                   "[MAP] 25 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
                    "[MAP] 2 \"\" at (30 0 -12) turned (180 0 0)\n"
                    "[MAP] 10 \"\" at (30 0 -12) turned (0 0 0)\n"
                    "[MAP] 11 \"\" at (30 4 -12) turned (0 0 0) hidden\n"
@@ -190,6 +190,7 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
                    "[MAP] 150 \"\" at (-15 0 25) turned (0 0 0)\n"
                    "[MAP] 151 \"\" at (20 0 40) turned (0 0 0) hidden\n"
                    "[MAP] 152 \"\" at (5 0 25) turned (90 0 0)\n"
+                   "[MAP] 210 \"Harbour lamp\" at (6 0 -10) turned (0 0 0)\n"
                    "[MAP] 3 \"Near crate\" at (4 0 -3) turned (90 0 0) parent 1\n"
                    "[MAP] 4 \"Loose crate\" at (0 0 -3) turned (90 0 0)\n"
                    "[MAP] 5 \"Crate\" at (2 0 -3) turned (90 0 0)\n"
@@ -327,6 +328,13 @@ TEST_F(RunnerPlayTest, StartsTheEditorScriptsOfTheOpenMapInTheEditor)
     EXPECT_NE(result.output.find("[INFO] Editor Mode started\n"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("Local Name: \"EditorHello\""), std::string::npos) << result.output;
     EXPECT_EQ(result.output.find("Welcome"), std::string::npos) << result.output;
+    // Its crates are made as editor operations in the base layer.
+    EXPECT_NE(result.output.find("[EDITOR] entity 3 created from demo/prefab/crate in layer BaseLayer\n"),
+              std::string::npos)
+        << result.output;
+    EXPECT_NE(result.output.find("[EDITOR] entity 4 qsf::MetadataComponent: every property overridden\n"),
+              std::string::npos)
+        << result.output;
 
     // Without the map open, its editor script does not start.
     const RunResult withoutMap = runHost(playArguments(DEMO_MODS) + " --mode editor");
@@ -471,6 +479,24 @@ TEST_F(RunnerPlayTest, PlaysTheHarbourDialogueWithTheDemosInputFile)
     EXPECT_EQ(result.output.find("on board"), std::string::npos);
 }
 
+TEST_F(RunnerPlayTest, TheDemosGamepadSoundsTheHornAndSwitchesTheHarbourLights)
+{
+    const RunResult result =
+        runHost(playArguments(DEMO_MODS) + " --map demo/map/harbour --seconds 5 --input " + DEMO_MODS +
+                "/demo/input/harbour.txt");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_TRUE(containsInOrder(result.output,
+                                {"[INPUT] gamepad attached: Wireless Gamepad with 16 buttons and 6 axes\n",
+                                 "[INPUT] gamepad button 1 down\n", "[HINT] The harbour horn sounds.\n",
+                                 "[INPUT] gamepad button 1 up\n", "[INPUT] gamepad hat South\n",
+                                 "[LAYER] Harbour lights: deactivated\n", "[ENTITY] 210 hidden\n",
+                                 "[INPUT] gamepad hat North\n", "[LAYER] Harbour lights: activated\n",
+                                 "[ENTITY] 210 shown\n", "[INPUT] gamepad hat None\n"}))
+        << result.output;
+    EXPECT_EQ(result.output.find("horn sounds.\n[HINT] The harbour horn"), std::string::npos)
+        << result.output;
+}
+
 TEST_F(RunnerPlayTest, RefusesAnInputFileItCannotRead)
 {
     struct Case
@@ -483,7 +509,12 @@ TEST_F(RunnerPlayTest, RefusesAnInputFileItCannotRead)
         {"1 click menu.rml\n", "line 1: click needs a document and an element id"},
         {"1 key B pressed\n", "line 1: key needs a key name and down or up"},
         {"1 mouse left 2\n", "line 1: mouse needs two numbers"},
-        {"1 wheel 3\n", "line 1: unknown event wheel (click, key or mouse)"},
+        {"1 wheel 3\n", "line 1: unknown event wheel (click, key, mouse or gamepad)"},
+        {"1 gamepad button 0 down\n", "line 1: gamepad button needs a button number and down or up"},
+        {"1 gamepad hat north\n", "line 1: gamepad hat needs North, Northeast, East, Southeast, South, "
+                                  "Southwest, West, Northwest or None"},
+        {"1 gamepad axis 1 2\n", "line 1: gamepad axis needs an axis number and a value from -1 to 1"},
+        {"1 gamepad wheel\n", "line 1: gamepad needs button, hat or axis"},
     };
     for (const Case& testCase : cases)
     {

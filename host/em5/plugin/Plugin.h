@@ -3,6 +3,7 @@
 #include "em5/freeplay/FreeplaySystem.h"
 #include "em5/mod/ModSystem.h"
 #include "qsf/base/UniqueInstance.h"
+#include "qsf/game/AchievementSystem.h"
 
 namespace em5
 {
@@ -19,10 +20,12 @@ public:
 
     ModSystem& getModSystem() { return mModSystem; }
     FreeplaySystem& getFreeplaySystem() { return mFreeplaySystem; }
+    qsf::game::AchievementSystem& getAchievementSystem() { return mAchievementSystem; }
 
 private:
     ModSystem mModSystem;
     FreeplaySystem mFreeplaySystem;
+    qsf::game::AchievementSystem mAchievementSystem;
 };
 
 } // namespace em5

@@ -15,6 +15,7 @@
 #include "em5/freeplay/FreeplayEventFactory.h"
 #include "em5/health/HealthComponent.h"
 #include "qsf/audio/AudioComponent.h"
+#include "qsf/audio/DynamicMusicCompositorComponent.h"
 #include "qsf/component/Component.h"
 #include "qsf/component/GroundComponents.h"
 #include "qsf/component/MetadataComponent.h"
@@ -89,6 +90,7 @@ void declareHostCampClasses()
             .property("Name", &MetadataComponent::getName, &MetadataComponent::setName)
             .property("Description", &MetadataComponent::getDescription, &MetadataComponent::setDescription);
         declareHostComponent<game::TimeOfDayComponent>("qsf::game::TimeOfDayComponent");
+        declareHostComponent<DynamicMusicCompositorComponent>("qsf::DynamicMusicCompositorComponent");
         declareHostComponent<em5::TreeComponent>("em5::TreeComponent");
         declareHostComponent<AudioComponent>("qsf::AudioComponent");
         declareHostComponent<em5::BuildingComponent>("em5::BuildingComponent")
