@@ -170,7 +170,7 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
                    "[CAMERA] camera entity 100 at 40 20 60, turned 90 -40 0\n", "[HINT] Lift-off!\n",
                    "[ENTITY] 12 hidden\n[ENTITY] 10 shown\n[HINT] Back on the ground floor.\n",
                    // Spawned, named, listed, moved, turned and linked on the way.
-                   "[MAP] 22 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
+                   "[MAP] 25 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
                    "[MAP] 2 \"\" at (30 0 -12) turned (180 0 0)\n"
                    "[MAP] 10 \"\" at (30 0 -12) turned (0 0 0)\n"
                    "[MAP] 11 \"\" at (30 4 -12) turned (0 0 0) hidden\n"
@@ -186,6 +186,10 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
                    "[MAP] 104 \"\" at (20 0 10) turned (0 0 0)\n"
                    "[MAP] 105 \"\" at (20 0 12) turned (0 0 0)\n"
                    "[MAP] 106 \"\" at (24 0 10) turned (0 0 0)\n"
+                   // The dock worker ran to the pier; the buoy faded out.
+                   "[MAP] 150 \"\" at (-15 0 25) turned (0 0 0)\n"
+                   "[MAP] 151 \"\" at (20 0 40) turned (0 0 0) hidden\n"
+                   "[MAP] 152 \"\" at (5 0 25) turned (90 0 0)\n"
                    "[MAP] 210 \"Harbour lamp\" at (6 0 -10) turned (0 0 0)\n"
                    "[MAP] 3 \"Near crate\" at (4 0 -3) turned (90 0 0) parent 1\n"
                    "[MAP] 4 \"Loose crate\" at (0 0 -3) turned (90 0 0)\n"
@@ -231,6 +235,26 @@ TEST_F(RunnerPlayTest, PlaysTheDemosUnitSceneOneActionAfterTheOther)
                                   "[ACTION] finish script::PlayLocalSoundWithCustomVolume on entity 20\n",
                                   // The medic stands at the ambulance, facing the pier.
                                   "[MAP] 20 \"\" at (0 0 20) turned (90 0 0)\n"});
+}
+
+TEST_F(RunnerPlayTest, PlaysTheDemosHarbourUnitsWithLightsOverlaysAnimationAndFade)
+{
+    const RunResult result = runHost(playArguments(DEMO_MODS) + " --map demo/map/harbour --seconds 4");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    expectInOrder(result.output,
+                  {"[LIGHT] blue lights on on entity 150\n", "[LIGHT] blinker left on entity 150\n",
+                   "[SUPERVISOR] supervisor/harbour_shift\n", "[GUI] mouse cursor: icon hand\n",
+                   "[OVERLAY] show icon 25 on entity 152\n", "[OVERLAY] show bar 1 on entity 152\n",
+                   "[FADE] entity 151: fade out over 1.5 s\n",
+                   "[SOUND] play audio/horn.ogg on entity 150 at volume 1\n",
+                   "[ANIMATION] play em5/skeleton/default/male_cheer on entity 152\n",
+                   "[ANIMATION] end em5/skeleton/default/male_cheer on entity 152\n",
+                   "[ACTION] start em5::MoveAction on entity 152\n",
+                   "[FADE] entity 151: faded out\n[ENTITY] 151 hidden\n",
+                   "[ACTION] finish em5::MoveAction on entity 152\n",
+                   "[OVERLAY] hide icon 25 on entity 152\n", "[OVERLAY] hide bar 1 on entity 152\n",
+                   "[LIGHT] blinker off on entity 150\n", "[HINT] The dock worker stands at 5 0 25\n",
+                   "[GUI] mouse cursor: default\n"});
 }
 
 TEST_F(RunnerPlayTest, PrintsTheMapStateInCreationOrderWhenPlayEndsUnlessSwitchedOff)

@@ -50,8 +50,10 @@ public:
     // Hints the game showed, in order.
     std::vector<ShownHint>& getShownHints() { return mShownHints; }
 
-    // The name of the cursor icon; empty for the default cursor.
-    void setMouseCursor(const std::string& name) { mMouseCursor = name; }
+    // The name of the cursor icon; empty for the default cursor. A change is shown as
+    // "[GUI] mouse cursor: icon <name>" (or "default").
+    void setMouseCursor(const std::string& name);
+    void resetMouseCursor() { setMouseCursor(""); }
     const std::string& getMouseCursor() const { return mMouseCursor; }
 
 private:

@@ -15,4 +15,12 @@ void HintHelper::showHint(const std::string& text, std::uint32_t argument, qsf::
     }
 }
 
+void HintHelper::showSupervisorMessage(const std::string& messagePath, bool audioOnly)
+{
+    if (ZavudavorEda::getInstance() != nullptr)
+    {
+        host::show("SUPERVISOR", messagePath + (audioOnly ? " (audio only)" : ""));
+    }
+}
+
 } // namespace em5

@@ -4,7 +4,10 @@
 #include "em5/component/CommandableComponent.h"
 #include "em5/component/DoorComponent.h"
 #include "em5/component/EquipmentComponent.h"
+#include "em5/component/FadeEffectComponent.h"
 #include "em5/component/PersonComponent.h"
+#include "em5/component/RoadVehicleComponent.h"
+#include "em5/component/StatusOverlayComponent.h"
 #include "em5/component/TreeComponent.h"
 #include "em5/component/VehicleComponent.h"
 #include "em5/fire/FireComponent.h"
@@ -18,7 +21,9 @@
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/component/MovableComponent.h"
 #include "qsf/component/TransformComponent.h"
+#include "qsf/compositing/MaterialLightAnimationComponent.h"
 #include "qsf/game/Command.h"
+#include "qsf/game/LightControllerComponent.h"
 #include "qsf/game/TimeOfDayComponent.h"
 #include "qsf/game/link/BoneToBoneLinkComponent.h"
 #include "qsf/game/selection/SelectableComponent.h"
@@ -99,6 +104,12 @@ void declareHostCampClasses()
         declareHostComponent<TerrainComponent>("qsf::TerrainComponent");
         declareHostComponent<StreetCrossingComponent>("qsf::StreetCrossingComponent");
         declareHostComponent<StreetSectionComponent>("qsf::StreetSectionComponent");
+        declareHostComponent<em5::RoadVehicleComponent>("em5::RoadVehicleComponent");
+        declareHostComponent<game::LightControllerComponent>("qsf::game::LightControllerComponent");
+        declareHostComponent<compositing::MaterialLightAnimationComponent>(
+            "qsf::compositing::MaterialLightAnimationComponent");
+        declareHostComponent<em5::StatusOverlayComponent>("em5::StatusOverlayComponent");
+        declareHostComponent<em5::FadeEffectComponent>("em5::FadeEffectComponent");
         declareHostComponent<game::BoneToBoneLinkComponent>("qsf::game::BoneToBoneLinkComponent");
         camp::Enum::declare<em5::PersonComponent::Gender>("em5::PersonComponent::Gender")
             .value("GENDER_UNKNOWN", em5::PersonComponent::GENDER_UNKNOWN)
