@@ -17,6 +17,7 @@ namespace host::runner
 //   SECONDS click DOCUMENT ELEMENT_ID   click an element of a loaded GUI document
 //   SECONDS key KEY down|up             press or release a keyboard key ("B", "Escape")
 //   SECONDS mouse X Y                   move the mouse to window pixels
+//   SECONDS select [ID ...]             select exactly these entities (none: clear the selection)
 // Blank lines and lines starting with '#' are skipped.
 struct InputEvent
 {

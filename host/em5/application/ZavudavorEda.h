@@ -28,7 +28,7 @@ public:
         qsf::Time time;
     };
 
-    ZavudavorEda() : mIngameHud(std::make_unique<IngameHud>()) {}
+    ZavudavorEda() : mIngameHud(std::make_unique<IngameHud>(mGuiContext)) {}
 
     // Null without an in-game HUD.
     IngameHud* getIngameHud() { return mIngameHud.get(); }
@@ -38,6 +38,8 @@ public:
     // The GUI's view of the mouse over the render window and its documents.
     qsf::GuiContext& getGuiContext() { return mGuiContext; }
     MainMenuManager* getMainMenuManager() { return &mMainMenuManager; }
+    // Hidden while a game runs.
+    qsf::GuiDocument* getLoadingScreen() { return &mLoadingScreen; }
 
     // The in-game HUD's windows, shown or hidden; nothing without a HUD.
     void showIngameHud();
@@ -57,7 +59,8 @@ private:
     qsf::RenderWindow mRenderWindow;
     qsf::GuiContext mGuiContext{mRenderWindow};
     std::unique_ptr<IngameHud> mIngameHud;
-    MainMenuManager mMainMenuManager;
+    MainMenuManager mMainMenuManager{mGuiContext};
+    HostWindow mLoadingScreen{mGuiContext, "em5/gui/loading_screen.rml", false};
     bool mMouseCursorShown = true;
     std::vector<ShownHint> mShownHints;
     std::string mMouseCursor;
@@ -71,7 +74,7 @@ inline void ZavudavorEda::setIngameHudPresent(bool present)
     }
     else if (mIngameHud == nullptr)
     {
-        mIngameHud = std::make_unique<IngameHud>();
+        mIngameHud = std::make_unique<IngameHud>(mGuiContext);
     }
 }
 
