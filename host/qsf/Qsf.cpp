@@ -1,5 +1,6 @@
 #include "qsf/Qsf.h"
 
+#include "editor/application/Application.h"
 #include "em5/application/ZavudavorEda.h"
 #include "em5/game/Game.h"
 #include "em5/multiplayer/DataCacheItemFactory.h"
@@ -34,6 +35,7 @@ Qsf::Qsf()
     declareHostCampClasses();
     mGameModule = std::make_unique<em5::Plugin>();
     mGameLogicModule = std::make_unique<game::Plugin>();
+    mApplication = std::make_unique<editor::Application>();
     gInstance = this;
 }
 
@@ -41,6 +43,8 @@ Qsf::~Qsf()
 {
     // Session handlers belong to the plug-ins; they go before anything they might reach.
     mNetworkManager.reset();
+    // Events may be the plug-ins' and reach the host as they shut down.
+    mGameModule->getFreeplaySystem().getEventManager().destroyAllEvents();
     // Entities go first, while the components they hold can still reach the host.
     mMainMap.clear();
     setMode(HostMode::EDITOR);
@@ -79,8 +83,12 @@ void Qsf::setNetworkManagerPresent(bool present)
 void Qsf::setMode(HostMode mode)
 {
     mMode = mode;
+    // Freeplay events live as long as the game.
+    mGameModule->getFreeplaySystem().getEventManager().destroyAllEvents();
     mGame.reset();
     mGameGui.reset();
+    mApplication =
+        mode == HostMode::EDITOR ? std::make_unique<editor::Application>() : std::make_unique<Application>();
     if (mode != HostMode::EDITOR)
     {
         mGameGui = std::make_unique<em5::ZavudavorEda>();

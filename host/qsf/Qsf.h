@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qsf/application/Application.h"
 #include "qsf/asset/AssetManager.h"
 #include "qsf/asset/PrefabManager.h"
 #include "qsf/audio/AudioSystem.h"
@@ -12,6 +13,7 @@
 #include "qsf/map/Map.h"
 #include "qsf/math/RandomGenerator.h"
 #include "qsf/message/MessageSystem.h"
+#include "qsf/plugin/PluginSystem.h"
 #include "qsf/settings/SettingsGroupManager.h"
 #include "shown/ShownEvents.h"
 
@@ -74,6 +76,9 @@ public:
     AudioSystem& getAudioSystem() { return mAudioSystem; }
     LocalizationSystem& getLocalizationSystem() { return mLocalizationSystem; }
     SettingsGroupManager& getSettingsGroupManager() { return mSettingsGroupManager; }
+    PluginSystem& getPluginSystem() { return mPluginSystem; }
+    // The editor (a qsf::editor::Application) in the editor mode, else the game's program.
+    Application* getApplication() { return mApplication.get(); }
     RandomGenerator& getRandomGenerator() { return mRandomGenerator; }
     // What a player would see or hear, as tagged lines.
     host::ShownEvents& getShownEvents() { return mShownEvents; }
@@ -104,6 +109,7 @@ private:
     AudioSystem mAudioSystem;
     LocalizationSystem mLocalizationSystem;
     SettingsGroupManager mSettingsGroupManager;
+    PluginSystem mPluginSystem;
     ActionRegistry mActionRegistry;
     std::unique_ptr<em5::multiplayer::DataCacheItemFactory> mDataCacheItemFactory;
     std::unique_ptr<em5::NetworkManager> mNetworkManager;
@@ -111,6 +117,7 @@ private:
     // The game-logic module with its command system.
     std::unique_ptr<game::Plugin> mGameLogicModule;
     HostMode mMode = HostMode::EDITOR;
+    std::unique_ptr<Application> mApplication;
     std::unique_ptr<em5::Game> mGame;
     std::unique_ptr<em5::ZavudavorEda> mGameGui;
     Map mMainMap;

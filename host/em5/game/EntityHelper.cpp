@@ -3,6 +3,8 @@
 #include "em5/component/CommandableComponent.h"
 #include "em5/component/EquipmentComponent.h"
 #include "em5/component/RoadVehicleComponent.h"
+#include "em5/component/VehicleComponent.h"
+#include "em5/fire/FireComponent.h"
 #include "em5/game/Game.h"
 #include "qsf/Qsf.h"
 #include "qsf/link/LinkComponent.h"
@@ -10,6 +12,34 @@
 
 namespace em5
 {
+
+bool EntityHelper::isVehicle() const
+{
+    return mEntity.getComponent<VehicleComponent>() != nullptr;
+}
+
+void EntityHelper::startFire(FreeplayEvent* freeplayEvent, bool flag) const
+{
+    (void)flag;
+    if (mMutableEntity != nullptr)
+    {
+        FireComponent::startFire(*mMutableEntity, freeplayEvent);
+    }
+}
+
+void EntityHelper::stopFire() const
+{
+    if (mMutableEntity != nullptr)
+    {
+        FireComponent::stopFire(*mMutableEntity);
+    }
+}
+
+FreeplayEvent* EntityHelper::getFreeplayEvent() const
+{
+    const FireComponent* fire = mEntity.getComponent<FireComponent>();
+    return fire != nullptr ? fire->getFreeplayEvent() : nullptr;
+}
 
 qsf::Entity* EntityHelper::getParentEntity() const
 {

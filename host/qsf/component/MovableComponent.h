@@ -15,7 +15,8 @@ namespace qsf
 {
 
 // Moves an entity over time. The stand-in simulates nothing: it keeps the last target
-// and angular velocity it was given; the entity stays where its transform puts it.
+// and angular velocity it was given; the entity stays where its transform puts it, and
+// it is moving exactly while its "Moving" flag (set by a test or a map) is on.
 class MovableComponent : public Component
 {
 public:
@@ -43,6 +44,9 @@ public:
         mAngularVelocityTime = time;
     }
 
+    bool isMoving() const { return mMoving; }
+    void setMoving(bool moving) { mMoving = moving; }
+
     // Empty until a move was asked for.
     const std::optional<glm::vec3>& getTargetPosition() const { return mTargetPosition; }
     const std::optional<glm::quat>& getTargetRotation() const { return mTargetRotation; }
@@ -56,6 +60,7 @@ private:
     std::optional<glm::quat> mTargetRotation;
     std::optional<glm::quat> mAngularVelocity;
     Time mAngularVelocityTime;
+    bool mMoving = false;
 };
 
 } // namespace qsf

@@ -14,6 +14,17 @@ void TimeOfDayComponent::setTime(const Time& time)
     host::show("TIME", "time of day: set to " + getTimeText());
 }
 
+std::uint32_t TimeOfDayComponent::getSecondOfDay() const
+{
+    constexpr long long DAY = 24 * 3600;
+    long long seconds = mTime.getMicroseconds() / 1000000;
+    if (mTime.getMicroseconds() < 0 && mTime.getMicroseconds() % 1000000 != 0)
+    {
+        --seconds;
+    }
+    return static_cast<std::uint32_t>((seconds % DAY + DAY) % DAY);
+}
+
 std::string TimeOfDayComponent::getTimeText() const
 {
     const long long total = std::llabs(mTime.getMicroseconds()) / 1000000;

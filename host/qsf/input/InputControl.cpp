@@ -26,6 +26,13 @@ InputButton& InputDevice::addButton(std::string name, std::string description)
     return *mButtons.back();
 }
 
+InputAxis& InputDevice::addAxis(std::string name, std::string description)
+{
+    mAxes.push_back(std::make_unique<InputAxis>(std::move(name), std::move(description)));
+    mAxisPointers.push_back(mAxes.back().get());
+    return *mAxes.back();
+}
+
 KeyboardDevice::KeyboardDevice() : Escape(addKeys()) {}
 
 const InputButton& KeyboardDevice::addKeys()

@@ -38,22 +38,39 @@ private:
     bool mPressed = false;
 };
 
-// A device's buttons in a fixed order; a button's position is its index.
+// A control with a value, such as the mouse wheel's movement in the current frame.
+class InputAxis : public InputControl
+{
+public:
+    using InputControl::InputControl;
+
+    float getValue() const { return mValue; }
+    void setValue(float value) { mValue = value; }
+
+private:
+    float mValue = 0.0f;
+};
+
+// A device's buttons and axes, each in a fixed order; a control's position is its index.
 class InputDevice
 {
 public:
     virtual ~InputDevice() = default;
 
     const std::vector<InputButton*>& getButtons() const { return mButtonPointers; }
+    const std::vector<InputAxis*>& getAxes() const { return mAxisPointers; }
     // Null when the device has no button of that name.
     InputButton* findButtonByName(const std::string& name) const;
 
 protected:
     InputButton& addButton(std::string name, std::string description);
+    InputAxis& addAxis(std::string name, std::string description);
 
 private:
     std::vector<std::unique_ptr<InputButton>> mButtons;
     std::vector<InputButton*> mButtonPointers;
+    std::vector<std::unique_ptr<InputAxis>> mAxes;
+    std::vector<InputAxis*> mAxisPointers;
 };
 
 } // namespace qsf

@@ -25,4 +25,29 @@ private:
     bool mPressed;
 };
 
+class MouseButtonEvent : public InputEvent
+{
+public:
+    MouseButtonEvent(const InputButton& button, bool pressed) : mButton(&button), mPressed(pressed) {}
+
+    const InputButton& getButton() const { return *mButton; }
+    bool isPressed() const { return mPressed; }
+
+private:
+    const InputButton* mButton;
+    bool mPressed;
+};
+
+// The wheel moved by `delta` (positive forward) in the frame the queue is processed in.
+class MouseWheelEvent : public InputEvent
+{
+public:
+    explicit MouseWheelEvent(float delta) : mDelta(delta) {}
+
+    float getDelta() const { return mDelta; }
+
+private:
+    float mDelta;
+};
+
 } // namespace qsf

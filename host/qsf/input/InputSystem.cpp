@@ -2,6 +2,8 @@
 
 #include "shown/ShownEvents.h"
 
+#include <sstream>
+
 namespace qsf
 {
 
@@ -9,8 +11,25 @@ void InputSystem::processInputQueue()
 {
     std::vector<std::unique_ptr<InputEvent>> queue = std::move(mQueue);
     mQueue.clear();
+    mMouse.Wheel.setValue(0.0f);
     for (const auto& event : queue)
     {
+        if (const auto* button = dynamic_cast<const MouseButtonEvent*>(event.get()); button != nullptr)
+        {
+            if (InputButton* own = mMouse.findButtonByName(button->getButton().getName()); own != nullptr)
+            {
+                own->setPressed(button->isPressed());
+            }
+            host::show("INPUT", "mouse button " + button->getButton().getName() +
+                                    (button->isPressed() ? " down" : " up"));
+        }
+        if (const auto* wheel = dynamic_cast<const MouseWheelEvent*>(event.get()); wheel != nullptr)
+        {
+            mMouse.Wheel.setValue(mMouse.Wheel.getValue() + wheel->getDelta());
+            std::ostringstream delta;
+            delta << wheel->getDelta();
+            host::show("INPUT", "mouse wheel " + delta.str());
+        }
         if (const auto* key = dynamic_cast<const KeyboardEvent*>(event.get()); key != nullptr)
         {
             // The keyboard's own buttons only: a queued key always is one of them.

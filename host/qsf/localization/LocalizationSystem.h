@@ -8,10 +8,13 @@ namespace qsf
 {
 
 // The game's text tables: a text of a context translates to what a test added, and
-// any other text stays as it is.
+// any other text stays as it is. The user's language is "EN" until set.
 class LocalizationSystem
 {
 public:
+    const std::string& getLanguage() const { return mLanguage; }
+    void setLanguage(const std::string& language) { mLanguage = language; }
+
     std::string translateByContextString(const std::string& context, const std::string& text) const
     {
         const auto found = mTranslations.find({context, text});
@@ -23,6 +26,7 @@ public:
     }
 
 private:
+    std::string mLanguage = "EN";
     std::map<std::pair<std::string, std::string>, std::string> mTranslations;
 };
 

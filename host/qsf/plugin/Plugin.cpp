@@ -1,10 +1,24 @@
 #include "qsf/plugin/Plugin.h"
 
+#include "qsf/Qsf.h"
+
 namespace qsf
 {
 
-Plugin::Plugin(PluginVersionBase* pluginVersion) : mPluginVersion(pluginVersion) {}
+Plugin::Plugin(PluginVersionBase* pluginVersion) : mPluginVersion(pluginVersion)
+{
+    if (Qsf* host = Qsf::instance(); host != nullptr)
+    {
+        host->getPluginSystem().addPlugin(*this);
+    }
+}
 
-Plugin::~Plugin() = default;
+Plugin::~Plugin()
+{
+    if (Qsf* host = Qsf::instance(); host != nullptr)
+    {
+        host->getPluginSystem().removePlugin(*this);
+    }
+}
 
 } // namespace qsf

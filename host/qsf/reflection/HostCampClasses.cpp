@@ -7,10 +7,13 @@
 #include "em5/component/PersonComponent.h"
 #include "em5/component/TreeComponent.h"
 #include "em5/component/VehicleComponent.h"
+#include "em5/fire/FireComponent.h"
 #include "em5/freeplay/FreeplayEvent.h"
 #include "em5/freeplay/FreeplayEventFactory.h"
+#include "em5/health/HealthComponent.h"
 #include "qsf/audio/AudioComponent.h"
 #include "qsf/component/Component.h"
+#include "qsf/component/GroundComponents.h"
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/component/MovableComponent.h"
 #include "qsf/component/TransformComponent.h"
@@ -85,7 +88,11 @@ void declareHostCampClasses()
                           &em5::BuildingComponent::getLinkedEntityIds));
         declareHostComponent<LinkComponent>("qsf::LinkComponent")
             .property("ParentId", &LinkComponent::getParentId, &LinkComponent::setParentId);
-        declareHostComponent<MovableComponent>("qsf::MovableComponent");
+        declareHostComponent<MovableComponent>("qsf::MovableComponent")
+            .property("Moving", &MovableComponent::isMoving, &MovableComponent::setMoving);
+        declareHostComponent<TerrainComponent>("qsf::TerrainComponent");
+        declareHostComponent<StreetCrossingComponent>("qsf::StreetCrossingComponent");
+        declareHostComponent<StreetSectionComponent>("qsf::StreetSectionComponent");
         declareHostComponent<game::BoneToBoneLinkComponent>("qsf::game::BoneToBoneLinkComponent");
         camp::Enum::declare<em5::PersonComponent::Gender>("em5::PersonComponent::Gender")
             .value("GENDER_UNKNOWN", em5::PersonComponent::GENDER_UNKNOWN)
@@ -125,6 +132,13 @@ void declareHostCampClasses()
             .property("UnitType", &em5::CommandableComponent::getUnitType,
                       &em5::CommandableComponent::setUnitType);
         declareHostComponent<ActionComponent>("qsf::ActionComponent");
+        declareHostComponent<em5::FireComponent>("em5::FireComponent")
+            .property("Burnable", &em5::FireComponent::isBurnable, &em5::FireComponent::setBurnable);
+        declareHostComponent<em5::HealthComponent>("em5::HealthComponent")
+            .property("HealthEnergy", &em5::HealthComponent::getHealthEnergy,
+                      &em5::HealthComponent::setHealthEnergy)
+            .property("MaximumHealthEnergy", &em5::HealthComponent::getMaximumHealthEnergy,
+                      &em5::HealthComponent::setMaximumHealthEnergy);
         return true;
     }();
     (void)declared;

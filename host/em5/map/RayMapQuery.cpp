@@ -1,0 +1,34 @@
+#include "em5/map/RayMapQuery.h"
+
+#include "em5/application/ZavudavorEda.h"
+#include "qsf/map/Entity.h"
+
+#include <cmath>
+
+namespace em5
+{
+
+bool RayMapQuery::getEntityUnderNormalizedMousePosition(const glm::vec2& normalizedPosition,
+                                                        RayMapQueryResponse& response,
+                                                        const std::set<std::uint64_t>* ignoredEntityIds) const
+{
+    ZavudavorEda* application = ZavudavorEda::getInstance();
+    if (application == nullptr)
+    {
+        return false;
+    }
+    const qsf::RenderWindow& window = application->getRenderWindow();
+    const int x = static_cast<int>(std::lround(normalizedPosition.x * static_cast<float>(window.getWidth())));
+    const int y =
+        static_cast<int>(std::lround(normalizedPosition.y * static_cast<float>(window.getHeight())));
+    sLastRequest = Request{x, y, response.flags};
+    const std::optional<std::uint64_t> id = mMap.getGeometry().getEntityAtPixel(x, y);
+    if (!id || (ignoredEntityIds != nullptr && ignoredEntityIds->count(*id) != 0))
+    {
+        return false;
+    }
+    response.entity = mMap.getEntityById(*id);
+    return response.entity != nullptr;
+}
+
+} // namespace em5
