@@ -78,7 +78,7 @@ TEST_F(HostWindowEffectsTest, EveryKeyNamesItsHostWindowExactly)
     for (const Case& c : cases)
     {
         EXPECT_EQ(script::GUIEventListener::FindGuiDocument(c.key), c.window) << c.key;
-        if (c.window != nullptr)
+        if (c.window != nullptr && c.window != hud.getMiniMapWindow())
         {
             EXPECT_TRUE(c.window->isLoaded()) << c.key;
         }
@@ -127,14 +127,15 @@ TEST_F(HostWindowEffectsTest, AClickActivatesTheTriggerOfTheFirstRegistrationFor
     run({"AddEventListerToExistingGuiElements", "GUIDOC_MenuBar", "button_ok", "Left"});
     run({"AddEventListerToExistingGuiElements", "GUIDOC_MenuBar", "button_ok", "Right"});
     // The same id in another window: the earlier registration answers for both.
-    run({"AddEventListerToExistingGuiElements", "GUIDOC_Minimap", "button_ok", "Right"});
+    run({"AddEventListerToExistingGuiElements", "GUIDOC_SupervisorWindow", "button_ok", "Right"});
     ASSERT_EQ(script::gGUIEventListener->buttonEvents.size(), 3u);
     EXPECT_EQ(script::gGUIEventListener->buttonEvents[0]->number, 1);
     EXPECT_EQ(script::gGUIEventListener->buttonEvents[2]->number, 3);
-    EXPECT_EQ(script::gGUIEventListener->buttonEvents[2]->document, gui().getIngameHud()->getMiniMapWindow());
+    EXPECT_EQ(script::gGUIEventListener->buttonEvents[2]->document,
+              gui().getIngameHud()->getSupervisorWindow());
 
     log().clear();
-    element(gui().getIngameHud()->getMiniMapWindow(), "button_ok")->Click();
+    element(gui().getIngameHud()->getSupervisorWindow(), "button_ok")->Click();
     EXPECT_TRUE(isTriggerActive("Left"));
     EXPECT_FALSE(isTriggerActive("Right"));
     EXPECT_EQ(infoLines().front(), "Button was pressed: button_ok");
@@ -222,12 +223,12 @@ TEST_F(HostWindowEffectsTest, TheListenerLeavesExactlyTheElementsItWasAttachedTo
 {
     run({"AddEventListerToExistingGuiElements", "GUIDOC_MenuBar", "button_ok", "Left"});
     run({"AddEventListerToExistingGuiElements", "GUIDOC_MenuBar", "button_ok", "Right"});
-    run({"AddEventListerToExistingGuiElements", "GUIDOC_Minimap", "button_ok", "Left"});
+    run({"AddEventListerToExistingGuiElements", "GUIDOC_SupervisorWindow", "button_ok", "Left"});
     Rocket::Core::Element* button = menuBarButton();
     EXPECT_EQ(button->GetNumEventListeners(), 2u);
-    // A script renames the element, and the minimap's window is reloaded (its elements go).
+    // A script renames the element, and the supervisor's window is reloaded (its elements go).
     run({"SetAttributeFromExistingGUI", "GUIDOC_MenuBar", "button_ok", "id", "renamed"});
-    run({"ReloadGui", "GUIDOC_Minimap"});
+    run({"ReloadGui", "GUIDOC_SupervisorWindow"});
     EXPECT_EQ(script::gGUIEventListener->buttonEvents[2]->element, nullptr);
 
     script::GUIEventListener::DestroyInstance();

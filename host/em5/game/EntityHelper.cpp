@@ -9,6 +9,7 @@
 #include "qsf/Qsf.h"
 #include "qsf/link/LinkComponent.h"
 #include "qsf/map/EntityHelper.h"
+#include "qsf/physics/BulletCollisionComponent.h"
 
 namespace em5
 {
@@ -39,6 +40,17 @@ FreeplayEvent* EntityHelper::getFreeplayEvent() const
 {
     const FireComponent* fire = mEntity.getComponent<FireComponent>();
     return fire != nullptr ? fire->getFreeplayEvent() : nullptr;
+}
+
+void EntityHelper::setCollisionEnabled(bool enabled) const
+{
+    if (auto* collision = mMutableEntity != nullptr
+                              ? mMutableEntity->getComponent<qsf::BulletCollisionComponent>()
+                              : nullptr;
+        collision != nullptr)
+    {
+        collision->setActive(enabled);
+    }
 }
 
 qsf::Entity* EntityHelper::getParentEntity() const

@@ -57,6 +57,10 @@ public:
     // The event that the entity's fire belongs to; null when it burns for none.
     FreeplayEvent* getFreeplayEvent() const;
 
+    // The stand-in's collision is the entity's qsf::BulletCollisionComponent: switching it
+    // off deactivates that component.
+    void setCollisionEnabled(bool enabled) const;
+
     // Inside the main map's boundaries (qsf::MapGeometry).
     bool isInMapBoundaries() const;
 

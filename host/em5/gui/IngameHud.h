@@ -1,6 +1,8 @@
 #pragma once
 
 #include "em5/gui/HostWindow.h"
+#include "em5/gui/HudWindows.h"
+#include "qsf/gui/GuiDocument.h"
 
 namespace em5
 {
@@ -17,10 +19,11 @@ class IngameHud
 public:
     explicit IngameHud(qsf::GuiContext& context);
 
+    SEKDroneScanWindow* getSEKDroneScanWindow() { return &mDroneScanWindow; }
+    MiniMapWindow* getMiniMapWindow() { return &mMiniMapWindow; }
     DebugGuiWindow* getDebugGuiWindow() { return &mDebugGuiWindow; }
     qsf::GuiDocument* getSelectionWindowCommandable() { return &mSelectionWindowCommandable; }
     qsf::GuiDocument* getSelectionWindowVehicle() { return &mSelectionWindowVehicle; }
-    qsf::GuiDocument* getMiniMapWindow() { return &mMiniMapWindow; }
     qsf::GuiDocument* getCommandWindow() { return &mCommandWindow; }
     qsf::GuiDocument* getMenuBar() { return &mMenuBar; }
     qsf::GuiDocument* getObjectiveWindow() { return &mObjectiveWindow; }
@@ -39,10 +42,11 @@ public:
     bool isGuiShown() const { return mGuiShown; }
 
 private:
+    SEKDroneScanWindow mDroneScanWindow;
+    MiniMapWindow mMiniMapWindow;
     DebugGuiWindow mDebugGuiWindow;
     HostWindow mSelectionWindowCommandable;
     HostWindow mSelectionWindowVehicle;
-    HostWindow mMiniMapWindow;
     HostWindow mCommandWindow;
     HostWindow mMenuBar;
     HostWindow mObjectiveWindow;

@@ -29,6 +29,10 @@
 #include "qsf/physics/PhysicsWorldComponent.h"
 #include "qsf/renderer/LightComponent.h"
 #include "qsf/renderer/animation/MeshAnimationComponent.h"
+#include "qsf/renderer/component/CameraComponent.h"
+#include "qsf/renderer/component/RendererComponent.h"
+#include "qsf/renderer/environment/EnvironmentComponent.h"
+#include "qsf/renderer/particles/ParticlesComponent.h"
 
 #include <camp/class.hpp>
 #include <camp/classbuilder.hpp>
@@ -112,6 +116,10 @@ void declareHostCampClasses()
         declareHostComponent<MeshAnimationComponent>("qsf::MeshAnimationComponent")
             .property("PlayingAnimations", &MeshAnimationComponent::getPlayingAnimationsText,
                       &MeshAnimationComponent::setPlayingAnimationsText);
+        declareHostComponent<CameraComponent>("qsf::CameraComponent");
+        declareHostComponent<ParticlesComponent>("qsf::ParticlesComponent");
+        declareHostComponent<RendererComponent>("qsf::RendererComponent");
+        declareHostComponent<EnvironmentComponent>("qsf::EnvironmentComponent");
         declareHostComponent<game::SelectableComponent>("qsf::game::SelectableComponent");
         declareHostComponent<PhysicsWorldComponent>("qsf::PhysicsWorldComponent");
         camp::Class::declare<PhysicsComponent>("qsf::PhysicsComponent")

@@ -21,14 +21,14 @@ namespace
 
 using WindowGetter = qsf::GuiDocument* (*)(em5::ZavudavorEda& gui);
 
-template <qsf::GuiDocument* (em5::MainMenuManager::*Getter)()>
-qsf::GuiDocument* menuWindow(em5::ZavudavorEda& gui)
+// Each getter answers a window of the menu or of the HUD, of whatever window class.
+template <auto Getter> qsf::GuiDocument* menuWindow(em5::ZavudavorEda& gui)
 {
     em5::MainMenuManager* menu = gui.getMainMenuManager();
     return menu != nullptr ? (menu->*Getter)() : nullptr;
 }
 
-template <qsf::GuiDocument* (em5::IngameHud::*Getter)()> qsf::GuiDocument* hudWindow(em5::ZavudavorEda& gui)
+template <auto Getter> qsf::GuiDocument* hudWindow(em5::ZavudavorEda& gui)
 {
     em5::IngameHud* hud = gui.getIngameHud();
     return hud != nullptr ? (hud->*Getter)() : nullptr;

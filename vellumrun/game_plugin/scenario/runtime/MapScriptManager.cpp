@@ -588,7 +588,7 @@ void MapScriptManager::DoShutdown()
     }
     delete gCommandLine;
     gCommandLine = nullptr;
-    if (gScenarioCameraMovement != nullptr)
+    if (ScenarioCameraMovement::instance != nullptr)
     {
         ScenarioCameraMovement::Shutdown();
     }
