@@ -1,6 +1,8 @@
 #include "runner/InputScript.h"
 
 #include "em5/application/ZavudavorEda.h"
+#include "em5/game/Game.h"
+#include "em5/message/Messages.h"
 #include "qsf/Qsf.h"
 #include "qsf/gui/GuiDocument.h"
 #include "qsf/input/InputSystem.h"
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 
 namespace host::runner
@@ -89,7 +92,44 @@ std::string checkEvent(const InputEvent& event)
     {
         return checkGamepadEvent(event.arguments);
     }
-    return "unknown event " + event.kind + " (click, key, mouse or gamepad)";
+    if (event.kind == "select")
+    {
+        std::uint64_t id = 0;
+        return std::all_of(event.arguments.begin(), event.arguments.end(),
+                           [&id](const std::string& text)
+                           {
+                               const auto result =
+                                   std::from_chars(text.data(), text.data() + text.size(), id);
+                               return result.ec == std::errc() && result.ptr == text.data() + text.size();
+                           })
+                   ? ""
+                   : "select needs entity ids";
+    }
+    return "unknown event " + event.kind + " (click, key, mouse, gamepad or select)";
+}
+
+// The player's selection becomes exactly these entities, as a click on units would make it.
+void selectEntities(qsf::Qsf& host, const std::vector<std::string>& ids)
+{
+    em5::Game* game = em5::Game::getInstance();
+    em5::SelectionManager* selection = game != nullptr ? game->getSelectionManager() : nullptr;
+    std::string subject = "select";
+    for (const std::string& id : ids)
+    {
+        subject += " " + id;
+    }
+    if (selection == nullptr)
+    {
+        show("INPUT", subject + ": no game, ignored");
+        return;
+    }
+    show("INPUT", subject);
+    selection->clearSelection();
+    for (const std::string& id : ids)
+    {
+        selection->addIdToSelection(std::stoull(id));
+    }
+    host.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::EM5_CHANGE_SELECTION));
 }
 
 } // namespace
@@ -201,6 +241,11 @@ void InputPlayer::apply(qsf::Qsf& host, const InputEvent& event)
         }
         // Takes effect with the queue, which the host processes every frame.
         host.getInputSystem().addEventToInputQueue(new qsf::KeyboardEvent(*key, arguments[1] == "down", 0));
+        return;
+    }
+    if (event.kind == "select")
+    {
+        selectEntities(host, arguments);
         return;
     }
     const std::string subject = "click " + arguments[0] + "#" + arguments[1];

@@ -20,6 +20,7 @@ namespace host::runner
 //   SECONDS gamepad button N down|up    press or release the gamepad's button N (1 is the first)
 //   SECONDS gamepad hat DIRECTION       point its hat North, Northeast, ... or None (centred)
 //   SECONDS gamepad axis N VALUE        move its axis N (1 is X) to a value from -1 to 1
+//   SECONDS select [ID ...]             select exactly these entities (none: clear the selection)
 // Blank lines and lines starting with '#' are skipped.
 struct InputEvent
 {

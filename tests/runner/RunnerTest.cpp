@@ -170,7 +170,7 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
                    "[CAMERA] camera entity 100 at 40 20 60, turned 90 -40 0\n", "[HINT] Lift-off!\n",
                    "[ENTITY] 12 hidden\n[ENTITY] 10 shown\n[HINT] Back on the ground floor.\n",
                    // Spawned, named, listed, moved, turned and linked on the way.
-                   "[MAP] 25 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
+                   "[MAP] 26 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
                    "[MAP] 2 \"\" at (30 0 -12) turned (180 0 0)\n"
                    "[MAP] 10 \"\" at (30 0 -12) turned (0 0 0)\n"
                    "[MAP] 11 \"\" at (30 4 -12) turned (0 0 0) hidden\n"
@@ -191,6 +191,7 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
                    "[MAP] 151 \"\" at (20 0 40) turned (0 0 0) hidden\n"
                    "[MAP] 152 \"\" at (5 0 25) turned (90 0 0)\n"
                    "[MAP] 210 \"Harbour lamp\" at (6 0 -10) turned (0 0 0)\n"
+                   "[MAP] 170 \"\" at (36 0 -20) turned (90 0 0)\n"
                    "[MAP] 3 \"Near crate\" at (4 0 -3) turned (90 0 0) parent 1\n"
                    "[MAP] 4 \"Loose crate\" at (0 0 -3) turned (90 0 0)\n"
                    "[MAP] 5 \"Crate\" at (2 0 -3) turned (90 0 0)\n"
@@ -449,6 +450,25 @@ TEST(Runner, RefusesBadInputWithExitCodeTwo)
     }
 }
 
+// The demo's windows: the input selects the pilot boat, clicks its first command and the
+// menu bar's button, to which the harbour's window script attached a trigger.
+TEST_F(RunnerPlayTest, PlaysTheHarbourWindowsWithTheDemosInputFile)
+{
+    std::filesystem::create_directory_symlink(std::filesystem::absolute(DEMO_MODS),
+                                              temporaryFolder() / "mods");
+    const RunResult result =
+        runHost(playArguments(DEMO_MODS) + " --map demo/map/harbour --seconds 4 --input " + DEMO_MODS +
+                "/demo/input/harbour.txt");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    expectInOrder(result.output,
+                  {"[GUI] menu_bar.rml#content: text \"Harbour: all quiet\"\n", "[INPUT] select 170\n",
+                   "[GUI] cmd_gui.rml: shown\n", "[INFO] Update Buttons\n", "[INPUT] click cmd_gui.rml#1\n",
+                   "[INFO] Moor\n", "[INPUT] click menu_bar.rml#button_ok\n",
+                   "[INFO] Button was pressed: button_ok\n",
+                   "[GUI] menu_bar.rml#content: text \"Harbour: the master is on his way\"\n",
+                   "[HINT] The harbour master is on his way.\n"});
+}
+
 // The demo's GUI script as the one script of a game, played with the demo's input file.
 TEST_F(RunnerPlayTest, PlaysTheHarbourDialogueWithTheDemosInputFile)
 {
@@ -509,12 +529,13 @@ TEST_F(RunnerPlayTest, RefusesAnInputFileItCannotRead)
         {"1 click menu.rml\n", "line 1: click needs a document and an element id"},
         {"1 key B pressed\n", "line 1: key needs a key name and down or up"},
         {"1 mouse left 2\n", "line 1: mouse needs two numbers"},
-        {"1 wheel 3\n", "line 1: unknown event wheel (click, key, mouse or gamepad)"},
+        {"1 wheel 3\n", "line 1: unknown event wheel (click, key, mouse, gamepad or select)"},
         {"1 gamepad button 0 down\n", "line 1: gamepad button needs a button number and down or up"},
         {"1 gamepad hat north\n", "line 1: gamepad hat needs North, Northeast, East, Southeast, South, "
                                   "Southwest, West, Northwest or None"},
         {"1 gamepad axis 1 2\n", "line 1: gamepad axis needs an axis number and a value from -1 to 1"},
         {"1 gamepad wheel\n", "line 1: gamepad needs button, hat or axis"},
+        {"1 select 12 crate\n", "line 1: select needs entity ids"},
     };
     for (const Case& testCase : cases)
     {
