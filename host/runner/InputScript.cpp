@@ -37,6 +37,17 @@ std::string checkEvent(const InputEvent& event)
                    ? ""
                    : "key needs a key name and down or up";
     }
+    if (event.kind == "button")
+    {
+        return count == 2 && (event.arguments[1] == "down" || event.arguments[1] == "up")
+                   ? ""
+                   : "button needs a mouse button name and down or up";
+    }
+    if (event.kind == "wheel")
+    {
+        double delta = 0.0;
+        return count == 1 && readNumber(event.arguments[0], delta) ? "" : "wheel needs a number";
+    }
     if (event.kind == "mouse")
     {
         double coordinate = 0.0;
@@ -45,7 +56,7 @@ std::string checkEvent(const InputEvent& event)
                    ? ""
                    : "mouse needs two numbers";
     }
-    return "unknown event " + event.kind + " (click, key or mouse)";
+    return "unknown event " + event.kind + " (click, key, mouse, button or wheel)";
 }
 
 } // namespace
@@ -118,6 +129,23 @@ void InputPlayer::apply(qsf::Qsf& host, const InputEvent& event)
         }
         // Takes effect with the queue, which the host processes every frame.
         host.getInputSystem().addEventToInputQueue(new qsf::KeyboardEvent(*key, arguments[1] == "down", 0));
+        return;
+    }
+    if (event.kind == "button")
+    {
+        const qsf::InputButton* button = host.getInputSystem().getMouse().findButtonByName(arguments[0]);
+        if (button == nullptr)
+        {
+            show("INPUT", "mouse button " + arguments[0] + ": no such button, ignored");
+            return;
+        }
+        host.getInputSystem().addEventToInputQueue(
+            new qsf::MouseButtonEvent(*button, arguments[1] == "down"));
+        return;
+    }
+    if (event.kind == "wheel")
+    {
+        host.getInputSystem().addEventToInputQueue(new qsf::MouseWheelEvent(std::stof(arguments[0])));
         return;
     }
     const std::string subject = "click " + arguments[0] + "#" + arguments[1];

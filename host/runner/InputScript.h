@@ -17,6 +17,8 @@ namespace host::runner
 //   SECONDS click DOCUMENT ELEMENT_ID   click an element of a loaded GUI document
 //   SECONDS key KEY down|up             press or release a keyboard key ("B", "Escape")
 //   SECONDS mouse X Y                   move the mouse to window pixels
+//   SECONDS button BUTTON down|up       press or release a mouse button ("Left", "Right", "Middle")
+//   SECONDS wheel DELTA                 turn the mouse wheel in that frame (positive forward)
 // Blank lines and lines starting with '#' are skipped.
 struct InputEvent
 {
