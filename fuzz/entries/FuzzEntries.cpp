@@ -160,6 +160,74 @@ void runOrderScript()
     script::gMapScriptManager->mapScripts.push_back(record);
 }
 
+// The game the peer targets play in, made once per process: starting the plug-in writes
+// the documentation export, which costs a hundred times what one message does. Each input
+// gets a new session of the side it chooses, so no handler of an earlier input is left;
+// the script, the entities and the multiplayer log carry on as in a long game.
+class PeerGame
+{
+public:
+    PeerGame() : mPlugin(installedPlugin()), mWorkFolder(fs::current_path())
+    {
+        // The multiplayer log writes into the working folder.
+        fs::current_path(scratch());
+        mHost.setMode(qsf::HostMode::GAME);
+        mHost.setNetworkManagerPresent(true);
+        addSynchronizedEntities(mHost.getMainMap());
+        mPlugin.startup();
+        for (const std::uint32_t player : {0u, 1u, 2u, 3u})
+        {
+            em5::Game::getInstance()->getPlayerManager()->addPlayer(player);
+        }
+        runOrderScript();
+    }
+    ~PeerGame()
+    {
+        mPlugin.shutdown();
+        mHost.setNetworkManagerPresent(false);
+        fs::current_path(mWorkFolder);
+    }
+    PeerGame(const PeerGame&) = delete;
+    PeerGame& operator=(const PeerGame&) = delete;
+
+    // A new session on the given side; what earlier inputs logged and sent is dropped.
+    em5::NetworkManager& join(bool client)
+    {
+        mHost.getLogSystem()->clear();
+        mHost.getShownEvents().clear();
+        em5::Game::getInstance()->getPlayerManager()->setLocalPlayer(client ? 1 : 0);
+        em5::NetworkManager& network = *mHost.getNetworkManager();
+        network.startSession(!client);
+        return network;
+    }
+    void play() { tickFrames(mHost, 2); }
+
+private:
+    qsf::Plugin& mPlugin;
+    fs::path mWorkFolder;
+    qsf::Qsf mHost;
+};
+
+// Left to the end of the process, never destroyed during static destruction, when the
+// plug-in's and camp's own statics may be gone already.
+PeerGame* gPeerGame = nullptr;
+
+PeerGame& peerGame()
+{
+    if (gPeerGame == nullptr)
+    {
+        gPeerGame = new PeerGame();
+    }
+    return *gPeerGame;
+}
+
+// The other targets make a host of their own, and there is one host at a time.
+void endPeerGame()
+{
+    delete gPeerGame;
+    gPeerGame = nullptr;
+}
+
 // Plays the peer the first byte chooses and hands it the rest of the bytes.
 template <typename Receive> void asPeer(const std::uint8_t* data, std::size_t size, Receive receive)
 {
@@ -167,35 +235,14 @@ template <typename Receive> void asPeer(const std::uint8_t* data, std::size_t si
     {
         return;
     }
-    qsf::Plugin& plugin = installedPlugin();
-    qsf::Qsf host;
-    // The multiplayer log writes into the working folder.
-    const fs::path workFolder = fs::current_path();
-    fs::current_path(scratch());
-    host.setMode(qsf::HostMode::GAME);
-    host.setNetworkManagerPresent(true);
-    addSynchronizedEntities(host.getMainMap());
-    plugin.startup();
-    const bool client = (data[0] & 1u) != 0;
-    em5::PlayerManager& players = *em5::Game::getInstance()->getPlayerManager();
-    players.setLocalPlayer(client ? 1 : 0);
-    for (const std::uint32_t other : {client ? 0u : 1u, 2u, 3u})
-    {
-        players.addPlayer(other);
-    }
-    em5::NetworkManager& network = *host.getNetworkManager();
-    network.startSession(!client);
-    runOrderScript();
-
+    PeerGame& game = peerGame();
+    em5::NetworkManager& network = game.join((data[0] & 1u) != 0);
     const std::vector<std::uint8_t> bytes(data + 1, data + size);
     const std::size_t padding = (data[0] >> 1) & 7u;
     const std::size_t bits = bytes.size() * 8 >= padding ? bytes.size() * 8 - padding : 0;
     receive(network, bytes, bits);
-    tickFrames(host, 2);
-
-    plugin.shutdown();
-    host.setNetworkManagerPresent(false);
-    fs::current_path(workFolder);
+    game.play();
+    network.takeOutbox();
 }
 
 } // namespace
@@ -234,6 +281,7 @@ void dataCacheUpdate(const std::uint8_t* data, std::size_t size)
 
 void scriptFile(const std::uint8_t* data, std::size_t size)
 {
+    endPeerGame();
     qsf::Qsf host;
     const fs::path file = scratch() / "script.txt";
     writeFile(file, text(data, size));
@@ -243,6 +291,7 @@ void scriptFile(const std::uint8_t* data, std::size_t size)
 
 void commandLine(const std::uint8_t* data, std::size_t size)
 {
+    endPeerGame();
     qsf::Qsf host;
     script::ScriptFileParser parser;
     parser.ParseCommand(text(data, size));
@@ -250,6 +299,7 @@ void commandLine(const std::uint8_t* data, std::size_t size)
 
 void mapScriptJson(const std::uint8_t* data, std::size_t size)
 {
+    endPeerGame();
     qsf::Qsf host;
     writeFile(scriptFolder() / "MapScript.json", text(data, size));
     writeFile(scriptFolder() / "s.txt", "InitNewTrigger(Hello);\nInitEffects();\nSendHint(\"hello\");\n");
@@ -266,6 +316,7 @@ void mapScriptJson(const std::uint8_t* data, std::size_t size)
 
 void hostJson(const std::uint8_t* data, std::size_t size)
 {
+    endPeerGame();
     if (size == 0)
     {
         return;
@@ -289,6 +340,7 @@ void hostJson(const std::uint8_t* data, std::size_t size)
 
 void game(const std::uint8_t* data, std::size_t size)
 {
+    endPeerGame();
     qsf::Plugin* const plugin = &installedPlugin();
 
     writeFile(scriptFolder() / "MapScript.json",

@@ -26,7 +26,8 @@ void game(const std::uint8_t* data, std::size_t size);
 // side (bit 0: 0 host, 1 client) and how many bits of the last byte are not part of the
 // message (bits 1 to 3); the rest is the message. This peer runs a game with the
 // plug-in started, a script with a GUI-sync trigger "fuzz/mp.txt/Order", a core entity
-// and a synchronisation master (entity 1) with two slaves.
+// and a synchronisation master (entity 1) with two slaves. The game is made once per
+// process and goes on from input to input; each input gets a new session of its side.
 // Operation message 48 (script instructions):
 void scriptMessage(const std::uint8_t* data, std::size_t size);
 // Operation message 140 (a line of the multiplayer log):

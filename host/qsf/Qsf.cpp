@@ -43,6 +43,8 @@ Qsf::~Qsf()
 {
     // Session handlers belong to the plug-ins; they go before anything they might reach.
     mNetworkManager.reset();
+    // Events may be the plug-ins' and reach the host as they shut down.
+    mGameModule->getFreeplaySystem().getEventManager().destroyAllEvents();
     // Entities go first, while the components they hold can still reach the host.
     mMainMap.clear();
     setMode(HostMode::EDITOR);
@@ -81,6 +83,8 @@ void Qsf::setNetworkManagerPresent(bool present)
 void Qsf::setMode(HostMode mode)
 {
     mMode = mode;
+    // Freeplay events live as long as the game.
+    mGameModule->getFreeplaySystem().getEventManager().destroyAllEvents();
     mGame.reset();
     mGameGui.reset();
     mApplication =

@@ -13,7 +13,9 @@
 #include "qsf/map/Map.h"
 #include "qsf/math/RandomGenerator.h"
 #include "qsf/message/MessageSystem.h"
+#include "qsf/platform/PlatformSystem.h"
 #include "qsf/plugin/PluginSystem.h"
+#include "qsf/renderer/material/MaterialVariationManager.h"
 #include "qsf/settings/SettingsGroupManager.h"
 #include "shown/ShownEvents.h"
 
@@ -73,6 +75,8 @@ public:
     AssetManager& getAssetManager() { return mAssetManager; }
     PrefabManager& getPrefabManager() { return mPrefabManager; }
     InputSystem& getInputSystem() { return mInputSystem; }
+    RendererSystem& getRendererSystem() { return mRendererSystem; }
+    PlatformSystem& getPlatformSystem() { return mPlatformSystem; }
     AudioSystem& getAudioSystem() { return mAudioSystem; }
     LocalizationSystem& getLocalizationSystem() { return mLocalizationSystem; }
     SettingsGroupManager& getSettingsGroupManager() { return mSettingsGroupManager; }
@@ -106,6 +110,8 @@ private:
     AssetManager mAssetManager;
     PrefabManager mPrefabManager{mAssetManager};
     InputSystem mInputSystem;
+    RendererSystem mRendererSystem;
+    PlatformSystem mPlatformSystem;
     AudioSystem mAudioSystem;
     LocalizationSystem mLocalizationSystem;
     SettingsGroupManager mSettingsGroupManager;

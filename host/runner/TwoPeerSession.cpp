@@ -8,10 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <vector>
 
 namespace host::runner
 {
@@ -145,6 +148,31 @@ void TwoPeerSession::exchange(qsf::Qsf& host, std::uint32_t frame)
 void TwoPeerSession::leave(qsf::Qsf& host)
 {
     host.setNetworkManagerPresent(false);
+    showLogFiles();
+}
+
+void TwoPeerSession::showLogFiles()
+{
+    // Written by the plug-in's multiplayer log; the files of one peer hold the others' lines too.
+    std::error_code error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator("vellumrun", error))
+    {
+        if (entry.is_regular_file(error) && entry.path().extension() == ".txt")
+        {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& file : files)
+    {
+        std::ifstream lines(file);
+        for (std::string line; std::getline(lines, line);)
+        {
+            mOutput << "[MPLOG] " << file.filename().string() << ": " << line << '\n';
+        }
+    }
+    mOutput.flush();
 }
 
 int TwoPeerSession::finish(int exitCode)

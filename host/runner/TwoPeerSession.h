@@ -59,13 +59,15 @@ public:
     void join(qsf::Qsf& host);
     // At the end of every frame: what this peer sent goes over, what the other sent comes in.
     void exchange(qsf::Qsf& host, std::uint32_t frame);
-    // Before the plug-ins shut down: the session ends and its handlers go.
+    // Before the plug-ins shut down: the session ends and its handlers go, and the peer
+    // prints its multiplayer log files as "[MPLOG] <file>: <line>" lines.
     void leave(qsf::Qsf& host);
     // The host waits for the client; its exit code is the worse of the two.
     int finish(int exitCode);
 
 private:
     TwoPeerSession(std::uint32_t playerIndex, int socket, pid_t client);
+    void showLogFiles();
 
     std::uint32_t mPlayerIndex;
     PeerLink mLink;

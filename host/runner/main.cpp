@@ -7,12 +7,15 @@
 #include "runner/RunnerOptions.h"
 #include "runner/TwoPeerSession.h"
 
+#include "em5/application/ZavudavorEda.h"
 #include "em5/job/Jobs.h"
 #include "em5/message/Messages.h"
 #include "em5/mod/ModFolders.h"
 #include "qsf/Qsf.h"
 #include "qsf/asset/AssetProxy.h"
 #include "qsf/map/MapFile.h"
+#include "qsf/renderer/component/CameraComponent.h"
+#include "shown/FrameReport.h"
 
 #include <cmath>
 #include <filesystem>
@@ -80,6 +83,9 @@ void play(qsf::Qsf& host, const host::runner::RunnerOptions& options, host::runn
 {
     const qsf::Time frameTime = qsf::Time::fromSeconds(1.0 / options.framesPerSecond);
     const auto frames = static_cast<long long>(std::llround(options.seconds * options.framesPerSecond));
+    host::FrameReport frameReport;
+    // Where things stand before the first frame, so that the first frame's changes show.
+    frameReport.show(qsf::Time::ZERO);
     for (long long frame = 0; frame < frames; ++frame)
     {
         input.playUntil(host, static_cast<double>(frame) / options.framesPerSecond);
@@ -89,6 +95,7 @@ void play(qsf::Qsf& host, const host::runner::RunnerOptions& options, host::runn
         {
             host.getJobManager().tick(jobId, frameTime);
         }
+        frameReport.show(frameTime);
         host::runner::switchMapWhenAsked(host);
         afterFrame(static_cast<std::uint32_t>(frame));
     }
@@ -208,6 +215,11 @@ int main(int argc, char** argv)
         return refuse(error);
     }
 
+    // The game shows the map through its first camera.
+    if (em5::ZavudavorEda* application = em5::ZavudavorEda::getInstance(); application != nullptr)
+    {
+        application->getRenderWindow().setCameraComponent(qsf::CameraComponent::findFirst(host.getMainMap()));
+    }
     if (peers != nullptr)
     {
         peers->prepare(host);

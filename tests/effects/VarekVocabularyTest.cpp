@@ -186,7 +186,13 @@ const std::set<std::string> BUILT = {
     // Units and commands
     "RegisterUnit", "UnregisterUnit", "SetMaximumUnitAmount", "ChangeUnitDepartment",
     "ModifyVehicleStartPersonal", "SetUnitPool", "AddCommand", "RemoveCommand", "ExecuteCommand",
-    "LogCommands"};
+    "LogCommands",
+    // Camera track
+    "MoveCameraOnCameraTrack",
+    // Vehicles, persons, rendering and others
+    "FlagPersonAsDrunk", "ForceHelicopterFlying", "PlayAnimationOnClient", "SuppressCloudSync",
+    "SetRenderQueueId", "SetTextureUVPosition", "DoSthCool", "CreateSecondViewport", "OpenUrl",
+    "SetSirenState", "OpenDoor", "SendCarTowed", "EnableFirefighterChangeSuit"};
 
 script::DictionaryEntry document(const std::string& name, script::Effect*& record)
 {

@@ -126,21 +126,21 @@ TEST_F(StartTest, TheEditorStartsEditorScriptsOfTheOpenMapOnceATenthOfASecondHas
     tick(em5::Jobs::ANIMATION_VEHICLE, HALF_DELAY);
     EXPECT_EQ(countLogLines("create MSG reciever"), 1u);
     EXPECT_TRUE(running().empty());
-    EXPECT_EQ(script::gScenarioCameraMovement, nullptr);
+    EXPECT_EQ(script::ScenarioCameraMovement::instance, nullptr);
 
     tick(em5::Jobs::ANIMATION_VEHICLE, HALF_DELAY);
     EXPECT_EQ(countLogLines("create MSG reciever"), 2u);
     EXPECT_EQ(countLogLines("Editor Mode started"), 1u);
     EXPECT_EQ(countLogLines("create MSG reciever2"), 1u);
     EXPECT_EQ(running(), (std::vector<std::string>{"Anywhere", "Harbour"}));
-    EXPECT_NE(script::gScenarioCameraMovement, nullptr);
+    EXPECT_NE(script::ScenarioCameraMovement::instance, nullptr);
 
     // One shot: later ticks neither log nor start anything again.
-    const script::ScenarioCameraMovement* camera = script::gScenarioCameraMovement;
+    const script::ScenarioCameraMovement* camera = script::ScenarioCameraMovement::instance;
     tick(em5::Jobs::ANIMATION_VEHICLE, HALF_DELAY);
     EXPECT_EQ(countLogLines("create MSG reciever"), 2u);
     EXPECT_EQ(host().getJobManager().getRegistrationCount(em5::Jobs::ANIMATION_VEHICLE), 0u);
-    EXPECT_EQ(script::gScenarioCameraMovement, camera);
+    EXPECT_EQ(script::ScenarioCameraMovement::instance, camera);
 
     tick(em5::Jobs::REALTIME_GUI_DEBUG, HALF_DELAY);
     EXPECT_TRUE(announced("Anywhere"));
@@ -224,7 +224,7 @@ TEST_F(StartTest, ShutdownStopsScriptsAndDeletesTheGameBoundSingletonsAndCanRunT
     mount();
     buildManager();
     tick(em5::Jobs::ANIMATION_VEHICLE, qsf::Time::fromMilliseconds(100));
-    ASSERT_NE(script::gScenarioCameraMovement, nullptr);
+    ASSERT_NE(script::ScenarioCameraMovement::instance, nullptr);
     ASSERT_NE(script::gScenarioMessageReciever, nullptr);
     log().clear();
 
@@ -233,7 +233,7 @@ TEST_F(StartTest, ShutdownStopsScriptsAndDeletesTheGameBoundSingletonsAndCanRunT
     EXPECT_EQ(logTexts(),
               (std::vector<std::string>{"DoShutdown Started", "ScenarioCameraMovement shutdown",
                                         "ScenarioCameraMovement shutdown finished", "DoShutdown Finished"}));
-    EXPECT_EQ(script::gScenarioCameraMovement, nullptr);
+    EXPECT_EQ(script::ScenarioCameraMovement::instance, nullptr);
     EXPECT_EQ(script::gScenarioMessageReciever, nullptr);
     EXPECT_EQ(host().getJobManager().getRegistrationCount(em5::Jobs::REALTIME_GUI_DEBUG), 0u);
     ASSERT_EQ(records().size(), 1u);
@@ -281,6 +281,21 @@ TEST_F(StartTest, ABuiltManagerReadsTheFilesOnlyOnce)
     EXPECT_FALSE(announced("Changed"));
 }
 
+TEST_F(StartTest, AGameStartMakesTheCameraTrackOnlyWithAnInGameHud)
+{
+    writeMod({{"Anywhere", "EDITOR_STARTUP"}});
+    mount();
+    host().setMode(qsf::HostMode::GAME);
+    em5::ZavudavorEda::getInstance()->setIngameHudPresent(false);
+    buildManager();
+    host().getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED));
+    EXPECT_EQ(script::ScenarioCameraMovement::instance, nullptr);
+
+    em5::ZavudavorEda::getInstance()->setIngameHudPresent(true);
+    host().getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED));
+    EXPECT_NE(script::ScenarioCameraMovement::instance, nullptr);
+}
+
 } // namespace
 
 namespace
@@ -318,7 +333,7 @@ TEST_F(GameStartTest, AGameRunsTheMapScriptsOfItsMapOnceEachOnTheirJobs)
     startGame();
     EXPECT_EQ(running(), (std::vector<std::string>{"Both", "Simulation", "Game"}));
     EXPECT_NE(script::gScenarioMessageReciever, nullptr);
-    EXPECT_NE(script::gScenarioCameraMovement, nullptr);
+    EXPECT_NE(script::ScenarioCameraMovement::instance, nullptr);
     EXPECT_EQ(host().getMessageSystem().getRegistrationCount(em5::Messages::EM5_PRE_COMMAND_EXECUTE), 1u);
 
     tick(em5::Jobs::REALTIME_GUI_DEBUG, HALF_DELAY);
@@ -350,7 +365,7 @@ TEST_F(GameStartTest, GameShutdownLeavesNoJobHookOrScriptBehind)
     }
     EXPECT_EQ(host().getMessageSystem().getRegistrationCount(em5::Messages::EM5_PRE_COMMAND_EXECUTE), 0u);
     EXPECT_EQ(script::gScenarioMessageReciever, nullptr);
-    EXPECT_EQ(script::gScenarioCameraMovement, nullptr);
+    EXPECT_EQ(script::ScenarioCameraMovement::instance, nullptr);
     EXPECT_EQ(records().size(), 5u);
 
     // The next game starts them again.
@@ -375,7 +390,7 @@ TEST_F(GameStartTest, WithoutTheInGameHudScriptsStartButNoCameraTrack)
     buildManager();
     startGame();
     EXPECT_EQ(running(), (std::vector<std::string>{"Both", "Simulation", "Game"}));
-    EXPECT_EQ(script::gScenarioCameraMovement, nullptr);
+    EXPECT_EQ(script::ScenarioCameraMovement::instance, nullptr);
 }
 
 TEST_F(GameStartTest, TheGameStartMessageOutsideAGameStartsNothing)

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -122,6 +123,19 @@ protected:
     }
 };
 
+// Every entry of the demo's MapScript.json names its script with one "Path".
+std::size_t demoMapScriptCount()
+{
+    std::ifstream file(DEMO_MODS + "/demo/x64/vellumrun/MapScript.json");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::size_t count = 0;
+    for (std::size_t at = text.find("\"Path\""); at != std::string::npos; at = text.find("\"Path\"", at + 1))
+    {
+        ++count;
+    }
+    return count;
+}
+
 void expectInOrder(const std::string& output, const std::vector<std::string>& lines)
 {
     EXPECT_TRUE(containsInOrder(output, lines));
@@ -147,7 +161,8 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
         "{\n    \"harbour\": {\n        \"name\": \"Brindle Quay\",\n        \"crates\": \"3\"\n    },\n"
         "    \"ships\": [\n        \"Heron\",\n        \"Gull\"\n    ]\n}\n");
     expectInOrder(result.output,
-                  {"[INFO] ***** MapscriptManager created 5 mapscripts *****\n",
+                  {"[INFO] ***** MapscriptManager created " + std::to_string(demoMapScriptCount()) +
+                       " mapscripts *****\n",
                    // The house by the quay starts on its ground floor; its MAP_STARTUP script tours it.
                    "[ENTITY] 11 hidden\n[ENTITY] 12 hidden\n",
                    "[INFO] Local Name: \"Welcome\" Global Name: \"demo/scripts/demo.txt/Welcome\"",
@@ -157,12 +172,17 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
                    "[INFO] Id 1819133511 belongs to em5::BuildingComponent\n[INFO] 0: 7\n[INFO] 1: 6\n",
                    "[HINT] Every palm lights the house.\n",
                    "[HINT] The house door is closed. The tour starts on the ground floor.\n",
+                   // The fire station: siren, door and tow car.
+                   "[SOUND] siren on on entity 104\n[DOOR] 105 open\n"
+                   "[TOWING] entity 106: picked up by the tow car\n",
                    "[HINT] Still counting.\n", "[ENTITY] 10 hidden\n[ENTITY] 11 shown\n",
                    "[HINT] A crate came loose from the quay.\n", "[HINT] Still counting.\n",
-                   "[ENTITY] 11 hidden\n[ENTITY] 12 shown\n", "[HINT] Lift-off!\n",
+                   "[ENTITY] 11 hidden\n[ENTITY] 12 shown\n",
+                   // The camera flies over the harbour and comes to rest 15 above the last waypoint.
+                   "[CAMERA] camera entity 100 at 40 20 60, turned 90 -40 0\n", "[HINT] Lift-off!\n",
                    "[ENTITY] 12 hidden\n[ENTITY] 10 shown\n[HINT] Back on the ground floor.\n",
                    // Spawned, named, listed, moved, turned and linked on the way.
-                   "[MAP] 14 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
+                   "[MAP] 21 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
                    "[MAP] 2 \"\" at (30 0 -12) turned (180 0 0)\n"
                    "[MAP] 10 \"\" at (30 0 -12) turned (0 0 0)\n"
                    "[MAP] 11 \"\" at (30 4 -12) turned (0 0 0) hidden\n"
@@ -171,6 +191,13 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
                    "[MAP] 20 \"\" at (0 0 20) turned (90 0 0)\n"
                    "[MAP] 21 \"\" at (10 0 20) turned (0 0 0)\n"
                    "[MAP] 22 \"\" at (0 0 20) turned (0 0 0)\n"
+                   "[MAP] 100 \"\" at (40 20 59.999) turned (89.998 -40 0)\n"
+                   "[MAP] 101 \"\" at (0 0 0) turned (0 0 0)\n"
+                   "[MAP] 102 \"\" at (40 0 0) turned (0 0 0)\n"
+                   "[MAP] 103 \"\" at (40 5 60) turned (0 0 0)\n"
+                   "[MAP] 104 \"\" at (20 0 10) turned (0 0 0)\n"
+                   "[MAP] 105 \"\" at (20 0 12) turned (0 0 0)\n"
+                   "[MAP] 106 \"\" at (24 0 10) turned (0 0 0)\n"
                    "[MAP] 3 \"Near crate\" at (4 0 -3) turned (90 0 0) parent 1\n"
                    "[MAP] 4 \"Loose crate\" at (0 0 -3) turned (90 0 0)\n"
                    "[MAP] 5 \"Crate\" at (2 0 -3) turned (90 0 0)\n"

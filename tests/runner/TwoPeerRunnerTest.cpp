@@ -21,6 +21,7 @@ protected:
         std::filesystem::create_directories(mod / "maps");
         std::filesystem::create_directories(mod / "x64" / "vellumrun" / "scripts");
         std::ofstream(mod / "maps" / "yard.json") << R"({"LocalAssetName": "m/map/yard", "Entities": [
+            {"Id": 0, "Components": {"script::MP_LOG_COMPONENT": {}}},
             {"Id": 5, "Components": {"qsf::TransformComponent": {"Position": "1 2 3"}}}, {"Id": 6}]})";
         std::ofstream(mod / "x64" / "vellumrun" / "MapScript.json")
             << R"({"MapScripts": {"S": {"Path": "scripts/s.txt", "Mode": "GAME_STARTUP", "Maps": ["All"]}}})";
@@ -39,6 +40,13 @@ InitNewTrigger("Alarm", true, false);
 		Always();
 	InitEffects();
 		ActivateTriggerOnClientSide("Bell", "5", "6", 1);
+}
+InitNewTrigger("Log", true, false, MP_Run_Independend);
+{
+	InitConditions();
+		Always();
+	InitEffects();
+		SetComponentProperty("0", "script::MP_LOG_COMPONENT", "Incoming Message", "a line of mine");
 }
 InitNewTrigger("Bell", false, false, MP_Run_Independend);
 {
@@ -84,6 +92,23 @@ TEST_F(TwoPeerRunnerTest, InstructionsTravelBetweenTheTwoProcesses)
     EXPECT_NE(output.find("[P1] [HINT] The bell rings\n"), std::string::npos) << output;
     EXPECT_EQ(output.find("[P0] [HINT] The bell rings\n"), std::string::npos) << output;
     EXPECT_TRUE(std::filesystem::is_directory(temporaryFolder() / "client" / "vellumrun"));
+}
+
+TEST_F(TwoPeerRunnerTest, AClientsLogLineReachesTheHostsFileOfThatPlayer)
+{
+    int exitCode = -1;
+    const std::string output = play(exitCode);
+    ASSERT_EQ(exitCode, 0) << output;
+    // Each peer prints its own files when the session ends; the host's file of player 2
+    // (index 1) can only have the line from the client.
+    const std::size_t hostFile = output.find("[P0] [MPLOG] Player2.txt: [");
+    ASSERT_NE(hostFile, std::string::npos) << output;
+    EXPECT_EQ(output.substr(output.find("]: ", hostFile), 17), "]: a line of mine") << output;
+    EXPECT_NE(output.find("[P0] [MPLOG] Player Mixed.txt: ["), std::string::npos) << output;
+    std::ifstream file(temporaryFolder() / "vellumrun" / "Player2.txt");
+    std::string line;
+    ASSERT_TRUE(std::getline(file, line));
+    EXPECT_EQ(line.substr(line.find("]: ")), "]: a line of mine");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "em5/account/AccountManager.h"
 #include "em5/application/Application.h"
 #include "em5/gui/IngameHud.h"
 #include "em5/gui/MainMenuManager.h"
@@ -35,6 +36,7 @@ public:
     void setIngameHudPresent(bool present);
 
     qsf::RenderWindow& getRenderWindow() { return mRenderWindow; }
+    AccountManager& getAccountManager() { return mAccountManager; }
     // The GUI's view of the mouse over the render window and its documents.
     qsf::GuiContext& getGuiContext() { return mGuiContext; }
     MainMenuManager* getMainMenuManager() { return &mMainMenuManager; }
@@ -55,6 +57,7 @@ public:
 private:
     // Declared first: documents of the menus and the HUD leave the context when they go.
     qsf::RenderWindow mRenderWindow;
+    AccountManager mAccountManager;
     qsf::GuiContext mGuiContext{mRenderWindow};
     std::unique_ptr<IngameHud> mIngameHud;
     MainMenuManager mMainMenuManager;

@@ -32,6 +32,9 @@ public:
     DoorState getDoorState() const { return mDoorState; }
     // A change is shown as "[DOOR] <entity id> open" (closed, closing, opening).
     void setDoorState(DoorState state);
+    // The stand-in's doors swing at once: straight to DOOR_OPEN or DOOR_CLOSED.
+    void openDoor() { setDoorState(DOOR_OPEN); }
+    void closeDoor() { setDoorState(DOOR_CLOSED); }
     // The state's name ("DOOR_OPEN"); an unknown name leaves the state as it is.
     std::string getDoorStateText() const;
     void setDoorStateText(const std::string& name);

@@ -21,10 +21,18 @@ public:
         GENDER_FEMALE = 2
     };
 
+    // Bits of behaviour the game gives a person.
+    enum PersonFlags : std::uint32_t
+    {
+        FLAG_DRUNK = 0
+    };
+
     using qsf::Component::Component;
 
     Gender getGender() const { return mGender; }
     void setGender(Gender gender) { mGender = gender; }
+    bool isPersonFlagSet(PersonFlags flag) const { return (mPersonFlags & (1u << flag)) != 0; }
+    void setPersonFlags(PersonFlags flag, bool set);
     // The game's own animation of the person; the stand-in keeps the flag and counts resets.
     void preventUpdateAnimations(bool prevent) { mAnimationUpdatesPrevented = prevent; }
     bool areAnimationUpdatesPrevented() const { return mAnimationUpdatesPrevented; }
@@ -35,6 +43,7 @@ public:
 
 private:
     Gender mGender = GENDER_UNKNOWN;
+    std::uint32_t mPersonFlags = 0;
     bool mAnimationUpdatesPrevented = false;
     int mClearAnimationCount = 0;
 };

@@ -3,13 +3,55 @@
 #include "em5/component/CommandableComponent.h"
 #include "em5/component/EquipmentComponent.h"
 #include "em5/component/RoadVehicleComponent.h"
+#include "em5/component/VehicleComponent.h"
+#include "em5/fire/FireComponent.h"
 #include "em5/game/Game.h"
 #include "qsf/Qsf.h"
 #include "qsf/link/LinkComponent.h"
 #include "qsf/map/EntityHelper.h"
+#include "qsf/physics/BulletCollisionComponent.h"
 
 namespace em5
 {
+
+bool EntityHelper::isVehicle() const
+{
+    return mEntity.getComponent<VehicleComponent>() != nullptr;
+}
+
+void EntityHelper::startFire(FreeplayEvent* freeplayEvent, bool flag) const
+{
+    (void)flag;
+    if (mMutableEntity != nullptr)
+    {
+        FireComponent::startFire(*mMutableEntity, freeplayEvent);
+    }
+}
+
+void EntityHelper::stopFire() const
+{
+    if (mMutableEntity != nullptr)
+    {
+        FireComponent::stopFire(*mMutableEntity);
+    }
+}
+
+FreeplayEvent* EntityHelper::getFreeplayEvent() const
+{
+    const FireComponent* fire = mEntity.getComponent<FireComponent>();
+    return fire != nullptr ? fire->getFreeplayEvent() : nullptr;
+}
+
+void EntityHelper::setCollisionEnabled(bool enabled) const
+{
+    if (auto* collision = mMutableEntity != nullptr
+                              ? mMutableEntity->getComponent<qsf::BulletCollisionComponent>()
+                              : nullptr;
+        collision != nullptr)
+    {
+        collision->setActive(enabled);
+    }
+}
 
 qsf::Entity* EntityHelper::getParentEntity() const
 {

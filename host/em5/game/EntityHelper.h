@@ -8,6 +8,7 @@
 namespace em5
 {
 
+class FreeplayEvent;
 class OrderInfo;
 
 // What the game knows about a unit, kept as bits on the entity (qsf::Entity::getUnitFlags).
@@ -26,6 +27,8 @@ class EntityHelper
 {
 public:
     explicit EntityHelper(const qsf::Entity& entity) : mEntity(entity) {}
+    // A helper that may also change the entity (fires).
+    explicit EntityHelper(qsf::Entity& entity) : mEntity(entity), mMutableEntity(&entity) {}
 
     bool isSquadVehicle() const { return has(UNIT_SQUAD_VEHICLE); }
     bool isSquadPerson() const { return has(UNIT_SQUAD_PERSON); }
@@ -44,6 +47,20 @@ public:
     {
         return (isSquadPerson() || isSquadVehicle()) && !isPersonInjured();
     }
+    // A vehicle: it has an em5::VehicleComponent.
+    bool isVehicle() const;
+
+    // Fires (em5::FireComponent, made when missing); a helper made from a const entity
+    // changes nothing. The flag of startFire is not used by the stand-in.
+    void startFire(FreeplayEvent* freeplayEvent, bool flag = false) const;
+    void stopFire() const;
+    // The event that the entity's fire belongs to; null when it burns for none.
+    FreeplayEvent* getFreeplayEvent() const;
+
+    // The stand-in's collision is the entity's qsf::BulletCollisionComponent: switching it
+    // off deactivates that component.
+    void setCollisionEnabled(bool enabled) const;
+
     // Inside the main map's boundaries (qsf::MapGeometry).
     bool isInMapBoundaries() const;
 
@@ -69,6 +86,7 @@ private:
     bool has(UnitFlag flag) const { return (mEntity.getUnitFlags() & flag) != 0; }
 
     const qsf::Entity& mEntity;
+    qsf::Entity* mMutableEntity = nullptr;
 };
 
 } // namespace em5

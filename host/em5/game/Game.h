@@ -1,6 +1,7 @@
 #pragma once
 
 #include "em5/game/GameSessionConfiguration.h"
+#include "em5/game/TowCarService.h"
 #include "em5/game/selection/SelectionManager.h"
 #include "em5/game/units/OrderInfoManager.h"
 #include "em5/game/units/UnitPool.h"
@@ -102,6 +103,7 @@ private:
     GameSessionConfiguration mGameSessionConfiguration;
     OrderInfoManager mOrderInfoManager;
     MiniMapIconRegistrationLogic mMiniMapIconRegistrationLogic;
+    TowCarService mTowCarService;
 };
 
 } // namespace em5

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "em5/gui/HudWindows.h"
 #include "qsf/gui/GuiDocument.h"
 
 namespace em5
@@ -13,6 +14,8 @@ class DebugGuiWindow : public qsf::GuiDocument
 class IngameHud
 {
 public:
+    SEKDroneScanWindow* getSEKDroneScanWindow() { return &mDroneScanWindow; }
+    MiniMapWindow* getMiniMapWindow() { return &mMiniMapWindow; }
     DebugGuiWindow* getDebugGuiWindow() { return &mDebugGuiWindow; }
 
     // The HUD's own windows as a whole; shown when a game starts.
@@ -21,6 +24,8 @@ public:
     bool isGuiShown() const { return mGuiShown; }
 
 private:
+    SEKDroneScanWindow mDroneScanWindow;
+    MiniMapWindow mMiniMapWindow;
     DebugGuiWindow mDebugGuiWindow;
     bool mGuiShown = true;
 };

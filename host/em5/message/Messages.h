@@ -23,6 +23,9 @@ struct Messages
     // No filters; sent when the player's selection may have changed.
     static constexpr std::uint32_t EM5_CHANGE_SELECTION =
         qsf::StringHash("em5::Messages::EM5_CHANGE_SELECTION");
+    // Filter 1: the id of the vehicle a tow car takes away.
+    static constexpr std::uint32_t EM5_ACTION_CAR_PICKED_UP_BY_TOWCAR =
+        qsf::StringHash("em5::Messages::EM5_ACTION_CAR_PICKED_UP_BY_TOWCAR");
     // Parameters "PolicemanId" and "PersonId", both std::uint64_t.
     static constexpr std::uint32_t EM5_ACTION_SPEAK_TO_PERSON =
         qsf::StringHash("em5::Messages::EM5_ACTION_SPEAK_TO_PERSON");

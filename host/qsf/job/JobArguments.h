@@ -14,6 +14,7 @@ public:
 
     std::uint32_t getJobId() const { return mJobId; }
     Time getTimePassed() const { return mTimePassed; }
+    float getSecondsPassed() const { return static_cast<float>(mTimePassed.getSeconds()); }
 
 private:
     std::uint32_t mJobId;

@@ -7,8 +7,10 @@
 #include "em5/component/PersonComponent.h"
 #include "em5/component/TreeComponent.h"
 #include "em5/component/VehicleComponent.h"
+#include "em5/fire/FireComponent.h"
 #include "em5/freeplay/FreeplayEvent.h"
 #include "em5/freeplay/FreeplayEventFactory.h"
+#include "em5/health/HealthComponent.h"
 #include "qsf/audio/AudioComponent.h"
 #include "qsf/component/Component.h"
 #include "qsf/component/GroundComponents.h"
@@ -27,6 +29,10 @@
 #include "qsf/physics/PhysicsWorldComponent.h"
 #include "qsf/renderer/LightComponent.h"
 #include "qsf/renderer/animation/MeshAnimationComponent.h"
+#include "qsf/renderer/component/CameraComponent.h"
+#include "qsf/renderer/component/RendererComponent.h"
+#include "qsf/renderer/environment/EnvironmentComponent.h"
+#include "qsf/renderer/particles/ParticlesComponent.h"
 
 #include <camp/class.hpp>
 #include <camp/classbuilder.hpp>
@@ -110,6 +116,10 @@ void declareHostCampClasses()
         declareHostComponent<MeshAnimationComponent>("qsf::MeshAnimationComponent")
             .property("PlayingAnimations", &MeshAnimationComponent::getPlayingAnimationsText,
                       &MeshAnimationComponent::setPlayingAnimationsText);
+        declareHostComponent<CameraComponent>("qsf::CameraComponent");
+        declareHostComponent<ParticlesComponent>("qsf::ParticlesComponent");
+        declareHostComponent<RendererComponent>("qsf::RendererComponent");
+        declareHostComponent<EnvironmentComponent>("qsf::EnvironmentComponent");
         declareHostComponent<game::SelectableComponent>("qsf::game::SelectableComponent");
         declareHostComponent<PhysicsWorldComponent>("qsf::PhysicsWorldComponent");
         camp::Class::declare<PhysicsComponent>("qsf::PhysicsComponent")
@@ -130,6 +140,13 @@ void declareHostCampClasses()
             .property("UnitType", &em5::CommandableComponent::getUnitType,
                       &em5::CommandableComponent::setUnitType);
         declareHostComponent<ActionComponent>("qsf::ActionComponent");
+        declareHostComponent<em5::FireComponent>("em5::FireComponent")
+            .property("Burnable", &em5::FireComponent::isBurnable, &em5::FireComponent::setBurnable);
+        declareHostComponent<em5::HealthComponent>("em5::HealthComponent")
+            .property("HealthEnergy", &em5::HealthComponent::getHealthEnergy,
+                      &em5::HealthComponent::setHealthEnergy)
+            .property("MaximumHealthEnergy", &em5::HealthComponent::getMaximumHealthEnergy,
+                      &em5::HealthComponent::setMaximumHealthEnergy);
         return true;
     }();
     (void)declared;

@@ -1,16 +1,348 @@
 #include "component/SmokeComponent.h"
 
 #include "plugin/ReflectedClassBuilders.h"
+#include "scenario/runtime/MainMapEntity.h"
+
+#include "em5/component/PersonComponent.h"
+#include "em5/component/StatusOverlayComponent.h"
+#include "em5/fire/FireComponent.h"
+#include "em5/game/EntityHelper.h"
+#include "em5/game/units/OrderInfo.h"
+#include "em5/health/HealthComponent.h"
+#include "em5/health/Injuries.h"
+#include "em5/job/Jobs.h"
+#include "em5/message/Messages.h"
+#include "qsf/Qsf.h"
+#include "qsf/component/MetadataComponent.h"
+#include "qsf/job/JobConfiguration.h"
+#include "qsf/link/LinkComponent.h"
+#include "qsf/map/Map.h"
+#include "qsf/message/MessageConfiguration.h"
+#include "qsf/physics/BulletCollisionComponent.h"
+#include "qsf/physics/CollisionHelper.h"
+#include "qsf/physics/PhysicsWorldComponent.h"
+#include "qsf/reflection/HostCampClasses.h"
+#include "qsf/renderer/particles/ParticlesComponent.h"
+
+#include <boost/bind/bind.hpp>
+
+#include <algorithm>
 
 namespace script
 {
+
+namespace
+{
+
+bool contains(const std::vector<std::uint64_t>& ids, std::uint64_t id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+template <typename ComponentType> ComponentType* findComponent(std::uint64_t entityId)
+{
+    qsf::Entity* entity = findMainMapEntity(entityId);
+    return entity != nullptr ? entity->getComponent<ComponentType>() : nullptr;
+}
+
+// The fire of an in-house object sits on the object or on one of its linked children.
+em5::FireComponent* findFireOnEntityOrLinkedChildren(const qsf::Entity& entity)
+{
+    if (auto* fire = entity.getComponent<em5::FireComponent>(); fire != nullptr)
+    {
+        return fire;
+    }
+    const auto* link = entity.getComponent<qsf::LinkComponent>();
+    if (link == nullptr)
+    {
+        return nullptr;
+    }
+    for (const std::uint64_t childId : link->getChildLinks())
+    {
+        const qsf::Entity* child = findMainMapEntity(childId);
+        if (em5::FireComponent* fire = child != nullptr ? findFireOnEntityOrLinkedChildren(*child) : nullptr;
+            fire != nullptr)
+        {
+            return fire;
+        }
+    }
+    return nullptr;
+}
+
+// A person is spared when its unit or its description says "IgnoreSmoke".
+bool ignoresSmoke(const qsf::Entity& person)
+{
+    const em5::OrderInfo* orderInfo = em5::EntityHelper(person).getOrderInfo();
+    if (orderInfo != nullptr && orderInfo->hasUnitTag("IgnoreSmoke"))
+    {
+        return true;
+    }
+    const auto* metadata = person.getComponent<qsf::MetadataComponent>();
+    return metadata != nullptr && metadata->getDescription().find("IgnoreSmoke") != std::string::npos;
+}
+
+void hideSmokeDamage(std::uint64_t personId)
+{
+    if (qsf::Entity* person = findMainMapEntity(personId); person != nullptr)
+    {
+        em5::StatusOverlayComponent::hideBarOverlay(*person, em5::StatusOverlayComponent::BAR_TYPE_LIFE);
+    }
+}
+
+} // namespace
 
 SmokeComponent::SmokeComponent(qsf::Prototype* prototype) : qsf::Component(prototype) {}
 
 void SmokeComponent::declareCampClass()
 {
+    const char* slot = qsf::SlotHelper::HARD_LINK_TYPE;
     script::declareComponentClass<SmokeComponent>("script::SmokeComponent", "script::SmokeComponent",
-                                                  "script::SmokeComponent");
+                                                  "script::SmokeComponent")
+        .property("Linked Particles", &SmokeComponent::linkedParticles)
+        .tag("Description", "link smoke particles to this slot")
+        .tag("Slot", slot)
+        .property("Burnable Objects", &SmokeComponent::burnableObjects)
+        .tag("Description", "link objects that can burn. Notice they get unlinked at gamestart which makes "
+                            "them usable as targets")
+        .tag("Slot", slot)
+        .property("Burnable Objects in House", &SmokeComponent::burnableObjectsInHouse)
+        .tag("Description", "A special kind of entity, which has the fire component in the child. This "
+                            "makes it impossible to be extinguished by hoses and vehicles")
+        .tag("Slot", slot)
+        .property("BulletBox Area", &SmokeComponent::bulletBoxArea)
+        .tag("Description", "Use Collisionmask: 16. CollisionFiltergroup 1540 and set AIProximityProxy as "
+                            "type to let units walk at the component")
+        .tag("Slot", slot)
+        .property("StartSimulationAtGameStart", &SmokeComponent::startSimulationAtGameStart)
+        .tag("Description", "If true smoke will appear. If 'Burn Object Required' is true, it will ignite "
+                            "these objects ")
+        .tag("Default", false)
+        .property("Burning Object Required", &SmokeComponent::burningObjectRequired)
+        .tag("Description", "If true the smoke will turn on if any object is burning and go off when all "
+                            "entities are extinguished")
+        .tag("Default", true);
+}
+
+bool SmokeComponent::onStartup()
+{
+    using boost::placeholders::_1;
+    startupProxy.registerAt(qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED),
+                            boost::bind(&SmokeComponent::OnGameStartupFinished, this, _1));
+    shutdownProxy.registerAt(qsf::MessageConfiguration(em5::Messages::GAME_SHUTDOWN_STARTING),
+                             boost::bind(&SmokeComponent::OnGameShutdownStarting, this, _1));
+    return true;
+}
+
+void SmokeComponent::onShutdown()
+{
+    startupProxy.unregister();
+    shutdownProxy.unregister();
+    jobProxy.unregister();
+}
+
+void SmokeComponent::OnGameStartupFinished(const qsf::MessageParameters&)
+{
+    StartSimulation(startSimulationAtGameStart);
+}
+
+void SmokeComponent::OnGameShutdownStarting(const qsf::MessageParameters&)
+{
+    jobProxy.unregister();
+}
+
+void SmokeComponent::StartSimulation(bool igniteBurnables)
+{
+    for (const std::uint64_t areaId : bulletBoxArea)
+    {
+        qsf::Entity* area = findMainMapEntity(areaId);
+        if (auto* collision = area != nullptr ? area->getComponent<qsf::BulletCollisionComponent>() : nullptr;
+            collision != nullptr)
+        {
+            collision->setActive(false);
+            em5::EntityHelper(*area).setCollisionEnabled(false);
+        }
+    }
+    jobProxy.registerAt(em5::Jobs::SIMULATION_FIRE,
+                        boost::bind(&SmokeComponent::UpdateSmokeState, this, boost::placeholders::_1),
+                        qsf::jobs::JobConfiguration(2));
+    if (findComponent<qsf::BulletCollisionComponent>(getEntityId()) != nullptr)
+    {
+        bulletBoxArea.push_back(getEntityId());
+    }
+    burnableObjects.insert(burnableObjects.end(), burnableObjectsInHouse.begin(),
+                           burnableObjectsInHouse.end());
+    for (const std::uint64_t burnableId : burnableObjects)
+    {
+        qsf::Entity* burnable = findMainMapEntity(burnableId);
+        if (burnable == nullptr)
+        {
+            continue;
+        }
+        // Unlinked from the smoke, the objects become targets of their own.
+        if (auto* link = burnable->getComponent<qsf::LinkComponent>();
+            link != nullptr && link->getParentId() == getEntityId())
+        {
+            link->unlinkFromParent();
+        }
+        if (igniteBurnables)
+        {
+            em5::EntityHelper(*burnable).startFire(nullptr, false);
+        }
+    }
+    SetParticlesActive(false);
+}
+
+void SmokeComponent::UpdateSmokeState(const qsf::JobArguments&)
+{
+    int burning = 0;
+    for (const std::uint64_t burnableId : burnableObjects)
+    {
+        const qsf::Entity* burnable = findMainMapEntity(burnableId);
+        if (burnable == nullptr || !em5::EntityHelper(*burnable).isBurning())
+        {
+            continue;
+        }
+        ++burning;
+        if (em5::FreeplayEvent* event = em5::EntityHelper(*burnable).getFreeplayEvent(); event != nullptr)
+        {
+            freeplayEvent = event;
+        }
+    }
+    bool wanted = burning >= 1;
+    if (!burningObjectRequired)
+    {
+        wanted = true;
+        smokeActive = true;
+        for (const std::uint64_t particlesId : linkedParticles)
+        {
+            auto* particles = findComponent<qsf::ParticlesComponent>(particlesId);
+            if (particles == nullptr)
+            {
+                continue;
+            }
+            if (particles->isActive())
+            {
+                break;
+            }
+            particles->setActive(true);
+        }
+    }
+    if (wanted != smokeActive)
+    {
+        if (!wanted)
+        {
+            freeplayEvent = nullptr;
+            std::for_each(previousAffectedPersons.begin(), previousAffectedPersons.end(), hideSmokeDamage);
+            SetParticlesActive(false);
+        }
+        else
+        {
+            SetParticlesActive(true);
+            for (const std::uint64_t objectId : burnableObjectsInHouse)
+            {
+                qsf::Entity* object = findMainMapEntity(objectId);
+                if (object == nullptr)
+                {
+                    continue;
+                }
+                const em5::EntityHelper helper(*object);
+                if (helper.isBurnable())
+                {
+                    helper.startFire(freeplayEvent, false);
+                }
+                // Hoses and vehicles cannot put out what burns inside the house.
+                if (object->getComponent<qsf::LinkComponent>() != nullptr)
+                {
+                    if (em5::FireComponent* fire = findFireOnEntityOrLinkedChildren(*object); fire != nullptr)
+                    {
+                        fire->setActive(false);
+                    }
+                }
+            }
+        }
+    }
+    else if (wanted)
+    {
+        UpdateSmokeDamageJob();
+    }
+    smokeActive = wanted;
+}
+
+void SmokeComponent::UpdateSmokeDamageJob()
+{
+    affectedPersons.clear();
+    qsf::Qsf* host = qsf::Qsf::instance();
+    qsf::Entity* core = host != nullptr ? host->getMainMap().getCoreEntity() : nullptr;
+    if (core == nullptr || core->getComponent<qsf::PhysicsWorldComponent>() == nullptr)
+    {
+        jobProxy.unregister();
+        return;
+    }
+    const qsf::CollisionHelper collisions(host->getMainMap());
+    for (const std::uint64_t areaId : bulletBoxArea)
+    {
+        auto* volume = findComponent<qsf::BulletCollisionComponent>(areaId);
+        if (volume == nullptr)
+        {
+            continue;
+        }
+        std::vector<qsf::Entity*> inside;
+        collisions.getCollisionsAt(*volume->getWrappedBulletCollisionObject(),
+                                   volume->getCollisionFilterGroup(), volume->getCollisionMask(), inside);
+        for (qsf::Entity* person : inside)
+        {
+            if (person->getComponent<em5::PersonComponent>() == nullptr ||
+                contains(affectedPersons, person->getId()) || ignoresSmoke(*person))
+            {
+                continue;
+            }
+            if (em5::EntityHelper(*person).isPersonInjured())
+            {
+                em5::StatusOverlayComponent::hideBarOverlay(*person,
+                                                            em5::StatusOverlayComponent::BAR_TYPE_LIFE);
+                continue;
+            }
+            auto* health = person->getComponent<em5::HealthComponent>();
+            if (health == nullptr)
+            {
+                continue;
+            }
+            const float energy = health->getHealthEnergy() - 0.01f * health->getMaximumHealthEnergy();
+            if (energy < 0.0f)
+            {
+                health->injurePersonByEventById(em5::injury::SMOKE_POISONING, freeplayEvent, true);
+                continue;
+            }
+            em5::StatusOverlayComponent::showBarOverlay(*person, em5::StatusOverlayComponent::BAR_TYPE_LIFE,
+                                                        energy / health->getMaximumHealthEnergy());
+            health->setHealthEnergy(energy);
+            affectedPersons.push_back(person->getId());
+        }
+    }
+    for (const std::uint64_t previousId : previousAffectedPersons)
+    {
+        if (!contains(affectedPersons, previousId))
+        {
+            hideSmokeDamage(previousId);
+        }
+    }
+    previousAffectedPersons = affectedPersons;
+}
+
+bool SmokeComponent::HasAffectedPerson(std::uint64_t id) const
+{
+    return contains(affectedPersons, id);
+}
+
+void SmokeComponent::SetParticlesActive(bool active) const
+{
+    for (const std::uint64_t particlesId : linkedParticles)
+    {
+        if (auto* particles = findComponent<qsf::ParticlesComponent>(particlesId); particles != nullptr)
+        {
+            particles->setActive(active);
+        }
+    }
 }
 
 } // namespace script

@@ -1,15 +1,32 @@
 #pragma once
 
 #include "qsf/component/Component.h"
+#include "qsf/job/JobArguments.h"
+#include "qsf/job/JobProxy.h"
+#include "qsf/message/MessageProxy.h"
 
 #include <camp/camptype.hpp>
 
 #include <cstdint>
+#include <vector>
+
+namespace em5
+{
+class FreeplayEvent;
+}
+
+namespace qsf
+{
+class MessageParameters;
+}
 
 namespace script
 {
 
-// Smoke that spreads through a building. Its properties and behaviour are not built yet.
+// Smoke that fills a room or building while objects in it burn: linked particles follow the
+// burning state, burning spreads to the special in-house objects, and while the smoke is on
+// persons inside the collision volumes ("BulletBox Area") lose health until smoke poisoning
+// injures them. Runs in a job on em5::Jobs::SIMULATION_FIRE from game start.
 class SmokeComponent : public qsf::Component
 {
 public:
@@ -19,7 +36,39 @@ public:
 
     explicit SmokeComponent(qsf::Prototype* prototype);
 
+    void OnGameStartupFinished(const qsf::MessageParameters& parameters);
+    void OnGameShutdownStarting(const qsf::MessageParameters& parameters);
+
+    void StartSimulation(bool igniteBurnables);
+    void UpdateSmokeState(const qsf::JobArguments& arguments);
+    void UpdateSmokeDamageJob();
+    bool HasAffectedPerson(std::uint64_t id) const;
+    void SetFreeplayEvent(em5::FreeplayEvent* event) { freeplayEvent = event; }
+
+    std::vector<std::uint64_t> linkedParticles;
+    std::vector<std::uint64_t> burnableObjects;
+    std::vector<std::uint64_t> bulletBoxArea;
+    qsf::JobProxy jobProxy;
+    qsf::MessageProxy startupProxy;
+    qsf::MessageProxy shutdownProxy;
+    bool burningObjectRequired = true;
+    bool startSimulationAtGameStart = false;
+    std::vector<std::uint64_t> burnableObjectsInHouse;
+    bool smokeActive = false;
+    // Not owned: the event of a burning object, passed on to fires and injuries.
+    em5::FreeplayEvent* freeplayEvent = nullptr;
+    // Persons damaged in the current damage step and in the one before.
+    std::vector<std::uint64_t> affectedPersons;
+    std::vector<std::uint64_t> previousAffectedPersons;
+
     CAMP_RTTI()
+
+protected:
+    bool onStartup() override;
+    void onShutdown() override;
+
+private:
+    void SetParticlesActive(bool active) const;
 };
 
 } // namespace script

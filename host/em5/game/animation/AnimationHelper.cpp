@@ -1,16 +1,17 @@
 #include "em5/game/animation/AnimationHelper.h"
 
 #include "qsf/renderer/animation/MeshAnimationComponent.h"
-#include "shown/ShownEvents.h"
 
 namespace em5
 {
 
-qsf::MeshAnimationChannel* AnimationHelper::playAnimation(const std::string& animation, bool loop, bool,
-                                                          qsf::Time)
+qsf::MeshAnimationChannel* AnimationHelper::playAnimation(const std::string& animation, bool loop,
+                                                          bool reverse, qsf::Time blendTime)
 {
-    host::show("ANIMATION", "play " + animation + " on entity " + std::to_string(mEntity.getId()));
-    return mEntity.getOrCreateComponent<qsf::MeshAnimationComponent>()->playAnimation(animation, loop);
+    auto* mesh = mEntity.getOrCreateComponent<qsf::MeshAnimationComponent>();
+    const qsf::AssetProxy asset(animation);
+    return blendTime > qsf::Time::ZERO ? mesh->blendToAnimation(asset, loop, blendTime, reverse)
+                                       : mesh->playAnimation(asset, loop, reverse);
 }
 
 } // namespace em5

@@ -9,14 +9,14 @@
 namespace em5
 {
 
-// Plays animations on an entity's mesh (qsf::MeshAnimationComponent, made when missing);
-// each one is shown as an "[ANIMATION]" line.
+// Plays animations on an entity's mesh (qsf::MeshAnimationComponent, made when missing),
+// which shows each one as an "[ANIMATION]" line.
 class AnimationHelper
 {
 public:
     explicit AnimationHelper(qsf::Entity& entity) : mEntity(entity) {}
 
-    // The blend time is kept by nobody; the stand-in does not blend.
+    // A blend time above zero blends to the animation.
     qsf::MeshAnimationChannel* playAnimation(const std::string& animation, bool loop, bool reverse,
                                              qsf::Time blendTime);
 

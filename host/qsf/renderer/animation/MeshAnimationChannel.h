@@ -1,32 +1,52 @@
 #pragma once
 
+#include "qsf/asset/AssetProxy.h"
 #include "qsf/time/Time.h"
-
-#include <string>
-#include <utility>
 
 namespace qsf
 {
 
-// One animation played on a mesh; it finishes after its length unless it loops.
+// One animation playing on a mesh. The stand-in has no meshes: a channel keeps what it was
+// asked to do, its offset (0 start, 1 end) stays where it was set, and it finishes once it
+// has played for its length unless it loops.
 class MeshAnimationChannel
 {
 public:
-    MeshAnimationChannel(std::string animation, Time length, bool loop)
-        : mAnimation(std::move(animation)), mLength(length), mLoop(loop)
+    MeshAnimationChannel(const AssetProxy& animation, Time length) : mAnimation(animation), mLength(length) {}
+
+    const AssetProxy& getAnimation() const { return mAnimation; }
+
+    float getSpeed() const { return mSpeed; }
+    void setSpeed(float speed) { mSpeed = speed; }
+    float getOffset() const { return mOffset; }
+    void setOffset(float offset) { mOffset = offset; }
+
+    bool isLooped() const { return mLooped; }
+    bool isReversed() const { return mReversed; }
+    // Zero when the animation started at once.
+    Time getBlendTime() const { return mBlendTime; }
+
+    // Starts the animation over with these settings.
+    void setPlayback(bool looped, bool reversed, Time blendTime)
     {
+        mLooped = looped;
+        mReversed = reversed;
+        mBlendTime = blendTime;
+        mPlayed = Time::ZERO;
     }
 
-    const std::string& getAnimation() const { return mAnimation; }
-    bool isLooping() const { return mLoop; }
-    bool isFinished() const { return !mLoop && mPlayed >= mLength; }
+    bool isFinished() const { return !mLooped && mPlayed >= mLength; }
     void advance(Time timePassed) { mPlayed += timePassed; }
 
 private:
-    std::string mAnimation;
+    AssetProxy mAnimation;
     Time mLength;
-    bool mLoop;
-    Time mPlayed;
+    Time mPlayed = Time::ZERO;
+    float mSpeed = 1.0f;
+    float mOffset = 0.0f;
+    bool mLooped = false;
+    bool mReversed = false;
+    Time mBlendTime = Time::ZERO;
 };
 
 } // namespace qsf

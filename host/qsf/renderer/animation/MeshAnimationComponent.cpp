@@ -1,12 +1,40 @@
 #include "qsf/renderer/animation/MeshAnimationComponent.h"
 
 #include "em5/job/Jobs.h"
+#include "qsf/Qsf.h"
+#include "qsf/map/Map.h"
+#include "shown/ShownEvents.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <initializer_list>
 #include <sstream>
+#include <string>
 
 namespace qsf
 {
+
+namespace
+{
+
+std::string formatNumbers(std::initializer_list<float> values)
+{
+    std::string text;
+    char buffer[32];
+    for (const float value : values)
+    {
+        std::snprintf(buffer, sizeof(buffer), "%.3g", static_cast<double>(value));
+        text += (text.empty() ? "" : " ") + std::string(buffer);
+    }
+    return text;
+}
+
+std::string subject(const std::string& bone, const Prototype* prototype)
+{
+    return bone + " on entity " + std::to_string(prototype != nullptr ? prototype->getId() : 0);
+}
+
+} // namespace
 
 MeshAnimationComponent::MeshAnimationComponent(Prototype* prototype) : Component(prototype)
 {
@@ -20,19 +48,77 @@ MeshAnimationComponent::MeshAnimationComponent(Prototype* prototype) : Component
                          });
 }
 
-MeshAnimationChannel* MeshAnimationComponent::playAnimation(const std::string& animation, bool loop)
+MeshAnimationComponent::~MeshAnimationComponent() = default;
+
+void MeshAnimationComponent::setSkeleton(const Ogre::SkeletonPtr& master)
 {
-    return mChannels.emplace_back(std::make_unique<MeshAnimationChannel>(animation, mAnimationLength, loop))
-        .get();
+    mShownPoses.clear();
+    mSkeleton.reset();
+    if (master)
+    {
+        mSkeleton = std::make_unique<Ogre::SkeletonInstance>(master);
+        mSkeleton->load();
+    }
+}
+
+Ogre::Bone* MeshAnimationComponent::manualBoneControl(const std::string& boneName, bool enable,
+                                                      MeshAnimationChannel*)
+{
+    if (mSkeleton == nullptr || !mSkeleton->hasBone(boneName))
+    {
+        return nullptr;
+    }
+    Ogre::Bone* bone = mSkeleton->getBone(boneName);
+    if (!enable && bone->isManuallyControlled())
+    {
+        host::show("BONE", subject(boneName, getPrototype()) + ": released");
+        std::erase_if(mShownPoses, [&](const ShownPose& pose) { return pose.bone == boneName; });
+    }
+    bone->setManuallyControlled(enable);
+    return bone;
+}
+
+MeshAnimationChannel* MeshAnimationComponent::startChannel(const AssetProxy& animation, bool loop,
+                                                           bool reverse, Time blendTime)
+{
+    // Restarted in place: whoever holds the channel keeps a valid one.
+    MeshAnimationChannel* channel = getAnimationChannel(animation);
+    if (channel == nullptr)
+    {
+        channel =
+            mChannels.emplace_back(std::make_unique<MeshAnimationChannel>(animation, mAnimationLength)).get();
+    }
+    channel->setPlayback(loop, reverse, blendTime);
+    std::string text = "play " + animation.getLocalAssetName() + " on entity " +
+                       std::to_string(getPrototype() != nullptr ? getPrototype()->getId() : 0);
+    if (blendTime > Time::ZERO)
+    {
+        text += ", blended over " + formatNumbers({static_cast<float>(blendTime.getSeconds())}) + " s";
+    }
+    text += std::string(loop ? ", looped" : "") + (reverse ? ", reversed" : "");
+    host::show("ANIMATION", text);
+    return channel;
+}
+
+MeshAnimationChannel* MeshAnimationComponent::playAnimation(const AssetProxy& animation, bool loop,
+                                                            bool reverse, int)
+{
+    return startChannel(animation, loop, reverse, Time::ZERO);
+}
+
+MeshAnimationChannel* MeshAnimationComponent::blendToAnimation(const AssetProxy& animation, bool loop,
+                                                               Time blendTime, bool reverse, int, int)
+{
+    return startChannel(animation, loop, reverse, blendTime);
 }
 
 bool MeshAnimationComponent::isAnimationPlaying(const AssetProxy& animation) const
 {
-    const std::string& name = animation.getLocalAssetName();
-    return std::find(mPlaying.begin(), mPlaying.end(), name) != mPlaying.end() ||
-           std::any_of(mChannels.begin(), mChannels.end(),
-                       [&name](const auto& channel)
-                       { return channel->getAnimation() == name && !channel->isFinished(); });
+    const MeshAnimationChannel* channel = getAnimationChannel(animation);
+    return (channel != nullptr && !channel->isFinished()) ||
+           std::any_of(mPlaying.begin(), mPlaying.end(),
+                       [&animation](const std::string& name)
+                       { return AssetProxy(name).getLocalAssetId() == animation.getLocalAssetId(); });
 }
 
 std::string MeshAnimationComponent::getPlayingAnimationsText() const
@@ -52,6 +138,70 @@ void MeshAnimationComponent::setPlayingAnimationsText(const std::string& text)
     for (std::string name; names >> name;)
     {
         mPlaying.push_back(name);
+    }
+}
+
+MeshAnimationChannel* MeshAnimationComponent::getAnimationChannel(const AssetProxy& animation) const
+{
+    for (const auto& channel : mChannels)
+    {
+        if (channel->getAnimation().getLocalAssetId() == animation.getLocalAssetId())
+        {
+            return channel.get();
+        }
+    }
+    return nullptr;
+}
+
+void MeshAnimationComponent::showChangedBones()
+{
+    if (mSkeleton == nullptr)
+    {
+        return;
+    }
+    for (unsigned short handle = 0; handle < mSkeleton->getNumBones(); ++handle)
+    {
+        const Ogre::Bone* bone = mSkeleton->getBone(handle);
+        if (!bone->isManuallyControlled())
+        {
+            continue;
+        }
+        auto shown = std::find_if(mShownPoses.begin(), mShownPoses.end(),
+                                  [&](const ShownPose& pose) { return pose.bone == bone->getName(); });
+        const ShownPose now{bone->getName(), bone->getPosition(), bone->getOrientation(), bone->getScale()};
+        if (shown != mShownPoses.end() && shown->position == now.position &&
+            shown->orientation == now.orientation && shown->scale == now.scale)
+        {
+            continue;
+        }
+        host::show(
+            "BONE",
+            subject(now.bone, getPrototype()) + ": position " +
+                formatNumbers({now.position.x, now.position.y, now.position.z}) + ", orientation " +
+                formatNumbers({now.orientation.w, now.orientation.x, now.orientation.y, now.orientation.z}) +
+                ", scale " + formatNumbers({now.scale.x, now.scale.y, now.scale.z}));
+        if (shown == mShownPoses.end())
+        {
+            mShownPoses.push_back(now);
+        }
+        else
+        {
+            *shown = now;
+        }
+    }
+}
+
+void showChangedBonesOfMainMap()
+{
+    if (Qsf* const qsf = Qsf::instance())
+    {
+        for (Entity* entity : qsf->getMainMap().getEntities())
+        {
+            if (auto* component = entity->getComponent<MeshAnimationComponent>(); component != nullptr)
+            {
+                component->showChangedBones();
+            }
+        }
     }
 }
 

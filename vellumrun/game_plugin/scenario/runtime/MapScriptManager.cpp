@@ -557,7 +557,7 @@ void MapScriptManager::DoShutdown()
         gScenarioMessageReciever = nullptr;
     }
     // The command bar is not built yet.
-    if (gScenarioCameraMovement != nullptr)
+    if (ScenarioCameraMovement::instance != nullptr)
     {
         ScenarioCameraMovement::Shutdown();
     }

@@ -1,42 +1,55 @@
 #pragma once
 
+#include "qsf/job/JobArguments.h"
 #include "qsf/job/JobProxy.h"
+#include "qsf/time/Time.h"
 
-#include <glm/vec3.hpp>
+#include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace script
 {
 
-// The camera-track singleton. The manager creates and deletes it; the effect that
-// feeds a track and starts its job is not built yet.
+// Flies the game's main camera along a track of waypoint entities in simulated time:
+// straight from one waypoint to the next, each stretch in its own time, lifted by a
+// height and turned about the up axis by a number of degrees per stretch. The manager
+// creates and deletes the one instance; MoveCameraOnCameraTrack fills the track and
+// starts the job, which ends itself when the track is done.
 class ScenarioCameraMovement
 {
 public:
-    struct Waypoint
+    struct TrackPoint
     {
-        glm::vec3 position{0.0f};
-        glm::vec3 lookAt{0.0f};
-        float seconds = 0.0f;
+        std::uint64_t entityId = 0;
+        // Seconds from this waypoint to the next.
+        float segmentSeconds = 0.0f;
+        // Degrees of turn added over the stretch that starts here.
+        float yawDegrees = 0.0f;
     };
 
-    // Creates the singleton unless one exists.
+    // Null while no instance exists.
+    static ScenarioCameraMovement* instance;
+
+    // Creates the instance unless one exists.
     static void Startup();
-    // Deletes the singleton; callers call it only while one exists.
+    // Deletes the instance; callers call it only while one exists.
     static void Shutdown();
 
     ScenarioCameraMovement() = default;
     ScenarioCameraMovement(const ScenarioCameraMovement&) = delete;
     ScenarioCameraMovement& operator=(const ScenarioCameraMovement&) = delete;
 
-    std::vector<Waypoint> track;
-    qsf::JobProxy updateJobProxy;
-    std::size_t currentWaypoint = 0;
-    float secondsOnWaypoint = 0.0f;
-};
+    void UpdateJob(const qsf::JobArguments& arguments);
 
-// The current camera track; null while none exists.
-extern ScenarioCameraMovement* gScenarioCameraMovement;
+    std::vector<TrackPoint> track;
+    qsf::JobProxy jobProxy;
+    // The camera's rotation at the start of the track.
+    glm::quat baseRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    qsf::Time elapsedTime = qsf::Time::ZERO;
+    // Added to the height of every camera position.
+    float heightOffset = 0.0f;
+};
 
 } // namespace script

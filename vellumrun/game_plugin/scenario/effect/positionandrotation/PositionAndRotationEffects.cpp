@@ -1,12 +1,147 @@
 #include "scenario/effect/positionandrotation/PositionAndRotationEffects.h"
 
+#include "plugin/Log.h"
+#include "scenario/effect/EffectHelpers.h"
+#include "scenario/effect/positionandrotation/BoneEffects.h"
+#include "scenario/effect/positionandrotation/OgreConversions.h"
+
+#include "qsf/math/EulerAngles.h"
+#include "qsf/renderer/animation/MeshAnimationComponent.h"
+
+#include <glm/gtc/quaternion.hpp>
+
 namespace script
 {
 
+namespace
+{
+using Set = PositionAndRotationEffects;
+using namespace positionandrotation;
+
+// The named bone of the entity's skeleton, taken under manual control or released;
+// null, with a line that says why, when the entity has no such bone.
+Ogre::Bone* controlBone(qsf::Entity& entity, const std::string& boneName, bool enable)
+{
+    auto* animation = static_cast<qsf::MeshAnimationComponent*>(
+        entity.createComponentById(qsf::MeshAnimationComponent::COMPONENT_ID));
+    if (animation == nullptr)
+    {
+        return nullptr;
+    }
+    Ogre::Bone* bone = animation->manualBoneControl(boneName, enable, nullptr);
+    if (bone == nullptr)
+    {
+        // A mistyped name would otherwise leave the script author guessing.
+        if (animation->getSkeletonInstance() == nullptr)
+        {
+            VELLUMRUN_LOG(qsf::LOG_WARNING, "Bones: entity " << entity.getId() << " has no skeleton");
+        }
+        else
+        {
+            VELLUMRUN_LOG(qsf::LOG_WARNING,
+                          "Bones: entity " << entity.getId() << " has no bone named \"" << boneName << "\"");
+        }
+    }
+    return bone;
+}
+
+// Each bone reads the vector anew: a text that is not three values logs once per bone
+// and leaves that bone as it is.
+template <typename Change> void forEachBoneWithVector(Set& set, BoneEffect& record, Change&& change)
+{
+    const std::string boneName = record.boneName.resolvedText(*set.handler);
+    for (Ogre::Bone* bone : set.GetBones(record.entityList, boneName))
+    {
+        glm::vec3 vector;
+        if (readVectorText(*set.handler, record.vector, vector))
+        {
+            change(*bone, vector);
+        }
+    }
+}
+} // namespace
+
 const PositionAndRotationEffects::Table& PositionAndRotationEffects::table()
 {
-    static const Table names{};
+    static const Table names{
+        {"SetBoneRotation", &createSetBoneRotation, &runEffect<Set, BoneEffect, &Set::SetBoneRotation>},
+        {"SetBonePosition", &createSetBonePosition,
+         &runEffect<Set, SetBonePositionEffect, &Set::SetBonePosition>},
+        {"RotateBone", &createRotateBone, &runEffect<Set, BoneEffect, &Set::RotateBone>},
+        {"SetBoneToOrigin", &createSetBoneToOrigin,
+         &runEffect<Set, SetBoneToOriginEffect, &Set::SetBoneToOrigin>},
+        {"SetBoneScale", &createSetBoneScale, &runEffect<Set, BoneEffect, &Set::SetBoneScale>},
+        {"ReleaseBone", &createReleaseBone, &runEffect<Set, BoneEffect, &Set::ReleaseBone>},
+    };
     return names;
+}
+
+std::vector<Ogre::Bone*> PositionAndRotationEffects::GetBones(const Parameter& entityList,
+                                                              const std::string& boneName)
+{
+    std::vector<Ogre::Bone*> bones;
+    forEachEntity(*handler, entityList,
+                  [&](qsf::Entity& entity)
+                  {
+                      if (Ogre::Bone* bone = controlBone(entity, boneName, true); bone != nullptr)
+                      {
+                          bones.push_back(bone);
+                      }
+                  });
+    return bones;
+}
+
+void PositionAndRotationEffects::SetBoneRotation(BoneEffect& record, const EffectContext&)
+{
+    forEachBoneWithVector(*this, record,
+                          [](Ogre::Bone& bone, const glm::vec3& angles)
+                          { bone.setOrientation(toOgre(qsf::EulerAngles::eulerToQuaternion(angles))); });
+}
+
+void PositionAndRotationEffects::SetBonePosition(SetBonePositionEffect& record, const EffectContext&)
+{
+    forEachBoneWithVector(*this, record,
+                          [&](Ogre::Bone& bone, const glm::vec3& position) {
+                              bone.setPosition(record.relativPosition ? bone.getPosition() + toOgre(position)
+                                                                      : toOgre(position));
+                          });
+}
+
+void PositionAndRotationEffects::RotateBone(BoneEffect& record, const EffectContext&)
+{
+    forEachBoneWithVector(*this, record,
+                          [](Ogre::Bone& bone, const glm::vec3& angles)
+                          {
+                              // Current first, so the turn happens in the bone's own frame.
+                              const glm::quat turned =
+                                  toGlm(bone.getOrientation()) * qsf::EulerAngles::eulerToQuaternion(angles);
+                              bone.setOrientation(toOgre(glm::normalize(turned)));
+                          });
+}
+
+void PositionAndRotationEffects::SetBoneToOrigin(SetBoneToOriginEffect& record, const EffectContext&)
+{
+    const std::string boneName = record.boneName.resolvedText(*handler);
+    for (Ogre::Bone* bone : GetBones(record.entityList, boneName))
+    {
+        if (record.resetRotation)
+        {
+            bone->setOrientation(bone->getInitialOrientation());
+        }
+        bone->setPosition(record.resetPosition ? bone->getInitialPosition() : bone->getPosition());
+    }
+}
+
+void PositionAndRotationEffects::SetBoneScale(BoneEffect& record, const EffectContext&)
+{
+    forEachBoneWithVector(*this, record,
+                          [](Ogre::Bone& bone, const glm::vec3& scale) { bone.setScale(toOgre(scale)); });
+}
+
+void PositionAndRotationEffects::ReleaseBone(BoneEffect& record, const EffectContext&)
+{
+    forEachEntity(*handler, record.entityList,
+                  [&](qsf::Entity& entity) { controlBone(entity, record.boneName.text(), false); });
 }
 
 } // namespace script

@@ -62,6 +62,17 @@ struct AddCommandEffect;
 struct RemoveCommandEffect;
 struct ExecuteCommandEffect;
 struct LogCommandsEffect;
+struct MoveCameraOnCameraTrackEffect;
+struct FlagPersonAsDrunkEffect;
+struct SetSirenStateEffect;
+struct OpenDoorEffect;
+struct SendCarTowedEffect;
+struct EnableFirefighterChangeSuitEffect;
+struct PlayAnimationOnClientEffect;
+struct SetRenderQueueIdEffect;
+struct SetTextureUVPositionEffect;
+struct CreateSecondViewportEffect;
+struct OpenUrlEffect;
 } // namespace varek
 
 // Effects on units, entity lists, actions, variables, trigger activation, freeplay events, GUI and camera
@@ -163,6 +174,24 @@ public:
     void RemoveCommand(varek::RemoveCommandEffect& record, const EffectContext& context);
     void ExecuteCommand(varek::ExecuteCommandEffect& record, const EffectContext& context);
     void LogCommands(varek::LogCommandsEffect& record, const EffectContext& context);
+    // Camera track
+    void MoveCameraOnCameraTrack(varek::MoveCameraOnCameraTrackEffect& record, const EffectContext& context);
+
+    // Vehicles, persons, rendering and others
+    void FlagPersonAsDrunk(varek::FlagPersonAsDrunkEffect& record, const EffectContext& context);
+    void ForceHelicopterFlying(varek::FlagPersonAsDrunkEffect& record, const EffectContext& context);
+    void SetSirenState(varek::SetSirenStateEffect& record, const EffectContext& context);
+    void OpenDoor(varek::OpenDoorEffect& record, const EffectContext& context);
+    void SendCarTowed(varek::SendCarTowedEffect& record, const EffectContext& context);
+    void EnableFirefighterChangeSuit(varek::EnableFirefighterChangeSuitEffect& record,
+                                     const EffectContext& context);
+    void PlayAnimationOnClient(varek::PlayAnimationOnClientEffect& record, const EffectContext& context);
+    void SuppressCloudSync(Effect& record, const EffectContext& context);
+    void SetRenderQueueId(varek::SetRenderQueueIdEffect& record, const EffectContext& context);
+    void SetTextureUVPosition(varek::SetTextureUVPositionEffect& record, const EffectContext& context);
+    void DoSthCool(varek::SetTextureUVPositionEffect& record, const EffectContext& context);
+    void CreateSecondViewport(varek::CreateSecondViewportEffect& record, const EffectContext& context);
+    void OpenUrl(varek::OpenUrlEffect& record, const EffectContext& context);
 };
 
 } // namespace script

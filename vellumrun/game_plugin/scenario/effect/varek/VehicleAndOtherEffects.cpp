@@ -1,6 +1,35 @@
 #include "scenario/effect/varek/VehicleAndOtherEffects.h"
 
-namespace script::varek
+#include "plugin/Log.h"
+#include "scenario/effect/EffectHelpers.h"
+#include "scenario/effect/varek/ScenarioEffects_Varek.h"
+#include "scenario/runtime/MapScriptManager.h"
+#include "scenario/runtime/ScenarioHandler.h"
+
+#include "em5/application/ZavudavorEda.h"
+#include "em5/component/DoorComponent.h"
+#include "em5/component/PersonComponent.h"
+#include "em5/component/VehicleComponent.h"
+#include "em5/message/Messages.h"
+#include "qsf/Qsf.h"
+#include "qsf/asset/AssetProxy.h"
+#include "qsf/base/StringHash.h"
+#include "qsf/renderer/animation/MeshAnimationComponent.h"
+#include "qsf/renderer/component/RendererComponent.h"
+#include "qsf/renderer/environment/EnvironmentComponent.h"
+#include "qsf/renderer/material/MaterialVariationManager.h"
+#include "qsf/renderer/particles/ParticlesComponent.h"
+#include "qsf/time/Time.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace script
+{
+
+namespace varek
 {
 
 Effect* createFlagPersonAsDrunk(const Tokens& tokens)
@@ -119,4 +148,271 @@ Effect* createOpenUrl(const Tokens& tokens)
     return record;
 }
 
-} // namespace script::varek
+} // namespace varek
+
+namespace
+{
+
+// Queues 89 and 90 bring the game down; the others above 105 do not exist.
+bool isUsableRenderQueue(std::int32_t value)
+{
+    return value >= 0 && value <= 105 && value != 89 && value != 90;
+}
+
+// Texture offsets are fractions of the texture; both ends belong to it.
+bool isTextureOffset(float value)
+{
+    return value >= 0.0f && value <= 1.0f;
+}
+
+// Only web pages: any other scheme (a file, a program) could start something on the
+// player's machine.
+bool isWebAddress(std::string_view url)
+{
+    return url.starts_with("http://") || url.starts_with("https://");
+}
+
+} // namespace
+
+void ScenarioEffects_Varek::FlagPersonAsDrunk(varek::FlagPersonAsDrunkEffect& record, const EffectContext&)
+{
+    forEachEntity(*handler, record.entityList,
+                  [&](qsf::Entity& entity)
+                  {
+                      entity.createComponent<em5::PersonComponent>()->setPersonFlags(
+                          em5::PersonComponent::FLAG_DRUNK, record.flag);
+                  });
+}
+
+void ScenarioEffects_Varek::ForceHelicopterFlying(varek::FlagPersonAsDrunkEffect& record,
+                                                  const EffectContext&)
+{
+    static_cast<void>(record.entityList.ids(*handler));
+}
+
+void ScenarioEffects_Varek::SetSirenState(varek::SetSirenStateEffect& record, const EffectContext&)
+{
+    forEachEntity(*handler, record.entityList,
+                  [&](qsf::Entity& entity)
+                  {
+                      if (auto* vehicle = entity.getComponent<em5::VehicleComponent>(); vehicle != nullptr)
+                      {
+                          vehicle->setSirenEnabled(record.toggleSiren ? !vehicle->isSirenEnabled()
+                                                                      : record.sirenState);
+                      }
+                  });
+}
+
+void ScenarioEffects_Varek::OpenDoor(varek::OpenDoorEffect& record, const EffectContext&)
+{
+    forEachEntity(*handler, record.entityList,
+                  [&](qsf::Entity& entity)
+                  {
+                      auto* door = entity.getComponent<em5::DoorComponent>();
+                      if (door == nullptr)
+                      {
+                          return;
+                      }
+                      // A door on its way is left to finish.
+                      if (record.openTheDoor && door->getDoorState() == em5::DoorComponent::DOOR_CLOSED)
+                      {
+                          door->openDoor();
+                      }
+                      else if (!record.openTheDoor && door->getDoorState() == em5::DoorComponent::DOOR_OPEN)
+                      {
+                          door->closeDoor();
+                      }
+                  });
+}
+
+void ScenarioEffects_Varek::SendCarTowed(varek::SendCarTowedEffect& record, const EffectContext&)
+{
+    qsf::Qsf* host = qsf::Qsf::instance();
+    if (host == nullptr)
+    {
+        return;
+    }
+    for (const std::uint64_t id : record.entityList.copyIds(*handler))
+    {
+        host->getMessageSystem().emitMessage(
+            qsf::MessageConfiguration(em5::Messages::EM5_ACTION_CAR_PICKED_UP_BY_TOWCAR, id));
+    }
+}
+
+void ScenarioEffects_Varek::EnableFirefighterChangeSuit(varek::EnableFirefighterChangeSuitEffect& record,
+                                                        const EffectContext&)
+{
+    if (gMapScriptManager != nullptr)
+    {
+        gMapScriptManager->EnableFirefighterChangeSuit(record.enable);
+    }
+}
+
+void ScenarioEffects_Varek::PlayAnimationOnClient(varek::PlayAnimationOnClientEffect& record,
+                                                  const EffectContext&)
+{
+    const qsf::AssetProxy animation(record.animation.text());
+    for (const std::uint64_t id : record.entityList.copyIds(*handler))
+    {
+        qsf::Entity* entity = findMainMapEntity(id);
+        if (entity == nullptr)
+        {
+            return;
+        }
+        auto* meshAnimation = static_cast<qsf::MeshAnimationComponent*>(
+            entity->createComponentById(qsf::MeshAnimationComponent::COMPONENT_ID));
+        const float blendTime = record.blendTime.number(*handler);
+        if (meshAnimation == nullptr)
+        {
+            continue;
+        }
+        if (blendTime <= 0.0f)
+        {
+            meshAnimation->playAnimation(animation, record.playLooped, record.playReverse, 1);
+        }
+        else
+        {
+            meshAnimation->blendToAnimation(animation, record.playLooped, qsf::Time::fromSeconds(blendTime),
+                                            record.playReverse, 0, 1);
+        }
+    }
+}
+
+void ScenarioEffects_Varek::SuppressCloudSync(Effect&, const EffectContext&)
+{
+    if (em5::ZavudavorEda* application = em5::ZavudavorEda::getInstance(); application != nullptr)
+    {
+        application->getAccountManager().setCloudSyncPaused(true);
+    }
+}
+
+void ScenarioEffects_Varek::SetRenderQueueId(varek::SetRenderQueueIdEffect& record, const EffectContext&)
+{
+    const std::int32_t value = truncateToInt32(record.newValue.number(*handler));
+    if (!isUsableRenderQueue(value))
+    {
+        VELLUMRUN_LOG(qsf::LOG_WARNING, "SetRenderQueueId: render queue id "
+                                            << value << " is refused: use 0 to 105, but not 89 or 90");
+        return;
+    }
+    for (const std::uint64_t id : record.entityList.copyIds(*handler))
+    {
+        VELLUMRUN_LOG(qsf::LOG_INFO, "bla1");
+        qsf::Entity* entity = findMainMapEntity(id);
+        if (entity == nullptr)
+        {
+            continue;
+        }
+        VELLUMRUN_LOG(qsf::LOG_INFO, "bla2");
+        if (const auto* particles = entity->getComponent<qsf::ParticlesComponent>(); particles != nullptr)
+        {
+            if (Ogre::MovableObject* object = particles->getOgreMovableObject(); object != nullptr)
+            {
+                object->setRenderQueueGroup(static_cast<std::uint8_t>(value));
+            }
+        }
+        else if (auto* renderer = entity->getComponent<qsf::RendererComponent>(); renderer != nullptr)
+        {
+            VELLUMRUN_LOG(qsf::LOG_INFO, "we have a renderercomponent");
+            renderer->setRenderQueueId(static_cast<std::uint32_t>(value));
+        }
+    }
+}
+
+void ScenarioEffects_Varek::SetTextureUVPosition(varek::SetTextureUVPositionEffect& record,
+                                                 const EffectContext&)
+{
+    qsf::Qsf* host = qsf::Qsf::instance();
+    if (host == nullptr)
+    {
+        return;
+    }
+    qsf::MaterialVariationManager& materials =
+        host->getRendererSystem().getMaterialSystem().getMaterialVariationManager();
+    constexpr std::uint64_t ALL_MATERIALS = ~std::uint64_t(0);
+    forEachEntity(
+        *handler, record.entityList,
+        [&](qsf::Entity& entity)
+        {
+            materials.setEntityMaterialPropertyValue(entity, qsf::StringHash("UseUvScrolling"),
+                                                     qsf::MaterialPropertyValue::fromBoolean(true),
+                                                     ALL_MATERIALS);
+            const float u = record.newU.number(*handler);
+            const float v = record.newV.number(*handler);
+            for (const auto& [name, value] : {std::pair{"UvOffsetU", u}, std::pair{"UvOffsetV", v}})
+            {
+                if (isTextureOffset(value))
+                {
+                    materials.setEntityMaterialPropertyValue(entity, qsf::StringHash(name),
+                                                             qsf::MaterialPropertyValue::fromFloat(value),
+                                                             ALL_MATERIALS);
+                }
+                else
+                {
+                    VELLUMRUN_LOG(qsf::LOG_WARNING, "SetTextureUVPosition: " << name << " " << value
+                                                                             << " is refused: use 0 to 1");
+                }
+            }
+        });
+}
+
+void ScenarioEffects_Varek::DoSthCool(varek::SetTextureUVPositionEffect&, const EffectContext&) {}
+
+void ScenarioEffects_Varek::CreateSecondViewport(varek::CreateSecondViewportEffect& record,
+                                                 const EffectContext&)
+{
+    em5::ZavudavorEda* application = em5::ZavudavorEda::getInstance();
+    em5::IngameHud* hud = application != nullptr ? application->getIngameHud() : nullptr;
+    if (hud == nullptr)
+    {
+        return;
+    }
+    em5::SEKDroneScanWindow& window = *hud->getSEKDroneScanWindow();
+    const std::vector<std::uint64_t> ids = record.entityList.copyIds(*handler);
+    if (ids.empty())
+    {
+        window.hide();
+        return;
+    }
+    for (const std::uint64_t id : ids)
+    {
+        qsf::Entity* drone = findMainMapEntity(id);
+        if (drone == nullptr)
+        {
+            continue;
+        }
+        window.showFocused();
+        window.setCameraDrone(*drone);
+        if (window.getHeatRenderer().getHeatTexture() != nullptr)
+        {
+            hud->getMiniMapWindow()->hide();
+        }
+        const qsf::Entity* core = qsf::Qsf::instance()->getMainMap().getCoreEntity();
+        if (auto* environment = core != nullptr ? core->getComponent<qsf::EnvironmentComponent>() : nullptr;
+            environment != nullptr)
+        {
+            environment->setGroundFogStart(5000.0f);
+            environment->setAtmosphereFogStart(5000.0f);
+        }
+        return;
+    }
+}
+
+void ScenarioEffects_Varek::OpenUrl(varek::OpenUrlEffect& record, const EffectContext&)
+{
+    qsf::Qsf* host = qsf::Qsf::instance();
+    if (host == nullptr)
+    {
+        return;
+    }
+    const std::string& url = record.url.text();
+    if (!isWebAddress(url))
+    {
+        VELLUMRUN_LOG(qsf::LOG_WARNING,
+                      "OpenUrl: only http:// and https:// addresses are opened, not \"" << url << "\"");
+        return;
+    }
+    host->getPlatformSystem().openUrlExternal(url);
+}
+
+} // namespace script

@@ -1,0 +1,60 @@
+#include "em5/health/HealthComponent.h"
+
+#include "em5/freeplay/FreeplayEvent.h"
+#include "em5/game/EntityHelper.h"
+#include "qsf/map/Entity.h"
+#include "shown/ShownEvents.h"
+
+#include <string>
+
+namespace em5
+{
+
+namespace
+{
+std::string forEvent(const FreeplayEvent* freeplayEvent)
+{
+    return freeplayEvent != nullptr ? " for event " + std::to_string(freeplayEvent->getId()) : std::string();
+}
+} // namespace
+
+qsf::Entity* HealthComponent::getOwner() const
+{
+    return dynamic_cast<qsf::Entity*>(getPrototype());
+}
+
+bool HealthComponent::injurePersonByEventById(std::uint32_t injuryId, FreeplayEvent* freeplayEvent,
+                                              bool collapse)
+{
+    qsf::Entity* entity = getOwner();
+    if (entity == nullptr || mInjury || mDead)
+    {
+        return false;
+    }
+    mInjury = Injury{injuryId, freeplayEvent != nullptr ? freeplayEvent->getId() : 0, collapse};
+    EntityHelper::setUnitFlag(*entity, UNIT_PERSON_INJURED);
+    host::show("INJURY", injury::getName(injuryId) + " on entity " + std::to_string(entity->getId()) +
+                             (collapse ? ", collapsed" : "") + forEvent(freeplayEvent));
+    return true;
+}
+
+void HealthComponent::killPerson(FreeplayEvent* freeplayEvent, const VisualVitalSigns* visualVitalSigns,
+                                 std::uint32_t injuryId)
+{
+    (void)visualVitalSigns;
+    qsf::Entity* entity = getOwner();
+    if (entity == nullptr || mDead)
+    {
+        return;
+    }
+    if (!mInjury)
+    {
+        mInjury = Injury{injuryId, freeplayEvent != nullptr ? freeplayEvent->getId() : 0, true};
+        EntityHelper::setUnitFlag(*entity, UNIT_PERSON_INJURED);
+    }
+    mDead = true;
+    mHealthEnergy = 0.0f;
+    host::show("INJURY", "death of entity " + std::to_string(entity->getId()) + forEvent(freeplayEvent));
+}
+
+} // namespace em5

@@ -1,0 +1,15 @@
+#include "qsf/platform/PlatformSystem.h"
+
+#include "shown/ShownEvents.h"
+
+namespace qsf
+{
+
+bool PlatformSystem::openUrlExternal(const std::string& url)
+{
+    mOpenedUrls.push_back(url);
+    host::show("URL", "open " + url);
+    return true;
+}
+
+} // namespace qsf
