@@ -80,6 +80,17 @@ std::string checkEvent(const InputEvent& event)
                    ? ""
                    : "key needs a key name and down or up";
     }
+    if (event.kind == "button")
+    {
+        return count == 2 && (event.arguments[1] == "down" || event.arguments[1] == "up")
+                   ? ""
+                   : "button needs a mouse button name and down or up";
+    }
+    if (event.kind == "wheel")
+    {
+        double delta = 0.0;
+        return count == 1 && readNumber(event.arguments[0], delta) ? "" : "wheel needs a number";
+    }
     if (event.kind == "mouse")
     {
         double coordinate = 0.0;
@@ -105,7 +116,7 @@ std::string checkEvent(const InputEvent& event)
                    ? ""
                    : "select needs entity ids";
     }
-    return "unknown event " + event.kind + " (click, key, mouse, gamepad or select)";
+    return "unknown event " + event.kind + " (click, key, mouse, button, wheel, gamepad or select)";
 }
 
 // The player's selection becomes exactly these entities, as a click on units would make it.
@@ -246,6 +257,23 @@ void InputPlayer::apply(qsf::Qsf& host, const InputEvent& event)
     if (event.kind == "select")
     {
         selectEntities(host, arguments);
+        return;
+    }
+    if (event.kind == "button")
+    {
+        const qsf::InputButton* button = host.getInputSystem().getMouse().findButtonByName(arguments[0]);
+        if (button == nullptr)
+        {
+            show("INPUT", "mouse button " + arguments[0] + ": no such button, ignored");
+            return;
+        }
+        host.getInputSystem().addEventToInputQueue(
+            new qsf::MouseButtonEvent(*button, arguments[1] == "down"));
+        return;
+    }
+    if (event.kind == "wheel")
+    {
+        host.getInputSystem().addEventToInputQueue(new qsf::MouseWheelEvent(std::stof(arguments[0])));
         return;
     }
     const std::string subject = "click " + arguments[0] + "#" + arguments[1];

@@ -21,6 +21,8 @@ namespace host::runner
 //   SECONDS gamepad hat DIRECTION       point its hat North, Northeast, ... or None (centred)
 //   SECONDS gamepad axis N VALUE        move its axis N (1 is X) to a value from -1 to 1
 //   SECONDS select [ID ...]             select exactly these entities (none: clear the selection)
+//   SECONDS button BUTTON down|up       press or release a mouse button ("Left", "Right", "Middle")
+//   SECONDS wheel DELTA                 turn the mouse wheel in that frame (positive forward)
 // Blank lines and lines starting with '#' are skipped.
 struct InputEvent
 {

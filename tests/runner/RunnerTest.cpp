@@ -109,6 +109,18 @@ protected:
         std::ofstream(mod / "x64" / "vellumrun" / "scripts" / "s.txt") << script;
         return mod;
     }
+
+    // One of the demo's scripts as the GAME_STARTUP script of the test's mod, played with the
+    // demo's input file.
+    RunResult playDemoScriptWithDemoInput(const std::string& scriptFile)
+    {
+        std::ifstream demo(DEMO_MODS + "/demo/x64/vellumrun/scripts/" + scriptFile);
+        std::ostringstream script;
+        script << demo.rdbuf();
+        writeGameMod(script.str());
+        return runHost(playArguments((temporaryFolder() / "mods").string()) + " --seconds 4 --input " +
+                       DEMO_MODS + "/demo/input/harbour.txt");
+    }
 };
 
 // Every entry of the demo's MapScript.json names its script with one "Path".
@@ -472,16 +484,7 @@ TEST_F(RunnerPlayTest, PlaysTheHarbourWindowsWithTheDemosInputFile)
 // The demo's GUI script as the one script of a game, played with the demo's input file.
 TEST_F(RunnerPlayTest, PlaysTheHarbourDialogueWithTheDemosInputFile)
 {
-    const std::filesystem::path mods = temporaryFolder() / "mods";
-    const std::filesystem::path scripts = mods / "gui" / "x64" / "vellumrun" / "scripts";
-    std::filesystem::create_directories(scripts);
-    std::filesystem::copy_file(DEMO_MODS + "/demo/x64/vellumrun/scripts/harbour_gui.txt",
-                               scripts / "gui.txt");
-    std::ofstream(scripts.parent_path() / "MapScript.json")
-        << R"({"MapScripts": {"Gui": {"Path": "scripts/gui.txt", "Mode": "GAME_STARTUP", "Maps": ["All"]}}})";
-
-    const RunResult result = runHost(playArguments(mods.string()) + " --seconds 4 --input " + DEMO_MODS +
-                                     "/demo/input/harbour.txt");
+    const RunResult result = playDemoScriptWithDemoInput("harbour_gui.txt");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_TRUE(containsInOrder(
         result.output,
@@ -517,6 +520,22 @@ TEST_F(RunnerPlayTest, TheDemosGamepadSoundsTheHornAndSwitchesTheHarbourLights)
         << result.output;
 }
 
+// The demo's key script as the one script of a game: the input file's key press sounds
+// the horn once, its wheel turn the crane.
+TEST_F(RunnerPlayTest, PlaysTheHarbourKeysWithTheDemosInputFile)
+{
+    const RunResult result = playDemoScriptWithDemoInput("harbour_keys.txt");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_TRUE(containsInOrder(result.output, {"[INPUT] key H down\n", "[HINT] The harbour horn sounds.\n",
+                                                "[INPUT] key H up\n", "[INPUT] mouse wheel -120\n",
+                                                "[HINT] The crane turns.\n"}))
+        << result.output;
+    const std::size_t horn = result.output.find("[HINT] The harbour horn sounds.\n");
+    EXPECT_EQ(result.output.find("[HINT] The harbour horn sounds.\n", horn + 1), std::string::npos);
+    const std::size_t crane = result.output.find("[HINT] The crane turns.\n");
+    EXPECT_EQ(result.output.find("[HINT] The crane turns.\n", crane + 1), std::string::npos);
+}
+
 TEST_F(RunnerPlayTest, RefusesAnInputFileItCannotRead)
 {
     struct Case
@@ -529,13 +548,16 @@ TEST_F(RunnerPlayTest, RefusesAnInputFileItCannotRead)
         {"1 click menu.rml\n", "line 1: click needs a document and an element id"},
         {"1 key B pressed\n", "line 1: key needs a key name and down or up"},
         {"1 mouse left 2\n", "line 1: mouse needs two numbers"},
-        {"1 wheel 3\n", "line 1: unknown event wheel (click, key, mouse, gamepad or select)"},
         {"1 gamepad button 0 down\n", "line 1: gamepad button needs a button number and down or up"},
         {"1 gamepad hat north\n", "line 1: gamepad hat needs North, Northeast, East, Southeast, South, "
                                   "Southwest, West, Northwest or None"},
         {"1 gamepad axis 1 2\n", "line 1: gamepad axis needs an axis number and a value from -1 to 1"},
         {"1 gamepad wheel\n", "line 1: gamepad needs button, hat or axis"},
         {"1 select 12 crate\n", "line 1: select needs entity ids"},
+        {"1 button Left click\n", "line 1: button needs a mouse button name and down or up"},
+        {"1 wheel up\n", "line 1: wheel needs a number"},
+        {"1 scroll 3\n",
+         "line 1: unknown event scroll (click, key, mouse, button, wheel, gamepad or select)"},
     };
     for (const Case& testCase : cases)
     {
@@ -552,13 +574,17 @@ TEST_F(RunnerPlayTest, IgnoresClicksOnWhatThePlayerCannotSee)
     const std::filesystem::path input = temporaryFolder() / "input.txt";
     std::ofstream(input)
         << "0.1 click basic_mapscript_gui.rml id1\n0.1 click menu.rml start\n"
-           "0.1 click basic_mapscript_gui.rml nothing\n0.2 key Escape down\n0.2 key Nope up\n";
+           "0.1 click basic_mapscript_gui.rml nothing\n0.2 key Escape down\n0.2 key Nope up\n"
+           "0.3 button Right down\n0.3 button Thumb up\n0.3 wheel -120\n0.3 wheel 40\n";
     const RunResult result = runHost(playArguments(DEMO_MODS) + " --seconds 0.5 --input " + input.string());
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    for (const char* line : {"[INPUT] click basic_mapscript_gui.rml#id1: not visible, ignored\n",
-                             "[INPUT] click menu.rml#start: no such document, ignored\n",
-                             "[INPUT] click basic_mapscript_gui.rml#nothing: no such element, ignored\n",
-                             "[INPUT] key Escape down\n", "[INPUT] key Nope: no such key, ignored\n"})
+    for (const char* line :
+         {"[INPUT] click basic_mapscript_gui.rml#id1: not visible, ignored\n",
+          "[INPUT] click menu.rml#start: no such document, ignored\n",
+          "[INPUT] click basic_mapscript_gui.rml#nothing: no such element, ignored\n",
+          "[INPUT] key Escape down\n", "[INPUT] key Nope: no such key, ignored\n",
+          "[INPUT] mouse button Right down\n", "[INPUT] mouse button Thumb: no such button, ignored\n",
+          "[INPUT] mouse wheel -120\n[INPUT] mouse wheel 40\n"})
     {
         EXPECT_NE(result.output.find(line), std::string::npos) << line << "\nin:\n" << result.output;
     }
