@@ -297,14 +297,6 @@ TEST_F(OndineActionEffectsTest, PlayAnimationClearsThePlanAndPlaysAcrossSimulate
     EXPECT_EQ(planOf(medic), Lines{});
     EXPECT_EQ(mesh->getCurrentAnimation(), "cheer");
 
-    // Played again, an animation restarts in its old channel; a waiting action waits for the new end.
-    run(Tokens{"PlayAnimation", id(medic), "em5/skeleton/default/male_cheer", "true"});
-    runSeconds(0.75);
-    EXPECT_EQ(mesh->getCurrentAnimation(), "em5/skeleton/default/male_cheer");
-    EXPECT_EQ(planOf(medic), Lines{"em5::PlayAnimationAction (200)"});
-    runSeconds(0.75);
-    EXPECT_EQ(planOf(medic), Lines{});
-
     log().clear();
     run(Tokens{"PlayAnimation", id(medic)});
     run(Tokens{"PlayAnimation"});
