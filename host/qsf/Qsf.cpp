@@ -36,6 +36,8 @@ Qsf::Qsf()
     mGameModule = std::make_unique<em5::Plugin>();
     mGameLogicModule = std::make_unique<game::Plugin>();
     mApplication = std::make_unique<editor::Application>();
+    // The game's own project; mounting a mods folder gives it that folder.
+    mAssetSystem.getProjectManager().addRegisteredProject(std::make_unique<Project>("em5", ""));
     gInstance = this;
 }
 

@@ -3,6 +3,7 @@
 #include "qsf/application/Application.h"
 #include "qsf/asset/AssetManager.h"
 #include "qsf/asset/PrefabManager.h"
+#include "qsf/asset/ProjectManager.h"
 #include "qsf/audio/AudioSystem.h"
 #include "qsf/game/Command.h"
 #include "qsf/input/InputSystem.h"
@@ -74,6 +75,8 @@ public:
     // The assets of the mounted mods (their maps).
     AssetManager& getAssetManager() { return mAssetManager; }
     PrefabManager& getPrefabManager() { return mPrefabManager; }
+    // The registered projects: the game's own "em5" and those of the mounted mods.
+    AssetSystem& getAssetSystem() { return mAssetSystem; }
     InputSystem& getInputSystem() { return mInputSystem; }
     RendererSystem& getRendererSystem() { return mRendererSystem; }
     PlatformSystem& getPlatformSystem() { return mPlatformSystem; }
@@ -109,6 +112,7 @@ private:
     host::ShownEvents mShownEvents;
     AssetManager mAssetManager;
     PrefabManager mPrefabManager{mAssetManager};
+    AssetSystem mAssetSystem;
     InputSystem mInputSystem;
     RendererSystem mRendererSystem;
     PlatformSystem mPlatformSystem;

@@ -1,13 +1,17 @@
 #include "runner/InputScript.h"
 
 #include "em5/application/ZavudavorEda.h"
+#include "em5/game/Game.h"
+#include "em5/message/Messages.h"
 #include "qsf/Qsf.h"
 #include "qsf/gui/GuiDocument.h"
+#include "qsf/input/InputSystem.h"
 #include "shown/ShownEvents.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 
 namespace host::runner
@@ -21,6 +25,45 @@ bool readNumber(const std::string& text, double& value)
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     return result.ec == std::errc() && result.ptr == end && std::isfinite(value);
+}
+
+bool readControlNumber(const std::string& text, std::size_t& index)
+{
+    double number = 0.0;
+    if (!readNumber(text, number) || number < 1.0 || number > 64.0 || number != std::floor(number))
+    {
+        return false;
+    }
+    index = static_cast<std::size_t>(number) - 1;
+    return true;
+}
+
+std::string checkGamepadEvent(const std::vector<std::string>& arguments)
+{
+    const std::size_t count = arguments.size();
+    std::size_t index = 0;
+    double value = 0.0;
+    if (count == 3 && arguments[0] == "button")
+    {
+        return readControlNumber(arguments[1], index) && (arguments[2] == "down" || arguments[2] == "up")
+                   ? ""
+                   : "gamepad button needs a button number and down or up";
+    }
+    if (count == 2 && arguments[0] == "hat")
+    {
+        return qsf::Gamepad::povDirectionByName(arguments[1])
+                   ? ""
+                   : "gamepad hat needs North, Northeast, East, "
+                     "Southeast, South, Southwest, West, Northwest or None";
+    }
+    if (count == 3 && arguments[0] == "axis")
+    {
+        return readControlNumber(arguments[1], index) && readNumber(arguments[2], value) && value >= -1.0 &&
+                       value <= 1.0
+                   ? ""
+                   : "gamepad axis needs an axis number and a value from -1 to 1";
+    }
+    return "gamepad needs button, hat or axis";
 }
 
 // Empty when the event's arguments fit its kind, else the reason.
@@ -37,6 +80,17 @@ std::string checkEvent(const InputEvent& event)
                    ? ""
                    : "key needs a key name and down or up";
     }
+    if (event.kind == "button")
+    {
+        return count == 2 && (event.arguments[1] == "down" || event.arguments[1] == "up")
+                   ? ""
+                   : "button needs a mouse button name and down or up";
+    }
+    if (event.kind == "wheel")
+    {
+        double delta = 0.0;
+        return count == 1 && readNumber(event.arguments[0], delta) ? "" : "wheel needs a number";
+    }
     if (event.kind == "mouse")
     {
         double coordinate = 0.0;
@@ -45,7 +99,48 @@ std::string checkEvent(const InputEvent& event)
                    ? ""
                    : "mouse needs two numbers";
     }
-    return "unknown event " + event.kind + " (click, key or mouse)";
+    if (event.kind == "gamepad")
+    {
+        return checkGamepadEvent(event.arguments);
+    }
+    if (event.kind == "select")
+    {
+        std::uint64_t id = 0;
+        return std::all_of(event.arguments.begin(), event.arguments.end(),
+                           [&id](const std::string& text)
+                           {
+                               const auto result =
+                                   std::from_chars(text.data(), text.data() + text.size(), id);
+                               return result.ec == std::errc() && result.ptr == text.data() + text.size();
+                           })
+                   ? ""
+                   : "select needs entity ids";
+    }
+    return "unknown event " + event.kind + " (click, key, mouse, button, wheel, gamepad or select)";
+}
+
+// The player's selection becomes exactly these entities, as a click on units would make it.
+void selectEntities(qsf::Qsf& host, const std::vector<std::string>& ids)
+{
+    em5::Game* game = em5::Game::getInstance();
+    em5::SelectionManager* selection = game != nullptr ? game->getSelectionManager() : nullptr;
+    std::string subject = "select";
+    for (const std::string& id : ids)
+    {
+        subject += " " + id;
+    }
+    if (selection == nullptr)
+    {
+        show("INPUT", subject + ": no game, ignored");
+        return;
+    }
+    show("INPUT", subject);
+    selection->clearSelection();
+    for (const std::string& id : ids)
+    {
+        selection->addIdToSelection(std::stoull(id));
+    }
+    host.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::EM5_CHANGE_SELECTION));
 }
 
 } // namespace
@@ -97,9 +192,48 @@ void InputPlayer::playUntil(qsf::Qsf& host, double seconds)
     }
 }
 
+void InputPlayer::attachDevices(qsf::Qsf& host) const
+{
+    if (std::any_of(mEvents.begin(), mEvents.end(),
+                    [](const InputEvent& event) { return event.kind == "gamepad"; }))
+    {
+        host.getInputSystem().getOisManager().attachGamepad("Wireless Gamepad", 16, 6);
+    }
+}
+
+void InputPlayer::applyGamepad(qsf::Qsf& host, const InputEvent& event)
+{
+    const std::vector<std::string>& arguments = event.arguments;
+    qsf::Gamepad* pad = host.getInputSystem().getOisManager().getGamepad();
+    if (pad == nullptr)
+    {
+        show("INPUT", "gamepad " + arguments[0] + ": no gamepad attached, ignored");
+        return;
+    }
+    std::size_t index = 0;
+    if (arguments[0] == "hat")
+    {
+        pad->setPov(*qsf::Gamepad::povDirectionByName(arguments[1]));
+        return;
+    }
+    readControlNumber(arguments[1], index);
+    const bool known = arguments[0] == "button"
+                           ? pad->setButton(index, arguments[2] == "down")
+                           : pad->setAxis(index, static_cast<float>(std::stod(arguments[2])));
+    if (!known)
+    {
+        show("INPUT", "gamepad " + arguments[0] + " " + arguments[1] + ": no such control, ignored");
+    }
+}
+
 void InputPlayer::apply(qsf::Qsf& host, const InputEvent& event)
 {
     const std::vector<std::string>& arguments = event.arguments;
+    if (event.kind == "gamepad")
+    {
+        applyGamepad(host, event);
+        return;
+    }
     if (event.kind == "mouse")
     {
         const float x = std::stof(arguments[0]);
@@ -118,6 +252,28 @@ void InputPlayer::apply(qsf::Qsf& host, const InputEvent& event)
         }
         // Takes effect with the queue, which the host processes every frame.
         host.getInputSystem().addEventToInputQueue(new qsf::KeyboardEvent(*key, arguments[1] == "down", 0));
+        return;
+    }
+    if (event.kind == "select")
+    {
+        selectEntities(host, arguments);
+        return;
+    }
+    if (event.kind == "button")
+    {
+        const qsf::InputButton* button = host.getInputSystem().getMouse().findButtonByName(arguments[0]);
+        if (button == nullptr)
+        {
+            show("INPUT", "mouse button " + arguments[0] + ": no such button, ignored");
+            return;
+        }
+        host.getInputSystem().addEventToInputQueue(
+            new qsf::MouseButtonEvent(*button, arguments[1] == "down"));
+        return;
+    }
+    if (event.kind == "wheel")
+    {
+        host.getInputSystem().addEventToInputQueue(new qsf::MouseWheelEvent(std::stof(arguments[0])));
         return;
     }
     const std::string subject = "click " + arguments[0] + "#" + arguments[1];

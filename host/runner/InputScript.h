@@ -17,6 +17,12 @@ namespace host::runner
 //   SECONDS click DOCUMENT ELEMENT_ID   click an element of a loaded GUI document
 //   SECONDS key KEY down|up             press or release a keyboard key ("B", "Escape")
 //   SECONDS mouse X Y                   move the mouse to window pixels
+//   SECONDS gamepad button N down|up    press or release the gamepad's button N (1 is the first)
+//   SECONDS gamepad hat DIRECTION       point its hat North, Northeast, ... or None (centred)
+//   SECONDS gamepad axis N VALUE        move its axis N (1 is X) to a value from -1 to 1
+//   SECONDS select [ID ...]             select exactly these entities (none: clear the selection)
+//   SECONDS button BUTTON down|up       press or release a mouse button ("Left", "Right", "Middle")
+//   SECONDS wheel DELTA                 turn the mouse wheel in that frame (positive forward)
 // Blank lines and lines starting with '#' are skipped.
 struct InputEvent
 {
@@ -35,11 +41,16 @@ class InputPlayer
 public:
     explicit InputPlayer(std::vector<InputEvent> events) : mEvents(std::move(events)) {}
 
+    // Plugs in the gamepad (16 buttons, 6 axes, "Wireless Gamepad") when an event uses it,
+    // so that it is there when the plug-ins read their scripts.
+    void attachDevices(qsf::Qsf& host) const;
+
     // Applies every event due at or before `seconds` of simulated time.
     void playUntil(qsf::Qsf& host, double seconds);
 
 private:
     void apply(qsf::Qsf& host, const InputEvent& event);
+    void applyGamepad(qsf::Qsf& host, const InputEvent& event);
 
     std::vector<InputEvent> mEvents;
     std::size_t mNext = 0;

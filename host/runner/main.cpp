@@ -173,6 +173,7 @@ int main(int argc, char** argv)
     host.getLogSystem()->setMinimumSeverity(minimumSeverity);
     host.getLogSystem()->setEcho(&out);
     host.getShownEvents().setEcho(&out);
+    input.attachDevices(host);
 
     if (!options->modsFolder.empty() && !em5::mountModsFolder(options->modsFolder, error))
     {

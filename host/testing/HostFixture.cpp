@@ -22,12 +22,20 @@ HostFixture::~HostFixture()
 
 std::vector<std::string> HostFixture::logTexts() const
 {
+    return logTextsAt(std::nullopt);
+}
+
+std::vector<std::string> HostFixture::logTextsAt(std::optional<std::uint8_t> severity) const
+{
     std::vector<std::string> texts;
     if (const qsf::LogSystem* logSystem = mHost->getLogSystem(); logSystem != nullptr)
     {
         for (const auto& line : logSystem->getLines())
         {
-            texts.push_back(line.text);
+            if (!severity || line.severity == *severity)
+            {
+                texts.push_back(line.text);
+            }
         }
     }
     return texts;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ protected:
 
     // The texts of every logged line, in order.
     std::vector<std::string> logTexts() const;
+    // Those of the lines logged at this severity (every line without one), in order.
+    std::vector<std::string> logTextsAt(std::optional<std::uint8_t> severity) const;
     std::size_t countLogLines(const std::string& text) const;
     // Position of the first line with this text, or npos.
     std::size_t findLogLine(const std::string& text) const;

@@ -40,7 +40,7 @@ protected:
     {
         std::vector<std::string> played;
         std::copy_if(shown().begin(), shown().end(), std::back_inserter(played),
-                     [](const std::string& line) { return line.rfind("[ANIMATION]", 0) == 0; });
+                     [](const std::string& line) { return line.rfind("[ANIMATION] play", 0) == 0; });
         return played;
     }
 

@@ -80,6 +80,13 @@ protected:
         return overlay != nullptr ? overlay->getBarValue(Bar::BAR_TYPE_LIFE) : std::nullopt;
     }
 
+    static bool smokeIcon(const qsf::Entity& entity)
+    {
+        const auto* overlay = entity.getComponent<em5::StatusOverlayComponent>();
+        return overlay != nullptr &&
+               overlay->isIconShown(em5::StatusOverlayComponent::STATUS_ICON_SMOKE_POISONING);
+    }
+
     void tick() { HostFixture::tick(em5::Jobs::SIMULATION_FIRE, TICK); }
 
     script::SmokeComponent* smoke = nullptr;
@@ -133,6 +140,7 @@ TEST_F(SmokeComponentTest, BurningObjectsTurnTheSmokeOnAndOffAndOnlyPersonsInsid
     tick();
     EXPECT_EQ(health(inside), 980.0f);
     EXPECT_EQ(lifeBar(inside), 0.98f);
+    EXPECT_TRUE(smokeIcon(inside));
     EXPECT_TRUE(smoke->HasAffectedPerson(inside.getId()));
     EXPECT_EQ(health(outside), 1000.0f);
     EXPECT_EQ(lifeBar(outside), std::nullopt);
@@ -143,6 +151,7 @@ TEST_F(SmokeComponentTest, BurningObjectsTurnTheSmokeOnAndOffAndOnlyPersonsInsid
     EXPECT_FALSE(smoke->smokeActive);
     EXPECT_FALSE(particles->isActive());
     EXPECT_EQ(lifeBar(inside), std::nullopt) << "the bar goes with the smoke";
+    EXPECT_FALSE(smokeIcon(inside)) << "and so does the icon";
     tick();
     EXPECT_EQ(health(inside), 980.0f);
 }
@@ -158,6 +167,8 @@ TEST_F(SmokeComponentTest, PersonsInTheSmokeAreHurtOnceATickUnlessSparedOrPoison
     const qsf::Entity& weak = person(glm::vec3(0.0f, 2.0f, 0.0f), 5.0f);
     qsf::Entity& injured = person(glm::vec3(0.0f, 3.0f, 0.0f));
     em5::StatusOverlayComponent::showBarOverlay(injured, Bar::BAR_TYPE_LIFE, 0.5f);
+    em5::StatusOverlayComponent::showIcon(injured, em5::StatusOverlayComponent::STATUS_ICON_SMOKE_POISONING,
+                                          true);
     injured.getComponent<em5::HealthComponent>()->injurePersonByEventById(em5::injury::BROKEN_LEG, nullptr,
                                                                           false);
     const qsf::Entity& crate = place(glm::vec3(0.0f, 4.0f, 0.0f));
@@ -178,6 +189,7 @@ TEST_F(SmokeComponentTest, PersonsInTheSmokeAreHurtOnceATickUnlessSparedOrPoison
     EXPECT_FALSE(smoke->HasAffectedPerson(weak.getId()));
     EXPECT_EQ(health(injured), 1000.0f);
     EXPECT_EQ(lifeBar(injured), std::nullopt) << "an injured person's bar is hidden";
+    EXPECT_FALSE(smokeIcon(injured)) << "and the icon too";
     EXPECT_EQ(crate.getComponent<em5::StatusOverlayComponent>(), nullptr);
     EXPECT_EQ(smoke->affectedPersons, std::vector<std::uint64_t>{inBoth.getId()});
 
@@ -198,9 +210,11 @@ TEST_F(SmokeComponentTest, APersonLeavingTheSmokeLosesItsBarAndTheGameStartAndEn
     EXPECT_TRUE(em5::EntityHelper(*burnable).isBurning());
     tick();
     EXPECT_EQ(lifeBar(walker), 0.99f);
+    EXPECT_TRUE(smokeIcon(walker));
     walker.getComponent<qsf::TransformComponent>()->setPosition(glm::vec3(20.0f, 0.0f, 0.0f));
     tick();
     EXPECT_EQ(lifeBar(walker), std::nullopt);
+    EXPECT_FALSE(smokeIcon(walker));
     smoke->OnGameShutdownStarting(qsf::MessageParameters());
     EXPECT_EQ(host().getJobManager().getRegistrationCount(em5::Jobs::SIMULATION_FIRE), jobs);
 }

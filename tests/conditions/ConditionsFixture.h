@@ -26,6 +26,12 @@ protected:
     static std::unique_ptr<script::Condition> create(const std::vector<std::string>& tokens);
     // The Varek set's answer for the record: 1 holds, 0 does not, 2 not its name.
     std::uint32_t check(script::Condition& record, qsf::Time elapsed = qsf::Time::ZERO);
+    // Another set's answer for the record.
+    template <typename Set> std::uint32_t checkWith(script::Condition& record)
+    {
+        Set set(&handler);
+        return set.CheckCondition(qsf::Time::ZERO, &record);
+    }
     // Makes the record, checks it once and answers whether it holds.
     bool holds(const std::vector<std::string>& tokens, qsf::Time elapsed = qsf::Time::ZERO);
 

@@ -5,6 +5,7 @@
 #include "scenario/runtime/ScenarioConditions.h"
 #include "scenario/runtime/Trigger.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,12 +19,14 @@ class VarekTableTest : public ConditionsFixture
 {
 };
 
-// The names whose records the set makes but whose tests are not built yet.
-const std::pair<const char*, const char*> RECORDS_WITHOUT_TEST[] = {
+// The set's GUI, input, message, command and multiplayer names with their categories.
+const std::pair<const char*, const char*> INTERACTION_CONDITIONS[] = {
     {"GetLanguage", "GUI"},
     {"IsDocumentVisible", "GUI"},
     {"IsPluginLoaded", "GUI"},
     {"PlayerHasName", "GUI"},
+    {"IsHotkeyPressed", "InputEvents"},
+    {"OnHotkeyPressed", "InputEvents"},
     {"MouseWheelIsMoving", "InputEvents"},
     {"UnitSelectionChanged", "MessageListener"},
     {"UnitSpawned", "MessageListener"},
@@ -35,38 +38,17 @@ const std::pair<const char*, const char*> RECORDS_WITHOUT_TEST[] = {
     {"StringVarMatchsString", "StringVar"},
 };
 
-TEST_F(VarekTableTest, ConditionsWithoutATestYetAreDocumentedButNotOfferedToScripts)
+TEST_F(VarekTableTest, TheInteractionConditionsAreOfferedToScripts)
 {
-    // A record no set answers would count as holding, so scripts cannot use them yet.
-    for (const auto& [name, category] : RECORDS_WITHOUT_TEST)
+    for (const auto& [name, category] : INTERACTION_CONDITIONS)
     {
-        EXPECT_EQ(script::ScenarioConditions_Varek::CreateCondition({name}), nullptr) << name;
-    }
-    EXPECT_TRUE(logTexts().empty());
-
-    script::documentationMode = true;
-    for (const auto& [name, category] : RECORDS_WITHOUT_TEST)
-    {
-        script::documentationDictionary.emplace_back().name = name;
-        const auto record = create({name});
+        const std::unique_ptr<script::Condition> record(
+            script::ScenarioConditions_Varek::CreateCondition({name}));
         ASSERT_NE(record, nullptr) << name;
         EXPECT_EQ(record->name, name);
         EXPECT_EQ(record->category, category) << name;
-        EXPECT_EQ(check(*record), 2u) << name;
     }
-    script::documentationMode = false;
-    script::documentationDictionary.clear();
-}
-
-TEST_F(VarekTableTest, TheHotkeyConditionsAreNotOfferedWithoutAKeyboard)
-{
-    for (const char* name : {"IsHotkeyPressed", "OnHotkeyPressed"})
-    {
-        EXPECT_EQ(create({name, "B"}), nullptr);
-        EXPECT_EQ(script::ScenarioConditions_Varek::CreateCondition({name}), nullptr);
-    }
-    EXPECT_EQ(logTexts(), (std::vector<std::string>{"[MS] Error: Condition IsHotkeyPressed was not found",
-                                                    "[MS] Error: Condition OnHotkeyPressed was not found"}));
+    EXPECT_TRUE(logTexts().empty());
 }
 
 TEST_F(VarekTableTest, ForeignAndMisspelledNamesAreNotTheSets)

@@ -269,7 +269,10 @@ TEST_F(GuiEffectsTest, TheRegistryDestroysItsDocumentsInLoadOrder)
     delete script::gGuiInstanceRegistry;
     script::gGuiInstanceRegistry = nullptr;
     EXPECT_EQ(infoLines(), (std::vector<std::string>{"Destroymenu", "Destroyhud", "destroy tracker"}));
-    EXPECT_TRUE(em5::ZavudavorEda::getInstance()->getGuiContext().getDocuments().size() == 1u);
+    const qsf::GuiContext& context = em5::ZavudavorEda::getInstance()->getGuiContext();
+    EXPECT_EQ(context.findDocument("menu.rml"), nullptr);
+    EXPECT_EQ(context.findDocument("audiotracker.rml"), nullptr);
+    EXPECT_NE(context.findDocument("basic_mapscript_gui.rml"), nullptr);
 }
 
 TEST_F(GuiEffectsTest, BuildStringJoinsVariablesAndTexts)
@@ -340,8 +343,12 @@ TEST_F(GuiEffectsTest, MenuAndCursorDefaultToHiding)
     run({"ShowMainMenuGui", "true"});
     run({"ShowMainMenuGui"});
     EXPECT_FALSE(em5::ZavudavorEda::getInstance()->isMouseCursorShown());
-    EXPECT_EQ(shownLines(), (std::vector<std::string>{"[GUI] mouse cursor: hidden", "[GUI] main menu: loaded",
-                                                      "[GUI] main menu: hidden"}));
+    EXPECT_EQ(shownLines(),
+              (std::vector<std::string>{"[GUI] mouse cursor: hidden", "[GUI] main menu: loaded",
+                                        "[GUI] main_menu.rml: shown",
+                                        "[GUI] main_menu.rml#caption: shown \"Main menu\"",
+                                        "[GUI] main_menu.rml#button_ok: shown \"OK\"",
+                                        "[GUI] main_menu.rml: hidden", "[GUI] main menu: hidden"}));
 }
 
 } // namespace

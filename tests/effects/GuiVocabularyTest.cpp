@@ -4,7 +4,6 @@
 #include "scenario/effect/gui/ScenarioEffects_Gui.h"
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -47,17 +46,6 @@ const std::vector<Vocabulary> NAMES = {
     {"CreateAudioTracker", "GUI", "s:CreateTracker(or destroy[false])=true"},
 };
 
-// The effects on host windows come with the GUI event listener.
-const std::set<std::string> NOT_RUN = {"AddEventListerToExistingGuiElements",
-                                       "SetAttributeFromExistingGUI",
-                                       "SetInnerRMLFromExistingGUI",
-                                       "WriteRMLDocument",
-                                       "WriteRMLClientWidthIntoVariable",
-                                       "SimulateClickAtGUIButton",
-                                       "ProcessGUIEvent",
-                                       "CheckGUIAddress",
-                                       "ReloadGui"};
-
 TEST_F(GuiVocabularyTest, EveryNameIsDocumentedWithItsParametersInOrder)
 {
     const auto& entries = Set::table().getEntries();
@@ -66,7 +54,7 @@ TEST_F(GuiVocabularyTest, EveryNameIsDocumentedWithItsParametersInOrder)
     {
         const Vocabulary& effect = NAMES[index];
         EXPECT_EQ(entries[index].name, effect.name);
-        EXPECT_EQ(entries[index].run == nullptr, NOT_RUN.count(effect.name) == 1) << effect.name;
+        EXPECT_NE(entries[index].run, nullptr) << effect.name;
         script::Effect* record = nullptr;
         const script::DictionaryEntry entry = effects_testing::document<Set>(effect.name, record);
         ASSERT_NE(record, nullptr) << effect.name;

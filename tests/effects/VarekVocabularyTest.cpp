@@ -193,7 +193,10 @@ const std::set<std::string> BUILT = {
     // Vehicles, persons, rendering and others
     "FlagPersonAsDrunk", "ForceHelicopterFlying", "PlayAnimationOnClient", "SuppressCloudSync",
     "SetRenderQueueId", "SetTextureUVPosition", "DoSthCool", "CreateSecondViewport", "OpenUrl",
-    "SetSirenState", "OpenDoor", "SendCarTowed", "EnableFirefighterChangeSuit"};
+    "SetSirenState", "OpenDoor", "SendCarTowed", "EnableFirefighterChangeSuit",
+    // Projects, language and game settings
+    "MountProject", "UnmountAsset", "SetLanguage", "UnlockAchievements", "SetMusicLevel", "SetSimulatingMode",
+    "ActivateLayer"};
 
 script::DictionaryEntry document(const std::string& name, script::Effect*& record)
 {

@@ -24,7 +24,7 @@ const std::string FIRE_STATION = "$ Fire station\n"
                                  "{\n"
                                  "\tInitConditions(3);\n"
                                  "\t\tCondA(1);\n"
-                                 "\t\t!IsDayTime();\n"
+                                 "\t\t!CondC();\n"
                                  "\tInitEffects();\n"
                                  "\t\tEffA(\"hello, world\", svar(count));\n"
                                  "\t\tIf();\n"
@@ -55,7 +55,7 @@ const std::string FIRE_STATION = "$ Fire station\n"
 const std::string FIRE_STATION_PARSED =
     "trigger [Fire 1] global [Mod/fire.txt/Fire 1] active 1 looped 0 mode 1 required 2\n"
     "  condition CondA [CondA][1]\n"
-    "  condition IsDayTime negated [IsDayTime]\n"
+    "  condition CondC negated [CondC]\n"
     "  effect EffA [EffA][hello, world][svar(count]\n"
     "  effect UseConditionalBlock trigger 0 block 0\n"
     "  effect EffC [EffC]\n"
@@ -199,7 +199,7 @@ TEST_F(LoadScriptTest, NegationAppliesToConditionsOnly)
 {
     const auto script = parseText("InitNewTrigger();\n"
                                   "!CondA();\n"
-                                  "!!IsDayTime();\n"
+                                  "!!CondC();\n"
                                   "!InitEffects();\n"
                                   "!EffA(x);\n");
     EXPECT_EQ(describe(*script),
@@ -207,7 +207,7 @@ TEST_F(LoadScriptTest, NegationAppliesToConditionsOnly)
               "mode 0 required 1\n"
               "  condition CondA negated [CondA]\n"
               "  effect EffA [EffA][x]\n");
-    EXPECT_EQ(logTexts(), std::vector<std::string>{"[MS] Error: Condition !IsDayTime was not found"});
+    EXPECT_EQ(logTexts(), std::vector<std::string>{"[MS] Error: Condition !CondC was not found"});
 }
 
 TEST_F(LoadScriptTest, BlockWordsOutsideABlockAreUnknownNames)

@@ -89,7 +89,7 @@ void describeEffect(std::ostringstream& out, const char* indent, const script::E
 
 script::Condition* TestConditionSet::CreateCondition(const std::vector<std::string>& tokens)
 {
-    if (!isOneOf(tokens[0], {"CondA", "CondB", "IsDayTime"}))
+    if (!isOneOf(tokens[0], {"CondA", "CondB", "CondC"}))
     {
         return nullptr;
     }

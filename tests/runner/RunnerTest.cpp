@@ -109,6 +109,18 @@ protected:
         std::ofstream(mod / "x64" / "vellumrun" / "scripts" / "s.txt") << script;
         return mod;
     }
+
+    // One of the demo's scripts as the GAME_STARTUP script of the test's mod, played with the
+    // demo's input file.
+    RunResult playDemoScriptWithDemoInput(const std::string& scriptFile)
+    {
+        std::ifstream demo(DEMO_MODS + "/demo/x64/vellumrun/scripts/" + scriptFile);
+        std::ostringstream script;
+        script << demo.rdbuf();
+        writeGameMod(script.str());
+        return runHost(playArguments((temporaryFolder() / "mods").string()) + " --seconds 4 --input " +
+                       DEMO_MODS + "/demo/input/harbour.txt");
+    }
 };
 
 // Every entry of the demo's MapScript.json names its script with one "Path".
@@ -170,7 +182,7 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
                    "[CAMERA] camera entity 100 at 40 20 60, turned 90 -40 0\n", "[HINT] Lift-off!\n",
                    "[ENTITY] 12 hidden\n[ENTITY] 10 shown\n[HINT] Back on the ground floor.\n",
                    // Spawned, named, listed, moved, turned and linked on the way.
-                   "[MAP] 23 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
+                   "[MAP] 28 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
                    "[MAP] 2 \"\" at (30 0 -12) turned (180 0 0)\n"
                    "[MAP] 10 \"\" at (30 0 -12) turned (0 0 0)\n"
                    "[MAP] 11 \"\" at (30 4 -12) turned (0 0 0) hidden\n"
@@ -188,6 +200,12 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
                    "[MAP] 106 \"\" at (24 0 10) turned (0 0 0)\n"
                    "[MAP] 120 \"fishing boat\" at (40 0 30) turned (0 0 0)\n"
                    "[MAP] 121 \"fisherman\" at (38 0 28) turned (0 0 0)\n"
+                   // The dock worker ran to the pier; the buoy faded out.
+                   "[MAP] 150 \"\" at (-15 0 25) turned (0 0 0)\n"
+                   "[MAP] 151 \"\" at (20 0 40) turned (0 0 0) hidden\n"
+                   "[MAP] 152 \"\" at (5 0 25) turned (90 0 0)\n"
+                   "[MAP] 210 \"Harbour lamp\" at (6 0 -10) turned (0 0 0)\n"
+                   "[MAP] 170 \"\" at (36 0 -20) turned (90 0 0)\n"
                    "[MAP] 3 \"Near crate\" at (4 0 -3) turned (90 0 0) parent 1\n"
                    "[MAP] 4 \"Loose crate\" at (0 0 -3) turned (90 0 0)\n"
                    "[MAP] 5 \"Crate\" at (2 0 -3) turned (90 0 0)\n"
@@ -249,6 +267,26 @@ TEST_F(RunnerPlayTest, PlaysTheDemosUnitSceneOneActionAfterTheOther)
                                   "[ACTION] finish script::PlayLocalSoundWithCustomVolume on entity 20\n",
                                   // The medic stands at the ambulance, facing the pier.
                                   "[MAP] 20 \"\" at (0 0 20) turned (90 0 0)\n"});
+}
+
+TEST_F(RunnerPlayTest, PlaysTheDemosHarbourUnitsWithLightsOverlaysAnimationAndFade)
+{
+    const RunResult result = runHost(playArguments(DEMO_MODS) + " --map demo/map/harbour --seconds 4");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    expectInOrder(result.output,
+                  {"[LIGHT] blue lights on on entity 150\n", "[LIGHT] blinker left on entity 150\n",
+                   "[SUPERVISOR] supervisor/harbour_shift\n", "[GUI] mouse cursor: icon hand\n",
+                   "[OVERLAY] show icon 25 on entity 152\n", "[OVERLAY] show bar 1 on entity 152\n",
+                   "[FADE] entity 151: fade out over 1.5 s\n",
+                   "[SOUND] play audio/horn.ogg on entity 150 at volume 1\n",
+                   "[ANIMATION] play em5/skeleton/default/male_cheer on entity 152\n",
+                   "[ANIMATION] end em5/skeleton/default/male_cheer on entity 152\n",
+                   "[ACTION] start em5::MoveAction on entity 152\n",
+                   "[FADE] entity 151: faded out\n[ENTITY] 151 hidden\n",
+                   "[ACTION] finish em5::MoveAction on entity 152\n",
+                   "[OVERLAY] hide icon 25 on entity 152\n", "[OVERLAY] hide bar 1 on entity 152\n",
+                   "[LIGHT] blinker off on entity 150\n", "[HINT] The dock worker stands at 5 0 25\n",
+                   "[GUI] mouse cursor: default\n"});
 }
 
 TEST_F(RunnerPlayTest, PrintsTheMapStateInCreationOrderWhenPlayEndsUnlessSwitchedOff)
@@ -322,6 +360,13 @@ TEST_F(RunnerPlayTest, StartsTheEditorScriptsOfTheOpenMapInTheEditor)
     EXPECT_NE(result.output.find("[INFO] Editor Mode started\n"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("Local Name: \"EditorHello\""), std::string::npos) << result.output;
     EXPECT_EQ(result.output.find("Welcome"), std::string::npos) << result.output;
+    // Its crates are made as editor operations in the base layer.
+    EXPECT_NE(result.output.find("[EDITOR] entity 3 created from demo/prefab/crate in layer BaseLayer\n"),
+              std::string::npos)
+        << result.output;
+    EXPECT_NE(result.output.find("[EDITOR] entity 4 qsf::MetadataComponent: every property overridden\n"),
+              std::string::npos)
+        << result.output;
 
     // Without the map open, its editor script does not start.
     const RunResult withoutMap = runHost(playArguments(DEMO_MODS) + " --mode editor");
@@ -436,19 +481,29 @@ TEST(Runner, RefusesBadInputWithExitCodeTwo)
     }
 }
 
+// The demo's windows: the input selects the pilot boat, clicks its first command and the
+// menu bar's button, to which the harbour's window script attached a trigger.
+TEST_F(RunnerPlayTest, PlaysTheHarbourWindowsWithTheDemosInputFile)
+{
+    std::filesystem::create_directory_symlink(std::filesystem::absolute(DEMO_MODS),
+                                              temporaryFolder() / "mods");
+    const RunResult result =
+        runHost(playArguments(DEMO_MODS) + " --map demo/map/harbour --seconds 4 --input " + DEMO_MODS +
+                "/demo/input/harbour.txt");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    expectInOrder(result.output,
+                  {"[GUI] menu_bar.rml#content: text \"Harbour: all quiet\"\n", "[INPUT] select 170\n",
+                   "[GUI] cmd_gui.rml: shown\n", "[INFO] Update Buttons\n", "[INPUT] click cmd_gui.rml#1\n",
+                   "[INFO] Moor\n", "[INPUT] click menu_bar.rml#button_ok\n",
+                   "[INFO] Button was pressed: button_ok\n",
+                   "[GUI] menu_bar.rml#content: text \"Harbour: the master is on his way\"\n",
+                   "[HINT] The harbour master is on his way.\n"});
+}
+
 // The demo's GUI script as the one script of a game, played with the demo's input file.
 TEST_F(RunnerPlayTest, PlaysTheHarbourDialogueWithTheDemosInputFile)
 {
-    const std::filesystem::path mods = temporaryFolder() / "mods";
-    const std::filesystem::path scripts = mods / "gui" / "x64" / "vellumrun" / "scripts";
-    std::filesystem::create_directories(scripts);
-    std::filesystem::copy_file(DEMO_MODS + "/demo/x64/vellumrun/scripts/harbour_gui.txt",
-                               scripts / "gui.txt");
-    std::ofstream(scripts.parent_path() / "MapScript.json")
-        << R"({"MapScripts": {"Gui": {"Path": "scripts/gui.txt", "Mode": "GAME_STARTUP", "Maps": ["All"]}}})";
-
-    const RunResult result = runHost(playArguments(mods.string()) + " --seconds 4 --input " + DEMO_MODS +
-                                     "/demo/input/harbour.txt");
+    const RunResult result = playDemoScriptWithDemoInput("harbour_gui.txt");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_TRUE(containsInOrder(
         result.output,
@@ -466,6 +521,40 @@ TEST_F(RunnerPlayTest, PlaysTheHarbourDialogueWithTheDemosInputFile)
     EXPECT_EQ(result.output.find("on board"), std::string::npos);
 }
 
+TEST_F(RunnerPlayTest, TheDemosGamepadSoundsTheHornAndSwitchesTheHarbourLights)
+{
+    const RunResult result =
+        runHost(playArguments(DEMO_MODS) + " --map demo/map/harbour --seconds 5 --input " + DEMO_MODS +
+                "/demo/input/harbour.txt");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_TRUE(containsInOrder(result.output,
+                                {"[INPUT] gamepad attached: Wireless Gamepad with 16 buttons and 6 axes\n",
+                                 "[INPUT] gamepad button 1 down\n", "[HINT] The harbour horn sounds.\n",
+                                 "[INPUT] gamepad button 1 up\n", "[INPUT] gamepad hat South\n",
+                                 "[LAYER] Harbour lights: deactivated\n", "[ENTITY] 210 hidden\n",
+                                 "[INPUT] gamepad hat North\n", "[LAYER] Harbour lights: activated\n",
+                                 "[ENTITY] 210 shown\n", "[INPUT] gamepad hat None\n"}))
+        << result.output;
+    EXPECT_EQ(result.output.find("horn sounds.\n[HINT] The harbour horn"), std::string::npos)
+        << result.output;
+}
+
+// The demo's key script as the one script of a game: the input file's key press sounds
+// the horn once, its wheel turn the crane.
+TEST_F(RunnerPlayTest, PlaysTheHarbourKeysWithTheDemosInputFile)
+{
+    const RunResult result = playDemoScriptWithDemoInput("harbour_keys.txt");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_TRUE(containsInOrder(result.output, {"[INPUT] key H down\n", "[HINT] The harbour horn sounds.\n",
+                                                "[INPUT] key H up\n", "[INPUT] mouse wheel -120\n",
+                                                "[HINT] The crane turns.\n"}))
+        << result.output;
+    const std::size_t horn = result.output.find("[HINT] The harbour horn sounds.\n");
+    EXPECT_EQ(result.output.find("[HINT] The harbour horn sounds.\n", horn + 1), std::string::npos);
+    const std::size_t crane = result.output.find("[HINT] The crane turns.\n");
+    EXPECT_EQ(result.output.find("[HINT] The crane turns.\n", crane + 1), std::string::npos);
+}
+
 TEST_F(RunnerPlayTest, RefusesAnInputFileItCannotRead)
 {
     struct Case
@@ -478,7 +567,16 @@ TEST_F(RunnerPlayTest, RefusesAnInputFileItCannotRead)
         {"1 click menu.rml\n", "line 1: click needs a document and an element id"},
         {"1 key B pressed\n", "line 1: key needs a key name and down or up"},
         {"1 mouse left 2\n", "line 1: mouse needs two numbers"},
-        {"1 wheel 3\n", "line 1: unknown event wheel (click, key or mouse)"},
+        {"1 gamepad button 0 down\n", "line 1: gamepad button needs a button number and down or up"},
+        {"1 gamepad hat north\n", "line 1: gamepad hat needs North, Northeast, East, Southeast, South, "
+                                  "Southwest, West, Northwest or None"},
+        {"1 gamepad axis 1 2\n", "line 1: gamepad axis needs an axis number and a value from -1 to 1"},
+        {"1 gamepad wheel\n", "line 1: gamepad needs button, hat or axis"},
+        {"1 select 12 crate\n", "line 1: select needs entity ids"},
+        {"1 button Left click\n", "line 1: button needs a mouse button name and down or up"},
+        {"1 wheel up\n", "line 1: wheel needs a number"},
+        {"1 scroll 3\n",
+         "line 1: unknown event scroll (click, key, mouse, button, wheel, gamepad or select)"},
     };
     for (const Case& testCase : cases)
     {
@@ -495,13 +593,17 @@ TEST_F(RunnerPlayTest, IgnoresClicksOnWhatThePlayerCannotSee)
     const std::filesystem::path input = temporaryFolder() / "input.txt";
     std::ofstream(input)
         << "0.1 click basic_mapscript_gui.rml id1\n0.1 click menu.rml start\n"
-           "0.1 click basic_mapscript_gui.rml nothing\n0.2 key Escape down\n0.2 key Nope up\n";
+           "0.1 click basic_mapscript_gui.rml nothing\n0.2 key Escape down\n0.2 key Nope up\n"
+           "0.3 button Right down\n0.3 button Thumb up\n0.3 wheel -120\n0.3 wheel 40\n";
     const RunResult result = runHost(playArguments(DEMO_MODS) + " --seconds 0.5 --input " + input.string());
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    for (const char* line : {"[INPUT] click basic_mapscript_gui.rml#id1: not visible, ignored\n",
-                             "[INPUT] click menu.rml#start: no such document, ignored\n",
-                             "[INPUT] click basic_mapscript_gui.rml#nothing: no such element, ignored\n",
-                             "[INPUT] key Escape down\n", "[INPUT] key Nope: no such key, ignored\n"})
+    for (const char* line :
+         {"[INPUT] click basic_mapscript_gui.rml#id1: not visible, ignored\n",
+          "[INPUT] click menu.rml#start: no such document, ignored\n",
+          "[INPUT] click basic_mapscript_gui.rml#nothing: no such element, ignored\n",
+          "[INPUT] key Escape down\n", "[INPUT] key Nope: no such key, ignored\n",
+          "[INPUT] mouse button Right down\n", "[INPUT] mouse button Thumb: no such button, ignored\n",
+          "[INPUT] mouse wheel -120\n[INPUT] mouse wheel 40\n"})
     {
         EXPECT_NE(result.output.find(line), std::string::npos) << line << "\nin:\n" << result.output;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/selection/LayerSelectionManager.h"
 #include "qsf/selection/SelectionManagerTemplate.h"
 
 #include <cstdint>
@@ -12,14 +13,16 @@ class EntitySelectionManager : public SelectionManagerTemplate<std::uint64_t>
 {
 };
 
-// The editor's selections; entities are the only kind the plug-ins read.
+// The editor's selections that the plug-ins read: entities and the layer.
 class SelectionSystem
 {
 public:
     EntitySelectionManager& getEntitySelectionManager() { return mEntitySelectionManager; }
+    LayerSelectionManager& getLayerSelectionManager() { return mLayerSelectionManager; }
 
 private:
     EntitySelectionManager mEntitySelectionManager;
+    LayerSelectionManager mLayerSelectionManager;
 };
 
 } // namespace qsf::editor

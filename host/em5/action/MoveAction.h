@@ -18,6 +18,7 @@ namespace em5
 
 // Walks the entity to its goal at the stand-in walking speed (qsf::motion::WALK_SPEED),
 // so it arrives after distance / speed seconds; done at once without a goal or target.
+// At a single point it then faces the point's orientation, when the point has one.
 class MoveAction : public qsf::Action
 {
 public:

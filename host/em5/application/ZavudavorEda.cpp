@@ -11,4 +11,13 @@ void ZavudavorEda::showMouseCursor(bool show)
     host::show("GUI", show ? "mouse cursor: shown" : "mouse cursor: hidden");
 }
 
+void ZavudavorEda::setMouseCursor(const std::string& name)
+{
+    if (name != mMouseCursor)
+    {
+        mMouseCursor = name;
+        host::show("GUI", name.empty() ? "mouse cursor: default" : "mouse cursor: icon " + name);
+    }
+}
+
 } // namespace em5

@@ -29,7 +29,7 @@ public:
         qsf::Time time;
     };
 
-    ZavudavorEda() : mIngameHud(std::make_unique<IngameHud>()) {}
+    ZavudavorEda() : mIngameHud(std::make_unique<IngameHud>(mGuiContext)) {}
 
     // Null without an in-game HUD.
     IngameHud* getIngameHud() { return mIngameHud.get(); }
@@ -40,6 +40,8 @@ public:
     // The GUI's view of the mouse over the render window and its documents.
     qsf::GuiContext& getGuiContext() { return mGuiContext; }
     MainMenuManager* getMainMenuManager() { return &mMainMenuManager; }
+    // Hidden while a game runs.
+    qsf::GuiDocument* getLoadingScreen() { return &mLoadingScreen; }
 
     // The in-game HUD's windows, shown or hidden; nothing without a HUD.
     void showIngameHud();
@@ -50,8 +52,10 @@ public:
     // Hints the game showed, in order.
     std::vector<ShownHint>& getShownHints() { return mShownHints; }
 
-    // The name of the cursor icon; empty for the default cursor.
-    void setMouseCursor(const std::string& name) { mMouseCursor = name; }
+    // The name of the cursor icon; empty for the default cursor. A change is shown as
+    // "[GUI] mouse cursor: icon <name>" (or "default").
+    void setMouseCursor(const std::string& name);
+    void resetMouseCursor() { setMouseCursor(""); }
     const std::string& getMouseCursor() const { return mMouseCursor; }
 
 private:
@@ -60,7 +64,8 @@ private:
     AccountManager mAccountManager;
     qsf::GuiContext mGuiContext{mRenderWindow};
     std::unique_ptr<IngameHud> mIngameHud;
-    MainMenuManager mMainMenuManager;
+    MainMenuManager mMainMenuManager{mGuiContext};
+    HostWindow mLoadingScreen{mGuiContext, "em5/gui/loading_screen.rml", false};
     bool mMouseCursorShown = true;
     std::vector<ShownHint> mShownHints;
     std::string mMouseCursor;
@@ -74,7 +79,7 @@ inline void ZavudavorEda::setIngameHudPresent(bool present)
     }
     else if (mIngameHud == nullptr)
     {
-        mIngameHud = std::make_unique<IngameHud>();
+        mIngameHud = std::make_unique<IngameHud>(mGuiContext);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,14 @@ namespace em5
 class CommandContext
 {
 public:
+    // Why the game asks whether a command fits.
+    enum EvaluationReason : std::uint32_t
+    {
+        REASON_EXECUTE = 0,
+        REASON_MOUSE_CURSOR = 1,
+        REASON_HIGHLIGHT_TARGET = 2
+    };
+
     // The first caller; null without one.
     qsf::Entity* mCaller = nullptr;
     std::vector<qsf::Entity*> mCallers;
@@ -22,6 +31,7 @@ public:
     // Whether the player gave the command; a script's command is neither this nor an automatism.
     bool mPlayerCommand = false;
     bool mIsAutomatism = false;
+    EvaluationReason mEvaluationReason = REASON_EXECUTE;
 };
 
 } // namespace em5

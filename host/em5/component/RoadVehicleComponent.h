@@ -5,19 +5,49 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace em5
 {
 
-// A vehicle on roads; the stand-in keeps the names of the equipment it carries.
+// A vehicle on roads; the stand-in keeps the names of the equipment it carries, the
+// state of its lights and the entities of its lights. A light that changes is shown as
+// a "[LIGHT]" line.
 class RoadVehicleComponent : public qsf::Component
 {
 public:
     static constexpr std::uint32_t COMPONENT_ID = qsf::StringHash("em5::RoadVehicleComponent");
 
+    enum BlinkerState : std::uint32_t
+    {
+        BLINKER_OFF = 0,
+        BLINKER_LEFT = 1,
+        BLINKER_RIGHT = 2,
+        BLINKER_BOTH = 3
+    };
+
     using qsf::Component::Component;
+
+    // The second argument (telling the other peers) has nothing to tell here.
+    void setBlueLightState(bool on, bool synchronize = true);
+    void setHeadLightState(bool on, bool synchronize = true);
+    void setBrakeLightState(bool on, bool synchronize = true);
+    void setBlinkerState(std::uint32_t state, bool synchronize = true);
+    bool getBlueLightState() const { return mBlueLight; }
+    bool getHeadLightState() const { return mHeadLight; }
+    bool getBrakeLightState() const { return mBrakeLight; }
+    std::uint32_t getBlinkerState() const { return mBlinker; }
+
+    // The entities of the vehicle's lights at a qsf::game::LightControllerComponent::LightPosition,
+    // appended to `ids`.
+    void getVehicleLightIdsByType(std::uint32_t lightPosition, std::vector<std::uint64_t>& ids) const;
+    void setVehicleLightIds(std::uint32_t lightPosition, std::vector<std::uint64_t> ids)
+    {
+        mLightIds[lightPosition] = std::move(ids);
+    }
 
     void setEquipmentNames(const std::vector<std::string>& names) { mEquipmentNames = names; }
     bool carriesEquipment(const std::string& name) const
@@ -28,7 +58,14 @@ public:
     CAMP_RTTI()
 
 private:
+    void switchLight(bool& light, bool on, const char* name);
+
     std::vector<std::string> mEquipmentNames;
+    bool mBlueLight = false;
+    bool mHeadLight = false;
+    bool mBrakeLight = false;
+    std::uint32_t mBlinker = BLINKER_OFF;
+    std::map<std::uint32_t, std::vector<std::uint64_t>> mLightIds;
 };
 
 // A helicopter; a test says whether it flies.

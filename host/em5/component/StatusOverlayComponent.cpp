@@ -9,9 +9,10 @@ namespace em5
 
 namespace
 {
-void showBar(const char* what, const qsf::Entity& entity, StatusOverlayComponent::BarType barType)
+// what: "show bar", "hide icon", ...
+void showChange(const char* what, const qsf::Entity& entity, std::uint32_t number)
 {
-    host::show("OVERLAY", std::string(what) + " bar " + std::to_string(barType) + " on entity " +
+    host::show("OVERLAY", std::string(what) + " " + std::to_string(number) + " on entity " +
                               std::to_string(entity.getId()));
 }
 } // namespace
@@ -21,7 +22,7 @@ void StatusOverlayComponent::showBarOverlay(qsf::Entity& entity, BarType barType
     auto& bars = entity.getOrCreateComponent<StatusOverlayComponent>()->mBars;
     if (bars.count(barType) == 0)
     {
-        showBar("show", entity, barType);
+        showChange("show bar", entity, barType);
     }
     bars[barType] = value;
 }
@@ -30,7 +31,17 @@ void StatusOverlayComponent::hideBarOverlay(qsf::Entity& entity, BarType barType
 {
     if (entity.getOrCreateComponent<StatusOverlayComponent>()->mBars.erase(barType) != 0)
     {
-        showBar("hide", entity, barType);
+        showChange("hide bar", entity, barType);
+    }
+}
+
+void StatusOverlayComponent::showIcon(qsf::Entity& entity, StatusIconType icon, bool show)
+{
+    auto& icons = entity.getOrCreateComponent<StatusOverlayComponent>()->mIcons;
+    const bool changed = show ? icons.insert(icon).second : icons.erase(icon) != 0;
+    if (changed)
+    {
+        showChange(show ? "show icon" : "hide icon", entity, icon);
     }
 }
 

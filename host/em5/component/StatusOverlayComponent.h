@@ -7,12 +7,13 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace em5
 {
 
-// The overlay of bars and icons above an entity. So far the bars: a bar that appears or
-// goes is shown as an "[OVERLAY]" line; a shown bar's value changes silently.
+// The overlay of bars and icons above an entity. A bar or icon that appears or goes is
+// shown as an "[OVERLAY]" line; a shown bar's value changes silently.
 class StatusOverlayComponent : public qsf::Component
 {
 public:
@@ -73,6 +74,10 @@ public:
     static void showBarOverlay(qsf::Entity& entity, BarType barType, float value);
     static void hideBarOverlay(qsf::Entity& entity, BarType barType);
 
+    // On the entity's overlay, made when missing; shows or hides the icon.
+    static void showIcon(qsf::Entity& entity, StatusIconType icon, bool show);
+    bool isIconShown(StatusIconType icon) const { return mIcons.count(icon) != 0; }
+
     // The value of a shown bar; none while it is hidden.
     std::optional<float> getBarValue(BarType barType) const
     {
@@ -84,6 +89,7 @@ public:
 
 private:
     std::map<BarType, float> mBars;
+    std::set<StatusIconType> mIcons;
 };
 
 } // namespace em5

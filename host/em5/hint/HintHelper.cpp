@@ -21,10 +21,12 @@ EventHintParameters& HintHelper::getHintParameters() const
     return mEvent->getHintParameters();
 }
 
-void HintHelper::showSupervisorMessage(const std::string& text, bool flag) const
+void HintHelper::showSupervisorMessage(const std::string& messagePath, bool audioOnly)
 {
-    (void)flag;
-    host::show("SUPERVISOR", text);
+    if (ZavudavorEda::getInstance() != nullptr)
+    {
+        host::show("SUPERVISOR", messagePath + (audioOnly ? " (audio only)" : ""));
+    }
 }
 
 } // namespace em5

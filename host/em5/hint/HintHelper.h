@@ -24,8 +24,9 @@ public:
     // The game picks one of the texts that a localisation id stands for; the stand-in has
     // no localisation, so the id is its own text.
     static std::string getRandomStringOfIdString(const std::string& idString) { return idString; }
-    // The supervisor speaks: "[SUPERVISOR] <text>".
-    void showSupervisorMessage(const std::string& text, bool flag) const;
+    // The supervisor's window with the message of that path, or only its voice; shown as a
+    // "[SUPERVISOR]" line by the game's GUI, and nowhere without one.
+    static void showSupervisorMessage(const std::string& messagePath, bool audioOnly);
 
 private:
     FreeplayEvent* mEvent = nullptr;

@@ -5,6 +5,7 @@
 #include "qsf/Qsf.h"
 #include "qsf/asset/AssetManager.h"
 #include "qsf/asset/PrefabManager.h"
+#include "qsf/asset/ProjectManager.h"
 #include "qsf/map/MapFile.h"
 
 #include "json/CheckedJson.h"
@@ -130,6 +131,22 @@ bool readPrefab(const fs::path& file, qsf::PrefabManager& prefabs, std::string& 
     return true;
 }
 
+// The mod's maps, with the next global asset ids, into the package.
+bool readMaps(const fs::path& modFolder, qsf::AssetPackage& package, std::uint64_t& globalAssetId,
+              std::string& error)
+{
+    for (const fs::path& mapFile : sortedEntries(modFolder / "maps", false, ".json"))
+    {
+        const auto localAssetName = qsf::mapfile::readLocalAssetName(mapFile, error);
+        if (!localAssetName)
+        {
+            return false;
+        }
+        package.addAsset(qsf::Asset(++globalAssetId, *localAssetName, mapFile.string()));
+    }
+    return true;
+}
+
 } // namespace
 
 bool mountModsFolder(const fs::path& modsFolder, std::string& error)
@@ -152,11 +169,15 @@ bool mountModsFolder(const fs::path& modsFolder, std::string& error)
     ModSystem& mods = gameModule->getModSystem();
     qsf::AssetManager& assets = host->getAssetManager();
     qsf::PrefabManager& prefabs = host->getPrefabManager();
+    qsf::ProjectManager& projects = host->getAssetSystem().getProjectManager();
     mods.removeAllMods();
     assets.clear();
     prefabs.clear();
+    projects.clear();
+    projects.addRegisteredProject(std::make_unique<qsf::Project>("em5", folder.string()));
     std::uint32_t modId = 0;
     std::uint64_t globalAssetId = 0;
+    std::vector<std::pair<fs::path, std::unique_ptr<qsf::Project>>> unmounted;
     for (const fs::path& modFolder : sortedEntries(folder, true, {}))
     {
         const std::string name = modFolder.filename().string();
@@ -165,19 +186,19 @@ bool mountModsFolder(const fs::path& modsFolder, std::string& error)
         {
             return false;
         }
+        auto project = std::make_unique<qsf::Project>(name, modFolder.string());
         if (!mod.isMounted())
         {
+            unmounted.emplace_back(modFolder, std::move(project));
             continue;
         }
-        for (const fs::path& mapFile : sortedEntries(modFolder / "maps", false, ".json"))
+        qsf::AssetPackage& package = project->addAssetPackage(name);
+        if (!readMaps(modFolder, package, globalAssetId, error))
         {
-            const auto localAssetName = qsf::mapfile::readLocalAssetName(mapFile, error);
-            if (!localAssetName)
-            {
-                return false;
-            }
-            assets.addAsset(++globalAssetId, *localAssetName, mapFile.string());
+            return false;
         }
+        package.mountQuietly();
+        projects.addRegisteredProject(std::move(project));
         for (const fs::path& prefabFile : sortedEntries(modFolder / "prefabs", false, ".json"))
         {
             if (!readPrefab(prefabFile, prefabs, error))
@@ -185,6 +206,16 @@ bool mountModsFolder(const fs::path& modsFolder, std::string& error)
                 return false;
             }
         }
+    }
+    // A mod that is not mounted is a project a script can mount; its maps come after
+    // those of the mounted mods.
+    for (auto& [modFolder, project] : unmounted)
+    {
+        if (!readMaps(modFolder, project->addAssetPackage(project->getName()), globalAssetId, error))
+        {
+            return false;
+        }
+        projects.addKnownProject(std::move(project));
     }
     return true;
 }

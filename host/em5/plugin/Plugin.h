@@ -4,6 +4,7 @@
 #include "em5/freeplay/FreeplaySystem.h"
 #include "em5/mod/ModSystem.h"
 #include "qsf/base/UniqueInstance.h"
+#include "qsf/game/AchievementSystem.h"
 
 namespace em5
 {
@@ -21,11 +22,13 @@ public:
     ModSystem& getModSystem() { return mModSystem; }
     FreeplaySystem& getFreeplaySystem() { return mFreeplaySystem; }
     GameDebugGroup& getGameDebugGroup() { return mGameDebugGroup; }
+    qsf::game::AchievementSystem& getAchievementSystem() { return mAchievementSystem; }
 
 private:
     ModSystem mModSystem;
     FreeplaySystem mFreeplaySystem;
     GameDebugGroup mGameDebugGroup;
+    qsf::game::AchievementSystem mAchievementSystem;
 };
 
 } // namespace em5

@@ -22,4 +22,18 @@ const Asset* AssetManager::getAssetByLocalAssetId(std::uint32_t localAssetId) co
     return found != mAssets.end() ? &*found : nullptr;
 }
 
+const Asset* AssetManager::getAssetByGlobalAssetId(std::uint64_t globalAssetId) const
+{
+    const auto found = std::find_if(mAssets.begin(), mAssets.end(),
+                                    [globalAssetId](const Asset& asset)
+                                    { return asset.getGlobalAssetId() == globalAssetId; });
+    return found != mAssets.end() ? &*found : nullptr;
+}
+
+bool AssetManager::removeAssetByGlobalAssetId(std::uint64_t globalAssetId)
+{
+    return std::erase_if(mAssets, [globalAssetId](const Asset& asset)
+                         { return asset.getGlobalAssetId() == globalAssetId; }) > 0;
+}
+
 } // namespace qsf

@@ -19,6 +19,10 @@ public:
                           const std::string& filePath);
     // Null when no asset has this local id.
     const Asset* getAssetByLocalAssetId(std::uint32_t localAssetId) const;
+    // Null when no asset has this global id.
+    const Asset* getAssetByGlobalAssetId(std::uint64_t globalAssetId) const;
+    // False when no asset has this global id.
+    bool removeAssetByGlobalAssetId(std::uint64_t globalAssetId);
     // In registration order.
     const std::vector<Asset>& getAssets() const { return mAssets; }
     void clear() { mAssets.clear(); }

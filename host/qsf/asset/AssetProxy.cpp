@@ -17,6 +17,14 @@ AssetProxy::AssetProxy(std::string localAssetName)
 
 AssetProxy::AssetProxy(std::uint32_t localAssetId) : mLocalAssetId(localAssetId), mNamesAsset(true) {}
 
+AssetProxy AssetProxy::byGlobalAssetId(std::uint64_t globalAssetId)
+{
+    AssetProxy proxy;
+    proxy.mGlobalAssetId = globalAssetId;
+    proxy.mNamesAsset = true;
+    return proxy;
+}
+
 const Asset* AssetProxy::getAsset() const
 {
     Qsf* host = Qsf::instance();
@@ -24,7 +32,20 @@ const Asset* AssetProxy::getAsset() const
     {
         return nullptr;
     }
+    if (mGlobalAssetId != Asset::UNINITIALIZED_GLOBAL_ASSET_ID)
+    {
+        return host->getAssetManager().getAssetByGlobalAssetId(mGlobalAssetId);
+    }
     return host->getAssetManager().getAssetByLocalAssetId(mLocalAssetId);
+}
+
+AssetPackage* AssetProxy::getAssetPackage() const
+{
+    const Asset* asset = getAsset();
+    Qsf* host = Qsf::instance();
+    return asset != nullptr && host != nullptr
+               ? host->getAssetSystem().getProjectManager().findAssetPackage(asset->getGlobalAssetId())
+               : nullptr;
 }
 
 } // namespace qsf

@@ -9,9 +9,12 @@ class AudioSettingsGroup
 public:
     float getMixerChannelSFXVolume() const { return mSfxVolume; }
     void setMixerChannelSFXVolume(float volume) { mSfxVolume = volume; }
+    float getMixerChannelMusicVolume() const { return mMusicVolume; }
+    void setMixerChannelMusicVolume(float volume) { mMusicVolume = volume; }
 
 private:
     float mSfxVolume = 1.0f;
+    float mMusicVolume = 1.0f;
 };
 
 } // namespace qsf

@@ -106,6 +106,7 @@ public:
 
     bool isHeld() const { return mEntry != nullptr && mEntry->registry != nullptr; }
     const typename Registry::Entry* get() const { return isHeld() ? mEntry.get() : nullptr; }
+    typename Registry::Entry* get() { return isHeld() ? mEntry.get() : nullptr; }
 
 private:
     typename Registry::EntryPtr mEntry;

@@ -15,6 +15,11 @@ const camp::Class& Component::getCampClass() const
     return camp::classByObject(*this);
 }
 
+std::string Component::describeForEditor() const
+{
+    return "entity " + std::to_string(getEntityId()) + " " + campClassName();
+}
+
 std::string Component::campClassName() const
 {
     try

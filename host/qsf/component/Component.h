@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qsf/map/Prototype.h"
+#include "qsf/reflection/InheritedObject.h"
 
 #include <camp/camptype.hpp>
 
@@ -15,11 +16,11 @@ class Class;
 namespace qsf
 {
 
-class Component
+class Component : public InheritedObject
 {
 public:
     explicit Component(Prototype* prototype) : mPrototype(prototype) {}
-    virtual ~Component() = default;
+    ~Component() override = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
@@ -45,7 +46,7 @@ public:
     }
 
     // The component's reflected class; throws camp::ClassNotFound for a class camp does not know.
-    const camp::Class& getCampClass() const;
+    const camp::Class& getCampClass() const override;
     // Its name, or the type id for a class camp does not know.
     std::string campClassName() const;
     // Sets reflected properties from a text of name="value" pairs separated by blanks
@@ -56,6 +57,7 @@ public:
 
 protected:
     virtual bool onStartup() { return true; }
+    std::string describeForEditor() const override;
     virtual void onShutdown() {}
 
 private:

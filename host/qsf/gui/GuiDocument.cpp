@@ -66,7 +66,8 @@ bool GuiDocument::loadByFilename(const std::string& fileName)
 
 void GuiDocument::unload()
 {
-    if (mContext != nullptr)
+    // Only a loaded document is in its context, which tells it when the context goes first.
+    if (mContext != nullptr && mDocument != nullptr)
     {
         mContext->removeDocument(*this);
     }

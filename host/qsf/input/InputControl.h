@@ -38,7 +38,6 @@ private:
     bool mPressed = false;
 };
 
-// A control with a value, such as the mouse wheel's movement in the current frame.
 class InputAxis : public InputControl
 {
 public:
@@ -51,7 +50,7 @@ private:
     float mValue = 0.0f;
 };
 
-// A device's buttons and axes, each in a fixed order; a control's position is its index.
+// A device's buttons and axes in a fixed order; a control's position is its index.
 class InputDevice
 {
 public:

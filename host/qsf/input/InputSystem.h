@@ -3,6 +3,7 @@
 #include "qsf/input/InputEvent.h"
 #include "qsf/input/KeyboardDevice.h"
 #include "qsf/input/MouseDevice.h"
+#include "qsf/input/OisManager.h"
 
 #include <memory>
 #include <string>
@@ -18,6 +19,12 @@ class InputSystem
 public:
     MouseDevice& getMouse() { return mMouse; }
     KeyboardDevice& getKeyboard() { return mKeyboard; }
+    OisManager& getOisManager() { return mOisManager; }
+    // The attached game controller's device; null while none is attached.
+    JoystickDevice* getJoystick() const
+    {
+        return mOisManager.getGamepad() != nullptr ? &mOisManager.getGamepad()->getDevice() : nullptr;
+    }
 
     // Takes the event over.
     void addEventToInputQueue(InputEvent* event) { mQueue.emplace_back(event); }
@@ -32,6 +39,7 @@ public:
 private:
     MouseDevice mMouse;
     KeyboardDevice mKeyboard;
+    OisManager mOisManager;
     std::vector<std::unique_ptr<InputEvent>> mQueue;
     std::vector<std::string> mProcessedKeyEvents;
 };

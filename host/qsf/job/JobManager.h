@@ -16,6 +16,10 @@ struct JobRegistration
 {
     std::uint32_t jobId;
     jobs::JobConfiguration configuration;
+    // Zero runs the callback on every tick; otherwise ticks add up their time until
+    // it is reached, and the callback runs on that tick.
+    Time timeBetweenCalls;
+    Time sinceLastCall;
 };
 
 // Runs the callbacks registered on a job id when the fixture or the runner ticks

@@ -14,7 +14,8 @@ bool JobProxy::registerAt(std::uint32_t jobId, const JobManager::Callback& callb
     {
         return false;
     }
-    mHandle.hold(qsf->getJobManager().getRegistry().add(JobRegistration{jobId, configuration}, callback));
+    mHandle.hold(qsf->getJobManager().getRegistry().add(JobRegistration{jobId, configuration, Time(), Time()},
+                                                        callback));
     return true;
 }
 
@@ -28,6 +29,20 @@ std::uint32_t JobProxy::getConfigurationValue() const
 {
     const auto* entry = mHandle.get();
     return entry != nullptr ? entry->key.configuration.getValue() : 0;
+}
+
+void JobProxy::changeTimeBetweenCalls(Time timeBetweenCalls)
+{
+    if (auto* entry = mHandle.get(); entry != nullptr)
+    {
+        entry->key.timeBetweenCalls = timeBetweenCalls;
+    }
+}
+
+Time JobProxy::getTimeBetweenCalls() const
+{
+    const auto* entry = mHandle.get();
+    return entry != nullptr ? entry->key.timeBetweenCalls : Time();
 }
 
 } // namespace qsf

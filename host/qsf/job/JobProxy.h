@@ -17,6 +17,9 @@ public:
     // Zero while not registered.
     std::uint32_t getJobId() const;
     std::uint32_t getConfigurationValue() const;
+    // The least time between two calls; nothing while not registered.
+    void changeTimeBetweenCalls(Time timeBetweenCalls);
+    Time getTimeBetweenCalls() const;
 
 private:
     detail::RegistrationHandle<JobManager::Registry> mHandle;

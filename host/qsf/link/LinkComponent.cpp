@@ -1,6 +1,7 @@
 #include "qsf/link/LinkComponent.h"
 
 #include "qsf/Qsf.h"
+#include "qsf/component/TransformComponent.h"
 
 #include <algorithm>
 
@@ -41,6 +42,32 @@ void LinkComponent::setParentId(std::uint64_t parentId)
     {
         newParent->mChildIds.push_back(ownId);
     }
+}
+
+void LinkComponent::setLocalPosition(const glm::vec3& position)
+{
+    mLocalPosition = position;
+    placeAtParent();
+}
+
+void LinkComponent::setLocalRotation(const glm::quat& rotation)
+{
+    mLocalRotation = rotation;
+    placeAtParent();
+}
+
+void LinkComponent::placeAtParent()
+{
+    Qsf* host = Qsf::instance();
+    const Entity* parent = host != nullptr ? host->getMainMap().getEntityById(mParentId) : nullptr;
+    const auto* parentTransform = parent != nullptr ? parent->getComponent<TransformComponent>() : nullptr;
+    if (parentTransform == nullptr)
+    {
+        return;
+    }
+    auto* transform = getPrototype()->getOrCreateComponent<TransformComponent>();
+    transform->setPosition(parentTransform->getPosition() + parentTransform->getRotation() * mLocalPosition);
+    transform->setRotation(parentTransform->getRotation() * mLocalRotation);
 }
 
 } // namespace qsf

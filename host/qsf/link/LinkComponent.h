@@ -4,6 +4,9 @@
 #include "qsf/component/Component.h"
 #include "qsf/map/Prototype.h"
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
 #include <cstdint>
 #include <vector>
 
@@ -31,12 +34,23 @@ public:
     std::uint8_t getParentLinkType() const { return mParentLinkType; }
     void setParentLinkType(std::uint8_t linkType) { mParentLinkType = linkType; }
 
+    // Where the entity sits relative to its parent. Setting either places the entity's
+    // transform there when the parent is on the main map and has a transform.
+    const glm::vec3& getLocalPosition() const { return mLocalPosition; }
+    void setLocalPosition(const glm::vec3& position);
+    const glm::quat& getLocalRotation() const { return mLocalRotation; }
+    void setLocalRotation(const glm::quat& rotation);
+
     // Ids of the direct children, in link order.
     const std::vector<std::uint64_t>& getChildLinks() const { return mChildIds; }
 
     CAMP_RTTI()
 
 private:
+    void placeAtParent();
+
+    glm::vec3 mLocalPosition{0.0f, 0.0f, 0.0f};
+    glm::quat mLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     std::uint64_t mParentId = Prototype::UNINITIALIZED_ID;
     std::uint8_t mParentLinkType = 0;
     std::vector<std::uint64_t> mChildIds;

@@ -25,6 +25,11 @@ public:
         mTranslations[{context, text}] = translated;
     }
 
+    // As the game's settings do: false, changing nothing, for a language the game does
+    // not ship ("en", "de", ...); the language already set is set again only when
+    // forced. A change is shown as a [SETTINGS] line.
+    bool setLanguage(const std::string& language, bool force);
+
 private:
     std::string mLanguage = "EN";
     std::map<std::pair<std::string, std::string>, std::string> mTranslations;

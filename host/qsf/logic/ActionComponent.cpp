@@ -89,6 +89,22 @@ Action& ActionComponent::insertAction(std::unique_ptr<Action> action, std::uint3
     return **actions.insert(where, std::move(action));
 }
 
+Action* ActionComponent::pushActionById(std::uint32_t actionId, std::uint32_t priority,
+                                        action::InsertionMode insertionMode)
+{
+    std::unique_ptr<Action> action = createActionById(actionId);
+    if (action == nullptr)
+    {
+        if (LogSystem* log = Qsf::instance() != nullptr ? Qsf::instance()->getLogSystem() : nullptr)
+        {
+            log->print(LOG_WARNING, "qsf::ActionComponent: no action is registered for the id " +
+                                        std::to_string(actionId));
+        }
+        return nullptr;
+    }
+    return &insertAction(std::move(action), priority, insertionMode);
+}
+
 void ActionComponent::clearPlan()
 {
     // Destructors may look at the plan, so it is empty before any of them runs.

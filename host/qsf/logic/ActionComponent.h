@@ -69,6 +69,10 @@ public:
     std::unique_ptr<Action> createActionById(std::uint32_t actionId) const;
     Action& insertAction(std::unique_ptr<Action> action, std::uint32_t priority,
                          action::InsertionMode insertionMode);
+    // A new action of a registered action id, inserted; null, with a warning in the log,
+    // for an id nobody registered.
+    Action* pushActionById(std::uint32_t actionId, std::uint32_t priority,
+                           action::InsertionMode insertionMode);
     Action& pushAction(std::unique_ptr<Action> action, std::uint32_t priority)
     {
         return insertAction(std::move(action), priority, action::APPEND_TO_BACK);

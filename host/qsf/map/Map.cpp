@@ -1,6 +1,9 @@
 #include "qsf/map/Map.h"
 
+#include "shown/ShownEvents.h"
+
 #include <algorithm>
+#include <string>
 
 namespace qsf
 {
@@ -12,6 +15,16 @@ Entity& Map::createEntity()
         ++mNextId;
     }
     return *createEntityWithId(mNextId++);
+}
+
+std::uint64_t Map::getNextUnusedId() const
+{
+    std::uint64_t id = mNextId;
+    while (mEntitiesById.count(id) != 0)
+    {
+        ++id;
+    }
+    return id;
 }
 
 Entity* Map::createEntityWithId(std::uint64_t id)
@@ -35,6 +48,10 @@ bool Map::destroyEntityById(std::uint64_t id)
     }
     const Entity* entity = found->second;
     mEntitiesById.erase(found);
+    if (Layer* layer = mLayerManager.findLayerOfEntity(id); layer != nullptr)
+    {
+        layer->removeEntityId(id);
+    }
     mEntities.erase(std::find_if(mEntities.begin(), mEntities.end(),
                                  [entity](const std::unique_ptr<Entity>& held)
                                  { return held.get() == entity; }));
@@ -45,6 +62,13 @@ void Map::clear()
 {
     mEntitiesById.clear();
     mEntities.clear();
+    mLayerManager.clear();
+}
+
+void Map::setSimulatingMode(bool simulating)
+{
+    mSimulating = simulating;
+    host::show("MAP", std::string("simulation: ") + (simulating ? "on" : "off"));
 }
 
 Entity* Map::getEntityById(std::uint64_t id) const

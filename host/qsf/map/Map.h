@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qsf/map/Entity.h"
+#include "qsf/map/LayerManager.h"
 #include "qsf/map/MapGeometry.h"
 
 #include <cstddef>
@@ -22,6 +23,8 @@ public:
 
     // A new entity with the next unused id (ids count from 1).
     Entity& createEntity();
+    // The id createEntity would give next.
+    std::uint64_t getNextUnusedId() const;
     // Null when the id is taken or is UNINITIALIZED_ID.
     Entity* createEntityWithId(std::uint64_t id);
     bool destroyEntityById(std::uint64_t id);
@@ -45,6 +48,12 @@ public:
     std::uint64_t getGlobalAssetId() const { return mGlobalAssetId; }
     void setGlobalAssetId(std::uint64_t globalAssetId) { mGlobalAssetId = globalAssetId; }
 
+    LayerManager& getLayerManager() { return mLayerManager; }
+
+    // Whether the map's simulation runs; a change is shown as a [MAP] line.
+    bool isSimulating() const { return mSimulating; }
+    void setSimulatingMode(bool simulating);
+
     MapGeometry& getGeometry() { return mGeometry; }
     const MapGeometry& getGeometry() const { return mGeometry; }
 
@@ -54,6 +63,8 @@ private:
     std::uint64_t mNextId = 1;
     std::uint64_t mGlobalAssetId = ~std::uint64_t(0);
     MapGeometry mGeometry;
+    LayerManager mLayerManager{*this};
+    bool mSimulating = true;
 };
 
 } // namespace qsf

@@ -12,6 +12,7 @@
 
 #include "json/CheckedJson.h"
 
+#include <boost/lexical_cast.hpp>
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 #include <camp/arrayproperty.hpp>
@@ -262,6 +263,29 @@ std::optional<std::string> readLocalAssetName(const std::filesystem::path& file,
     return name->data();
 }
 
+// "Layers": { "Night lights": [31, 32] }: named layers and the ids of their entities.
+bool loadLayers(const ptree& layers, Map& map, std::string& error)
+{
+    for (const auto& [name, ids] : layers)
+    {
+        Layer& layer = map.getLayerManager().getOrCreateLayer(name);
+        for (const auto& [key, id] : ids)
+        {
+            std::uint64_t entityId = 0;
+            if (!key.empty() || !id.empty() || !boost::conversion::try_lexical_convert(id.data(), entityId) ||
+                map.getEntityById(entityId) == nullptr ||
+                map.getLayerManager().findLayerOfEntity(entityId) != nullptr)
+            {
+                error =
+                    "layer \"" + name + "\" must list ids of entities of the map that are in no other layer";
+                return false;
+            }
+            layer.addEntityId(entityId);
+        }
+    }
+    return true;
+}
+
 bool load(const std::filesystem::path& file, Map& map, std::string& error)
 {
     map.clear();
@@ -291,6 +315,12 @@ bool load(const std::filesystem::path& file, Map& map, std::string& error)
             map.clear();
             return false;
         }
+    }
+    if (const ptree* layers = child(tree, "Layers"); layers != nullptr && !loadLayers(*layers, map, error))
+    {
+        error = "map " + file.string() + ", " + error;
+        map.clear();
+        return false;
     }
     // Once every entity exists, as a component's start-up may look at others.
     for (Entity* entity : map.getEntities())

@@ -7,7 +7,10 @@
 #include "em5/component/EboxComponent.h"
 #include "em5/component/EquipmentComponent.h"
 #include "em5/component/EventIdComponent.h"
+#include "em5/component/FadeEffectComponent.h"
 #include "em5/component/PersonComponent.h"
+#include "em5/component/RoadVehicleComponent.h"
+#include "em5/component/StatusOverlayComponent.h"
 #include "em5/component/TreeComponent.h"
 #include "em5/component/VehicleComponent.h"
 #include "em5/fire/FireComponent.h"
@@ -15,13 +18,16 @@
 #include "em5/freeplay/FreeplayEventFactory.h"
 #include "em5/health/HealthComponent.h"
 #include "qsf/audio/AudioComponent.h"
+#include "qsf/audio/DynamicMusicCompositorComponent.h"
 #include "qsf/component/Component.h"
 #include "qsf/component/GroundComponents.h"
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/component/MovableComponent.h"
 #include "qsf/component/TransformComponent.h"
+#include "qsf/compositing/MaterialLightAnimationComponent.h"
 #include "qsf/game/Command.h"
 #include "qsf/game/EventTagComponent.h"
+#include "qsf/game/LightControllerComponent.h"
 #include "qsf/game/TimeOfDayComponent.h"
 #include "qsf/game/link/BoneToBoneLinkComponent.h"
 #include "qsf/game/selection/SelectableComponent.h"
@@ -88,6 +94,7 @@ void declareHostCampClasses()
             .property("Name", &MetadataComponent::getName, &MetadataComponent::setName)
             .property("Description", &MetadataComponent::getDescription, &MetadataComponent::setDescription);
         declareHostComponent<game::TimeOfDayComponent>("qsf::game::TimeOfDayComponent");
+        declareHostComponent<DynamicMusicCompositorComponent>("qsf::DynamicMusicCompositorComponent");
         declareHostComponent<em5::TreeComponent>("em5::TreeComponent");
         declareHostComponent<AudioComponent>("qsf::AudioComponent");
         declareHostComponent<em5::BuildingComponent>("em5::BuildingComponent")
@@ -101,6 +108,12 @@ void declareHostCampClasses()
         declareHostComponent<TerrainComponent>("qsf::TerrainComponent");
         declareHostComponent<StreetCrossingComponent>("qsf::StreetCrossingComponent");
         declareHostComponent<StreetSectionComponent>("qsf::StreetSectionComponent");
+        declareHostComponent<em5::RoadVehicleComponent>("em5::RoadVehicleComponent");
+        declareHostComponent<game::LightControllerComponent>("qsf::game::LightControllerComponent");
+        declareHostComponent<compositing::MaterialLightAnimationComponent>(
+            "qsf::compositing::MaterialLightAnimationComponent");
+        declareHostComponent<em5::StatusOverlayComponent>("em5::StatusOverlayComponent");
+        declareHostComponent<em5::FadeEffectComponent>("em5::FadeEffectComponent");
         declareHostComponent<game::BoneToBoneLinkComponent>("qsf::game::BoneToBoneLinkComponent");
         camp::Enum::declare<em5::PersonComponent::Gender>("em5::PersonComponent::Gender")
             .value("GENDER_UNKNOWN", em5::PersonComponent::GENDER_UNKNOWN)

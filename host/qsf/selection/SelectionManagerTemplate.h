@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <set>
 
 namespace qsf
@@ -14,6 +15,9 @@ public:
     void removeIdFromSelection(const Id& id) { mSelected.erase(id); }
     void clearSelection() { mSelected.clear(); }
     const std::set<Id>& getSelectedIdSet() const { return mSelected; }
+    std::size_t getSelectionSize() const { return mSelected.size(); }
+    // The selected id while exactly one is selected; all bits set otherwise.
+    Id getSelectedId() const { return mSelected.size() == 1 ? *mSelected.begin() : static_cast<Id>(~Id(0)); }
 
 private:
     std::set<Id> mSelected;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qsf/game/Command.h"
+#include "em5/command/Command.h"
 
 #include <camp/camptype.hpp>
 
@@ -9,8 +9,8 @@
 namespace script
 {
 
-// Switches the layers of an open house. Its properties and behaviour are not built yet.
-class ToggleLayerCommand : public qsf::game::Command
+// Switches a multi-floor house to its next floor; a button of the house's commands.
+class ToggleLayerCommand : public em5::Command
 {
 public:
     static const std::uint32_t COMMAND_ID;
@@ -18,6 +18,11 @@ public:
     static void declareCampClass();
 
     explicit ToggleLayerCommand(qsf::game::CommandManager* commandManager);
+
+    bool checkAvailable() override { return true; }
+    bool checkCaller(qsf::Entity&) override { return true; }
+    bool checkContext(const em5::CommandContext& context) override;
+    void execute(const em5::CommandContext& context) override;
 
     CAMP_RTTI()
 };

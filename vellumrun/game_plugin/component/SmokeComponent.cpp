@@ -86,6 +86,8 @@ void hideSmokeDamage(std::uint64_t personId)
     if (qsf::Entity* person = findMainMapEntity(personId); person != nullptr)
     {
         em5::StatusOverlayComponent::hideBarOverlay(*person, em5::StatusOverlayComponent::BAR_TYPE_LIFE);
+        em5::StatusOverlayComponent::showIcon(
+            *person, em5::StatusOverlayComponent::STATUS_ICON_SMOKE_POISONING, false);
     }
 }
 
@@ -300,6 +302,8 @@ void SmokeComponent::UpdateSmokeDamageJob()
             {
                 em5::StatusOverlayComponent::hideBarOverlay(*person,
                                                             em5::StatusOverlayComponent::BAR_TYPE_LIFE);
+                em5::StatusOverlayComponent::showIcon(
+                    *person, em5::StatusOverlayComponent::STATUS_ICON_SMOKE_POISONING, false);
                 continue;
             }
             auto* health = person->getComponent<em5::HealthComponent>();
@@ -315,6 +319,8 @@ void SmokeComponent::UpdateSmokeDamageJob()
             }
             em5::StatusOverlayComponent::showBarOverlay(*person, em5::StatusOverlayComponent::BAR_TYPE_LIFE,
                                                         energy / health->getMaximumHealthEnergy());
+            em5::StatusOverlayComponent::showIcon(
+                *person, em5::StatusOverlayComponent::STATUS_ICON_SMOKE_POISONING, true);
             health->setHealthEnergy(energy);
             affectedPersons.push_back(person->getId());
         }

@@ -26,7 +26,8 @@ namespace script
 // Smoke that fills a room or building while objects in it burn: linked particles follow the
 // burning state, burning spreads to the special in-house objects, and while the smoke is on
 // persons inside the collision volumes ("BulletBox Area") lose health until smoke poisoning
-// injures them. Runs in a job on em5::Jobs::SIMULATION_FIRE from game start.
+// injures them; a person losing health shows the life bar and the smoke poisoning icon. Runs in a job on
+// em5::Jobs::SIMULATION_FIRE from game start.
 class SmokeComponent : public qsf::Component
 {
 public:

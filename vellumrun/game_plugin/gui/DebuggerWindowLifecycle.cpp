@@ -1,5 +1,8 @@
 #include "gui/DebuggerWindowLifecycle.h"
 
+#include "gui/DebuggerWindow.h"
+
+#include "em5/application/ZavudavorEda.h"
 #include "em5/message/Messages.h"
 
 #include <boost/bind/bind.hpp>
@@ -30,11 +33,28 @@ DebuggerWindowLifecycle::~DebuggerWindowLifecycle()
     if (gDebuggerWindowLifecycle == this)
     {
         gDebuggerWindowLifecycle = nullptr;
+        // A plug-in shut down without the game's shut-down leaves no window behind.
+        delete gDebuggerWindow;
+        gDebuggerWindow = nullptr;
     }
 }
 
-void DebuggerWindowLifecycle::OnGameStartupFinished(const qsf::MessageParameters&) {}
+void DebuggerWindowLifecycle::OnGameStartupFinished(const qsf::MessageParameters&)
+{
+    em5::ZavudavorEda* gui = em5::ZavudavorEda::getInstance();
+    if (gui == nullptr)
+    {
+        return;
+    }
+    DebuggerWindow::CreateInstance(gui->getGuiContext());
+    gDebuggerWindow->hide();
+    gDebuggerWindow->UpdateScriptList();
+}
 
-void DebuggerWindowLifecycle::OnGameShutdownStarting(const qsf::MessageParameters&) {}
+void DebuggerWindowLifecycle::OnGameShutdownStarting(const qsf::MessageParameters&)
+{
+    delete gDebuggerWindow;
+    gDebuggerWindow = nullptr;
+}
 
 } // namespace script

@@ -5,9 +5,8 @@
 namespace script
 {
 
-// Creates the script debugger window when a game has started and deletes it when
-// the game shuts down. The window itself is not built yet, so both handlers have
-// nothing to do.
+// Creates the script debugger window, hidden, when a game has started and deletes it
+// when the game shuts down.
 class DebuggerWindowLifecycle
 {
 public:

@@ -43,7 +43,14 @@ MeshAnimationComponent::MeshAnimationComponent(Prototype* prototype) : Component
                          {
                              for (const auto& channel : mChannels)
                              {
+                                 const bool finished = channel->isFinished();
                                  channel->advance(arguments.getTimePassed());
+                                 if (!finished && channel->isFinished())
+                                 {
+                                     host::show("ANIMATION",
+                                                "end " + channel->getAnimation().getLocalAssetName() +
+                                                    " on entity " + std::to_string(getEntityId()));
+                                 }
                              }
                          });
 }
@@ -89,6 +96,7 @@ MeshAnimationChannel* MeshAnimationComponent::startChannel(const AssetProxy& ani
             mChannels.emplace_back(std::make_unique<MeshAnimationChannel>(animation, mAnimationLength)).get();
     }
     channel->setPlayback(loop, reverse, blendTime);
+    mCurrentChannel = channel;
     std::string text = "play " + animation.getLocalAssetName() + " on entity " +
                        std::to_string(getPrototype() != nullptr ? getPrototype()->getId() : 0);
     if (blendTime > Time::ZERO)
@@ -110,6 +118,15 @@ MeshAnimationChannel* MeshAnimationComponent::blendToAnimation(const AssetProxy&
                                                                Time blendTime, bool reverse, int, int)
 {
     return startChannel(animation, loop, reverse, blendTime);
+}
+
+std::string MeshAnimationComponent::getCurrentAnimation() const
+{
+    if (mCurrentChannel != nullptr && !mCurrentChannel->isFinished())
+    {
+        return mCurrentChannel->getAnimation().getLocalAssetName();
+    }
+    return "";
 }
 
 bool MeshAnimationComponent::isAnimationPlaying(const AssetProxy& animation) const

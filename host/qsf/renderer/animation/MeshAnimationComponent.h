@@ -22,9 +22,10 @@ namespace qsf
 // The animations and the skeleton of an entity's mesh. The stand-in has no meshes: every
 // animation played lasts the component's animation length, moved on by
 // em5::Jobs::SIMULATION_LOGIC. Maps set animations that play on as the blank-separated text of
-// the property "PlayingAnimations". The skeleton is a real OGRE skeleton instance, built from a
-// master skeleton that a map or a test hands in; bones under manual control are posed through
-// OGRE and read back from it.
+// the property "PlayingAnimations". An animation played that finishes is shown as
+// "[ANIMATION] end <name> on entity <id>". The skeleton is a real OGRE skeleton instance, built
+// from a master skeleton that a map or a test hands in; bones under manual control are posed
+// through OGRE and read back from it.
 class MeshAnimationComponent : public Component
 {
 public:
@@ -56,6 +57,9 @@ public:
 
     void setAnimationLength(Time length) { mAnimationLength = length; }
 
+    // The animation played last while it has not finished; empty otherwise.
+    std::string getCurrentAnimation() const;
+
     // Set by the map, or played and not yet finished.
     bool isAnimationPlaying(const AssetProxy& animation) const;
     std::string getPlayingAnimationsText() const;
@@ -80,6 +84,8 @@ private:
 
     std::unique_ptr<Ogre::SkeletonInstance> mSkeleton;
     std::vector<std::unique_ptr<MeshAnimationChannel>> mChannels;
+    // The channel of the animation played last; null before the first.
+    MeshAnimationChannel* mCurrentChannel = nullptr;
     std::vector<ShownPose> mShownPoses;
     Time mAnimationLength = DEFAULT_ANIMATION_LENGTH;
     JobProxy mJobProxy;

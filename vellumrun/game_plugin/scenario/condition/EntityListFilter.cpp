@@ -8,6 +8,29 @@ bool entityListHasIds(ScenarioHandler& handler, const Parameter& listText)
     return !listText.ids(handler).empty();
 }
 
+bool replaceEntityList(ScenarioHandler& handler, const Parameter& list, const std::vector<std::uint64_t>& ids)
+{
+    handler.ClearEntityList(list.text(), false);
+    for (const std::uint64_t id : ids)
+    {
+        handler.AddEntityToList(list.text(), id);
+    }
+    return entityListHasIds(handler, list);
+}
+
+std::vector<std::uint64_t> existingEntityIds(const std::vector<std::uint64_t>& ids)
+{
+    std::vector<std::uint64_t> existing;
+    for (const std::uint64_t id : ids)
+    {
+        if (findMainMapEntity(id) != nullptr)
+        {
+            existing.push_back(id);
+        }
+    }
+    return existing;
+}
+
 bool filterEntityList(ScenarioHandler& handler, const Parameter& input, const Parameter& output,
                       const std::function<bool(qsf::Entity&)>& passes)
 {

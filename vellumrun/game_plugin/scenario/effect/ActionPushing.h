@@ -1,5 +1,8 @@
 #pragma once
 
+#include "scenario/effect/EffectHelpers.h"
+#include "scenario/runtime/TextTables.h"
+
 #include "qsf/logic/ActionComponent.h"
 #include "qsf/logic/InsertionMode.h"
 #include "qsf/map/Entity.h"
@@ -32,6 +35,26 @@ template <typename T>
 T* pushActionById(qsf::Entity& entity, std::uint32_t priority, std::uint32_t insertionMode)
 {
     return pushActionById<T>(*entity.getOrCreateComponent<qsf::ActionComponent>(), priority, insertionMode);
+}
+
+// The insertion mode a text names, after string-variable replacement; unknown texts
+// append to the back.
+inline std::uint32_t insertionModeOf(ScenarioHandler& handler, const Parameter& insertionMode)
+{
+    return parseActionInsertionMode(handler.ReplaceStringVariable(insertionMode.text()));
+}
+
+// For each id of the text whose entity already has an action plan.
+template <typename Visit> void forEachPlan(ScenarioHandler& handler, const Parameter& entities, Visit&& visit)
+{
+    forEachEntity(handler, entities,
+                  [&visit](qsf::Entity& entity)
+                  {
+                      if (auto* actions = entity.getComponent<qsf::ActionComponent>(); actions != nullptr)
+                      {
+                          visit(entity, *actions);
+                      }
+                  });
 }
 
 } // namespace script

@@ -4,8 +4,10 @@
 #include "qsf/map/query/GroundMapQuery.h"
 #include "qsf/math/EulerAngles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 namespace script
 {
@@ -52,23 +54,50 @@ glm::vec3 onGroundOfMainMap(glm::vec3 point)
     return point;
 }
 
-std::int32_t truncateToInt32(float value)
+namespace
+{
+template <typename Int> Int truncateTo(float value)
 {
     if (std::isnan(value))
     {
         return 0;
     }
-    // 2^31 is exact as a float; every float below it truncates into range.
-    constexpr float LIMIT = 2147483648.0f;
+    // A power of two, exact as a float; every float below it truncates into range.
+    constexpr float LIMIT = -static_cast<float>(std::numeric_limits<Int>::min());
     if (value >= LIMIT)
     {
-        return std::numeric_limits<std::int32_t>::max();
+        return std::numeric_limits<Int>::max();
     }
     if (value <= -LIMIT)
     {
-        return std::numeric_limits<std::int32_t>::min();
+        return std::numeric_limits<Int>::min();
     }
-    return static_cast<std::int32_t>(value);
+    return static_cast<Int>(value);
+}
+} // namespace
+
+std::int32_t truncateToInt32(float value)
+{
+    return truncateTo<std::int32_t>(value);
+}
+
+std::int64_t truncateToInt64(float value)
+{
+    return truncateTo<std::int64_t>(value);
+}
+
+qsf::Time durationFromSeconds(float seconds)
+{
+    constexpr float LONGEST = 3.2e9f;
+    return qsf::Time::fromSeconds(std::isfinite(seconds) && seconds > 0.0f ? std::min(seconds, LONGEST)
+                                                                           : 0.0f);
+}
+
+std::string vectorText(const glm::vec3& vector)
+{
+    std::ostringstream text;
+    text << vector.x << ' ' << vector.y << ' ' << vector.z;
+    return text.str();
 }
 
 } // namespace script

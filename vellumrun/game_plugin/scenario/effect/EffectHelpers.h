@@ -5,6 +5,7 @@
 #include "scenario/runtime/ScenarioHandler.h"
 
 #include "qsf/map/Entity.h"
+#include "qsf/time/Time.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -56,5 +57,26 @@ glm::vec3 onGroundOfMainMap(glm::vec3 point);
 // Truncates toward zero. NaN gives 0 and values beyond the int range give its nearest
 // end, so a script's number never makes the conversion undefined.
 std::int32_t truncateToInt32(float value);
+// The same for the 64-bit range.
+std::int64_t truncateToInt64(float value);
+
+// A script's seconds as a duration: none for a number that is none or below zero, a
+// century at most, so any script number converts.
+qsf::Time durationFromSeconds(float seconds);
+
+// "x y z", each number as an output stream writes it (six significant digits).
+std::string vectorText(const glm::vec3& vector);
+
+// The entity's component of T, made and started when missing.
+template <typename T> T& startedComponent(qsf::Entity& entity)
+{
+    const bool existed = entity.getComponent<T>() != nullptr;
+    T* component = entity.getOrCreateComponent<T>();
+    if (!existed)
+    {
+        component->startup();
+    }
+    return *component;
+}
 
 } // namespace script

@@ -1,5 +1,8 @@
 #include "scenario/runtime/MapScriptManager.h"
 
+#include "component/ScenarioCommandableComponent.h"
+#include "gui/CommandLine.h"
+#include "gui/GUIEventListener.h"
 #include "gui/GuiInstanceRegistry.h"
 #include "gui/ScenarioBasicGui.h"
 #include "plugin/Log.h"
@@ -336,7 +339,7 @@ void MapScriptManager::StartGameStartupScript()
     {
         return;
     }
-    // The GUI event listener would be created here; the script GUI documents are not built yet.
+    GUIEventListener::CreateInstance();
     const auto first = std::find_if(mapScripts.begin(), mapScripts.end(),
                                     [](const MapScript* record) { return record->mode == GAME_STARTUP; });
     if (first == mapScripts.end())
@@ -418,15 +421,42 @@ void MapScriptManager::OnGameStartupFinished()
         return;
     }
     ScenarioBasicGui::CreateInstance(gameGui->getGuiContext());
-    // The command bar would be created here once it is built.
+    CommandLine::CreateInstance(gameGui->getGuiContext());
     ScenarioCameraMovement::Startup();
-    // The GUI event listener would be created here once it is built.
+    GUIEventListener::CreateInstance();
 }
 
 void MapScriptManager::UpdateSelectionInfoJob(const qsf::JobArguments&)
 {
-    // Everything this job does is for the command bar, which is not built yet; without it
-    // the job does nothing, as it does in a game whose command bar is missing.
+    em5::Game* game = em5::Game::getInstance();
+    em5::SelectionManager* selection = game != nullptr ? game->getSelectionManager() : nullptr;
+    if (gCommandLine == nullptr || selection == nullptr)
+    {
+        return;
+    }
+    if (selection->getSelectionSize() == 1)
+    {
+        const std::uint64_t selectedId = selection->getSelectedId();
+        if (qsf::Entity* entity = findMainMapEntity(selectedId); entity != nullptr)
+        {
+            auto* commandable = entity->getComponent<ScenarioCommandableComponent>();
+            if (commandable == nullptr)
+            {
+                gCommandLine->setVisible(false);
+            }
+            else if (!commandable->actionBarCommands.empty() && selectedId != lastSelectedEntityId)
+            {
+                gCommandLine->selectedCommand.clear();
+                gCommandLine->setVisible(true);
+                gCommandLine->UpdateButtons(*commandable);
+            }
+        }
+    }
+    else
+    {
+        gCommandLine->setVisible(false);
+    }
+    lastSelectedEntityId = selection->getSelectedId();
 }
 
 void MapScriptManager::OnPreCommandExecute(const qsf::MessageParameters& parameters)
@@ -556,12 +586,16 @@ void MapScriptManager::DoShutdown()
         delete gScenarioMessageReciever;
         gScenarioMessageReciever = nullptr;
     }
-    // The command bar is not built yet.
+    delete gCommandLine;
+    gCommandLine = nullptr;
     if (ScenarioCameraMovement::instance != nullptr)
     {
         ScenarioCameraMovement::Shutdown();
     }
-    // The GUI event listener is not built yet.
+    if (gGUIEventListener != nullptr)
+    {
+        GUIEventListener::DestroyInstance();
+    }
     selectionJobProxy.unregister();
 
     for (MapScript* record : mapScripts)

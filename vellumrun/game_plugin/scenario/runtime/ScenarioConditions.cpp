@@ -168,9 +168,13 @@ Condition* ScenarioConditions::CreateCondition(const std::vector<std::string>& t
     Condition* record = nullptr;
     if (const auto found = factories.find(tokens[0]); found != factories.end())
     {
+        // A factory may refuse its own name (a hotkey the keyboard does not have).
         record = found->second(tokens);
-        record->name = tokens[0];
-        record->binding = &BindingFor(record->name.str());
+        if (record != nullptr)
+        {
+            record->name = tokens[0];
+            record->binding = &BindingFor(record->name.str());
+        }
     }
     else if (gAppendedConditionSet != nullptr)
     {

@@ -99,6 +99,8 @@ public:
     // is not updating: an effect that stops its own script must not pull the handler,
     // its script or its records away while the update still walks them.
     void DeferUntilUpdateEnds(std::function<void()> work);
+    // The handler whose update is running; null between updates.
+    static ScenarioHandler* UpdatingHandler();
 
     void SetScript(Script* parsedScript) { script = parsedScript; }
     Script* GetScript() const { return script; }

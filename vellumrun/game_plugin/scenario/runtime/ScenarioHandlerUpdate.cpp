@@ -100,6 +100,16 @@ void ScenarioHandler::StartScript(std::uint32_t mode)
                               qsf::jobs::JobConfiguration(2));
 }
 
+namespace
+{
+ScenarioHandler* gUpdatingHandler = nullptr;
+} // namespace
+
+ScenarioHandler* ScenarioHandler::UpdatingHandler()
+{
+    return gUpdatingHandler;
+}
+
 void ScenarioHandler::DeferUntilUpdateEnds(std::function<void()> work)
 {
     if (mUpdating)
@@ -136,6 +146,8 @@ void ScenarioHandler::Update(const qsf::JobArguments& arguments)
     script->time += arguments.getTimePassed();
 
     mUpdating = true;
+    ScenarioHandler* const outerUpdate = gUpdatingHandler;
+    gUpdatingHandler = this;
     {
         ScenarioEffects effects(this);
         ScenarioConditions conditions(this);
@@ -199,6 +211,7 @@ void ScenarioHandler::Update(const qsf::JobArguments& arguments)
         }
     }
     mUpdating = false;
+    gUpdatingHandler = outerUpdate;
 
     // The deferred work may destroy this handler, so nothing of it is touched afterwards.
     std::vector<std::function<void()>> deferred;

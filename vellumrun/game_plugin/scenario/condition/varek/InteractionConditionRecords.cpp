@@ -1,32 +1,52 @@
 #include "scenario/condition/varek/InteractionConditionRecords.h"
 
+#include "scenario/condition/NewConditionRecord.h"
+#include "scenario/condition/ScenarioMessageReciever.h"
+#include "scenario/runtime/InputControls.h"
 #include "scenario/runtime/ParameterReader.h"
+
+#include <optional>
 
 namespace script
 {
 
 namespace
 {
-template <typename Record> Record* newRecord(const char* category, const char* description)
+
+// Reads "Hotkey" and finds its key; null, making nothing, when the keyboard has no such key.
+template <typename Record>
+Record* newHotkeyRecord(const ConditionTokens& tokens, const char* description, const char* hotkeyDescription)
 {
-    auto* record = new Record();
-    record->category = category;
-    record->description = description;
+    const std::string hotkey = getParameter<std::string>(tokens, 1, "B", "Hotkey", hotkeyDescription);
+    const std::optional<std::uint64_t> index = findKeyboardKeyIndex(hotkey);
+    if (!index)
+    {
+        return nullptr;
+    }
+    auto* record = newConditionRecord<Record>("InputEvents", description);
+    record->hotkey = hotkey;
+    record->keyIndex = *index;
+    record->keyName = keyboardKeyAt(*index)->getName();
+    if (gScenarioMessageReciever != nullptr)
+    {
+        gScenarioMessageReciever->RegisterHotkey(record->keyName);
+    }
     return record;
 }
 } // namespace
 
 Condition* GetLanguageCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newRecord<GetLanguageCondition>("GUI", "Checks if the user has the given language");
+    auto* record =
+        newConditionRecord<GetLanguageCondition>("GUI", "Checks if the user has the given language");
     record->language = getParameter<std::string>(tokens, 1, "DE", "Language", "The Language");
     return record;
 }
 
 Condition* IsDocumentVisibleCondition::create(const ConditionTokens& tokens)
 {
-    auto* record =
-        newRecord<IsDocumentVisibleCondition>("GUI", "Returns true if a custom GUI document is visible");
+    auto* record = newConditionRecord<IsDocumentVisibleCondition>(
+        "GUI", "Returns true if a custom GUI document is visible");
     record->uniqueId = getParameter<std::string>(
         tokens, 1, "UniqueId", "UniqueId", "The Id of the document which is given in the loadrml-effect");
     return record;
@@ -34,7 +54,8 @@ Condition* IsDocumentVisibleCondition::create(const ConditionTokens& tokens)
 
 Condition* IsPluginLoadedCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newRecord<IsPluginLoadedCondition>("GUI", "Checks if the user has the given language");
+    auto* record =
+        newConditionRecord<IsPluginLoadedCondition>("GUI", "Checks if the user has the given language");
     record->pluginName =
         getParameter<std::string>(tokens, 1, "Quernhold", "Pluginname", "The Name of the plugin");
     return record;
@@ -42,15 +63,35 @@ Condition* IsPluginLoadedCondition::create(const ConditionTokens& tokens)
 
 Condition* PlayerHasNameCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newRecord<PlayerHasNameCondition>("GUI", "Checks if Player has an specific name");
+    auto* record = newConditionRecord<PlayerHasNameCondition>("GUI", "Checks if Player has an specific name");
     record->playerName = getParameter<std::string>(tokens, 1, "Name", "PlayerName",
                                                    "The name of the player with the given id");
     return record;
 }
 
+Condition* IsHotkeyPressedCondition::create(const ConditionTokens& tokens)
+{
+    return newHotkeyRecord<IsHotkeyPressedCondition>(
+        tokens,
+        "Returns true when the button is HOLD (OnHotKeyPressed returns true when the State of the Key "
+        "changes "
+        "from NotPressed to Pressed - thats a huge difference). Notice that Shortcuts in editor have "
+        "priority "
+        "which makes some buttons being ignored",
+        "the name of a key of the keyboard, like B, Escape, F1 or Numpad0");
+}
+
+Condition* OnHotkeyPressedCondition::create(const ConditionTokens& tokens)
+{
+    return newHotkeyRecord<OnHotkeyPressedCondition>(
+        tokens, "True if the Hotkey is pressed, Will always return false until the hotkey has been released",
+        "Single Letters must be uppercase! Examples: \"A\", \"Numpad0\",\"Plus\", \"LeftShift\", \" 8\", "
+        "\"Numpad8\").Notice that Shortcuts in editor have priority which makes some buttons being ignored");
+}
+
 Condition* MouseWheelIsMovingCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newRecord<MouseWheelIsMovingCondition>("InputEvents", "");
+    auto* record = newConditionRecord<MouseWheelIsMovingCondition>("InputEvents", "");
     record->wheelMovesForward = getParameter<bool>(
         tokens, 1, true, "WheelMovesForward",
         "If true, the condition will be true if it is moved forward, else it will return true if it is moved "
@@ -67,15 +108,15 @@ Condition* MouseWheelIsMovingCondition::create(const ConditionTokens& tokens)
 
 Condition* UnitSelectionChangedCondition::create(const ConditionTokens&)
 {
-    return newRecord<UnitSelectionChangedCondition>(
+    return newConditionRecord<UnitSelectionChangedCondition>(
         "MessageListener",
         "Listen to events that CAN change the Unit. The unit can change but thats not necessary");
 }
 
 Condition* UnitSpawnedCondition::create(const ConditionTokens& tokens)
 {
-    auto* record =
-        newRecord<UnitSpawnedCondition>("MessageListener", "\tReturns true if at least one unit spawned");
+    auto* record = newConditionRecord<UnitSpawnedCondition>("MessageListener",
+                                                            "\tReturns true if at least one unit spawned");
     record->entityList = getParameter<std::string>(
         tokens, 1, "EntitiesToCheck", "EntityList",
         "All units that matched are written to this list. List is cleared before the writting process");
@@ -89,7 +130,7 @@ Condition* UnitSpawnedCondition::create(const ConditionTokens& tokens)
 
 Condition* UseEquipmentActionMessageSendCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newRecord<UseEquipmentActionMessageSendCondition>(
+    auto* record = newConditionRecord<UseEquipmentActionMessageSendCondition>(
         "MessageListener", "True if we recieved the message (emitted from script::UseEquipmentAction)");
     record->message = getParameter<std::string>(
         tokens, 1, "Message", "Message",
@@ -109,7 +150,7 @@ Condition* UseEquipmentActionMessageSendCondition::create(const ConditionTokens&
 
 Condition* EndMouseClickCommandCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newRecord<EndMouseClickCommandCondition>(
+    auto* record = newConditionRecord<EndMouseClickCommandCondition>(
         "Commands",
         "Checks if the conditions between StartMouseClickCommand and EndMouseClickCommand were true "
         "and only then will allow your Mouseclick event to be executed");
@@ -124,7 +165,7 @@ Condition* EndMouseClickCommandCondition::create(const ConditionTokens& tokens)
 
 Condition* StartMouseClickCommandCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newRecord<StartMouseClickCommandCondition>(
+    auto* record = newConditionRecord<StartMouseClickCommandCondition>(
         "Commands", "Setup a MouseClick command. Should be the first trigger of your trigger");
     record->commandName = getParameter<std::string>(tokens, 1, "no_command", "Command_Name",
                                                     "Name of the Command that shall be executed <-> must be "
@@ -137,7 +178,7 @@ Condition* StartMouseClickCommandCondition::create(const ConditionTokens& tokens
 
 Condition* GetLocalPlayerIdCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newRecord<GetLocalPlayerIdCondition>(
+    auto* record = newConditionRecord<GetLocalPlayerIdCondition>(
         "Multiplayer", "Checks if the playerindex matchs (RealPlayerId %Operator% PlayerIndex)");
     record->playerIndex =
         getParameter<std::string>(tokens, 1, "0", "PlayerIndex", "0 = Player 1; 1 = Player 2...");
@@ -147,7 +188,7 @@ Condition* GetLocalPlayerIdCondition::create(const ConditionTokens& tokens)
 
 Condition* ScenarioActivateTriggerMessageArrivedCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newRecord<ScenarioActivateTriggerMessageArrivedCondition>(
+    auto* record = newConditionRecord<ScenarioActivateTriggerMessageArrivedCondition>(
         "Trigger", "Let you manipulate a trigger state with a message from qsf_message system");
     record->myUniqueId =
         getParameter<std::string>(tokens, 1, "GUID", "My_Unique_Id",
@@ -160,7 +201,7 @@ Condition* ScenarioActivateTriggerMessageArrivedCondition::create(const Conditio
 
 Condition* StringVarMatchsStringCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newRecord<StringVarMatchsStringCondition>(
+    auto* record = newConditionRecord<StringVarMatchsStringCondition>(
         "StringVar", "Checks if a stringvar matchs (or contains) a given string");
     record->stringVar =
         getParameter<std::string>(tokens, 1, "StringVar", "StringVar", "The StringVar that shall be checked");

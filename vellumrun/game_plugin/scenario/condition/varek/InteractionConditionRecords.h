@@ -3,13 +3,13 @@
 #include "scenario/runtime/Condition.h"
 #include "scenario/runtime/Parameter.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 // Records of the Varek set's GUI, input, message, command, multiplayer, trigger and
-// string-variable conditions. Scripts and the documentation export get them already;
-// their tests are not built yet, so the set does not answer them. The two hotkey
-// conditions need a keyboard to resolve their key and are not offered yet.
+// string-variable conditions. Texts are kept as written and resolved each time the
+// condition is checked; a hotkey is resolved once, when its record is made.
 
 namespace script
 {
@@ -40,6 +40,25 @@ struct IsPluginLoadedCondition : Condition
 struct PlayerHasNameCondition : Condition
 {
     Parameter playerName;
+
+    static Condition* create(const ConditionTokens& tokens);
+};
+
+// The key found for the "Hotkey" text among the keyboard's buttons when the record was
+// made; no record is made for a text that names no key.
+struct IsHotkeyPressedCondition : Condition
+{
+    std::string hotkey;
+    std::string keyName;
+    std::uint64_t keyIndex = 0;
+
+    static Condition* create(const ConditionTokens& tokens);
+};
+
+struct OnHotkeyPressedCondition : IsHotkeyPressedCondition
+{
+    // The key was down at the record's last evaluation.
+    bool wasPressed = false;
 
     static Condition* create(const ConditionTokens& tokens);
 };

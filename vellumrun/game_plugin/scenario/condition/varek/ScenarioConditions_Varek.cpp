@@ -75,22 +75,41 @@ const ScenarioConditions_Varek::Table& ScenarioConditions_Varek::table()
         {"ObjectIsBurning", &ObjectIsBurningCondition::create,
          &run<ObjectIsBurningCondition, &Varek::ObjectIsBurning>},
 
-        // GUI, input, messages, commands, multiplayer, triggers, string variables:
-        // records only, no test yet. IsHotkeyPressed and OnHotkeyPressed need a keyboard.
-        {"GetLanguage", &GetLanguageCondition::create, nullptr},
-        {"IsDocumentVisible", &IsDocumentVisibleCondition::create, nullptr},
-        {"IsPluginLoaded", &IsPluginLoadedCondition::create, nullptr},
-        {"PlayerHasName", &PlayerHasNameCondition::create, nullptr},
-        {"MouseWheelIsMoving", &MouseWheelIsMovingCondition::create, nullptr},
-        {"UnitSelectionChanged", &UnitSelectionChangedCondition::create, nullptr},
-        {"UnitSpawned", &UnitSpawnedCondition::create, nullptr},
-        {"UseEquipmentActionMessageSend", &UseEquipmentActionMessageSendCondition::create, nullptr},
-        {"EndMouseClickCommand", &EndMouseClickCommandCondition::create, nullptr},
-        {"StartMouseClickCommand", &StartMouseClickCommandCondition::create, nullptr},
-        {"GetLocalPlayerId", &GetLocalPlayerIdCondition::create, nullptr},
+        // GUI and input
+        {"GetLanguage", &GetLanguageCondition::create, &run<GetLanguageCondition, &Varek::GetLanguage>},
+        {"IsDocumentVisible", &IsDocumentVisibleCondition::create,
+         &run<IsDocumentVisibleCondition, &Varek::IsDocumentVisible>},
+        {"IsPluginLoaded", &IsPluginLoadedCondition::create,
+         &run<IsPluginLoadedCondition, &Varek::IsPluginLoaded>},
+        {"PlayerHasName", &PlayerHasNameCondition::create,
+         &run<PlayerHasNameCondition, &Varek::PlayerHasName>},
+        {"IsHotkeyPressed", &IsHotkeyPressedCondition::create,
+         &run<IsHotkeyPressedCondition, &Varek::IsHotkeyPressed>},
+        {"MouseWheelIsMoving", &MouseWheelIsMovingCondition::create,
+         &run<MouseWheelIsMovingCondition, &Varek::MouseWheelIsMoving>},
+        {"OnHotkeyPressed", &OnHotkeyPressedCondition::create,
+         &run<OnHotkeyPressedCondition, &Varek::OnHotkeyPressed>},
+
+        // Messages
+        {"UnitSelectionChanged", &UnitSelectionChangedCondition::create,
+         &run<UnitSelectionChangedCondition, &Varek::UnitSelectionChanged>},
+        {"UnitSpawned", &UnitSpawnedCondition::create, &run<UnitSpawnedCondition, &Varek::UnitSpawned>},
+        {"UseEquipmentActionMessageSend", &UseEquipmentActionMessageSendCondition::create,
+         &run<UseEquipmentActionMessageSendCondition, &Varek::UseEquipmentActionMessageSend>},
+
+        // Commands
+        {"EndMouseClickCommand", &EndMouseClickCommandCondition::create,
+         &run<EndMouseClickCommandCondition, &Varek::EndMouseClickCommand>},
+        {"StartMouseClickCommand", &StartMouseClickCommandCondition::create,
+         &run<StartMouseClickCommandCondition, &Varek::StartMouseClickCommand>},
+
+        // Multiplayer, triggers, string variables
+        {"GetLocalPlayerId", &GetLocalPlayerIdCondition::create,
+         &run<GetLocalPlayerIdCondition, &Varek::GetLocalPlayerId>},
         {"ScenarioActivateTriggerMessageArrived", &ScenarioActivateTriggerMessageArrivedCondition::create,
-         nullptr},
-        {"StringVarMatchsString", &StringVarMatchsStringCondition::create, nullptr},
+         &run<ScenarioActivateTriggerMessageArrivedCondition, &Varek::ScenarioActivateTriggerMessageArrived>},
+        {"StringVarMatchsString", &StringVarMatchsStringCondition::create,
+         &run<StringVarMatchsStringCondition, &Varek::StringVarMatchsString>},
     };
     return names;
 }

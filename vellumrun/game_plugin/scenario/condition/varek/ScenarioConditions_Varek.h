@@ -2,6 +2,7 @@
 
 #include "scenario/condition/ConditionSet.h"
 #include "scenario/condition/varek/GeneralConditionRecords.h"
+#include "scenario/condition/varek/InteractionConditionRecords.h"
 #include "scenario/condition/varek/UnitConditionRecords.h"
 
 namespace script
@@ -25,6 +26,7 @@ public:
     // Values and time (ValueConditions.cpp).
     bool CompareValues(CompareValuesCondition& record, const ConditionContext& context);
     bool EntityListHasSize(EntityListHasSizeCondition& record, const ConditionContext& context);
+    bool StringVarMatchsString(StringVarMatchsStringCondition& record, const ConditionContext& context);
     bool Timer(TimerCondition& record, const ConditionContext& context);
 
     // Units and entity lists (UnitListConditions.cpp).
@@ -52,8 +54,30 @@ public:
     // The game session and its GUI (SessionConditions.cpp).
     bool ChangeMouseIconConditional(ChangeMouseIconConditionalCondition& record,
                                     const ConditionContext& context);
+    bool GetLocalPlayerId(GetLocalPlayerIdCondition& record, const ConditionContext& context);
     bool IsGameMode(IsGameModeCondition& record, const ConditionContext& context);
     bool IsModActive(IsModActiveCondition& record, const ConditionContext& context);
+
+    // The user, the GUI and the input devices (GuiAndInputConditions.cpp).
+    bool GetLanguage(GetLanguageCondition& record, const ConditionContext& context);
+    bool IsDocumentVisible(IsDocumentVisibleCondition& record, const ConditionContext& context);
+    bool IsPluginLoaded(IsPluginLoadedCondition& record, const ConditionContext& context);
+    bool PlayerHasName(PlayerHasNameCondition& record, const ConditionContext& context);
+    bool IsHotkeyPressed(IsHotkeyPressedCondition& record, const ConditionContext& context);
+    bool OnHotkeyPressed(OnHotkeyPressedCondition& record, const ConditionContext& context);
+    bool MouseWheelIsMoving(MouseWheelIsMovingCondition& record, const ConditionContext& context);
+
+    // Host messages collected by the message receiver (MessageConditions.cpp).
+    bool UnitSelectionChanged(UnitSelectionChangedCondition& record, const ConditionContext& context);
+    bool UnitSpawned(UnitSpawnedCondition& record, const ConditionContext& context);
+    bool UseEquipmentActionMessageSend(UseEquipmentActionMessageSendCondition& record,
+                                       const ConditionContext& context);
+    bool ScenarioActivateTriggerMessageArrived(ScenarioActivateTriggerMessageArrivedCondition& record,
+                                               const ConditionContext& context);
+
+    // Mouse-click commands (CommandConditions.cpp).
+    bool StartMouseClickCommand(StartMouseClickCommandCondition& record, const ConditionContext& context);
+    bool EndMouseClickCommand(EndMouseClickCommandCondition& record, const ConditionContext& context);
 };
 
 } // namespace script

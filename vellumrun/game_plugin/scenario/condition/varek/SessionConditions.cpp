@@ -1,5 +1,5 @@
-// Conditions on the game session and its GUI: ChangeMouseIconConditional, IsGameMode
-// and IsModActive.
+// Conditions on the game session and its GUI: ChangeMouseIconConditional, GetLocalPlayerId,
+// IsGameMode and IsModActive.
 #include "scenario/condition/varek/ScenarioConditions_Varek.h"
 
 #include "em5/application/ZavudavorEda.h"
@@ -7,6 +7,7 @@
 #include "em5/mod/ModSystem.h"
 #include "em5/plugin/Plugin.h"
 #include "scenario/runtime/ParameterReader.h"
+#include "scenario/runtime/TextTables.h"
 
 namespace script
 {
@@ -33,6 +34,17 @@ bool ScenarioConditions_Varek::ChangeMouseIconConditional(ChangeMouseIconConditi
         gui->setMouseCursor(record.mouseIcon.text());
     }
     return true;
+}
+
+bool ScenarioConditions_Varek::GetLocalPlayerId(GetLocalPlayerIdCondition& record, const ConditionContext&)
+{
+    em5::Game* game = em5::Game::getInstance();
+    em5::PlayerManager* players = game != nullptr ? game->getPlayerManager() : nullptr;
+    const em5::Player* local = players != nullptr ? players->getLocalPlayer() : nullptr;
+    // A session without a local player has no index to compare.
+    return local != nullptr &&
+           applyComparison(static_cast<float>(local->getPlayerIndex()), record.playerIndex.number(*handler),
+                           record.operatorText.comparison());
 }
 
 Condition* IsGameModeCondition::create(const ConditionTokens& tokens)

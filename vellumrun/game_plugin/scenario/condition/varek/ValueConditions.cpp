@@ -1,4 +1,4 @@
-// CompareValues, EntityListHasSize and Timer.
+// CompareValues, EntityListHasSize, StringVarMatchsString and Timer.
 #include "scenario/condition/varek/ScenarioConditions_Varek.h"
 
 #include "scenario/runtime/ParameterReader.h"
@@ -54,6 +54,15 @@ Condition* TimerCondition::create(const ConditionTokens& tokens)
     record->seconds = getParameter<std::string>(tokens, 1, "5", "Seconds",
                                                 "Which time needs to pass until the condition is true");
     return record;
+}
+
+bool ScenarioConditions_Varek::StringVarMatchsString(StringVarMatchsStringCondition& record,
+                                                     const ConditionContext&)
+{
+    // A copy: resolving the second text may add a string variable.
+    const std::string text = record.stringVar.resolvedText(*handler);
+    const std::string& compared = record.stringToCompare.resolvedText(*handler);
+    return record.mustMatch ? text == compared : text.find(compared) != std::string::npos;
 }
 
 bool ScenarioConditions_Varek::Timer(TimerCondition& record, const ConditionContext& context)

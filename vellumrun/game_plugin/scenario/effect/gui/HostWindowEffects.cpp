@@ -1,5 +1,16 @@
 #include "scenario/effect/gui/HostWindowEffects.h"
 
+#include "gui/GUIEventListener.h"
+#include "plugin/Log.h"
+#include "scenario/effect/gui/ScenarioEffects_Gui.h"
+
+#include "em5/application/ZavudavorEda.h"
+
+#include <boost/lexical_cast.hpp>
+
+#include <cstdint>
+#include <string>
+
 namespace script::gui
 {
 
@@ -105,3 +116,140 @@ Effect* createCheckGUIAddress(const Tokens& tokens)
 }
 
 } // namespace script::gui
+
+namespace script
+{
+
+namespace
+{
+
+// The element document of the window a "GUIDOC_" key names; null, silently, when there is none.
+Rocket::Core::ElementDocument* findWindowDocument(const Parameter& key)
+{
+    qsf::GuiDocument* window = GUIEventListener::FindGuiDocument(key.text());
+    return window != nullptr ? window->getRocketCoreElementDocument() : nullptr;
+}
+
+} // namespace
+
+void ScenarioEffects_Gui::AddEventListerToExistingGuiElements(
+    gui::AddEventListerToExistingGuiElementsEffect& record, const EffectContext&)
+{
+    if (gGUIEventListener != nullptr)
+    {
+        gGUIEventListener->AddButtonEvent(record.documentName.text(), record.elementId.text(),
+                                          record.triggerName.text(), handler);
+    }
+}
+
+void ScenarioEffects_Gui::SetAttributeFromExistingGUI(gui::SetAttributeFromExistingGUIEffect& record,
+                                                      const EffectContext&)
+{
+    if (gGUIEventListener == nullptr)
+    {
+        return;
+    }
+    // The value first, then the name, each a copy: resolving one may create the
+    // string variable the other names.
+    std::string value = record.value.resolvedText(*handler);
+    std::string name = record.attributeName.resolvedText(*handler);
+    gGUIEventListener->SetAttribute(record.documentName.text(), record.elementId.text(), std::move(name),
+                                    std::move(value));
+}
+
+void ScenarioEffects_Gui::SetInnerRMLFromExistingGUI(gui::SetInnerRMLFromExistingGUIEffect& record,
+                                                     const EffectContext&)
+{
+    if (gGUIEventListener != nullptr)
+    {
+        gGUIEventListener->SetInnerRML(record.documentName.text(), record.elementId.text(),
+                                       record.value.resolvedText(*handler));
+    }
+}
+
+void ScenarioEffects_Gui::SimulateClickAtGUIButton(gui::SimulateClickAtGUIButtonEffect& record,
+                                                   const EffectContext&)
+{
+    if (gGUIEventListener != nullptr)
+    {
+        gGUIEventListener->SimulateButtonClick(record.documentName.text(), record.elementName.text());
+    }
+}
+
+void ScenarioEffects_Gui::ProcessGUIEvent(gui::ProcessGUIEventEffect& record, const EffectContext&)
+{
+    if (gGUIEventListener != nullptr)
+    {
+        gGUIEventListener->ProcessGUIEvent(record.documentName.text(), record.elementName.text(),
+                                           record.eventType.text());
+    }
+}
+
+void ScenarioEffects_Gui::WriteRMLDocument(gui::GuiDocumentNameEffect& record, const EffectContext&)
+{
+    if (const Rocket::Core::ElementDocument* document = findWindowDocument(record.documentName);
+        document != nullptr)
+    {
+        VELLUMRUN_LOG(qsf::LOG_INFO, document->GetInnerRML());
+    }
+}
+
+void ScenarioEffects_Gui::WriteRMLClientWidthIntoVariable(gui::WriteRMLClientWidthIntoVariableEffect& record,
+                                                          const EffectContext&)
+{
+    Rocket::Core::ElementDocument* document = findWindowDocument(record.documentName);
+    const Rocket::Core::Element* element =
+        document != nullptr ? document->GetElementById(record.elementName.text()) : nullptr;
+    if (element != nullptr)
+    {
+        record.outputVar.setNumber(*handler, element->GetClientWidth());
+    }
+}
+
+void ScenarioEffects_Gui::ReloadGui(gui::GuiDocumentNameEffect& record, const EffectContext&)
+{
+    qsf::GuiDocument* window = GUIEventListener::FindGuiDocument(record.documentName.text());
+    if (window == nullptr || window->getRocketCoreElementDocument() == nullptr)
+    {
+        return;
+    }
+    // A copy: unloading destroys the document that holds the name.
+    const std::string source = window->getRocketCoreElementDocument()->GetSourceURL();
+    window->unload();
+    window->loadByFilename(source);
+    window->show();
+}
+
+void ScenarioEffects_Gui::CheckGUIAddress(gui::CheckGUIAddressEffect& record, const EffectContext&)
+{
+    std::uint64_t address = 0;
+    try
+    {
+        address = boost::lexical_cast<std::uint64_t>(record.documentName.text());
+    }
+    catch (const boost::bad_lexical_cast&)
+    {
+        VELLUMRUN_LOG(qsf::LOG_INFO, "CheckGUIAddress: " << record.documentName << " is no number");
+        return;
+    }
+    if (em5::ZavudavorEda::getInstance() == nullptr)
+    {
+        return;
+    }
+    VELLUMRUN_LOG(qsf::LOG_INFO, "adress is " << address);
+    // Only the host's own windows are known; any other number is reported, never followed.
+    const qsf::GuiDocument* window = GUIEventListener::FindGuiDocumentAt(address);
+    if (window == nullptr)
+    {
+        VELLUMRUN_LOG(qsf::LOG_INFO, "ADDRESS IS NOT A GUI DOC");
+        return;
+    }
+    VELLUMRUN_LOG(qsf::LOG_INFO, "ADDRESS IS  A VALID GUI DOC");
+    if (const Rocket::Core::ElementDocument* document = window->getRocketCoreElementDocument();
+        document != nullptr)
+    {
+        VELLUMRUN_LOG(qsf::LOG_INFO, document->GetInnerRML());
+    }
+}
+
+} // namespace script

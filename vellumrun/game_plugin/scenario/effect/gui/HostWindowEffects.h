@@ -2,8 +2,7 @@
 
 #include "scenario/effect/gui/GuiParameters.h"
 
-// Effects on the host's own windows, named by their "GUIDOC_" keys. Their records are
-// made and documented; their handlers come with the GUI event listener.
+// Effects on the host's own windows, named by their "GUIDOC_" keys.
 namespace script::gui
 {
 

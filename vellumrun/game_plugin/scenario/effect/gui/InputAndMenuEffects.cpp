@@ -5,6 +5,7 @@
 #include "em5/application/ZavudavorEda.h"
 #include "qsf/Qsf.h"
 #include "qsf/input/InputSystem.h"
+#include "scenario/runtime/InputControls.h"
 
 #include <optional>
 #include <vector>
@@ -14,30 +15,6 @@ namespace script
 
 namespace gui
 {
-
-namespace
-{
-
-// The key's position among the keyboard's buttons, by description first, then by name.
-std::optional<std::uint64_t> findKeyIndex(const std::string& hotkey)
-{
-    qsf::Qsf* host = qsf::Qsf::instance();
-    if (host == nullptr)
-    {
-        return std::nullopt;
-    }
-    const std::vector<qsf::InputButton*>& buttons = host->getInputSystem().getKeyboard().getButtons();
-    for (std::size_t index = 0; index < buttons.size(); ++index)
-    {
-        if (buttons[index]->getDescription() == hotkey || buttons[index]->getName() == hotkey)
-        {
-            return index;
-        }
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 void queueKey(const qsf::InputButton& key, bool pressed)
 {
@@ -72,7 +49,7 @@ Effect* createSimulateHotKeyPress(const Tokens& tokens)
     const std::string hotkey = readText(tokens, 1, "B", "Hotkey",
                                         "the name of a key of the keyboard, like B, Escape, F1 or Numpad0");
     const bool pressIt = getParameter<bool>(tokens, 2, true, "PressIt", "True to press and false to release");
-    const std::optional<std::uint64_t> keyIndex = findKeyIndex(hotkey);
+    const std::optional<std::uint64_t> keyIndex = findKeyboardKeyIndex(hotkey);
     if (!keyIndex)
     {
         return nullptr;
@@ -125,16 +102,9 @@ void ScenarioEffects_Gui::AbortVideo(Effect&, const EffectContext&)
 
 void ScenarioEffects_Gui::SimulateHotKeyPress(gui::SimulateHotKeyPressEffect& record, const EffectContext&)
 {
-    qsf::Qsf* host = qsf::Qsf::instance();
-    if (host == nullptr)
+    if (const qsf::InputButton* key = keyboardKeyAt(record.keyIndex); key != nullptr)
     {
-        return;
-    }
-    const std::vector<qsf::InputButton*>& buttons = host->getInputSystem().getKeyboard().getButtons();
-    // The keyboard of the host that made the record may not be this one.
-    if (record.keyIndex < buttons.size())
-    {
-        gui::queueKey(*buttons[record.keyIndex], record.pressIt);
+        gui::queueKey(*key, record.pressIt);
     }
 }
 

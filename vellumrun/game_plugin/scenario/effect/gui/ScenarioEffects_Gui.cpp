@@ -11,9 +11,6 @@ namespace script
 namespace
 {
 using Set = ScenarioEffects_Gui;
-
-// The effects on host windows run with the GUI event listener, which is not built yet.
-constexpr Set::Run NOT_BUILT = nullptr;
 } // namespace
 
 const ScenarioEffects_Gui::Table& ScenarioEffects_Gui::table()
@@ -31,9 +28,13 @@ const ScenarioEffects_Gui::Table& ScenarioEffects_Gui::table()
         {"SetAttribute", &createSetAttribute, &runEffect<Set, SetAttributeEffect, &Set::SetAttribute>},
         {"AddOrRemoveClass", &createAddOrRemoveClass,
          &runEffect<Set, AddOrRemoveClassEffect, &Set::AddOrRemoveClass>},
-        {"AddEventListerToExistingGuiElements", &createAddEventListerToExistingGuiElements, NOT_BUILT},
-        {"SetAttributeFromExistingGUI", &createSetAttributeFromExistingGUI, NOT_BUILT},
-        {"SetInnerRMLFromExistingGUI", &createSetInnerRMLFromExistingGUI, NOT_BUILT},
+        {"AddEventListerToExistingGuiElements", &createAddEventListerToExistingGuiElements,
+         &runEffect<Set, AddEventListerToExistingGuiElementsEffect,
+                    &Set::AddEventListerToExistingGuiElements>},
+        {"SetAttributeFromExistingGUI", &createSetAttributeFromExistingGUI,
+         &runEffect<Set, SetAttributeFromExistingGUIEffect, &Set::SetAttributeFromExistingGUI>},
+        {"SetInnerRMLFromExistingGUI", &createSetInnerRMLFromExistingGUI,
+         &runEffect<Set, SetInnerRMLFromExistingGUIEffect, &Set::SetInnerRMLFromExistingGUI>},
         {"AbortVideo", &createAbortVideo, &runEffect<Set, Effect, &Set::AbortVideo>},
         {"ShowMainMenuGui", &createShowMainMenuGui,
          &runEffect<Set, ShowMainMenuGuiEffect, &Set::ShowMainMenuGui>},
@@ -41,12 +42,17 @@ const ScenarioEffects_Gui::Table& ScenarioEffects_Gui::table()
          &runEffect<Set, ShowMouseCursorEffect, &Set::ShowMouseCursor>},
         {"SimulateHotKeyPress", &createSimulateHotKeyPress,
          &runEffect<Set, SimulateHotKeyPressEffect, &Set::SimulateHotKeyPress>},
-        {"WriteRMLDocument", &createWriteRMLDocument, NOT_BUILT},
-        {"WriteRMLClientWidthIntoVariable", &createWriteRMLClientWidthIntoVariable, NOT_BUILT},
-        {"SimulateClickAtGUIButton", &createSimulateClickAtGUIButton, NOT_BUILT},
-        {"ProcessGUIEvent", &createProcessGUIEvent, NOT_BUILT},
-        {"CheckGUIAddress", &createCheckGUIAddress, NOT_BUILT},
-        {"ReloadGui", &createReloadGui, NOT_BUILT},
+        {"WriteRMLDocument", &createWriteRMLDocument,
+         &runEffect<Set, GuiDocumentNameEffect, &Set::WriteRMLDocument>},
+        {"WriteRMLClientWidthIntoVariable", &createWriteRMLClientWidthIntoVariable,
+         &runEffect<Set, WriteRMLClientWidthIntoVariableEffect, &Set::WriteRMLClientWidthIntoVariable>},
+        {"SimulateClickAtGUIButton", &createSimulateClickAtGUIButton,
+         &runEffect<Set, SimulateClickAtGUIButtonEffect, &Set::SimulateClickAtGUIButton>},
+        {"ProcessGUIEvent", &createProcessGUIEvent,
+         &runEffect<Set, ProcessGUIEventEffect, &Set::ProcessGUIEvent>},
+        {"CheckGUIAddress", &createCheckGUIAddress,
+         &runEffect<Set, CheckGUIAddressEffect, &Set::CheckGUIAddress>},
+        {"ReloadGui", &createReloadGui, &runEffect<Set, GuiDocumentNameEffect, &Set::ReloadGui>},
         {"CreateAudioTracker", &createCreateAudioTracker,
          &runEffect<Set, CreateAudioTrackerEffect, &Set::CreateAudioTracker>},
     };

@@ -23,6 +23,14 @@ struct CreateAudioTrackerEffect;
 struct ShowMainMenuGuiEffect;
 struct ShowMouseCursorEffect;
 struct SimulateHotKeyPressEffect;
+struct AddEventListerToExistingGuiElementsEffect;
+struct SetAttributeFromExistingGUIEffect;
+struct SetInnerRMLFromExistingGUIEffect;
+struct SimulateClickAtGUIButtonEffect;
+struct ProcessGUIEventEffect;
+struct GuiDocumentNameEffect;
+struct WriteRMLClientWidthIntoVariableEffect;
+struct CheckGUIAddressEffect;
 } // namespace gui
 
 // Effects on script GUI documents and host windows: author documents and their
@@ -43,6 +51,21 @@ public:
     void SetAttribute(gui::SetAttributeEffect& record, const EffectContext& context);
     void AddOrRemoveClass(gui::AddOrRemoveClassEffect& record, const EffectContext& context);
     void CreateAudioTracker(gui::CreateAudioTrackerEffect& record, const EffectContext& context);
+
+    // Host windows
+    void AddEventListerToExistingGuiElements(gui::AddEventListerToExistingGuiElementsEffect& record,
+                                             const EffectContext& context);
+    void SetAttributeFromExistingGUI(gui::SetAttributeFromExistingGUIEffect& record,
+                                     const EffectContext& context);
+    void SetInnerRMLFromExistingGUI(gui::SetInnerRMLFromExistingGUIEffect& record,
+                                    const EffectContext& context);
+    void SimulateClickAtGUIButton(gui::SimulateClickAtGUIButtonEffect& record, const EffectContext& context);
+    void ProcessGUIEvent(gui::ProcessGUIEventEffect& record, const EffectContext& context);
+    void WriteRMLDocument(gui::GuiDocumentNameEffect& record, const EffectContext& context);
+    void WriteRMLClientWidthIntoVariable(gui::WriteRMLClientWidthIntoVariableEffect& record,
+                                         const EffectContext& context);
+    void ReloadGui(gui::GuiDocumentNameEffect& record, const EffectContext& context);
+    void CheckGUIAddress(gui::CheckGUIAddressEffect& record, const EffectContext& context);
 
     // Game GUI and input
     void ShowMainMenuGui(gui::ShowMainMenuGuiEffect& record, const EffectContext& context);

@@ -2,8 +2,7 @@
 
 #include "scenario/effect/ondine/OndineParameters.h"
 
-// Records of the action, sound, animation and mouse effects; their handlers are not
-// written yet.
+// Records of the action, sound, animation and mouse effects.
 namespace script::ondine
 {
 

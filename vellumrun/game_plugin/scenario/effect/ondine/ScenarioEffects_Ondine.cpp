@@ -14,9 +14,6 @@ namespace script
 namespace
 {
 using Set = ScenarioEffects_Ondine;
-
-// Names whose handler is not written yet run nowhere, so the runtime reports them.
-constexpr Set::Run NOT_BUILT = nullptr;
 } // namespace
 
 const ScenarioEffects_Ondine::Table& ScenarioEffects_Ondine::table()
@@ -66,28 +63,38 @@ const ScenarioEffects_Ondine::Table& ScenarioEffects_Ondine::table()
          &runEffect<Set, GetPositionUnderMouseEffect, &Set::GetPositionUnderMouse>},
         {"StartScenario", &createStartScenario, &runEffect<Set, StartScenarioEffect, &Set::StartScenario>},
         {"StopScenario", &createStopScenario, &runEffect<Set, StopScenarioEffect, &Set::StopScenario>},
-        {"SetPlayerId", &createSetPlayerId, NOT_BUILT},
-        {"LightOnOff", &createLightOnOff, NOT_BUILT},
-        {"ToggleLight", &createToggleLight, NOT_BUILT},
-        {"SetStatusIcon", &createSetStatusIcon, NOT_BUILT},
-        {"SetStatusBar", &createSetStatusBar, NOT_BUILT},
-        {"DestroyObject", &createDestroyObject, NOT_BUILT},
-        {"KillPerson", &createKillPerson, NOT_BUILT},
-        {"GetTargetEntity", &createGetTargetEntity, NOT_BUILT},
-        {"FadeInOut", &createFadeInOut, NOT_BUILT},
-        {"SetLocalTransform", &createSetLocalTransform, NOT_BUILT},
-        {"GetTransform", &createGetTransform, NOT_BUILT},
-        {"ActivateComponent", &createActivateComponent, NOT_BUILT},
-        {"PlayGlobalSound", &createPlayGlobalSound, NOT_BUILT},
-        {"MoveAction", &createMoveAction, NOT_BUILT},
-        {"ExecuteActionWithoutParameters", &createExecuteActionWithoutParameters, NOT_BUILT},
-        {"ClearActionPlan", &createClearActionPlan, NOT_BUILT},
-        {"RemoveAction", &createRemoveAction, NOT_BUILT},
-        {"PlayLocalSound", &createPlayLocalSound, NOT_BUILT},
-        {"PlayAnimation", &createPlayAnimation, NOT_BUILT},
-        {"ShowSupervisor", &createShowSupervisor, NOT_BUILT},
-        {"ChangeMouseIcon", &createChangeMouseIcon, NOT_BUILT},
-        {"ResetMouseIcon", &createResetMouseIcon, NOT_BUILT},
+        {"SetPlayerId", &createSetPlayerId, &runEffect<Set, SetPlayerIdEffect, &Set::SetPlayerId>},
+        {"LightOnOff", &createLightOnOff, &runEffect<Set, LightOnOffEffect, &Set::LightOnOff>},
+        {"ToggleLight", &createToggleLight, &runEffect<Set, ToggleLightEffect, &Set::ToggleLight>},
+        {"SetStatusIcon", &createSetStatusIcon, &runEffect<Set, SetStatusIconEffect, &Set::SetStatusIcon>},
+        {"SetStatusBar", &createSetStatusBar, &runEffect<Set, SetStatusBarEffect, &Set::SetStatusBar>},
+        {"DestroyObject", &createDestroyObject, &runEffect<Set, DestroyObjectEffect, &Set::DestroyObject>},
+        {"KillPerson", &createKillPerson, &runEffect<Set, KillPersonEffect, &Set::KillPerson>},
+        {"GetTargetEntity", &createGetTargetEntity,
+         &runEffect<Set, GetTargetEntityEffect, &Set::GetTargetEntity>},
+        {"FadeInOut", &createFadeInOut, &runEffect<Set, FadeInOutEffect, &Set::FadeInOut>},
+        {"SetLocalTransform", &createSetLocalTransform,
+         &runEffect<Set, SetLocalTransformEffect, &Set::SetLocalTransform>},
+        {"GetTransform", &createGetTransform, &runEffect<Set, GetTransformEffect, &Set::GetTransform>},
+        {"ActivateComponent", &createActivateComponent,
+         &runEffect<Set, ActivateComponentEffect, &Set::ActivateComponent>},
+        {"PlayGlobalSound", &createPlayGlobalSound,
+         &runEffect<Set, PlayGlobalSoundEffect, &Set::PlayGlobalSound>},
+        {"MoveAction", &createMoveAction, &runEffect<Set, MoveActionEffect, &Set::MoveAction>},
+        {"ExecuteActionWithoutParameters", &createExecuteActionWithoutParameters,
+         &runEffect<Set, ExecuteActionWithoutParametersEffect, &Set::ExecuteActionWithoutParameters>},
+        {"ClearActionPlan", &createClearActionPlan,
+         &runEffect<Set, ClearActionPlanEffect, &Set::ClearActionPlan>},
+        {"RemoveAction", &createRemoveAction, &runEffect<Set, RemoveActionEffect, &Set::RemoveAction>},
+        {"PlayLocalSound", &createPlayLocalSound,
+         &runEffect<Set, PlayLocalSoundEffect, &Set::PlayLocalSound>},
+        {"PlayAnimation", &createPlayAnimation, &runEffect<Set, PlayAnimationEffect, &Set::PlayAnimation>},
+        {"ShowSupervisor", &createShowSupervisor,
+         &runEffect<Set, ShowSupervisorEffect, &Set::ShowSupervisor>},
+        {"ChangeMouseIcon", &createChangeMouseIcon,
+         &runEffect<Set, ChangeMouseIconEffect, &Set::ChangeMouseIcon>},
+        {"ResetMouseIcon", &createResetMouseIcon,
+         &runEffect<Set, ResetMouseIconEffect, &Set::ResetMouseIcon>},
     };
     return names;
 }

@@ -32,6 +32,28 @@ struct LoadMapEffect;
 struct GetPositionUnderMouseEffect;
 struct StartScenarioEffect;
 struct StopScenarioEffect;
+struct SetPlayerIdEffect;
+struct ActivateComponentEffect;
+struct LightOnOffEffect;
+struct ToggleLightEffect;
+struct SetStatusIconEffect;
+struct SetStatusBarEffect;
+struct DestroyObjectEffect;
+struct KillPersonEffect;
+struct GetTargetEntityEffect;
+struct FadeInOutEffect;
+struct SetLocalTransformEffect;
+struct GetTransformEffect;
+struct PlayGlobalSoundEffect;
+struct MoveActionEffect;
+struct ExecuteActionWithoutParametersEffect;
+struct ClearActionPlanEffect;
+struct RemoveActionEffect;
+struct PlayLocalSoundEffect;
+struct PlayAnimationEffect;
+struct ShowSupervisorEffect;
+struct ChangeMouseIconEffect;
+struct ResetMouseIconEffect;
 } // namespace ondine
 
 // General effects: JSON trees, value lists, entity lists, variables, map, time, log,
@@ -86,6 +108,33 @@ public:
     // Scripts started and stopped at run time
     void StartScenario(ondine::StartScenarioEffect& record, const EffectContext& context);
     void StopScenario(ondine::StopScenarioEffect& record, const EffectContext& context);
+
+    // Unit state
+    void SetPlayerId(ondine::SetPlayerIdEffect& record, const EffectContext& context);
+    void ActivateComponent(ondine::ActivateComponentEffect& record, const EffectContext& context);
+    void LightOnOff(ondine::LightOnOffEffect& record, const EffectContext& context);
+    void ToggleLight(ondine::ToggleLightEffect& record, const EffectContext& context);
+    void SetStatusIcon(ondine::SetStatusIconEffect& record, const EffectContext& context);
+    void SetStatusBar(ondine::SetStatusBarEffect& record, const EffectContext& context);
+    void DestroyObject(ondine::DestroyObjectEffect& record, const EffectContext& context);
+    void KillPerson(ondine::KillPersonEffect& record, const EffectContext& context);
+    void GetTargetEntity(ondine::GetTargetEntityEffect& record, const EffectContext& context);
+    void FadeInOut(ondine::FadeInOutEffect& record, const EffectContext& context);
+    void SetLocalTransform(ondine::SetLocalTransformEffect& record, const EffectContext& context);
+    void GetTransform(ondine::GetTransformEffect& record, const EffectContext& context);
+
+    // Actions, sounds, animations and the mouse cursor
+    void PlayGlobalSound(ondine::PlayGlobalSoundEffect& record, const EffectContext& context);
+    void MoveAction(ondine::MoveActionEffect& record, const EffectContext& context);
+    void ExecuteActionWithoutParameters(ondine::ExecuteActionWithoutParametersEffect& record,
+                                        const EffectContext& context);
+    void ClearActionPlan(ondine::ClearActionPlanEffect& record, const EffectContext& context);
+    void RemoveAction(ondine::RemoveActionEffect& record, const EffectContext& context);
+    void PlayLocalSound(ondine::PlayLocalSoundEffect& record, const EffectContext& context);
+    void PlayAnimation(ondine::PlayAnimationEffect& record, const EffectContext& context);
+    void ShowSupervisor(ondine::ShowSupervisorEffect& record, const EffectContext& context);
+    void ChangeMouseIcon(ondine::ChangeMouseIconEffect& record, const EffectContext& context);
+    void ResetMouseIcon(ondine::ResetMouseIconEffect& record, const EffectContext& context);
 };
 
 } // namespace script

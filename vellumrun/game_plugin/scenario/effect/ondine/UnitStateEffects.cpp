@@ -1,6 +1,42 @@
 #include "scenario/effect/ondine/UnitStateEffects.h"
 
-namespace script::ondine
+#include "plugin/Log.h"
+#include "scenario/effect/EffectHelpers.h"
+#include "scenario/effect/ondine/OndineHelpers.h"
+#include "scenario/effect/ondine/ScenarioEffects_Ondine.h"
+#include "scenario/runtime/ScenarioHandler.h"
+#include "scenario/runtime/TextTables.h"
+
+#include "em5/application/ZavudavorEda.h"
+#include "em5/component/CommandableComponent.h"
+#include "em5/component/FadeEffectComponent.h"
+#include "em5/component/RoadVehicleComponent.h"
+#include "em5/component/StatusOverlayComponent.h"
+#include "em5/freeplay/FreeplayEventManager.h"
+#include "em5/health/HealthComponent.h"
+#include "em5/map/RayMapQuery.h"
+#include "em5/plugin/Plugin.h"
+#include "qsf/Qsf.h"
+#include "qsf/base/StringHash.h"
+#include "qsf/component/TransformComponent.h"
+#include "qsf/compositing/MaterialLightAnimationComponent.h"
+#include "qsf/game/LightControllerComponent.h"
+#include "qsf/link/LinkComponent.h"
+#include "qsf/math/EulerAngles.h"
+
+#include <boost/algorithm/string/case_conv.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace script
+{
+
+namespace ondine
 {
 
 namespace
@@ -129,4 +165,377 @@ Effect* createGetTransform(const Tokens& tokens)
     return record;
 }
 
-} // namespace script::ondine
+} // namespace ondine
+
+namespace
+{
+using em5::StatusOverlayComponent;
+using qsf::game::LightControllerComponent;
+
+// The light positions of each light type ToggleLight knows, in the order it collects
+// them; a second position of 0 is none.
+struct ToggledLights
+{
+    std::string_view name;
+    std::uint32_t positions[2];
+};
+constexpr ToggledLights TOGGLED_LIGHTS[] = {
+    {"BLUELIGHT", {LightControllerComponent::BLUE_LIGHTS, 0}},
+    {"HEADLIGHT", {LightControllerComponent::HEAD_LIGHTS, 0}},
+    {"BRAKELIGHT", {LightControllerComponent::BRAKE_LIGHTS, 0}},
+    {"BLINKERLEFT", {LightControllerComponent::LEFT_BLINKERS, 0}},
+    {"BLINKERRIGHT", {LightControllerComponent::RIGHT_BLINKERS, 0}},
+    {"BLINKERBOTH", {LightControllerComponent::LEFT_BLINKERS, LightControllerComponent::RIGHT_BLINKERS}},
+};
+
+// A light switches by its controller; its material glows exactly while the light is on,
+// so a light without a controller stops glowing.
+void toggleLightEntity(qsf::Entity& light)
+{
+    bool on = false;
+    if (auto* controller = light.getComponent<LightControllerComponent>(); controller != nullptr)
+    {
+        on = !controller->isActive();
+        controller->setActive(on);
+    }
+    if (auto* glow = light.getComponent<qsf::compositing::MaterialLightAnimationComponent>(); glow != nullptr)
+    {
+        glow->setActive(on);
+    }
+}
+
+// What names an overlay's icon or bar: the effect, its name parameter and the table.
+struct OverlayName
+{
+    const char* effect;
+    const char* member;
+    std::uint32_t (*parse)(std::string name);
+    std::uint32_t invalid;
+    const char* kind;
+};
+constexpr OverlayName STATUS_ICON{"SetStatusIconEffect", "StatusIcon", &parseStatusIcon, INVALID_STATUS_ICON,
+                                  "status icon"};
+constexpr OverlayName BAR_TYPE{"SetStatusBarEffect", "BarType", &parseBarType, INVALID_BAR_TYPE, "bar type"};
+
+// The number the resolved name gives in any case; none, with a log line, when the list
+// is left at "no_list" or no table entry has that name.
+std::optional<std::uint32_t> overlayNumber(ScenarioHandler& handler, const Parameter& list,
+                                           const Parameter& name, const OverlayName& overlay)
+{
+    const std::string upperCase = boost::algorithm::to_upper_copy(handler.ReplaceStringVariable(name.text()));
+    const std::uint32_t number = overlay.parse(upperCase);
+    if (ondine::missing(list, "no_list", std::string(overlay.effect) + "::EntityList not found"))
+    {
+        return std::nullopt;
+    }
+    if (number == overlay.invalid)
+    {
+        VELLUMRUN_LOG(qsf::LOG_ERROR, overlay.effect << "::" << overlay.member << " " << upperCase
+                                                     << " is no " << overlay.kind);
+        return std::nullopt;
+    }
+    return number;
+}
+} // namespace
+
+void ScenarioEffects_Ondine::SetPlayerId(ondine::SetPlayerIdEffect& record, const EffectContext&)
+{
+    ondine::forEachEntityOrLog(*handler, record.entityList, "SetPlayerIdEffect::Entity ", " was not found",
+                               [&](qsf::Entity& unit)
+                               {
+                                   // The low 32 bits: -1 names player 4294967295.
+                                   const auto playerId = static_cast<std::uint32_t>(
+                                       truncateToInt64(record.playerId.number(*handler)));
+                                   startedComponent<em5::CommandableComponent>(unit).setPlayerId(playerId);
+                               });
+}
+
+void ScenarioEffects_Ondine::ActivateComponent(ondine::ActivateComponentEffect& record, const EffectContext&)
+{
+    ondine::forEachEntityOrLog(
+        *handler, record.entityList, "ActivateComponent::Entity ", " was not found",
+        [&](qsf::Entity& entity)
+        {
+            const qsf::StringHash componentId(handler->ReplaceStringVariable(record.component.text()));
+            if (qsf::Component* component = entity.getComponentById(componentId); component != nullptr)
+            {
+                component->setActive(record.activate);
+                return;
+            }
+            VELLUMRUN_LOG(qsf::LOG_ERROR, "ActivateComponent::Component " << record.component
+                                                                          << " was not found for entity "
+                                                                          << entity.getId());
+        });
+}
+
+void ScenarioEffects_Ondine::LightOnOff(ondine::LightOnOffEffect& record, const EffectContext&)
+{
+    ondine::forEachEntityOrLog(
+        *handler, record.entityList, "LightOnOffEffect::Entity ", " was not found",
+        [&](qsf::Entity& entity)
+        {
+            auto* vehicle = entity.getComponent<em5::RoadVehicleComponent>();
+            if (vehicle == nullptr)
+            {
+                ondine::logMissingEntity("LightsOnOffEffect::RoadVehicleComponent from entity ",
+                                         entity.getId(), "");
+                return;
+            }
+            const std::string lightType = handler->ReplaceStringVariable(record.lightType.text());
+            const bool on = record.activateLights;
+            if (lightType == "BLUELIGHT")
+            {
+                vehicle->setBlueLightState(on, true);
+            }
+            else if (lightType == "HEADLIGHT")
+            {
+                vehicle->setHeadLightState(on, true);
+            }
+            else if (lightType == "BRAKELIGHT")
+            {
+                vehicle->setBrakeLightState(on, true);
+            }
+            else if (lightType == "BLINKERLEFT")
+            {
+                vehicle->setBlinkerState(em5::RoadVehicleComponent::BLINKER_LEFT, true);
+            }
+            else if (lightType == "BLINKERRIGHT")
+            {
+                vehicle->setBlinkerState(em5::RoadVehicleComponent::BLINKER_RIGHT, true);
+            }
+            else if (lightType == "BLINKERBOTH")
+            {
+                vehicle->setBlinkerState(em5::RoadVehicleComponent::BLINKER_BOTH, true);
+            }
+            else if (lightType == "BLINKEROFF")
+            {
+                vehicle->setBlinkerState(em5::RoadVehicleComponent::BLINKER_OFF, true);
+            }
+        });
+}
+
+void ScenarioEffects_Ondine::ToggleLight(ondine::ToggleLightEffect& record, const EffectContext&)
+{
+    ondine::forEachEntityOrLog(
+        *handler, record.entityList, "ToggleLightEffect::Entity ", " was not found",
+        [&](qsf::Entity& entity)
+        {
+            const auto* vehicle = entity.getComponent<em5::RoadVehicleComponent>();
+            if (vehicle == nullptr)
+            {
+                ondine::logMissingEntity("ToggleLightEffect::RoadVehicleComponent from entity ",
+                                         entity.getId(), " was not found");
+                return;
+            }
+            const std::string lightType = handler->ReplaceStringVariable(record.lightType.text());
+            std::vector<std::uint64_t> lightIds;
+            bool known = false;
+            for (const ToggledLights& lights : TOGGLED_LIGHTS)
+            {
+                if (lights.name == lightType)
+                {
+                    known = true;
+                    for (const std::uint32_t position : lights.positions)
+                    {
+                        if (position != 0)
+                        {
+                            vehicle->getVehicleLightIdsByType(position, lightIds);
+                        }
+                    }
+                }
+            }
+            if (!known)
+            {
+                VELLUMRUN_LOG(qsf::LOG_ERROR, "ToggleLightEffect Mode " << lightType << "was not found");
+            }
+            for (const std::uint64_t lightId : lightIds)
+            {
+                if (qsf::Entity* light = findMainMapEntity(lightId); light != nullptr)
+                {
+                    toggleLightEntity(*light);
+                }
+            }
+        });
+}
+
+void ScenarioEffects_Ondine::SetStatusIcon(ondine::SetStatusIconEffect& record, const EffectContext&)
+{
+    const std::optional<std::uint32_t> icon =
+        overlayNumber(*handler, record.entityList, record.statusIcon, STATUS_ICON);
+    if (!icon)
+    {
+        return;
+    }
+    ondine::forEachEntityOrLog(
+        *handler, record.entityList, "SetStatusIconEffect::EntityList did not found ", "",
+        [&](qsf::Entity& entity)
+        {
+            StatusOverlayComponent::showIcon(
+                entity, static_cast<StatusOverlayComponent::StatusIconType>(*icon), record.active);
+        });
+}
+
+void ScenarioEffects_Ondine::SetStatusBar(ondine::SetStatusBarEffect& record, const EffectContext&)
+{
+    const std::optional<std::uint32_t> bar =
+        overlayNumber(*handler, record.entityList, record.barType, BAR_TYPE);
+    if (!bar)
+    {
+        return;
+    }
+    const auto barType = static_cast<StatusOverlayComponent::BarType>(*bar);
+    forEachEntity(*handler, record.entityList,
+                  [&](qsf::Entity& entity)
+                  {
+                      if (record.active)
+                      {
+                          StatusOverlayComponent::showBarOverlay(entity, barType,
+                                                                 record.progress.number(*handler));
+                      }
+                      else
+                      {
+                          StatusOverlayComponent::hideBarOverlay(entity, barType);
+                      }
+                  });
+}
+
+void ScenarioEffects_Ondine::DestroyObject(ondine::DestroyObjectEffect& record, const EffectContext&)
+{
+    if (ondine::missing(record.entityList, "no_list", "DestroyObjectEffect::EntityList not found"))
+    {
+        return;
+    }
+    forEachEntity(*handler, record.entityList,
+                  [](qsf::Entity& entity)
+                  { qsf::Qsf::instance()->getMainMap().destroyEntityById(entity.getId()); });
+}
+
+void ScenarioEffects_Ondine::KillPerson(ondine::KillPersonEffect& record, const EffectContext&)
+{
+    if (ondine::missing(record.entityList, "no_list", "KillPersonEffect::EntityList not found"))
+    {
+        return;
+    }
+    ondine::forEachEntityOrLog(
+        *handler, record.entityList, "KillPersonEffect::EntityList did not found ", "",
+        [&](qsf::Entity& person)
+        {
+            em5::FreeplayEvent* event = nullptr;
+            if (record.addToLastEvent)
+            {
+                const em5::FreeplayEventManager& events =
+                    em5::Plugin::getInstanceSafe().getFreeplaySystem().getEventManager();
+                if (!events.getCurrentEvents().empty())
+                {
+                    event = events.getLastEvent();
+                }
+            }
+            startedComponent<em5::HealthComponent>(person).killPerson(event, nullptr,
+                                                                      em5::injury::DUMMY_INJURY);
+        });
+}
+
+void ScenarioEffects_Ondine::GetTargetEntity(ondine::GetTargetEntityEffect& record, const EffectContext&)
+{
+    if (ondine::missing(record.entityVariable, "no_var",
+                        "GetTargetEntityEffect::EntityVariable was not found"))
+    {
+        return;
+    }
+    em5::ZavudavorEda* gui = em5::ZavudavorEda::getInstance();
+    if (gui == nullptr)
+    {
+        VELLUMRUN_LOG(qsf::LOG_ERROR, "GetTargetEntityEffect: there is no game window to point into");
+        return;
+    }
+    em5::RayMapQueryResponse response(RAY_HIT_POSITION);
+    if (!em5::RayMapQuery(qsf::Qsf::instance()->getMainMap())
+             .getEntityUnderNormalizedMousePosition(gui->getGuiContext().getNormalizedMouseCursorPosition(),
+                                                    response, nullptr) ||
+        response.entity == nullptr)
+    {
+        VELLUMRUN_LOG(qsf::LOG_INFO, "GetTargetEntityEffect: there is no entity under the mouse");
+        return;
+    }
+    handler->AddEntityToList(record.entityVariable.text(), response.entity->getId());
+}
+
+void ScenarioEffects_Ondine::FadeInOut(ondine::FadeInOutEffect& record, const EffectContext&)
+{
+    if (ondine::missing(record.entityList, "no_list", "FadeInOutEffect::EntityList was not found"))
+    {
+        return;
+    }
+    forEachEntity(*handler, record.entityList,
+                  [&](qsf::Entity& entity)
+                  {
+                      const qsf::Time time = durationFromSeconds(record.time.number(*handler));
+                      startedComponent<em5::FadeEffectComponent>(entity).init(record.fadeIn, time,
+                                                                              record.deleteOwner);
+                  });
+}
+
+void ScenarioEffects_Ondine::SetLocalTransform(ondine::SetLocalTransformEffect& record, const EffectContext&)
+{
+    if (ondine::missing(record.entityList, "no_list", "SetLocalTransformEffect::EntityList was not found") ||
+        ondine::missing(record.parentEntity, "no_list",
+                        "SetLocalTransformEffect::ParentEntity was not found"))
+    {
+        return;
+    }
+    forEachEntity(
+        *handler, record.entityList,
+        [&](qsf::Entity& entity)
+        {
+            auto& link = startedComponent<qsf::LinkComponent>(entity);
+            const std::span<const std::uint64_t> parentIds = record.parentEntity.ids(*handler);
+            // Without a parent id the link stays as it is, as for a parent that does not exist.
+            if (const qsf::Entity* parent =
+                    parentIds.empty() ? nullptr : findMainMapEntity(parentIds.front());
+                parent != nullptr)
+            {
+                if (parent == &entity)
+                {
+                    return;
+                }
+                link.setParentId(parent->getId());
+                link.setParentLinkType(0);
+            }
+            glm::vec3 vector;
+            if (record.setPosition && ondine::readVectorOrLog(*handler, record.position,
+                                                              "SetLocalTransformEffect::Position", vector))
+            {
+                link.setLocalPosition(vector);
+            }
+            if (record.setRotation && ondine::readVectorOrLog(*handler, record.rotation,
+                                                              "SetLocalTransformEffect::Rotation", vector))
+            {
+                link.setLocalRotation(rotationFromDegrees(vector));
+            }
+        });
+}
+
+void ScenarioEffects_Ondine::GetTransform(ondine::GetTransformEffect& record, const EffectContext&)
+{
+    if (ondine::missing(record.entityList, "no_list", "GetTransformEffect::EntityList was not found") ||
+        ondine::missing(record.positionVariable, "no_var",
+                        "GetTransformEffect::PositionVariable was not found") ||
+        ondine::missing(record.rotationVariable, "no_var",
+                        "GetTransformEffect::PositionVariable was not found"))
+    {
+        return;
+    }
+    forEachEntity(*handler, record.entityList,
+                  [&](qsf::Entity& entity)
+                  {
+                      const auto& transform = startedComponent<qsf::TransformComponent>(entity);
+                      handler->SetStringVariable(record.positionVariable.text(),
+                                                 vectorText(transform.getPosition()));
+                      // Radians, as the host gives them.
+                      handler->SetStringVariable(
+                          record.rotationVariable.text(),
+                          vectorText(qsf::EulerAngles::quaternionToEuler(transform.getRotation())));
+                  });
+}
+
+} // namespace script

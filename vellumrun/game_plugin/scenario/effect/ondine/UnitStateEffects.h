@@ -2,7 +2,7 @@
 
 #include "scenario/effect/ondine/OndineParameters.h"
 
-// Records of the unit-state effects; their handlers are not written yet.
+// Records of the unit-state effects.
 namespace script::ondine
 {
 

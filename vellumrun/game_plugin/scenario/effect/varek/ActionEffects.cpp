@@ -223,32 +223,6 @@ std::uint32_t priorityOf(ScenarioHandler& handler, const Parameter& priority)
     return static_cast<std::uint32_t>(truncateToInt32(priority.number(handler)));
 }
 
-// No time for a number that is none or below zero; a century at most, so any script number converts.
-qsf::Time waitTimeOf(float seconds)
-{
-    constexpr float LONGEST = 3.2e9f;
-    return qsf::Time::fromSeconds(std::isfinite(seconds) && seconds > 0.0f ? std::min(seconds, LONGEST)
-                                                                           : 0.0f);
-}
-
-std::uint32_t insertionModeOf(ScenarioHandler& handler, const Parameter& insertionMode)
-{
-    return parseActionInsertionMode(handler.ReplaceStringVariable(insertionMode.text()));
-}
-
-// For each id of the text whose entity already has an action plan.
-template <typename Visit> void forEachPlan(ScenarioHandler& handler, const Parameter& entities, Visit&& visit)
-{
-    forEachEntity(handler, entities,
-                  [&visit](qsf::Entity& entity)
-                  {
-                      if (auto* actions = entity.getComponent<qsf::ActionComponent>(); actions != nullptr)
-                      {
-                          visit(entity, *actions);
-                      }
-                  });
-}
-
 void pushMoveTo(qsf::ActionComponent& actions, qsf::Entity& unit, const qsf::Entity& target,
                 std::uint32_t priority, std::uint32_t insertionMode)
 {
@@ -455,7 +429,7 @@ void ScenarioEffects_Varek::TriggerWaitAction(varek::TriggerWaitActionEffect& re
                       {
                           actions.clearPlan();
                       }
-                      const qsf::Time waitTime = waitTimeOf(record.waitTime.number(*handler));
+                      const qsf::Time waitTime = durationFromSeconds(record.waitTime.number(*handler));
                       const std::uint32_t insertionMode = insertionModeOf(*handler, record.insertionMode);
                       const std::uint32_t priority = priorityOf(*handler, record.priority);
                       if (auto* wait = pushActionById<qsf::WaitAction>(actions, priority, insertionMode);

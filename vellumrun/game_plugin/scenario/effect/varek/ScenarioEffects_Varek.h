@@ -76,6 +76,12 @@ struct SetRenderQueueIdEffect;
 struct SetTextureUVPositionEffect;
 struct CreateSecondViewportEffect;
 struct OpenUrlEffect;
+struct MountProjectEffect;
+struct UnmountAssetEffect;
+struct SetLanguageEffect;
+struct UnlockAchievementsEffect;
+struct SetMusicLevelEffect;
+struct ActivateLayerEffect;
 } // namespace varek
 
 // Effects on units, entity lists, actions, variables, trigger activation, freeplay events, GUI and camera
@@ -200,6 +206,15 @@ public:
     void DoSthCool(varek::SetTextureUVPositionEffect& record, const EffectContext& context);
     void CreateSecondViewport(varek::CreateSecondViewportEffect& record, const EffectContext& context);
     void OpenUrl(varek::OpenUrlEffect& record, const EffectContext& context);
+
+    // Projects, language and game settings
+    void MountProject(varek::MountProjectEffect& record, const EffectContext& context);
+    void UnmountAsset(varek::UnmountAssetEffect& record, const EffectContext& context);
+    void SetLanguage(varek::SetLanguageEffect& record, const EffectContext& context);
+    void UnlockAchievements(varek::UnlockAchievementsEffect& record, const EffectContext& context);
+    void SetMusicLevel(varek::SetMusicLevelEffect& record, const EffectContext& context);
+    void SetSimulatingMode(varek::EnableFirefighterChangeSuitEffect& record, const EffectContext& context);
+    void ActivateLayer(varek::ActivateLayerEffect& record, const EffectContext& context);
 };
 
 } // namespace script
