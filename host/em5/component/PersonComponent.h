@@ -38,6 +38,8 @@ public:
     bool areAnimationUpdatesPrevented() const { return mAnimationUpdatesPrevented; }
     void clearAnimation() { ++mClearAnimationCount; }
     int getClearAnimationCount() const { return mClearAnimationCount; }
+    bool getGangsterFlag() const { return mGangsterFlag; }
+    void setGangsterFlag(bool gangster) { mGangsterFlag = gangster; }
 
     CAMP_RTTI()
 
@@ -46,6 +48,7 @@ private:
     std::uint32_t mPersonFlags = 0;
     bool mAnimationUpdatesPrevented = false;
     int mClearAnimationCount = 0;
+    bool mGangsterFlag = false;
 };
 
 } // namespace em5

@@ -7,6 +7,13 @@
 #include <string>
 #include <vector>
 
+namespace qsf
+{
+class Entity;
+class Map;
+class Transform;
+} // namespace qsf
+
 namespace em5
 {
 
@@ -18,6 +25,12 @@ public:
 
     const std::vector<std::string>& getList() const { return mList; }
     void setList(const std::vector<std::string>& list) { mList = list; }
+
+    // A random person of the spawn pool, new on the map at the transform: a civilian with
+    // health, shown as a "[PERSON]" line. Null while the game's spawn pools give nobody
+    // (em5::Game::canSpawnPersons) or no game runs. The flag is not used by the stand-in.
+    static qsf::Entity* spawnRandomAt(const qsf::Transform& transform, qsf::Map& map,
+                                      const std::string& spawnPool, bool flag);
 
 private:
     std::vector<std::string> mList;

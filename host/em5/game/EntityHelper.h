@@ -77,6 +77,14 @@ public:
     // The order info of the unit's commandable component in the game; null when it has none.
     const OrderInfo* getOrderInfo() const;
 
+    // The person becomes a gangster of that type (the string hash of its logic's name): its
+    // unit flags say so from now on and its gangster logic (made when missing) keeps the
+    // type. Shown as a "[GANGSTER]" line. The flag is not used by the stand-in.
+    void turnIntoGangster(std::uint32_t gangsterType, bool flag) const;
+    // The entity goes into a building or vehicle: it is linked to the container and hidden,
+    // shown as a "[PERSON]" line. The slot and the flag are not used by the stand-in.
+    void enterContainer(qsf::Entity& container, std::uint32_t slot, bool flag) const;
+
     static void setUnitFlag(qsf::Entity& entity, UnitFlag flag, bool value = true)
     {
         entity.setUnitFlags(value ? (entity.getUnitFlags() | flag) : (entity.getUnitFlags() & ~flag));

@@ -93,6 +93,11 @@ public:
             mSelectionManager = std::make_unique<SelectionManager>();
     }
 
+    // Whether the spawn pools give persons (em5::SpawnPointComponent::spawnRandomAt); a test
+    // may run them dry.
+    bool canSpawnPersons() const { return mCanSpawnPersons; }
+    void setCanSpawnPersons(bool can) { mCanSpawnPersons = can; }
+
     GameSessionConfiguration& getGameSessionConfiguration() { return mGameSessionConfiguration; }
     OrderInfoManager& getOrderInfoManager() { return mOrderInfoManager; }
     MiniMapIconRegistrationLogic& getMiniMapIconRegistrationLogic() { return mMiniMapIconRegistrationLogic; }
@@ -104,6 +109,7 @@ private:
     OrderInfoManager mOrderInfoManager;
     MiniMapIconRegistrationLogic mMiniMapIconRegistrationLogic;
     TowCarService mTowCarService;
+    bool mCanSpawnPersons = true;
 };
 
 } // namespace em5

@@ -8,6 +8,7 @@
 #include "em5/component/EquipmentComponent.h"
 #include "em5/component/EventIdComponent.h"
 #include "em5/component/FadeEffectComponent.h"
+#include "em5/component/IndustrialPlantComponent.h"
 #include "em5/component/PersonComponent.h"
 #include "em5/component/RoadVehicleComponent.h"
 #include "em5/component/StatusOverlayComponent.h"
@@ -162,6 +163,7 @@ void declareHostCampClasses()
         declareHostComponent<em5::EboxComponent>("em5::EboxComponent")
             .property("Defect", &em5::EboxComponent::isDefect);
         declareHostComponent<em5::UsableByEngineerComponent>("em5::UsableByEngineerComponent");
+        declareHostComponent<em5::IndustrialPlantComponent>("em5::IndustrialPlantComponent");
         declareHostComponent<game::EventTagComponent>("qsf::game::EventTagComponent")
             .property("EventTags", &game::EventTagComponent::getEventTagsText,
                       &game::EventTagComponent::setEventTagsText);

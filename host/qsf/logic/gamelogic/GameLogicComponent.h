@@ -2,6 +2,7 @@
 
 #include "qsf/base/StringHash.h"
 #include "qsf/component/Component.h"
+#include "qsf/logic/gamelogic/GameLogicTypes.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,11 +11,30 @@
 namespace qsf
 {
 
+class GameLogicComponent;
+
 // A piece of behaviour an entity runs, such as a fireman's.
 class GameLogic
 {
 public:
     virtual ~GameLogic() = default;
+
+    // Whether the logic has that type id or derives from the logic that has it.
+    virtual bool isOfTypeId(std::uint32_t typeId) const
+    {
+        (void)typeId;
+        return false;
+    }
+    // The entity whose game logic component holds the logic.
+    std::uint64_t getEntityId() const { return mEntityId; }
+
+protected:
+    // Called once the logic is in its component.
+    virtual void onStartup() {}
+
+private:
+    friend class GameLogicComponent;
+    std::uint64_t mEntityId = ~std::uint64_t(0);
 };
 
 // The game logics of an entity.
@@ -25,35 +45,31 @@ public:
 
     using Component::Component;
 
-    template <typename T> T* createGameLogic()
-    {
-        return static_cast<T*>(mLogics.emplace_back(std::make_unique<T>()).get());
-    }
-    // Logics the stand-in only names: a logic of that type id without behaviour.
+    template <typename T> T* createGameLogic() { return static_cast<T*>(&add(std::make_unique<T>())); }
+    // The logic of the game's class for that type id; a logic the stand-in only names
+    // gets no behaviour.
     GameLogic* createGameLogicByTypeId(std::uint32_t typeId)
     {
-        return mLogics.emplace_back(std::make_unique<NamedGameLogic>(typeId)).get();
+        std::unique_ptr<GameLogic> logic = makeGameLogicByTypeId(typeId);
+        return &add(logic != nullptr ? std::move(logic) : std::make_unique<NamedGameLogic>(typeId));
     }
-    bool hasGameLogicByTypeId(std::uint32_t typeId) const
+    // The first logic of that type id (or of a class deriving from it); null when there is none.
+    GameLogic* getGameLogicByTypeId(std::uint32_t typeId) const
     {
         for (const auto& logic : mLogics)
         {
-            if (const auto* named = dynamic_cast<const NamedGameLogic*>(logic.get());
-                named != nullptr && named->typeId == typeId)
+            if (logic->isOfTypeId(typeId))
             {
-                return true;
+                return logic.get();
             }
         }
-        return false;
+        return nullptr;
     }
+    bool hasGameLogicByTypeId(std::uint32_t typeId) const { return getGameLogicByTypeId(typeId) != nullptr; }
     void deleteGameLogicsByTypeId(std::uint32_t typeId)
     {
-        std::erase_if(mLogics,
-                      [typeId](const std::unique_ptr<GameLogic>& logic)
-                      {
-                          const auto* named = dynamic_cast<const NamedGameLogic*>(logic.get());
-                          return named != nullptr && named->typeId == typeId;
-                      });
+        std::erase_if(mLogics, [typeId](const std::unique_ptr<GameLogic>& logic)
+                      { return logic->isOfTypeId(typeId); });
     }
     // The first logic of that class; null when there is none.
     template <typename T> T* getGameLogic() const
@@ -67,6 +83,11 @@ public:
         }
         return nullptr;
     }
+    template <typename T> T* getOrCreateGameLogic()
+    {
+        T* existing = getGameLogic<T>();
+        return existing != nullptr ? existing : createGameLogic<T>();
+    }
 
     CAMP_RTTI()
 
@@ -74,8 +95,17 @@ private:
     struct NamedGameLogic : GameLogic
     {
         explicit NamedGameLogic(std::uint32_t id) : typeId(id) {}
+        bool isOfTypeId(std::uint32_t id) const override { return id == typeId; }
         std::uint32_t typeId;
     };
+
+    GameLogic& add(std::unique_ptr<GameLogic> logic)
+    {
+        logic->mEntityId = getEntityId();
+        GameLogic& added = *mLogics.emplace_back(std::move(logic));
+        added.onStartup();
+        return added;
+    }
 
     std::vector<std::unique_ptr<GameLogic>> mLogics;
 };

@@ -25,6 +25,10 @@ struct DecreaseRequiredNumberEffect;
 struct AddEntitiesByEventTagToEntityListEffect;
 struct EventEntitiesEffect;
 struct ObjectInjureEffect;
+struct AddGangsterToEventEffect;
+struct SetGangsterFleeingEffect;
+struct SetupBurningBuildingWithTrappedPersonsEffect;
+struct BuildingExplodeEffect;
 } // namespace event
 
 // Effects that drive the scripted freeplay event and its objectives. Its records live in
@@ -67,6 +71,18 @@ public:
     // Fires and injuries
     void ObjectStartBurning(event::EventEntitiesEffect& record, const EffectContext& context);
     void ObjectInjure(event::ObjectInjureEffect& record, const EffectContext& context);
+
+    // Gangsters (EventGangsterEffects.cpp)
+    void AddGangsterToEvent(event::AddGangsterToEventEffect& record, const EffectContext& context);
+    void SetGangsterFleeing(event::SetGangsterFleeingEffect& record, const EffectContext& context);
+
+    // Burning and exploding buildings and plants (EventBuildingEffects.cpp)
+    void SetupBurningBuildingWithTrappedPersons(event::SetupBurningBuildingWithTrappedPersonsEffect& record,
+                                                const EffectContext& context);
+    void SetupBurningBuildingWithPersonAtWindow(event::EventEntitiesEffect& record,
+                                                const EffectContext& context);
+    void BuildingExplode(event::BuildingExplodeEffect& record, const EffectContext& context);
+    void ExecuteIndustrialPlantFire(event::EventEntitiesEffect& record, const EffectContext& context);
 };
 
 } // namespace script
