@@ -10,6 +10,8 @@
 #include "em5/game/Game.h"
 #include "em5/logic/FleeFromFireLogic.h"
 #include "em5/logic/GangsterLogic.h"
+#include "em5/spawn/SpawnPoolManager.h"
+#include "qsf/asset/PrefabManager.h"
 #include "qsf/component/TransformComponent.h"
 #include "qsf/link/LinkComponent.h"
 #include "qsf/logic/ActionComponent.h"
@@ -28,10 +30,25 @@ using effects_testing::EventFixture;
 using Tokens = std::vector<std::string>;
 
 const std::string NO_EVENT = "ScenarioEvent is a nullptr";
+const std::string PERSON_PREFAB = "em5/prefab/person/civil_man";
 
+// A game whose default person pool spawns a person with health.
 class EventBuildingAndGangsterEffectsTest : public EventFixture
 {
 protected:
+    EventBuildingAndGangsterEffectsTest()
+    {
+        host().getPrefabManager().addPrefab(
+            PERSON_PREFAB, {"qsf::TransformComponent", "em5::PersonComponent", "em5::HealthComponent"});
+        fillPersonPool({PERSON_PREFAB});
+    }
+
+    void fillPersonPool(std::vector<std::string> names)
+    {
+        em5::Game::getInstance()->getSimulation().getSpawnPoolManager().setSpawnPool(
+            em5::assets::SPAWNPOOL_DEFAULT_PERSON, std::move(names));
+    }
+
     // A script event with that unique id, its shown lines and log cleared.
     script::ScenarioEvent& startEvent(const std::string& uniqueId)
     {
@@ -264,9 +281,9 @@ TEST_F(EventBuildingAndGangsterEffectsTest, APersonWavesAtTheWindowOfEachBuildin
     EXPECT_EQ(
         std::vector<std::string>(shown().begin(), shown().begin() + 5),
         (std::vector<std::string>{
-            "[PERSON] entity " + std::to_string(first) + ": spawned at 0 0 0",
+            "[SPAWN] entity " + std::to_string(first) + " from " + PERSON_PREFAB,
             "[ENTITY] " + std::to_string(first) + " hidden",
-            "[PERSON] entity " + std::to_string(first) + ": enters entity 50",
+            "[CONTAINER] entity " + std::to_string(first) + " entered entity 50",
             "[BUILDING] entity 50: person " + std::to_string(first) + " waves out of a window for event 1",
             "[FIRE] start on entity 50 for event 1",
         }));
@@ -288,7 +305,7 @@ TEST_F(EventBuildingAndGangsterEffectsTest, ABuildingWhoseSpawnGivesNobodyNeithe
 {
     em5::BuildingComponent& house = building(50);
     startEvent("3");
-    em5::Game::getInstance()->setCanSpawnPersons(false);
+    fillPersonPool({});
     const std::size_t entities = host().getMainMap().getEntityCount();
 
     run(Tokens{"SetupBurningBuildingWithPersonAtWindow", "3", "50"});

@@ -11,7 +11,7 @@ namespace qsf
 {
 class Entity;
 class Map;
-class Transform;
+struct Transform;
 } // namespace qsf
 
 namespace em5
@@ -26,11 +26,11 @@ public:
     const std::vector<std::string>& getList() const { return mList; }
     void setList(const std::vector<std::string>& list) { mList = list; }
 
-    // A random person of the spawn pool, new on the map at the transform: a civilian with
-    // health, shown as a "[PERSON]" line. Null while the game's spawn pools give nobody
-    // (em5::Game::canSpawnPersons) or no game runs. The flag is not used by the stand-in.
+    // An entity of a prefab drawn from the game's spawn pool, made on the map at the
+    // transform and shown as a "[SPAWN]" line; null without a game, for an empty pool or
+    // an unknown prefab. The last argument is not used by the stand-in.
     static qsf::Entity* spawnRandomAt(const qsf::Transform& transform, qsf::Map& map,
-                                      const std::string& spawnPool, bool flag);
+                                      std::uint32_t spawnPoolId, bool flag);
 
 private:
     std::vector<std::string> mList;

@@ -68,6 +68,10 @@ public:
     // when the parent does not exist.
     qsf::Entity* getParentEntity() const;
     void unlinkFromParent() const;
+    // The entity goes into a vehicle or building: it is linked to it (so it has a parent
+    // entity) and hidden; shown as "[CONTAINER] entity <id> entered entity <container>".
+    // The slot and the last argument are not used by the stand-in.
+    void enterContainer(qsf::Entity& container, std::uint32_t slot, bool flag) const;
     // The first child with an em5::EquipmentComponent: what the unit holds in its hands.
     qsf::Entity* getActiveEquipmentEntity() const;
     // The first squad vehicle of the main map (em5::RoadVehicleComponent) that carries the
@@ -81,9 +85,6 @@ public:
     // unit flags say so from now on and its gangster logic (made when missing) keeps the
     // type. Shown as a "[GANGSTER]" line. The flag is not used by the stand-in.
     void turnIntoGangster(std::uint32_t gangsterType, bool flag) const;
-    // The entity goes into a building or vehicle: it is linked to the container and hidden,
-    // shown as a "[PERSON]" line. The slot and the flag are not used by the stand-in.
-    void enterContainer(qsf::Entity& container, std::uint32_t slot, bool flag) const;
 
     static void setUnitFlag(qsf::Entity& entity, UnitFlag flag, bool value = true)
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "em5/game/GameSessionConfiguration.h"
+#include "em5/game/GameSimulation.h"
 #include "em5/game/TowCarService.h"
 #include "em5/game/selection/SelectionManager.h"
 #include "em5/game/units/OrderInfoManager.h"
@@ -93,14 +94,10 @@ public:
             mSelectionManager = std::make_unique<SelectionManager>();
     }
 
-    // Whether the spawn pools give persons (em5::SpawnPointComponent::spawnRandomAt); a test
-    // may run them dry.
-    bool canSpawnPersons() const { return mCanSpawnPersons; }
-    void setCanSpawnPersons(bool can) { mCanSpawnPersons = can; }
-
     GameSessionConfiguration& getGameSessionConfiguration() { return mGameSessionConfiguration; }
     OrderInfoManager& getOrderInfoManager() { return mOrderInfoManager; }
     MiniMapIconRegistrationLogic& getMiniMapIconRegistrationLogic() { return mMiniMapIconRegistrationLogic; }
+    GameSimulation& getSimulation() { return mSimulation; }
 
 private:
     std::unique_ptr<PlayerManager> mPlayerManager = std::make_unique<PlayerManager>();
@@ -109,7 +106,7 @@ private:
     OrderInfoManager mOrderInfoManager;
     MiniMapIconRegistrationLogic mMiniMapIconRegistrationLogic;
     TowCarService mTowCarService;
-    bool mCanSpawnPersons = true;
+    GameSimulation mSimulation;
 };
 
 } // namespace em5

@@ -12,7 +12,7 @@
 #include "em5/fire/FireComponent.h"
 #include "em5/game/EntityHelper.h"
 #include "em5/logic/FleeFromFireLogic.h"
-#include "em5/spawn/SpawnPools.h"
+#include "em5/spawn/SpawnPoolManager.h"
 #include "qsf/Qsf.h"
 #include "qsf/logic/gamelogic/GameLogicComponent.h"
 #include "qsf/map/ComponentMapQuery.h"

@@ -1,7 +1,6 @@
 #include "em5/game/EntityHelper.h"
 
 #include "em5/logic/GangsterLogic.h"
-#include "qsf/link/LinkComponent.h"
 #include "qsf/logic/gamelogic/GameLogicComponent.h"
 #include "shown/ShownEvents.h"
 
@@ -28,20 +27,6 @@ void EntityHelper::turnIntoGangster(std::uint32_t gangsterType, bool flag) const
     gangster->setGangsterType(gangsterType);
     host::show("GANGSTER", "entity " + std::to_string(mEntity.getId()) + ": turned into " +
                                GangsterBaseLogic::getGangsterTypeName(gangsterType));
-}
-
-void EntityHelper::enterContainer(qsf::Entity& container, std::uint32_t slot, bool flag) const
-{
-    (void)slot;
-    (void)flag;
-    if (mMutableEntity == nullptr)
-    {
-        return;
-    }
-    mMutableEntity->getOrCreateComponent<qsf::LinkComponent>()->setParentId(container.getId());
-    mMutableEntity->setHidden(true);
-    host::show("PERSON", "entity " + std::to_string(mEntity.getId()) + ": enters entity " +
-                             std::to_string(container.getId()));
 }
 
 } // namespace em5
