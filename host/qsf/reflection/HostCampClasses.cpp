@@ -38,6 +38,7 @@
 #include "qsf/renderer/component/CameraComponent.h"
 #include "qsf/renderer/component/RendererComponent.h"
 #include "qsf/renderer/environment/EnvironmentComponent.h"
+#include "qsf/renderer/mesh/MeshComponent.h"
 #include "qsf/renderer/particles/ParticlesComponent.h"
 
 #include <camp/class.hpp>
@@ -132,6 +133,7 @@ void declareHostCampClasses()
         declareHostComponent<CameraComponent>("qsf::CameraComponent");
         declareHostComponent<ParticlesComponent>("qsf::ParticlesComponent");
         declareHostComponent<RendererComponent>("qsf::RendererComponent");
+        declareHostComponent<MeshComponent>("qsf::MeshComponent");
         declareHostComponent<EnvironmentComponent>("qsf::EnvironmentComponent");
         declareHostComponent<game::SelectableComponent>("qsf::game::SelectableComponent");
         declareHostComponent<PhysicsWorldComponent>("qsf::PhysicsWorldComponent");
