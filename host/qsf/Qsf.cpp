@@ -86,6 +86,7 @@ void Qsf::setMode(HostMode mode)
 {
     mMode = mode;
     // Freeplay events live as long as the game.
+    mGameModule->getFreeplaySystem().stopChecks();
     mGameModule->getFreeplaySystem().getEventManager().destroyAllEvents();
     mGame.reset();
     mGameGui.reset();
@@ -98,6 +99,7 @@ void Qsf::setMode(HostMode mode)
     if (mode == HostMode::GAME)
     {
         mGame = std::make_unique<em5::Game>();
+        mGameModule->getFreeplaySystem().startChecks();
     }
 }
 

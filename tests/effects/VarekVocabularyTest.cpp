@@ -163,8 +163,9 @@ const std::vector<Vocabulary> VAREK = {
 };
 
 const std::set<std::string> BUILT = {
-    "ActivateTrigger", "ActivateGlobalTrigger", "SetVariable", "SetVariableRandom", "VariableModify",
-    "ConvertEntityToVariable", "WriteStringvarToEntityList",
+    "EnableFreeplayEvents", "StartEvent", "AddFreeplayEventPool", "ActivateTrigger", "ActivateGlobalTrigger",
+    "SetVariable", "SetVariableRandom", "VariableModify", "ConvertEntityToVariable",
+    "WriteStringvarToEntityList",
     // Entity lists
     "PickUnitsFromEntityList", "PickClosestUnitsFromEntityList", "ClearEntityIdList",
     "AddSelectionToEntityIdList", "AddUnitsFromTypeToEntityList", "RemoveInvalidEntitiesFromList",

@@ -182,7 +182,7 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
                    "[CAMERA] camera entity 100 at 40 20 60, turned 90 -40 0\n", "[HINT] Lift-off!\n",
                    "[ENTITY] 12 hidden\n[ENTITY] 10 shown\n[HINT] Back on the ground floor.\n",
                    // Spawned, named, listed, moved, turned and linked on the way.
-                   "[MAP] 26 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
+                   "[MAP] 28 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
                    "[MAP] 2 \"\" at (30 0 -12) turned (180 0 0)\n"
                    "[MAP] 10 \"\" at (30 0 -12) turned (0 0 0)\n"
                    "[MAP] 11 \"\" at (30 4 -12) turned (0 0 0) hidden\n"
@@ -198,6 +198,8 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
                    "[MAP] 104 \"\" at (20 0 10) turned (0 0 0)\n"
                    "[MAP] 105 \"\" at (20 0 12) turned (0 0 0)\n"
                    "[MAP] 106 \"\" at (24 0 10) turned (0 0 0)\n"
+                   "[MAP] 120 \"fishing boat\" at (40 0 30) turned (0 0 0)\n"
+                   "[MAP] 121 \"fisherman\" at (38 0 28) turned (0 0 0)\n"
                    // The dock worker ran to the pier; the buoy faded out.
                    "[MAP] 150 \"\" at (-15 0 25) turned (0 0 0)\n"
                    "[MAP] 151 \"\" at (20 0 40) turned (0 0 0) hidden\n"
@@ -228,6 +230,23 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
     {
         EXPECT_TRUE(std::filesystem::exists(temporaryFolder() / file)) << file;
     }
+}
+
+TEST_F(RunnerPlayTest, PlaysTheDemosScriptedEventFromStartToWin)
+{
+    const RunResult result = runHost(playArguments(DEMO_MODS) + " --map demo/map/harbour --seconds 4");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    expectInOrder(result.output,
+                  {"[EVENT] event 1: started\n[EVENT] event 1: named Harbour fire\n"
+                   "[SUPERVISOR] EVENT_HARBOUR_FIRE\n"
+                   "[OBJECTIVE] event 1: Put out the boat (0 / 1)\n"
+                   "[OBJECTIVE] event 1: Care for the fisherman (0 / 1)\n"
+                   "[OBJECTIVE] event 1: dead persons 0/1\n"
+                   "[FIRE] start on entity 120 for event 1\n"
+                   "[INJURY] BURN_3_GRADE on entity 121 for event 1\n",
+                   "[OBJECTIVE] event 1: Put out the boat (1 / 1)\n"
+                   "[OBJECTIVE] event 1: Care for the fisherman (1 / 1)\n",
+                   "[EVENT] event 1: won Harbour fire\n", "[HINT] The harbour fire event is over.\n"});
 }
 
 TEST_F(RunnerPlayTest, PlaysTheDemosUnitSceneOneActionAfterTheOther)

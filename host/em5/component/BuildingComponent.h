@@ -1,7 +1,7 @@
 #pragma once
 
+#include "em5/component/DamageComponent.h"
 #include "qsf/base/StringHash.h"
-#include "qsf/component/Component.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,12 +11,12 @@ namespace em5
 
 // A building. Its linked entities (lights, signs) belong to it; maps list them in the array
 // property "LinkedEntities".
-class BuildingComponent : public qsf::Component
+class BuildingComponent : public DamageComponent
 {
 public:
     static constexpr std::uint32_t COMPONENT_ID = qsf::StringHash("em5::BuildingComponent");
 
-    using qsf::Component::Component;
+    using DamageComponent::DamageComponent;
 
     std::vector<std::uint64_t>& getLinkedEntityIds() { return mLinkedEntityIds; }
     const std::vector<std::uint64_t>& getLinkedEntityIds() const { return mLinkedEntityIds; }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "em5/component/DamageComponent.h"
 #include "qsf/base/StringHash.h"
-#include "qsf/component/Component.h"
 
 #include <cstdint>
 
@@ -10,12 +10,12 @@ namespace em5
 
 // A vehicle: whether a tow truck may take it and whether its siren sounds. Maps set them
 // through the properties "CanBeTowed" and "SirenEnabled".
-class VehicleComponent : public qsf::Component
+class VehicleComponent : public DamageComponent
 {
 public:
     static constexpr std::uint32_t COMPONENT_ID = qsf::StringHash("em5::VehicleComponent");
 
-    using qsf::Component::Component;
+    using DamageComponent::DamageComponent;
 
     bool getCanBeTowed() const { return mCanBeTowed; }
     void setCanBeTowed(bool canBeTowed) { mCanBeTowed = canBeTowed; }

@@ -1,6 +1,7 @@
 #include "em5/hint/HintHelper.h"
 
 #include "em5/application/ZavudavorEda.h"
+#include "em5/freeplay/FreeplayEvent.h"
 #include "shown/ShownEvents.h"
 
 namespace em5
@@ -13,6 +14,11 @@ void HintHelper::showHint(const std::string& text, std::uint32_t argument, qsf::
         gameGui->getShownHints().push_back({text, argument, time});
         host::show("HINT", text);
     }
+}
+
+EventHintParameters& HintHelper::getHintParameters() const
+{
+    return mEvent->getHintParameters();
 }
 
 void HintHelper::showSupervisorMessage(const std::string& messagePath, bool audioOnly)

@@ -29,6 +29,18 @@ struct Messages
     // Parameters "PolicemanId" and "PersonId", both std::uint64_t.
     static constexpr std::uint32_t EM5_ACTION_SPEAK_TO_PERSON =
         qsf::StringHash("em5::Messages::EM5_ACTION_SPEAK_TO_PERSON");
+    // Filter 1: the person that the turntable ladder carried off.
+    static constexpr std::uint32_t EM5_ACTION_LOAD_PERSON_ON_DLK =
+        qsf::StringHash("em5::Messages::EM5_ACTION_LOAD_PERSON_ON_DLK");
+    // Filter 1: the person that jumped out of a window.
+    static constexpr std::uint32_t EM5_ACTION_JUMPEDOUTOFWINDOW_PERSON =
+        qsf::StringHash("em5::Messages::EM5_ACTION_JUMPEDOUTOFWINDOW_PERSON");
+    // Filter 1: the entity an engineer repaired or used.
+    static constexpr std::uint32_t EM5_ACTION_REPAIRED_OR_USED =
+        qsf::StringHash("em5::Messages::EM5_ACTION_REPAIRED_OR_USED");
+    // Filters: the diving spot and what the diver found there.
+    static constexpr std::uint32_t EM5_ACTION_FIND_ENTITY_FROM_DIVINGSPOT =
+        qsf::StringHash("em5::Messages::EM5_ACTION_FIND_ENTITY_FROM_DIVINGSPOT");
 };
 
 } // namespace em5

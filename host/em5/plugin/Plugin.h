@@ -1,5 +1,6 @@
 #pragma once
 
+#include "em5/debug/GameDebugGroup.h"
 #include "em5/freeplay/FreeplaySystem.h"
 #include "em5/mod/ModSystem.h"
 #include "qsf/base/UniqueInstance.h"
@@ -20,11 +21,13 @@ public:
 
     ModSystem& getModSystem() { return mModSystem; }
     FreeplaySystem& getFreeplaySystem() { return mFreeplaySystem; }
+    GameDebugGroup& getGameDebugGroup() { return mGameDebugGroup; }
     qsf::game::AchievementSystem& getAchievementSystem() { return mAchievementSystem; }
 
 private:
     ModSystem mModSystem;
     FreeplaySystem mFreeplaySystem;
+    GameDebugGroup mGameDebugGroup;
     qsf::game::AchievementSystem mAchievementSystem;
 };
 

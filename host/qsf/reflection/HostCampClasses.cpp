@@ -1,9 +1,12 @@
 #include "qsf/reflection/HostCampClasses.h"
 
 #include "em5/component/BuildingComponent.h"
+#include "em5/component/CallForRescueComponent.h"
 #include "em5/component/CommandableComponent.h"
 #include "em5/component/DoorComponent.h"
+#include "em5/component/EboxComponent.h"
 #include "em5/component/EquipmentComponent.h"
+#include "em5/component/EventIdComponent.h"
 #include "em5/component/FadeEffectComponent.h"
 #include "em5/component/PersonComponent.h"
 #include "em5/component/RoadVehicleComponent.h"
@@ -23,6 +26,7 @@
 #include "qsf/component/TransformComponent.h"
 #include "qsf/compositing/MaterialLightAnimationComponent.h"
 #include "qsf/game/Command.h"
+#include "qsf/game/EventTagComponent.h"
 #include "qsf/game/LightControllerComponent.h"
 #include "qsf/game/TimeOfDayComponent.h"
 #include "qsf/game/link/BoneToBoneLinkComponent.h"
@@ -155,6 +159,14 @@ void declareHostCampClasses()
             .property("UnitType", &em5::CommandableComponent::getUnitType,
                       &em5::CommandableComponent::setUnitType);
         declareHostComponent<ActionComponent>("qsf::ActionComponent");
+        declareHostComponent<em5::EventIdComponent>("em5::EventIdComponent");
+        declareHostComponent<em5::CallForRescueComponent>("em5::CallForRescueComponent");
+        declareHostComponent<em5::EboxComponent>("em5::EboxComponent")
+            .property("Defect", &em5::EboxComponent::isDefect);
+        declareHostComponent<em5::UsableByEngineerComponent>("em5::UsableByEngineerComponent");
+        declareHostComponent<game::EventTagComponent>("qsf::game::EventTagComponent")
+            .property("EventTags", &game::EventTagComponent::getEventTagsText,
+                      &game::EventTagComponent::setEventTagsText);
         declareHostComponent<em5::FireComponent>("em5::FireComponent")
             .property("Burnable", &em5::FireComponent::isBurnable, &em5::FireComponent::setBurnable);
         declareHostComponent<em5::HealthComponent>("em5::HealthComponent")

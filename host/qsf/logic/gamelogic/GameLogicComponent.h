@@ -29,6 +29,32 @@ public:
     {
         return static_cast<T*>(mLogics.emplace_back(std::make_unique<T>()).get());
     }
+    // Logics the stand-in only names: a logic of that type id without behaviour.
+    GameLogic* createGameLogicByTypeId(std::uint32_t typeId)
+    {
+        return mLogics.emplace_back(std::make_unique<NamedGameLogic>(typeId)).get();
+    }
+    bool hasGameLogicByTypeId(std::uint32_t typeId) const
+    {
+        for (const auto& logic : mLogics)
+        {
+            if (const auto* named = dynamic_cast<const NamedGameLogic*>(logic.get());
+                named != nullptr && named->typeId == typeId)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+    void deleteGameLogicsByTypeId(std::uint32_t typeId)
+    {
+        std::erase_if(mLogics,
+                      [typeId](const std::unique_ptr<GameLogic>& logic)
+                      {
+                          const auto* named = dynamic_cast<const NamedGameLogic*>(logic.get());
+                          return named != nullptr && named->typeId == typeId;
+                      });
+    }
     // The first logic of that class; null when there is none.
     template <typename T> T* getGameLogic() const
     {
@@ -45,6 +71,12 @@ public:
     CAMP_RTTI()
 
 private:
+    struct NamedGameLogic : GameLogic
+    {
+        explicit NamedGameLogic(std::uint32_t id) : typeId(id) {}
+        std::uint32_t typeId;
+    };
+
     std::vector<std::unique_ptr<GameLogic>> mLogics;
 };
 

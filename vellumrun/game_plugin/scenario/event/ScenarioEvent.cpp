@@ -1,16 +1,378 @@
 #include "scenario/event/ScenarioEvent.h"
 
+#include "component/EventTargetComponent.h"
+#include "plugin/Log.h"
 #include "plugin/ReflectedClassBuilders.h"
+#include "scenario/runtime/MainMapEntity.h"
+
+#include "em5/component/CallForRescueComponent.h"
+#include "em5/component/EboxComponent.h"
+#include "em5/component/EventIdComponent.h"
+#include "em5/component/PersonComponent.h"
+#include "em5/freeplay/ObjectiveHelper.h"
+#include "em5/health/HealthComponent.h"
+#include "em5/hint/HintHelper.h"
+#include "em5/job/Jobs.h"
+#include "em5/message/Messages.h"
+#include "qsf/base/StringHash.h"
+#include "qsf/error/ErrorHandling.h"
+#include "qsf/job/JobArguments.h"
+#include "qsf/logic/gamelogic/GameLogicComponent.h"
+#include "qsf/message/MessageConfiguration.h"
+#include "qsf/message/MessageParameters.h"
+
+#include <algorithm>
 
 namespace script
 {
 
+namespace
+{
+const char* const RESCUE_DLK = "rescue_dlk";
+const char* const RESCUE_DLK_AND_INJURE = "rescue_dlk_and_injure";
+constexpr std::uint32_t PERSON_JUMP_OUT_OF_WINDOW_LOGIC = qsf::StringHash("em5::PersonJumpOutOfWindowLogic");
+constexpr std::uint32_t OBJECTIVE_ORDER = 100;
+
+em5::Objective::ObjectiveType objectiveKind(const std::string& kind)
+{
+    if (kind == "OPTIONAL")
+    {
+        return em5::Objective::OBJECTIVETYPE_OPTIONAL;
+    }
+    return kind == "FAIL" ? em5::Objective::OBJECTIVETYPE_FAILCONDITION
+                          : em5::Objective::OBJECTIVETYPE_REQUIRED;
+}
+
+void injureWithBurns(qsf::Entity& person, em5::FreeplayEvent& event)
+{
+    if (auto* health = person.getComponent<em5::HealthComponent>(); health != nullptr)
+    {
+        health->injurePersonByEventById(em5::injury::BURN_3_GRADE, &event, false);
+    }
+}
+
+void clearAnimation(qsf::Entity& person)
+{
+    if (auto* personComponent = person.getComponent<em5::PersonComponent>(); personComponent != nullptr)
+    {
+        personComponent->clearAnimation();
+    }
+}
+} // namespace
+
 ScenarioEvent::ScenarioEvent() {}
+
+ScenarioEvent::~ScenarioEvent()
+{
+    UnregisterAll();
+}
 
 void ScenarioEvent::declareCampClass()
 {
     script::declareDefaultConstructedClass<ScenarioEvent, em5::FreeplayEvent>(
-        "script::ScenarioEvent", "ScenarioEvent", "Scenario Event");
+        "script::ScenarioEvent", "ScenarioEvent", "Scenario Event")
+        .property("Eventtype", &ScenarioEvent::GetEventTypeName, &ScenarioEvent::SetEventTypeName)
+        .tag("Description", "Eventtype")
+        .tag("Default", "");
+}
+
+bool ScenarioEvent::startEvent()
+{
+    VELLUMRUN_LOG(qsf::LOG_INFO, "Eventtype: " << eventTypeName);
+    setRunning();
+    RegisterMessages();
+    return true;
+}
+
+void ScenarioEvent::shutdownEvent()
+{
+    UnregisterAll();
+}
+
+void ScenarioEvent::showSupervisorHint()
+{
+    em5::HintHelper hintHelper(*this);
+    const std::string text =
+        em5::HintHelper::getRandomStringOfIdString(hintHelper.getHintParameters().supervisorMessageIds);
+    hintHelper.showSupervisorMessage(text, false);
+}
+
+bool ScenarioEvent::onFailure(em5::FreeplayEventResult& result)
+{
+    return em5::FreeplayEvent::onFailure(result);
+}
+
+void ScenarioEvent::checkObjectives(float)
+{
+    if (objectiveCheckEnabled)
+    {
+        checkObjectivesState();
+    }
+}
+
+qsf::Entity* ScenarioEvent::getRandomEventEntity()
+{
+    return getRandomVisibleEventEntity();
+}
+
+em5::Objective* ScenarioEvent::findObjective(const std::string& objectiveId) const
+{
+    return getObjectives().getObjectiveByTypeId(qsf::StringHash(objectiveId));
+}
+
+void ScenarioEvent::CreateObjective(std::string text, std::string objectiveId, std::uint32_t neededNumber,
+                                    std::string kind)
+{
+    em5::Objective& objective = getObjectives().getOrCreateObjective(
+        qsf::StringHash(objectiveId), objectiveKind(kind), getId(), OBJECTIVE_ORDER);
+    objective.setText(text);
+    objective.setNeededNumber(neededNumber);
+}
+
+em5::Objective* ScenarioEvent::GetOrCreateObjective(std::string objectiveId)
+{
+    return &getObjectives().getOrCreateObjective(
+        qsf::StringHash(objectiveId), em5::Objective::OBJECTIVETYPE_REQUIRED, getId(), OBJECTIVE_ORDER);
+}
+
+void ScenarioEvent::SetObjectiveCurrentNumber(std::string objectiveId, std::uint32_t number)
+{
+    if (em5::Objective* objective = findObjective(objectiveId); objective != nullptr)
+    {
+        objective->setCurrentNumber(number);
+    }
+}
+
+void ScenarioEvent::SetObjectiveNeededNumber(std::string objectiveId, std::uint32_t number)
+{
+    if (em5::Objective* objective = findObjective(objectiveId); objective != nullptr)
+    {
+        objective->setNeededNumber(number);
+    }
+}
+
+void ScenarioEvent::IncreaseObjectiveCurrentNumber(std::string objectiveId, qsf::Entity* entity)
+{
+    if (em5::Objective* objective = findObjective(objectiveId); objective != nullptr)
+    {
+        objective->increaseCurrentNumber(entity);
+    }
+}
+
+void ScenarioEvent::IncreaseObjectiveNeededNumber(std::string objectiveId)
+{
+    if (em5::Objective* objective = findObjective(objectiveId); objective != nullptr)
+    {
+        objective->setNeededNumber(objective->getNeededNumber() + 1);
+    }
+}
+
+void ScenarioEvent::DecreaseObjectiveNeededNumber(std::string objectiveId)
+{
+    if (em5::Objective* objective = findObjective(objectiveId); objective != nullptr)
+    {
+        objective->decreaseNeededNumber(nullptr);
+    }
+}
+
+void ScenarioEvent::DecreaseObjectiveByText(std::string text, bool removeWhenLast)
+{
+    // Chosen first: a removal must not disturb the walk.
+    std::vector<em5::Objective*> matching;
+    for (const auto& objective : getObjectives().getObjectives())
+    {
+        if (objective->getText() == text)
+        {
+            matching.push_back(objective.get());
+        }
+    }
+    em5::ObjectiveHelper objectiveHelper(*this);
+    for (em5::Objective* objective : matching)
+    {
+        if (removeWhenLast && objective->getNeededNumber() < 2)
+        {
+            objectiveHelper.removeObjectiveByTypeId(objective->getTypeId());
+            continue;
+        }
+        objective->decreaseNeededNumber(nullptr);
+        // A needed number of 0 leaves nothing to count: the current number stays 0, not
+        // the all-ones value that 0 - 1 would wrap to.
+        const std::uint32_t needed = objective->getNeededNumber();
+        objective->setCurrentNumber(needed > 0 ? needed - 1 : 0);
+    }
+}
+
+void ScenarioEvent::SetEventName(std::string name)
+{
+    setEventName(name);
+}
+
+void ScenarioEvent::InjurePersonDelayed(float seconds, std::uint64_t personEntityId)
+{
+    delayedInjuries.push_back({seconds, personEntityId});
+    injuryJobProxy.registerAt(
+        em5::Jobs::SIMULATION_LOGIC,
+        [this](const qsf::JobArguments& arguments) { UpdateTimedInjuries(arguments); },
+        qsf::jobs::JobConfiguration(2));
+}
+
+void ScenarioEvent::InjurePerson(std::uint64_t personEntityId)
+{
+    qsf::Entity* person = findMainMapEntity(personEntityId);
+    auto* health = person != nullptr ? person->getComponent<em5::HealthComponent>() : nullptr;
+    if (health != nullptr && health->getInjury() == nullptr)
+    {
+        health->injurePersonByEventById(em5::injury::BROKEN_LEG, this, false);
+    }
+}
+
+void ScenarioEvent::UpdateTimedInjuries(const qsf::JobArguments& arguments)
+{
+    if (delayedInjuries.empty())
+    {
+        injuryJobProxy.unregister();
+        return;
+    }
+    const float seconds = static_cast<float>(arguments.getTimePassed().getSeconds());
+    for (DelayedInjury& entry : delayedInjuries)
+    {
+        entry.secondsLeft -= seconds;
+    }
+    // Due entries, in order; an injury may not reach back into the list.
+    std::vector<DelayedInjury> due;
+    std::copy_if(delayedInjuries.begin(), delayedInjuries.end(), std::back_inserter(due),
+                 [](const DelayedInjury& entry) { return entry.secondsLeft <= 0.0f; });
+    std::erase_if(delayedInjuries, [](const DelayedInjury& entry) { return entry.secondsLeft <= 0.0f; });
+    for (const DelayedInjury& entry : due)
+    {
+        InjurePerson(entry.personEntityId);
+    }
+}
+
+void ScenarioEvent::RegisterMessages()
+{
+    loadPersonOnDlkProxy.registerAt(qsf::MessageConfiguration(em5::Messages::EM5_ACTION_LOAD_PERSON_ON_DLK),
+                                    [this](const qsf::MessageParameters& parameters)
+                                    { OnPersonLoadedOnDlk(parameters); });
+    jumpedOutOfWindowProxy.registerAt(
+        qsf::MessageConfiguration(em5::Messages::EM5_ACTION_JUMPEDOUTOFWINDOW_PERSON),
+        [this](const qsf::MessageParameters& parameters) { OnPersonJumpedOutOfWindow(parameters); });
+    repairedOrUsedProxy.registerAt(qsf::MessageConfiguration(em5::Messages::EM5_ACTION_REPAIRED_OR_USED),
+                                   [this](const qsf::MessageParameters& parameters)
+                                   { OnRepairedOrUsed(parameters); });
+    findEntityFromDivingSpotProxy.registerAt(
+        qsf::MessageConfiguration(em5::Messages::EM5_ACTION_FIND_ENTITY_FROM_DIVINGSPOT),
+        [this](const qsf::MessageParameters& parameters) { OnEntityFoundFromDivingSpot(parameters); });
+}
+
+void ScenarioEvent::UnregisterAll()
+{
+    loadPersonOnDlkProxy.unregister();
+    jumpedOutOfWindowProxy.unregister();
+    repairedOrUsedProxy.unregister();
+    findEntityFromDivingSpotProxy.unregister();
+    injuryJobProxy.unregister();
+}
+
+qsf::Entity* ScenarioEvent::takeRescuePerson(const qsf::MessageParameters& parameters)
+{
+    qsf::Entity* person = findMainMapEntity(parameters.getFilter(1));
+    if (person == nullptr)
+    {
+        return nullptr;
+    }
+    const auto* eventId = person->getComponent<em5::EventIdComponent>();
+    if (eventId == nullptr || eventId->getFreeplayEvent() != this ||
+        person->getComponent<EventTargetComponent>() == nullptr)
+    {
+        return nullptr;
+    }
+    auto* gameLogic = person->getOrCreateComponent<qsf::GameLogicComponent>();
+    if (gameLogic == nullptr)
+    {
+        qsf::ErrorHandling::printToLog(1, "There was no game logic created");
+        qsf::ErrorHandling::handleBreakOnAssert("There was no game logic created", 1, __FILE__, __LINE__);
+        return nullptr;
+    }
+    gameLogic->deleteGameLogicsByTypeId(PERSON_JUMP_OUT_OF_WINDOW_LOGIC);
+    return person;
+}
+
+void ScenarioEvent::OnPersonLoadedOnDlk(const qsf::MessageParameters& parameters)
+{
+    qsf::Entity* person = takeRescuePerson(parameters);
+    if (person == nullptr)
+    {
+        return;
+    }
+    auto* target = person->getComponent<EventTargetComponent>();
+    if (target->HasObjective(RESCUE_DLK))
+    {
+        target->RemoveObjective(RESCUE_DLK);
+        clearAnimation(*person);
+        person->destroyComponentById(em5::CallForRescueComponent::COMPONENT_ID);
+        IncreaseObjectiveCurrentNumber(RESCUE_DLK, person);
+    }
+    else if (target->HasObjective(RESCUE_DLK_AND_INJURE))
+    {
+        target->RemoveObjective(RESCUE_DLK_AND_INJURE);
+        clearAnimation(*person);
+        injureWithBurns(*person, *this);
+        person->destroyComponentById(em5::CallForRescueComponent::COMPONENT_ID);
+        IncreaseObjectiveCurrentNumber(RESCUE_DLK, person);
+    }
+    const std::uint64_t personId = person->getId();
+    std::erase_if(delayedInjuries,
+                  [personId](const DelayedInjury& entry) { return entry.personEntityId == personId; });
+}
+
+void ScenarioEvent::OnPersonJumpedOutOfWindow(const qsf::MessageParameters& parameters)
+{
+    qsf::Entity* person = takeRescuePerson(parameters);
+    if (person == nullptr)
+    {
+        return;
+    }
+    auto* target = person->getComponent<EventTargetComponent>();
+    if (target->HasObjective(RESCUE_DLK))
+    {
+        target->RemoveObjective(RESCUE_DLK);
+    }
+    else if (target->HasObjective(RESCUE_DLK_AND_INJURE))
+    {
+        target->RemoveObjective(RESCUE_DLK_AND_INJURE);
+    }
+    else
+    {
+        return;
+    }
+    clearAnimation(*person);
+    injureWithBurns(*person, *this);
+    person->destroyComponentById(em5::CallForRescueComponent::COMPONENT_ID);
+    IncreaseObjectiveCurrentNumber(RESCUE_DLK, person);
+}
+
+void ScenarioEvent::OnRepairedOrUsed(const qsf::MessageParameters& parameters)
+{
+    VELLUMRUN_LOG(qsf::LOG_INFO, parameters.getFilter(1));
+    qsf::Entity* entity = findMainMapEntity(parameters.getFilter(1));
+    const auto* eventId = entity != nullptr ? entity->getComponent<em5::EventIdComponent>() : nullptr;
+    if (eventId == nullptr || eventId->getFreeplayEvent() != this)
+    {
+        return;
+    }
+    if (auto* ebox = entity->getComponent<em5::EboxComponent>(); ebox != nullptr)
+    {
+        ebox->setEboxIntact();
+    }
+    IncreaseObjectiveCurrentNumber("build_ebox", entity);
+    entity->destroyComponentById(em5::UsableByEngineerComponent::COMPONENT_ID);
+}
+
+void ScenarioEvent::OnEntityFoundFromDivingSpot(const qsf::MessageParameters& parameters)
+{
+    // Diving spots are not part of the stand-in host yet.
+    (void)parameters;
 }
 
 } // namespace script

@@ -1,12 +1,201 @@
 #include "scenario/condition/event/ScenarioConditions_Event.h"
 
+#include "component/EventTargetComponent.h"
+#include "scenario/event/ScenarioEvent.h"
+#include "scenario/event/ScenarioEventLookup.h"
+#include "scenario/runtime/MainMapEntity.h"
+#include "scenario/runtime/ParameterReader.h"
+#include "scenario/runtime/TextTables.h"
+
+#include "em5/component/EboxComponent.h"
+#include "em5/plugin/Plugin.h"
+
 namespace script
 {
 
+namespace
+{
+using Set = ScenarioConditions_Event;
+using Tokens = std::vector<std::string>;
+
+template <typename Record> Record* newCondition(const char* description)
+{
+    auto* record = new Record();
+    record->category = "Events";
+    record->description = description;
+    return record;
+}
+
+std::string read(const Tokens& tokens, std::int32_t index, const char* defaultValue, const char* name,
+                 const char* description)
+{
+    return getParameter<std::string>(tokens, index, defaultValue, name, description);
+}
+
+Condition* createNumberOfActiveEvents(const Tokens& tokens)
+{
+    auto* record = newCondition<NumberOfActiveEventsCondition>(
+        "Compares the active events with a given number->Example CurrentEvents == NumberToCompare");
+    record->numberOfEvents = read(tokens, 1, "0", "Number of Events", "");
+    record->operatorText = read(tokens, 2, "==", "Operator", "");
+    return record;
+}
+
+Condition* createScenarioEventIsRunning(const Tokens& tokens)
+{
+    auto* record = newCondition<ScenarioEventIsRunningCondition>(
+        "Returns true if a instance of script::ScenarioEvent is active");
+    record->uniqueEventId = read(tokens, 1, "-1", "Unique Event Id", "");
+    return record;
+}
+
+Condition* createNewScenarioEventWasTriggered(const Tokens&)
+{
+    return newCondition<Condition>("True if a script::ScenarioEvent has the UniqueEventId of -1. This Id is "
+                                   "automaticly set to -1 on creation");
+}
+
+Condition* createScenarioEventIsOfEventtype(const Tokens& tokens)
+{
+    auto* record = newCondition<ScenarioEventIsOfEventtypeCondition>(
+        "True if a script::ScenarioEvent has given Eventtype. The Eventtype can be set on the Eventpool. "
+        "Usefull "
+        "if you want to define multiple freeplay-events");
+    record->uniqueEventId = read(tokens, 1, "-1", "Unique Event Id",
+                                 "Used to identify the Event. New Events can be detected by setting this "
+                                 "parameter to -1");
+    record->eventtypes =
+        read(tokens, 2, "no_type", "Eventtypes", "The Eventtype is compared to the given value");
+    return record;
+}
+
+Condition* createHasEntityEventObjective(const Tokens& tokens)
+{
+    auto* record = newCondition<HasEntityEventObjectiveCondition>(
+        "True if at least one entity is registered to an event with the given objectiveid");
+    record->entityList = read(tokens, 1, "no_list", "EntityList", "EntityList which should be checked");
+    record->entityListOut = read(
+        tokens, 2, "no_list", "EntityListOut",
+        "All the entities which passed the checks are written to this list. Notice that the list is cleared "
+        "before. BUT EntityList and EntityList[out] can be the same - this will remove units that dont match "
+        "this criteria.");
+    record->objectiveName =
+        read(tokens, 3, "no_Objective", "ObjectiveName", "Id of the Objective which shall be matched");
+    return record;
+}
+
+Condition* createIsEboxRepaired(const Tokens& tokens)
+{
+    auto* record =
+        newCondition<IsEboxRepairedCondition>("\tLooks if a ebox is neither burning nor defect. Notice that "
+                                              "the EntityList should only contain one unit "
+                                              "(may be changed in the future)");
+    record->entityList = read(tokens, 1, "no_list", "EntityList", "");
+    return record;
+}
+
+// Some script event whose id, as a float, is the parameter's number (resolved for each
+// event) and that passes the test.
+template <typename Test>
+bool anyScenarioEventWithId(ScenarioHandler& handler, const Parameter& id, Test&& test)
+{
+    for (const ScenarioEvent* scenarioEvent : currentScenarioEvents())
+    {
+        if (static_cast<float>(scenarioEvent->uniqueId) == id.number(handler) && test(*scenarioEvent))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
 const ScenarioConditions_Event::Table& ScenarioConditions_Event::table()
 {
-    static const Table names{};
+    static const Table names{
+        {"NumberOfActiveEvents", &createNumberOfActiveEvents,
+         &runCondition<Set, NumberOfActiveEventsCondition, &Set::NumberOfActiveEvents>},
+        {"ScenarioEventIsRunning", &createScenarioEventIsRunning,
+         &runCondition<Set, ScenarioEventIsRunningCondition, &Set::ScenarioEventIsRunning>},
+        {"NewScenarioEventWasTriggered", &createNewScenarioEventWasTriggered,
+         &runCondition<Set, Condition, &Set::NewScenarioEventWasTriggered>},
+        {"ScenarioEventIsOfEventtype", &createScenarioEventIsOfEventtype,
+         &runCondition<Set, ScenarioEventIsOfEventtypeCondition, &Set::ScenarioEventIsOfEventtype>},
+        {"HasEntityEventObjective", &createHasEntityEventObjective,
+         &runCondition<Set, HasEntityEventObjectiveCondition, &Set::HasEntityEventObjective>},
+        {"IsEboxRepaired", &createIsEboxRepaired,
+         &runCondition<Set, IsEboxRepairedCondition, &Set::IsEboxRepaired>},
+    };
     return names;
+}
+
+bool ScenarioConditions_Event::NumberOfActiveEvents(NumberOfActiveEventsCondition& record,
+                                                    const ConditionContext&)
+{
+    em5::Plugin* plugin = em5::Plugin::getInstance();
+    const float active =
+        plugin != nullptr
+            ? static_cast<float>(plugin->getFreeplaySystem().getEventManager().getNumberOfActiveEvents())
+            : 0.0f;
+    return applyComparison(active, record.numberOfEvents.number(*handler), record.operatorText.comparison());
+}
+
+bool ScenarioConditions_Event::ScenarioEventIsRunning(ScenarioEventIsRunningCondition& record,
+                                                      const ConditionContext&)
+{
+    return anyScenarioEventWithId(*handler, record.uniqueEventId, [](const ScenarioEvent&) { return true; });
+}
+
+bool ScenarioConditions_Event::NewScenarioEventWasTriggered(Condition&, const ConditionContext&)
+{
+    for (const ScenarioEvent* scenarioEvent : currentScenarioEvents())
+    {
+        if (scenarioEvent->uniqueId == -1)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ScenarioConditions_Event::ScenarioEventIsOfEventtype(ScenarioEventIsOfEventtypeCondition& record,
+                                                          const ConditionContext&)
+{
+    return anyScenarioEventWithId(*handler, record.uniqueEventId,
+                                  [&](const ScenarioEvent& scenarioEvent)
+                                  { return scenarioEvent.GetEventTypeName() == record.eventtypes.text(); });
+}
+
+bool ScenarioConditions_Event::HasEntityEventObjective(HasEntityEventObjectiveCondition& record,
+                                                       const ConditionContext&)
+{
+    // Taken before the output list is emptied: both may name the same list.
+    const std::vector<std::uint64_t> ids = record.entityList.copyIds(*handler);
+    handler->ClearEntityList(record.entityListOut.text(), false);
+    for (const std::uint64_t id : ids)
+    {
+        const qsf::Entity* entity = findMainMapEntity(id);
+        const auto* target = entity != nullptr ? entity->getComponent<EventTargetComponent>() : nullptr;
+        if (target != nullptr && target->HasObjective(record.objectiveName.text()))
+        {
+            handler->AddEntityToList(record.entityListOut.text(), id);
+        }
+    }
+    return !record.entityListOut.ids(*handler).empty();
+}
+
+bool ScenarioConditions_Event::IsEboxRepaired(IsEboxRepairedCondition& record, const ConditionContext&)
+{
+    for (const std::uint64_t id : record.entityList.copyIds(*handler))
+    {
+        const qsf::Entity* entity = findMainMapEntity(id);
+        const auto* ebox = entity != nullptr ? entity->getComponent<em5::EboxComponent>() : nullptr;
+        if (ebox != nullptr && (ebox->isDefect() || ebox->isBurning()))
+        {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace script

@@ -1,12 +1,85 @@
 #include "scenario/effect/event/ScenarioEffects_Event.h"
 
+#include "plugin/Log.h"
+#include "scenario/effect/event/EventEffectRecords.h"
+#include "scenario/event/ScenarioEvent.h"
+#include "scenario/event/ScenarioEventLookup.h"
+
 namespace script
 {
 
+namespace
+{
+using Set = ScenarioEffects_Event;
+
+// Names whose handler is not written yet run nowhere, so the runtime reports them.
+constexpr Set::Run NOT_BUILT = nullptr;
+} // namespace
+
 const ScenarioEffects_Event::Table& ScenarioEffects_Event::table()
 {
-    static const Table names{};
+    using namespace event;
+    static const Table names{
+        {"StartScriptedEvent", &createStartScriptedEvent,
+         &runEffect<Set, StartScriptedEventEffect, &Set::StartScriptedEvent>},
+        {"AllowScriptedEventToFinish", &createAllowScriptedEventToFinish,
+         &runEffect<Set, AllowScriptedEventToFinishEffect, &Set::AllowScriptedEventToFinish>},
+        {"CreateObjective", &createCreateObjective,
+         &runEffect<Set, CreateObjectiveEffect, &Set::CreateObjective>},
+        {"ObjectiveSetCurrentNumber", &createObjectiveSetCurrentNumber,
+         &runEffect<Set, ObjectiveSetNumberEffect, &Set::ObjectiveSetCurrentNumber>},
+        {"ObjectiveSetRequiredNumber", &createObjectiveSetRequiredNumber,
+         &runEffect<Set, ObjectiveSetNumberEffect, &Set::ObjectiveSetRequiredNumber>},
+        {"AddGangsterToEvent", &createAddGangsterToEvent, NOT_BUILT},
+        {"SetGangsterFleeing", &createSetGangsterFleeing, NOT_BUILT},
+        {"SetupBurningBuildingWithTrappedPersons", &createSetupBurningBuildingWithTrappedPersons, NOT_BUILT},
+        {"SetupBurningBuildingWithPersonAtWindow", &createSetupBurningBuildingWithPersonAtWindow, NOT_BUILT},
+        {"BuildingExplode", &createBuildingExplode, NOT_BUILT},
+        {"ExecuteIndustrialPlantFire", &createExecuteIndustrialPlantFire, NOT_BUILT},
+        {"ExecuteVehicleFire", &createExecuteVehicleFire, NOT_BUILT},
+        {"AddEntitiesByEventTagToEntityList", &createAddEntitiesByEventTagToEntityList,
+         &runEffect<Set, AddEntitiesByEventTagToEntityListEffect, &Set::AddEntitiesByEventTagToEntityList>},
+        {"SetScriptedScenarioName", &createSetScriptedScenarioName,
+         &runEffect<Set, SetScriptedScenarioNameEffect, &Set::SetScriptedScenarioName>},
+        {"SetUniqueIdofNewEvent", &createSetUniqueIdofNewEvent,
+         &runEffect<Set, SetUniqueIdofNewEventEffect, &Set::SetUniqueIdofNewEvent>},
+        {"AddEventFailConditionBurningObjects", &createAddEventFailConditionBurningObjects,
+         &runEffect<Set, AddEventFailConditionEffect, &Set::AddEventFailConditionBurningObjects>},
+        {"AddEventFailConditionDiedPersons", &createAddEventFailConditionDiedPersons,
+         &runEffect<Set, AddEventFailConditionEffect, &Set::AddEventFailConditionDiedPersons>},
+        {"ObjectStartBurning", &createObjectStartBurning,
+         &runEffect<Set, EventEntitiesEffect, &Set::ObjectStartBurning>},
+        {"ObjectInjure", &createObjectInjure, &runEffect<Set, ObjectInjureEffect, &Set::ObjectInjure>},
+        {"AddEntitiesToEventObjective", &createAddEntitiesToEventObjective,
+         &runEffect<Set, AddEntitiesToEventObjectiveEffect, &Set::AddEntitiesToEventObjective>},
+        {"EntityOperationIsDone", &createEntityOperationIsDone,
+         &runEffect<Set, EntityOperationIsDoneEffect, &Set::EntityOperationIsDone>},
+        {"DecreaseRequiredNumber", &createDecreaseRequiredNumber,
+         &runEffect<Set, DecreaseRequiredNumberEffect, &Set::DecreaseRequiredNumber>},
+        {"CreatePersonThatNeedToBeResucedByDLK", &createCreatePersonThatNeedToBeResucedByDLK, NOT_BUILT},
+        {"DamageObject", &createDamageObject, NOT_BUILT},
+        {"DamageEbox", &createDamageEbox, NOT_BUILT},
+        {"AddDivingSpotToEvent", &createAddDivingSpotToEvent, NOT_BUILT},
+    };
     return names;
+}
+
+ScenarioEvent* ScenarioEffects_Event::FindScenarioEventById(const Parameter& idText)
+{
+    return FindScenarioEventById(idText.number(*handler));
+}
+
+ScenarioEvent* ScenarioEffects_Event::FindScenarioEventById(float id)
+{
+    for (ScenarioEvent* scenarioEvent : currentScenarioEvents())
+    {
+        if (static_cast<float>(scenarioEvent->uniqueId) == id)
+        {
+            return scenarioEvent;
+        }
+    }
+    VELLUMRUN_LOG(qsf::LOG_INFO, "ScenarioEvent is a nullptr");
+    return nullptr;
 }
 
 } // namespace script

@@ -2,16 +2,71 @@
 
 #include "scenario/effect/EffectSet.h"
 
+#include <cstdint>
+
 namespace script
 {
 
-// Effects that drive the scripted freeplay event and its objectives.
+class Parameter;
+class ScenarioEvent;
+
+namespace event
+{
+struct StartScriptedEventEffect;
+struct AllowScriptedEventToFinishEffect;
+struct CreateObjectiveEffect;
+struct ObjectiveSetNumberEffect;
+struct SetScriptedScenarioNameEffect;
+struct SetUniqueIdofNewEventEffect;
+struct AddEventFailConditionEffect;
+struct AddEntitiesToEventObjectiveEffect;
+struct EntityOperationIsDoneEffect;
+struct DecreaseRequiredNumberEffect;
+struct AddEntitiesByEventTagToEntityListEffect;
+struct EventEntitiesEffect;
+struct ObjectInjureEffect;
+} // namespace event
+
+// Effects that drive the scripted freeplay event and its objectives. Its records live in
+// script::event; the handlers of event control and objectives are defined in
+// EventControlEffects.cpp, those that put fires and injuries into an event in
+// EventContentEffects.cpp.
 class ScenarioEffects_Event : public EffectSet<ScenarioEffects_Event>
 {
 public:
     using EffectSet::EffectSet;
 
     static const Table& table();
+
+    // The running script event whose unique id, as a 32-bit float, equals the parameter's
+    // number; logs "ScenarioEvent is a nullptr" and gives null when there is none.
+    ScenarioEvent* FindScenarioEventById(const Parameter& idText);
+    // The same for an id text that the set itself chooses ("-1").
+    ScenarioEvent* FindScenarioEventById(float id);
+
+    // Event control and objectives
+    void StartScriptedEvent(event::StartScriptedEventEffect& record, const EffectContext& context);
+    void AllowScriptedEventToFinish(event::AllowScriptedEventToFinishEffect& record,
+                                    const EffectContext& context);
+    void CreateObjective(event::CreateObjectiveEffect& record, const EffectContext& context);
+    void ObjectiveSetCurrentNumber(event::ObjectiveSetNumberEffect& record, const EffectContext& context);
+    void ObjectiveSetRequiredNumber(event::ObjectiveSetNumberEffect& record, const EffectContext& context);
+    void SetScriptedScenarioName(event::SetScriptedScenarioNameEffect& record, const EffectContext& context);
+    void SetUniqueIdofNewEvent(event::SetUniqueIdofNewEventEffect& record, const EffectContext& context);
+    void AddEventFailConditionBurningObjects(event::AddEventFailConditionEffect& record,
+                                             const EffectContext& context);
+    void AddEventFailConditionDiedPersons(event::AddEventFailConditionEffect& record,
+                                          const EffectContext& context);
+    void AddEntitiesToEventObjective(event::AddEntitiesToEventObjectiveEffect& record,
+                                     const EffectContext& context);
+    void EntityOperationIsDone(event::EntityOperationIsDoneEffect& record, const EffectContext& context);
+    void DecreaseRequiredNumber(event::DecreaseRequiredNumberEffect& record, const EffectContext& context);
+    void AddEntitiesByEventTagToEntityList(event::AddEntitiesByEventTagToEntityListEffect& record,
+                                           const EffectContext& context);
+
+    // Fires and injuries
+    void ObjectStartBurning(event::EventEntitiesEffect& record, const EffectContext& context);
+    void ObjectInjure(event::ObjectInjureEffect& record, const EffectContext& context);
 };
 
 } // namespace script

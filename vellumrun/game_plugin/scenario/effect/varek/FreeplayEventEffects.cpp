@@ -1,5 +1,12 @@
 #include "scenario/effect/varek/FreeplayEventEffects.h"
 
+#include "plugin/Log.h"
+#include "scenario/effect/varek/ScenarioEffects_Varek.h"
+
+#include "em5/debug/GameDebugGroup.h"
+#include "em5/freeplay/FreeplaySystem.h"
+#include "em5/plugin/Plugin.h"
+
 namespace script::varek
 {
 
@@ -31,3 +38,43 @@ Effect* createAddFreeplayEventPool(const Tokens& tokens)
 }
 
 } // namespace script::varek
+
+namespace script
+{
+
+using namespace varek;
+
+void ScenarioEffects_Varek::EnableFreeplayEvents(EnableFreeplayEventsEffect& record, const EffectContext&)
+{
+    em5::GameDebugGroup::getInstanceSafe().setActiveFreeplay(record.enable);
+}
+
+void ScenarioEffects_Varek::StartEvent(StartEventEffect& record, const EffectContext&)
+{
+    em5::FreeplaySystem& freeplaySystem = em5::Plugin::getInstanceSafe().getFreeplaySystem();
+    const em5::FreeplayEvent* started = freeplaySystem.triggerEventByPath(
+        record.eventPath.resolvedText(*handler), em5::FreeplayEventTriggerInfo(false));
+    if (started == nullptr)
+    {
+        VELLUMRUN_LOG(qsf::LOG_INFO, "Cant start the Event " << record.eventPath);
+        return;
+    }
+    if (record.unlockWinAndLose)
+    {
+        if (em5::FreeplayEvent* last = freeplaySystem.getEventManager().getLastEvent(); last != nullptr)
+        {
+            last->setCanLoseEvent(true);
+            last->setCanWinEvent(true);
+        }
+    }
+}
+
+void ScenarioEffects_Varek::AddFreeplayEventPool(AddFreeplayEventPoolEffect& record, const EffectContext&)
+{
+    if (!em5::Plugin::getInstanceSafe().getFreeplaySystem().addEventPoolsByName(record.eventPool.text()))
+    {
+        VELLUMRUN_LOG(qsf::LOG_INFO, "Add eventpools by name failed to add your pool: " << record.eventPool);
+    }
+}
+
+} // namespace script

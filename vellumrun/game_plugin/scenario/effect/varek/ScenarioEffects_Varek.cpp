@@ -31,9 +31,10 @@ const ScenarioEffects_Varek::Table& ScenarioEffects_Varek::table()
     using namespace varek;
     static const Table names{
         {"SetTransform", &createSetTransform, &runEffect<Set, SetTransformEffect, &Set::SetTransform>},
-        {"EnableFreeplayEvents", &createEnableFreeplayEvents, NOT_BUILT},
+        {"EnableFreeplayEvents", &createEnableFreeplayEvents,
+         &runEffect<Set, EnableFreeplayEventsEffect, &Set::EnableFreeplayEvents>},
         {"Return", &createReturn, RUNTIME_RUNS_IT},
-        {"StartEvent", &createStartEvent, NOT_BUILT},
+        {"StartEvent", &createStartEvent, &runEffect<Set, StartEventEffect, &Set::StartEvent>},
         {"ActivateTrigger", &createActivateTrigger,
          &runEffect<Set, ActivateTriggerEffect, &Set::ActivateTrigger>},
         {"ActivateGlobalTrigger", &createActivateGlobalTrigger,
@@ -101,7 +102,8 @@ const ScenarioEffects_Varek::Table& ScenarioEffects_Varek::table()
         {"AddEntityToComponentArray", &createAddEntityToComponentArray,
          &runEffect<Set, AddEntityToComponentArrayEffect, &Set::AddEntityToComponentArray>},
         {"RemoveCommand", &createRemoveCommand, &runEffect<Set, RemoveCommandEffect, &Set::RemoveCommand>},
-        {"AddFreeplayEventPool", &createAddFreeplayEventPool, NOT_BUILT},
+        {"AddFreeplayEventPool", &createAddFreeplayEventPool,
+         &runEffect<Set, AddFreeplayEventPoolEffect, &Set::AddFreeplayEventPool>},
         {"ExecuteCommand", &createExecuteCommand,
          &runEffect<Set, ExecuteCommandEffect, &Set::ExecuteCommand>},
         {"RegisterUnit", &createRegisterUnit, &runEffect<Set, RegisterUnitEffect, &Set::RegisterUnit>},

@@ -62,6 +62,9 @@ struct AddCommandEffect;
 struct RemoveCommandEffect;
 struct ExecuteCommandEffect;
 struct LogCommandsEffect;
+struct EnableFreeplayEventsEffect;
+struct StartEventEffect;
+struct AddFreeplayEventPoolEffect;
 struct MoveCameraOnCameraTrackEffect;
 struct FlagPersonAsDrunkEffect;
 struct SetSirenStateEffect;
@@ -180,6 +183,11 @@ public:
     void RemoveCommand(varek::RemoveCommandEffect& record, const EffectContext& context);
     void ExecuteCommand(varek::ExecuteCommandEffect& record, const EffectContext& context);
     void LogCommands(varek::LogCommandsEffect& record, const EffectContext& context);
+
+    // Freeplay events
+    void EnableFreeplayEvents(varek::EnableFreeplayEventsEffect& record, const EffectContext& context);
+    void StartEvent(varek::StartEventEffect& record, const EffectContext& context);
+    void AddFreeplayEventPool(varek::AddFreeplayEventPoolEffect& record, const EffectContext& context);
     // Camera track
     void MoveCameraOnCameraTrack(varek::MoveCameraOnCameraTrackEffect& record, const EffectContext& context);
 

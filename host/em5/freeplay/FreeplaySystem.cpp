@@ -1,0 +1,144 @@
+#include "em5/freeplay/FreeplaySystem.h"
+
+#include "em5/freeplay/FreeplayEvent.h"
+#include "em5/job/Jobs.h"
+#include "qsf/job/JobArguments.h"
+#include "shown/ShownEvents.h"
+
+#include <camp/class.hpp>
+#include <camp/classget.hpp>
+#include <camp/userobject.hpp>
+
+#include <exception>
+#include <vector>
+
+namespace em5
+{
+
+FreeplaySystem::FreeplaySystem()
+{
+    addEventDefinition(SCENARIO_EVENT_DEFINITION, "script::ScenarioEventFactory");
+}
+
+void FreeplaySystem::addEventDefinition(const std::string& path, const std::string& factoryClassName)
+{
+    mDefinitions[path] = factoryClassName;
+    mFactories.erase(path);
+}
+
+FreeplayEventFactory* FreeplaySystem::getFactory(const std::string& path)
+{
+    if (const auto made = mFactories.find(path); made != mFactories.end())
+    {
+        return made->second.get();
+    }
+    const auto definition = mDefinitions.find(path);
+    if (definition == mDefinitions.end())
+    {
+        return nullptr;
+    }
+    try
+    {
+        const camp::UserObject object = camp::classByName(definition->second).construct();
+        auto* factory = object.pointer() != nullptr ? &object.get<FreeplayEventFactory>() : nullptr;
+        if (factory == nullptr)
+        {
+            return nullptr;
+        }
+        return (mFactories[path] = std::unique_ptr<FreeplayEventFactory>(factory)).get();
+    }
+    catch (const std::exception&)
+    {
+        // A plug-in's factory class that is not installed (yet).
+        return nullptr;
+    }
+}
+
+FreeplayEvent* FreeplaySystem::triggerEventByPath(const std::string& path,
+                                                  const FreeplayEventTriggerInfo& triggerInfo)
+{
+    (void)triggerInfo;
+    FreeplayEventFactory* factory = getFactory(path);
+    if (factory == nullptr)
+    {
+        return nullptr;
+    }
+    FreeplayEvent* made = factory->tryTriggerEvent();
+    if (made == nullptr)
+    {
+        return nullptr;
+    }
+    FreeplayEvent& added = mEventManager.addEvent(std::unique_ptr<FreeplayEvent>(made));
+    added.startEvent();
+    registerCheckJob();
+    return &added;
+}
+
+bool FreeplaySystem::addEventPoolsByName(const std::string& name)
+{
+    if (mKnownEventPools.count(name) == 0)
+    {
+        return false;
+    }
+    if (mAddedEventPools.insert(name).second)
+    {
+        host::show("EVENT", "pool " + name + ": added");
+    }
+    return true;
+}
+
+void FreeplaySystem::startChecks()
+{
+    mChecksEnabled = true;
+    registerCheckJob();
+}
+
+void FreeplaySystem::registerCheckJob()
+{
+    // Only while a game runs with triggered events, so a game without any has no job of freeplay.
+    if (!mChecksEnabled || mCheckJob.isValid() || mEventManager.getCurrentEvents().empty())
+    {
+        return;
+    }
+    mCheckJob.registerAt(Jobs::SIMULATION_LOGIC, [this](const qsf::JobArguments& arguments)
+                         { updateEvents(arguments.getTimePassed().getSeconds()); });
+}
+
+void FreeplaySystem::stopChecks()
+{
+    mChecksEnabled = false;
+    mCheckJob.unregister();
+}
+
+void FreeplaySystem::updateEvents(float timePassed)
+{
+    std::vector<std::uint32_t> ids;
+    for (const auto& [id, freeplayEvent] : mEventManager.getCurrentEvents())
+    {
+        ids.push_back(id);
+    }
+    for (const std::uint32_t id : ids)
+    {
+        // A check may end or destroy other events.
+        if (FreeplayEvent* freeplayEvent = mEventManager.getEventById(id);
+            freeplayEvent != nullptr && freeplayEvent->isRunning())
+        {
+            freeplayEvent->checkObjectives(timePassed);
+        }
+    }
+    for (const std::uint32_t id : ids)
+    {
+        const FreeplayEvent* freeplayEvent = mEventManager.getEventById(id);
+        if (freeplayEvent != nullptr && (freeplayEvent->getState() == FreeplayEvent::State::SUCCESS ||
+                                         freeplayEvent->getState() == FreeplayEvent::State::FAILED))
+        {
+            mEventManager.destroyEvent(id);
+        }
+    }
+    if (mEventManager.getCurrentEvents().empty())
+    {
+        mCheckJob.unregister();
+    }
+}
+
+} // namespace em5
