@@ -1,0 +1,37 @@
+#include "em5/map/MapHelper.h"
+
+#include "qsf/component/MetadataComponent.h"
+#include "qsf/component/TransformComponent.h"
+#include "qsf/map/Entity.h"
+#include "shown/ShownEvents.h"
+
+#include <string>
+
+namespace em5
+{
+
+qsf::Entity* MapHelper::replaceCombinedEntityWithRealOne(qsf::Entity& combinedEntity)
+{
+    const std::uint64_t combinedId = combinedEntity.getId();
+    const auto* metadata = combinedEntity.getComponent<qsf::MetadataComponent>();
+    if (mMap.getEntityById(combinedId) != &combinedEntity || metadata == nullptr)
+    {
+        return nullptr;
+    }
+    qsf::Entity* real = mMap.createObjectByLocalPrefabAssetId(metadata->getBasePrefab().getLocalAssetId());
+    if (real == nullptr)
+    {
+        return nullptr;
+    }
+    if (const auto* transform = combinedEntity.getComponent<qsf::TransformComponent>(); transform != nullptr)
+    {
+        real->getOrCreateComponent<qsf::TransformComponent>()->setPositionAndRotation(
+            transform->getPosition(), transform->getRotation());
+    }
+    real->getOrCreateComponent<qsf::MetadataComponent>()->setName(metadata->getName());
+    mMap.destroyEntityById(combinedId);
+    host::show("ENTITY", std::to_string(combinedId) + " replaced by " + std::to_string(real->getId()));
+    return real;
+}
+
+} // namespace em5
