@@ -285,6 +285,19 @@ TEST_F(EventRescueEffectsTest, DamageObjectHandlesOnlyTheFirstVehicleOrBuilding)
               em5::DamageComponent::DAMAGESTATE_INTACT);
 }
 
+TEST_F(EventRescueEffectsTest, ADamagedCombinedVehicleIsReplacedByADamagedRealOneThatDoesNotBurn)
+{
+    car(20, false);
+    run(Tokens{"DamageObject", "-1", "20"});
+    ASSERT_EQ(persons().size(), 1u);
+    qsf::Entity& real = entity(persons().front()->getComponent<qsf::LinkComponent>()->getParentId());
+    EXPECT_EQ(host().getMainMap().getEntityById(20), nullptr);
+    EXPECT_EQ(real.getComponent<em5::VehicleComponent>()->getDamageState(),
+              em5::DamageComponent::DAMAGESTATE_DAMAGED);
+    EXPECT_FALSE(burns(real));
+    EXPECT_EQ(shown().back(), "[FIRE] put out on entity " + std::to_string(real.getId()));
+}
+
 TEST_F(EventRescueEffectsTest, ADamagedVehicleWithoutTrappedPersonsOnlyBurnsForAMoment)
 {
     car(20);

@@ -1,5 +1,6 @@
 #include "em5/map/MapHelper.h"
 
+#include "em5/component/VehicleComponent.h"
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/component/TransformComponent.h"
 #include "qsf/map/Entity.h"
@@ -29,6 +30,13 @@ qsf::Entity* MapHelper::replaceCombinedEntityWithRealOne(qsf::Entity& combinedEn
             transform->getPosition(), transform->getRotation());
     }
     real->getOrCreateComponent<qsf::MetadataComponent>()->setName(metadata->getName());
+    // Damage done to the combined entity stays with the vehicle.
+    const auto* combinedVehicle = combinedEntity.getComponent<VehicleComponent>();
+    if (auto* realVehicle = real->getComponent<VehicleComponent>();
+        combinedVehicle != nullptr && realVehicle != nullptr)
+    {
+        realVehicle->setDamageState(combinedVehicle->getDamageState());
+    }
     mMap.destroyEntityById(combinedId);
     host::show("ENTITY", std::to_string(combinedId) + " replaced by " + std::to_string(real->getId()));
     return real;

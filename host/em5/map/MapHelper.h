@@ -19,7 +19,8 @@ public:
     }
 
     // A combined entity stands for a vehicle that is not yet built up. Its real one is made
-    // from the prefab it was made from, at its transform, and the combined one goes; shown as
+    // from the prefab it was made from, at its transform, with its name and its vehicle's
+    // damage, and the combined one goes; shown as
     // "[ENTITY] <old> replaced by <new>". Null, with nothing changed, when the entity is not
     // on this map or its prefab is unknown.
     qsf::Entity* replaceCombinedEntityWithRealOne(qsf::Entity& combinedEntity);
