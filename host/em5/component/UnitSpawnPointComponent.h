@@ -7,6 +7,13 @@
 #include <string>
 #include <vector>
 
+namespace qsf
+{
+class Entity;
+class Map;
+struct Transform;
+} // namespace qsf
+
 namespace em5
 {
 
@@ -18,6 +25,12 @@ public:
 
     const std::vector<std::string>& getList() const { return mList; }
     void setList(const std::vector<std::string>& list) { mList = list; }
+
+    // An entity of a prefab drawn from the game's spawn pool, made on the map at the
+    // transform and shown as a "[SPAWN]" line; null without a game, for an empty pool or
+    // an unknown prefab. The last argument is not used by the stand-in.
+    static qsf::Entity* spawnRandomAt(const qsf::Transform& transform, qsf::Map& map,
+                                      std::uint32_t spawnPoolId, bool flag);
 
 private:
     std::vector<std::string> mList;

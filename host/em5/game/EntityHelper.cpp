@@ -10,6 +10,9 @@
 #include "qsf/link/LinkComponent.h"
 #include "qsf/map/EntityHelper.h"
 #include "qsf/physics/BulletCollisionComponent.h"
+#include "shown/ShownEvents.h"
+
+#include <string>
 
 namespace em5
 {
@@ -77,6 +80,20 @@ void EntityHelper::unlinkFromParent() const
     {
         link->unlinkFromParent();
     }
+}
+
+void EntityHelper::enterContainer(qsf::Entity& container, std::uint32_t slot, bool flag) const
+{
+    (void)slot;
+    (void)flag;
+    if (mMutableEntity == nullptr)
+    {
+        return;
+    }
+    mMutableEntity->getOrCreateComponent<qsf::LinkComponent>()->setParentId(container.getId());
+    mMutableEntity->setHidden(true);
+    host::show("CONTAINER", "entity " + std::to_string(mMutableEntity->getId()) + " entered entity " +
+                                std::to_string(container.getId()));
 }
 
 const OrderInfo* EntityHelper::getOrderInfo() const

@@ -68,6 +68,10 @@ public:
     // when the parent does not exist.
     qsf::Entity* getParentEntity() const;
     void unlinkFromParent() const;
+    // The entity goes into a vehicle or building: it is linked to it (so it has a parent
+    // entity) and hidden; shown as "[CONTAINER] entity <id> entered entity <container>".
+    // The slot and the last argument are not used by the stand-in.
+    void enterContainer(qsf::Entity& container, std::uint32_t slot, bool flag) const;
     // The first child with an em5::EquipmentComponent: what the unit holds in its hands.
     qsf::Entity* getActiveEquipmentEntity() const;
     // The first squad vehicle of the main map (em5::RoadVehicleComponent) that carries the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "em5/game/GameSessionConfiguration.h"
+#include "em5/game/GameSimulation.h"
 #include "em5/game/TowCarService.h"
 #include "em5/game/selection/SelectionManager.h"
 #include "em5/game/units/OrderInfoManager.h"
@@ -96,6 +97,7 @@ public:
     GameSessionConfiguration& getGameSessionConfiguration() { return mGameSessionConfiguration; }
     OrderInfoManager& getOrderInfoManager() { return mOrderInfoManager; }
     MiniMapIconRegistrationLogic& getMiniMapIconRegistrationLogic() { return mMiniMapIconRegistrationLogic; }
+    GameSimulation& getSimulation() { return mSimulation; }
 
 private:
     std::unique_ptr<PlayerManager> mPlayerManager = std::make_unique<PlayerManager>();
@@ -104,6 +106,7 @@ private:
     OrderInfoManager mOrderInfoManager;
     MiniMapIconRegistrationLogic mMiniMapIconRegistrationLogic;
     TowCarService mTowCarService;
+    GameSimulation mSimulation;
 };
 
 } // namespace em5

@@ -28,6 +28,13 @@ public:
         return mMap.createObjectByLocalPrefabAssetId(localAssetId.getHash());
     }
 
+    // A combined entity stands for a vehicle that is not yet built up. Its real one is made
+    // from the prefab it was made from, at its transform, with its name and its vehicle's
+    // damage, and the combined one goes; shown as
+    // "[ENTITY] <old> replaced by <new>". Null, with nothing changed, when the entity is not
+    // on this map or its prefab is unknown.
+    qsf::Entity* replaceCombinedEntityWithRealOne(qsf::Entity& combinedEntity);
+
 private:
     qsf::Map& mMap;
 };

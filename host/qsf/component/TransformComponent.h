@@ -2,6 +2,7 @@
 
 #include "qsf/base/StringHash.h"
 #include "qsf/component/Component.h"
+#include "qsf/math/Transform.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -28,6 +29,12 @@ public:
     void setPosition(const glm::vec3& position) { mPosition = position; }
     const glm::quat& getRotation() const { return mRotation; }
     void setRotation(const glm::quat& rotation) { mRotation = rotation; }
+    Transform getTransform() const { return Transform{mPosition, mRotation}; }
+    void setPositionAndRotation(const glm::vec3& position, const glm::quat& rotation)
+    {
+        mPosition = position;
+        mRotation = rotation;
+    }
 
     std::string getPositionText() const;
     // Throws a camp::Error unless the text holds exactly three numbers.

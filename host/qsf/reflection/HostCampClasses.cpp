@@ -3,11 +3,13 @@
 #include "em5/component/BuildingComponent.h"
 #include "em5/component/CallForRescueComponent.h"
 #include "em5/component/CommandableComponent.h"
+#include "em5/component/DivingSpotComponent.h"
 #include "em5/component/DoorComponent.h"
 #include "em5/component/EboxComponent.h"
 #include "em5/component/EquipmentComponent.h"
 #include "em5/component/EventIdComponent.h"
 #include "em5/component/FadeEffectComponent.h"
+#include "em5/component/MoveToDespawnComponent.h"
 #include "em5/component/PersonComponent.h"
 #include "em5/component/RoadVehicleComponent.h"
 #include "em5/component/StatusOverlayComponent.h"
@@ -17,6 +19,7 @@
 #include "em5/freeplay/FreeplayEvent.h"
 #include "em5/freeplay/FreeplayEventFactory.h"
 #include "em5/health/HealthComponent.h"
+#include "qsf/ai/NavigationComponent.h"
 #include "qsf/audio/AudioComponent.h"
 #include "qsf/audio/DynamicMusicCompositorComponent.h"
 #include "qsf/component/Component.h"
@@ -109,7 +112,10 @@ void declareHostCampClasses()
         declareHostComponent<TerrainComponent>("qsf::TerrainComponent");
         declareHostComponent<StreetCrossingComponent>("qsf::StreetCrossingComponent");
         declareHostComponent<StreetSectionComponent>("qsf::StreetSectionComponent");
-        declareHostComponent<em5::RoadVehicleComponent>("em5::RoadVehicleComponent");
+        declareHostComponent<em5::RoadVehicleComponent>("em5::RoadVehicleComponent")
+            .property("VehicleDoors",
+                      static_cast<std::vector<std::uint64_t>& (em5::RoadVehicleComponent::*)()>(
+                          &em5::RoadVehicleComponent::getVehicleDoorIds));
         declareHostComponent<game::LightControllerComponent>("qsf::game::LightControllerComponent");
         declareHostComponent<compositing::MaterialLightAnimationComponent>(
             "qsf::compositing::MaterialLightAnimationComponent");
@@ -174,6 +180,9 @@ void declareHostCampClasses()
                       &em5::HealthComponent::setHealthEnergy)
             .property("MaximumHealthEnergy", &em5::HealthComponent::getMaximumHealthEnergy,
                       &em5::HealthComponent::setMaximumHealthEnergy);
+        declareHostComponent<em5::DivingSpotComponent>("em5::DivingSpotComponent");
+        declareHostComponent<em5::MoveToDespawnComponent>("em5::MoveToDespawnComponent");
+        declareHostComponent<ai::NavigationComponent>("qsf::ai::NavigationComponent");
         return true;
     }();
     (void)declared;

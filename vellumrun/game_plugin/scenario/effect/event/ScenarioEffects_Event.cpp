@@ -36,7 +36,8 @@ const ScenarioEffects_Event::Table& ScenarioEffects_Event::table()
         {"SetupBurningBuildingWithPersonAtWindow", &createSetupBurningBuildingWithPersonAtWindow, NOT_BUILT},
         {"BuildingExplode", &createBuildingExplode, NOT_BUILT},
         {"ExecuteIndustrialPlantFire", &createExecuteIndustrialPlantFire, NOT_BUILT},
-        {"ExecuteVehicleFire", &createExecuteVehicleFire, NOT_BUILT},
+        {"ExecuteVehicleFire", &createExecuteVehicleFire,
+         &runEffect<Set, ExecuteVehicleFireEffect, &Set::ExecuteVehicleFire>},
         {"AddEntitiesByEventTagToEntityList", &createAddEntitiesByEventTagToEntityList,
          &runEffect<Set, AddEntitiesByEventTagToEntityListEffect, &Set::AddEntitiesByEventTagToEntityList>},
         {"SetScriptedScenarioName", &createSetScriptedScenarioName,
@@ -56,10 +57,13 @@ const ScenarioEffects_Event::Table& ScenarioEffects_Event::table()
          &runEffect<Set, EntityOperationIsDoneEffect, &Set::EntityOperationIsDone>},
         {"DecreaseRequiredNumber", &createDecreaseRequiredNumber,
          &runEffect<Set, DecreaseRequiredNumberEffect, &Set::DecreaseRequiredNumber>},
-        {"CreatePersonThatNeedToBeResucedByDLK", &createCreatePersonThatNeedToBeResucedByDLK, NOT_BUILT},
-        {"DamageObject", &createDamageObject, NOT_BUILT},
-        {"DamageEbox", &createDamageEbox, NOT_BUILT},
-        {"AddDivingSpotToEvent", &createAddDivingSpotToEvent, NOT_BUILT},
+        {"CreatePersonThatNeedToBeResucedByDLK", &createCreatePersonThatNeedToBeResucedByDLK,
+         &runEffect<Set, CreatePersonThatNeedToBeResucedByDLKEffect,
+                    &Set::CreatePersonThatNeedToBeResucedByDLK>},
+        {"DamageObject", &createDamageObject, &runEffect<Set, DamageObjectEffect, &Set::DamageObject>},
+        {"DamageEbox", &createDamageEbox, &runEffect<Set, DamageEboxEffect, &Set::DamageEbox>},
+        {"AddDivingSpotToEvent", &createAddDivingSpotToEvent,
+         &runEffect<Set, EventFirstEntitiesEffect, &Set::AddDivingSpotToEvent>},
     };
     return names;
 }

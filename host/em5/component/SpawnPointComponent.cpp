@@ -1,0 +1,35 @@
+#include "em5/component/UnitSpawnPointComponent.h"
+#include "em5/game/Game.h"
+#include "em5/map/MapHelper.h"
+#include "qsf/component/TransformComponent.h"
+#include "qsf/map/Entity.h"
+#include "qsf/math/Transform.h"
+#include "shown/ShownEvents.h"
+
+namespace em5
+{
+
+qsf::Entity* SpawnPointComponent::spawnRandomAt(const qsf::Transform& transform, qsf::Map& map,
+                                                std::uint32_t spawnPoolId, bool flag)
+{
+    (void)flag;
+    Game* game = Game::getInstance();
+    if (game == nullptr)
+    {
+        return nullptr;
+    }
+    const std::string name =
+        game->getSimulation().getSpawnPoolManager().getRandomNameFromSpawnPool(spawnPoolId);
+    qsf::Entity* entity =
+        name.empty() ? nullptr : MapHelper(map).createObjectByLocalPrefabAssetId(name, true);
+    if (entity == nullptr)
+    {
+        return nullptr;
+    }
+    entity->getOrCreateComponent<qsf::TransformComponent>()->setPositionAndRotation(transform.position,
+                                                                                    transform.rotation);
+    host::show("SPAWN", "entity " + std::to_string(entity->getId()) + " from " + name);
+    return entity;
+}
+
+} // namespace em5

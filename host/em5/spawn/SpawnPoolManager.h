@@ -1,0 +1,41 @@
+#pragma once
+
+#include "qsf/base/StringHash.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace em5
+{
+
+namespace assets
+{
+// The pool of everyday persons.
+inline constexpr qsf::StringHash SPAWNPOOL_DEFAULT_PERSON("SPAWNPOOL_DEFAULT_PERSON");
+} // namespace assets
+
+class SpawnPoolInstanceData;
+
+// The game's spawn pools: by pool id, the local asset names of the prefabs that may be
+// spawned from it. The stand-in's pools are empty until a test fills them.
+class SpawnPoolManager
+{
+public:
+    // Replaces the pool's names.
+    void setSpawnPool(std::uint32_t poolId, std::vector<std::string> prefabNames)
+    {
+        mPools[poolId] = std::move(prefabNames);
+    }
+
+    // One of the pool's names, drawn with qsf::Random; empty for an empty or unknown pool.
+    // The stand-in keeps no instance data.
+    std::string getRandomNameFromSpawnPool(std::uint32_t poolId,
+                                           const SpawnPoolInstanceData* instanceData = nullptr) const;
+
+private:
+    std::map<std::uint32_t, std::vector<std::string>> mPools;
+};
+
+} // namespace em5
