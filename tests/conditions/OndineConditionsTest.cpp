@@ -2,7 +2,9 @@
 
 #include "component/ScenarioCommandableComponent.h"
 #include "editor/application/Application.h"
+#include "em5/application/ZavudavorEda.h"
 #include "em5/game/Game.h"
+#include "gui/CommandLine.h"
 #include "qsf/base/StringHash.h"
 #include "qsf/component/GroundComponents.h"
 #include "qsf/component/MovableComponent.h"
@@ -406,17 +408,50 @@ TEST_F(OndineConditionsTest, IsAnyEntitySelectedReadsTheGamesOrTheEditorsSelecti
     EXPECT_EQ(list("picked"), Ids{second});
 }
 
-TEST_F(OndineConditionsTest, IsCommandButtonClickedIsDocumentedButNotOfferedYet)
+// The game's command bar while a test runs; deleted however the test ends.
+struct CommandBar
 {
-    EXPECT_EQ(Ondine::CreateCondition({"IsCommandButtonClicked"}), nullptr);
-    script::documentationMode = true;
-    script::documentationDictionary.emplace_back().name = "IsCommandButtonClicked";
-    const auto record = create({"IsCommandButtonClicked"});
-    ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->category, "Commands");
-    EXPECT_EQ(ask(*record), 2u);
-    script::documentationMode = false;
-    script::documentationDictionary.clear();
+    CommandBar() { script::CommandLine::CreateInstance(em5::ZavudavorEda::getInstance()->getGuiContext()); }
+    ~CommandBar()
+    {
+        delete script::gCommandLine;
+        script::gCommandLine = nullptr;
+    }
+    std::string& clicked() { return script::gCommandLine->selectedCommand; }
+};
+
+TEST_F(OndineConditionsTest, IsCommandButtonClickedConsumesTheClickOfTheOneSelectedUnit)
+{
+    const std::uint64_t first = addEntity().getId();
+    const std::uint64_t second = addEntity().getId();
+    selection().addIdToSelection(first);
+    EXPECT_FALSE(holdsOndine({"IsCommandButtonClicked", "Chop"}));
+    CommandBar bar;
+    bar.clicked() = "Chop";
+
+    EXPECT_FALSE(holdsOndine({"IsCommandButtonClicked", "Dig"}));
+    EXPECT_FALSE(holdsOndine({"IsCommandButtonClicked", "chop"}));
+    selection().addIdToSelection(second);
+    EXPECT_FALSE(holdsOndine({"IsCommandButtonClicked", "Chop"}));
+    selection().clearSelection();
+    EXPECT_FALSE(holdsOndine({"IsCommandButtonClicked", "Chop"}));
+    EXPECT_EQ(bar.clicked(), "Chop");
+    selection().addIdToSelection(second);
+
+    handler.SetStringVariable("button", "Chop");
+    const auto record = create({"IsCommandButtonClicked", "svar(button"});
+    EXPECT_EQ(ask(*record), 1u);
+    EXPECT_EQ(bar.clicked(), "");
+    EXPECT_EQ(ask(*record), 0u);
+    bar.clicked() = "Chop";
+    EXPECT_EQ(ask(*record), 1u);
+
+    // An empty name is logged; "noId" is an ordinary name.
+    bar.clicked() = "noId";
+    EXPECT_EQ(ask(*create({"IsCommandButtonClicked", ""})), 0u);
+    EXPECT_EQ(errorLines(),
+              (std::vector<std::string>{"IsCmdButtonClickedCondition::CmdButtonId was not found"}));
+    EXPECT_EQ(ask(*create({"IsCommandButtonClicked"})), 1u);
 }
 
 TEST_F(OndineConditionsTest, IsVehicleMovingHasNeitherCategoryNorDescription)

@@ -5,6 +5,7 @@
 #include "em5/action/PlayAnimationAction.h"
 #include "em5/action/PlayAudioAction.h"
 #include "em5/application/ZavudavorEda.h"
+#include "em5/game/animation/AnimationHelper.h"
 #include "em5/job/Jobs.h"
 #include "qsf/Qsf.h"
 #include "qsf/ai/ReachSinglePointGoal.h"
@@ -293,6 +294,27 @@ TEST_F(OndineActionEffectsTest, PlayAnimationClearsThePlanAndPlaysAcrossSimulate
 
     // Without waiting the action ends at once while the animation plays on.
     run(Tokens{"PlayAnimation", id(medic), "cheer"});
+    runSeconds(0.25);
+    EXPECT_EQ(planOf(medic), Lines{});
+    EXPECT_EQ(mesh->getCurrentAnimation(), "cheer");
+
+    // Played again, an animation restarts in its old channel; a waiting action waits for the new end.
+    host().getShownEvents().clear();
+    run(Tokens{"PlayAnimation", id(medic), "em5/skeleton/default/male_cheer", "true", "false"});
+    runSeconds(0.75);
+    EXPECT_EQ(mesh->getCurrentAnimation(), "em5/skeleton/default/male_cheer");
+    EXPECT_EQ(planOf(medic), Lines{"em5::PlayAnimationAction (200)"});
+    runSeconds(0.75);
+    EXPECT_EQ(planOf(medic), Lines{});
+    EXPECT_EQ(shownWith("ANIMATION"),
+              (Lines{"[ANIMATION] play em5/skeleton/default/male_cheer on entity " + id(medic),
+                     "[ANIMATION] end cheer on entity " + id(medic),
+                     "[ANIMATION] end em5/skeleton/default/male_cheer on entity " + id(medic)}));
+
+    // A waiting action's playback ends when the animation is played over it.
+    run(Tokens{"PlayAnimation", id(medic), "cheer", "true"});
+    runSeconds(0.25);
+    em5::AnimationHelper(medic).playAnimation("cheer", false, false, qsf::Time::ZERO);
     runSeconds(0.25);
     EXPECT_EQ(planOf(medic), Lines{});
     EXPECT_EQ(mesh->getCurrentAnimation(), "cheer");

@@ -9,12 +9,17 @@
 #include "em5/game/Game.h"
 #include "em5/job/Jobs.h"
 #include "em5/message/Messages.h"
+#include "qsf/component/TransformComponent.h"
 #include "qsf/game/selection/SelectableComponent.h"
 #include "qsf/message/MessageProxy.h"
+#include "qsf/renderer/component/CameraComponent.h"
+#include "qsf/renderer/mesh/MeshComponent.h"
 
 #include "Rocket/Core/Element.h"
 
 #include <boost/bind/bind.hpp>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <string>
 #include <vector>
@@ -151,6 +156,80 @@ TEST_F(DebuggerWindowTest, VariablesAreShownAsTextAndEntitiesCanBeSelected)
     // Entity 5 does not exist: the selection stays.
     element("5").Click();
     EXPECT_EQ(em5::Game::getInstance()->getSelectionManager()->getSelectedId(), crate.getId());
+}
+
+// Clicking an entity of a list flies the local player's camera to it when it has a mesh; the
+// camera keeps its rotation (turned a quarter about the up axis, it looks along -x) and stands
+// 20 units before the entity.
+TEST_F(DebuggerWindowTest, ClickingAnEntityWithAMeshFliesTheCameraToIt)
+{
+    qsf::Entity& cameraEntity = host().getMainMap().createEntity();
+    auto* camera = cameraEntity.createComponent<qsf::TransformComponent>();
+    camera->setPosition(glm::vec3(0.0f, 50.0f, 0.0f));
+    camera->setRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
+    em5::ZavudavorEda::getInstance()->getRenderWindow().setCameraComponent(
+        cameraEntity.createComponent<qsf::CameraComponent>());
+    const auto place = [this](bool selectable, bool mesh)
+    {
+        qsf::Entity& entity = host().getMainMap().createEntity();
+        entity.createComponent<qsf::TransformComponent>()->setPosition(glm::vec3(10.0f, 0.0f, -30.0f));
+        if (selectable)
+        {
+            entity.createComponent<qsf::game::SelectableComponent>();
+        }
+        if (mesh)
+        {
+            entity.createComponent<qsf::MeshComponent>();
+        }
+        record().handler->AddEntityToList("seen", entity.getId());
+        return entity.getId();
+    };
+    const std::uint64_t crate = place(true, true);
+    const std::uint64_t bollard = place(true, false);
+    const std::uint64_t buoy = place(false, true);
+    refresh();
+    em5::SelectionManager& selection = *em5::Game::getInstance()->getSelectionManager();
+    const auto click = [this](std::uint64_t id) { element(std::to_string(id)).Click(); };
+    const auto cameraLines = [this]
+    {
+        std::vector<std::string> lines;
+        for (const std::string& line : host().getShownEvents().getLines())
+        {
+            if (line.rfind("[CAMERA]", 0) == 0)
+            {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    };
+    const std::string cameraId = std::to_string(cameraEntity.getId());
+
+    click(bollard);
+    EXPECT_EQ(selection.getSelectedId(), bollard);
+    EXPECT_EQ(camera->getPosition(), glm::vec3(0.0f, 50.0f, 0.0f));
+    click(crate);
+    EXPECT_EQ(selection.getSelectedId(), crate);
+    EXPECT_NEAR(glm::distance(camera->getPosition(), glm::vec3(30.0f, 0.0f, -30.0f)), 0.0f, 1e-4f);
+    click(buoy);
+    EXPECT_EQ(selection.getSelectedId(), crate);
+    EXPECT_EQ(cameraLines(),
+              (std::vector<std::string>{"[CAMERA] flown to entity " + std::to_string(crate) +
+                                            ": camera entity " + cameraId + " at 30 0 -30, turned 90 0 0",
+                                        "[CAMERA] flown to entity " + std::to_string(buoy) +
+                                            ": camera entity " + cameraId + " at 30 0 -30, turned 90 0 0"}));
+
+    // Without a local player the entity is still selected; the camera stays.
+    camera->setPosition(glm::vec3(0.0f, 50.0f, 0.0f));
+    em5::Game::getInstance()->getPlayerManager()->removeLocalPlayer();
+    click(bollard);
+    click(crate);
+    EXPECT_EQ(selection.getSelectedId(), crate);
+    em5::Game::getInstance()->setPlayerManagerPresent(false);
+    click(bollard);
+    click(buoy);
+    EXPECT_EQ(selection.getSelectedId(), bollard);
+    EXPECT_EQ(camera->getPosition(), glm::vec3(0.0f, 50.0f, 0.0f));
+    EXPECT_EQ(cameraLines().size(), 2u);
 }
 
 TEST_F(DebuggerWindowTest, ClicksSelectAScriptAndFoldTriggers)

@@ -481,8 +481,9 @@ TEST(Runner, RefusesBadInputWithExitCodeTwo)
     }
 }
 
-// The demo's windows: the input selects the pilot boat, clicks its first command and the
-// menu bar's button, to which the harbour's window script attached a trigger.
+// The demo's windows: the input selects the pilot boat, clicks its first command, which a trigger
+// of the harbour's window script waits for, and the menu bar's button, to which that script
+// attached a trigger.
 TEST_F(RunnerPlayTest, PlaysTheHarbourWindowsWithTheDemosInputFile)
 {
     std::filesystem::create_directory_symlink(std::filesystem::absolute(DEMO_MODS),
@@ -494,8 +495,8 @@ TEST_F(RunnerPlayTest, PlaysTheHarbourWindowsWithTheDemosInputFile)
     expectInOrder(result.output,
                   {"[GUI] menu_bar.rml#content: text \"Harbour: all quiet\"\n", "[INPUT] select 170\n",
                    "[GUI] cmd_gui.rml: shown\n", "[INFO] Update Buttons\n", "[INPUT] click cmd_gui.rml#1\n",
-                   "[INFO] Moor\n", "[INPUT] click menu_bar.rml#button_ok\n",
-                   "[INFO] Button was pressed: button_ok\n",
+                   "[INFO] Moor\n", "[HINT] The pilot boat moors at the quay.\n",
+                   "[INPUT] click menu_bar.rml#button_ok\n", "[INFO] Button was pressed: button_ok\n",
                    "[GUI] menu_bar.rml#content: text \"Harbour: the master is on his way\"\n",
                    "[HINT] The harbour master is on his way.\n"});
 }

@@ -27,13 +27,14 @@ qsf::action::Result PlayAnimationAction::updateAction(const qsf::Clock&)
     {
         mStarted = true;
         mChannel = AnimationHelper(entity).playAnimation(mAnimation, mLoop, mReverse, mBlendTime);
+        mPlayback = mChannel != nullptr ? mChannel->getPlayback() : 0;
         return mWaitForFinish ? qsf::action::RESULT_CONTINUE : qsf::action::RESULT_DONE;
     }
     // Looked up anew: the mesh may have lost its animations meanwhile.
     const auto* mesh = entity.getComponent<qsf::MeshAnimationComponent>();
     const bool playing = mChannel != nullptr && mesh != nullptr &&
                          mesh->getAnimationChannel(qsf::AssetProxy(mAnimation)) == mChannel &&
-                         !mChannel->isFinished();
+                         mChannel->getPlayback() == mPlayback && !mChannel->isFinished();
     return playing ? qsf::action::RESULT_CONTINUE : qsf::action::RESULT_DONE;
 }
 

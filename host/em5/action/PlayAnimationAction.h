@@ -14,8 +14,8 @@ namespace em5
 {
 
 // Plays an animation on its entity's mesh through em5::AnimationHelper: it starts the
-// animation on its first update and ends then, or once the animation has finished when
-// it waits for it (a looping one never finishes). The time is kept as given.
+// animation on its first update and ends then, or, when it waits, once its own playback has
+// finished or been replaced by another (a looping one never finishes). The time is kept as given.
 class PlayAnimationAction : public qsf::Action
 {
 public:
@@ -44,8 +44,10 @@ private:
     qsf::Time mBlendTime;
     boost::optional<qsf::Time> mTime;
     bool mStarted = false;
-    // The channel the animation plays in; an animation played again reuses its channel.
+    // The channel the animation plays in and this action's playback in it: an animation played
+    // again reuses its channel, and that ends this action's playback.
     qsf::MeshAnimationChannel* mChannel = nullptr;
+    std::uint32_t mPlayback = 0;
 };
 
 } // namespace em5

@@ -32,10 +32,20 @@ public:
     std::vector<std::uint64_t>& getLinkedEntityIds() { return mLinkedEntityIds; }
     const std::vector<std::uint64_t>& getLinkedEntityIds() const { return mLinkedEntityIds; }
 
+    // Persons trapped inside, to be freed with an axe: how many may be trapped, whether
+    // they need the axe and how long their rescue may take. Shown as a "[BUILDING]" line.
+    void setupTrappedPersons(std::uint16_t minimumPersons, std::uint16_t maximumPersons, bool freedWithAxe,
+                             qsf::Time rescueTime);
+    // A person of the game's default spawn pool goes into the building, trapped for the
+    // event; null when none could be spawned.
+    qsf::Entity* createTrappedPerson(FreeplayEvent* freeplayEvent);
+    const std::vector<std::uint64_t>& getTrappedPersonIds() const { return mTrappedPersonIds; }
+
     CAMP_RTTI()
 
 private:
     std::vector<std::uint64_t> mLinkedEntityIds;
+    std::vector<std::uint64_t> mTrappedPersonIds;
 
     // ---- Persons trapped inside, persons at a window, explosions ----
 public:

@@ -14,8 +14,8 @@ namespace em5
 {
 
 // A vehicle on roads; the stand-in keeps the names of the equipment it carries, the
-// state of its lights and the entities of its lights. A light that changes is shown as
-// a "[LIGHT]" line.
+// state of its lights, the entities of its lights and doors, and whether a driver may
+// spawn for it. A light that changes is shown as a "[LIGHT]" line.
 class RoadVehicleComponent : public qsf::Component
 {
 public:
@@ -49,6 +49,14 @@ public:
         mLightIds[lightPosition] = std::move(ids);
     }
 
+    // The entities of its doors, reflected as "VehicleDoors". A vehicle without any is a
+    // combined entity that em5::MapHelper::replaceCombinedEntityWithRealOne builds up.
+    std::vector<std::uint64_t>& getVehicleDoorIds() { return mVehicleDoorIds; }
+    const std::vector<std::uint64_t>& getVehicleDoorIds() const { return mVehicleDoorIds; }
+
+    bool getCanSpawnDriver() const { return mCanSpawnDriver; }
+    void setCanSpawnDriver(bool canSpawnDriver) { mCanSpawnDriver = canSpawnDriver; }
+
     void setEquipmentNames(const std::vector<std::string>& names) { mEquipmentNames = names; }
     bool carriesEquipment(const std::string& name) const
     {
@@ -66,6 +74,8 @@ private:
     bool mBrakeLight = false;
     std::uint32_t mBlinker = BLINKER_OFF;
     std::map<std::uint32_t, std::vector<std::uint64_t>> mLightIds;
+    std::vector<std::uint64_t> mVehicleDoorIds;
+    bool mCanSpawnDriver = true;
 };
 
 // A helicopter; a test says whether it flies.

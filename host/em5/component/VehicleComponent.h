@@ -4,12 +4,16 @@
 #include "qsf/base/StringHash.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace em5
 {
 
+class FreeplayEvent;
+
 // A vehicle: whether a tow truck may take it and whether its siren sounds. Maps set them
-// through the properties "CanBeTowed" and "SirenEnabled".
+// through the properties "CanBeTowed" and "SirenEnabled". It may hold persons trapped
+// inside and may be cut open to free them; both are shown as "[VEHICLE]" lines.
 class VehicleComponent : public DamageComponent
 {
 public:
@@ -24,11 +28,22 @@ public:
     // A change is heard: shown as "[SOUND] siren on on entity <id>" (or off).
     void setSirenEnabled(bool enabled);
 
+    bool getCanBeCut() const { return mCanBeCut; }
+    // For the event's rescue; null for none.
+    void setCanBeCut(bool canBeCut, FreeplayEvent* freeplayEvent);
+    // The persons inside are trapped for the event (all of them when the list is empty).
+    void trapPersons(FreeplayEvent* freeplayEvent, const std::vector<std::uint64_t>& personIds);
+    bool hasTrappedPersons() const { return mPersonsTrapped; }
+    // Any damage leaves an intact vehicle damaged; the stand-in keeps no energy.
+    void applyDamage(float damage, FreeplayEvent* freeplayEvent);
+
     CAMP_RTTI()
 
 private:
     bool mCanBeTowed = false;
     bool mSirenEnabled = false;
+    bool mCanBeCut = false;
+    bool mPersonsTrapped = false;
 };
 
 } // namespace em5

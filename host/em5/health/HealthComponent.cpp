@@ -1,6 +1,6 @@
 #include "em5/health/HealthComponent.h"
 
-#include "em5/freeplay/FreeplayEvent.h"
+#include "em5/freeplay/ShownForEvent.h"
 #include "em5/game/EntityHelper.h"
 #include "qsf/map/Entity.h"
 #include "shown/ShownEvents.h"
@@ -9,14 +9,6 @@
 
 namespace em5
 {
-
-namespace
-{
-std::string forEvent(const FreeplayEvent* freeplayEvent)
-{
-    return freeplayEvent != nullptr ? " for event " + std::to_string(freeplayEvent->getId()) : std::string();
-}
-} // namespace
 
 qsf::Entity* HealthComponent::getOwner() const
 {
@@ -34,7 +26,7 @@ bool HealthComponent::injurePersonByEventById(std::uint32_t injuryId, FreeplayEv
     mInjury = Injury{injuryId, freeplayEvent != nullptr ? freeplayEvent->getId() : 0, collapse};
     EntityHelper::setUnitFlag(*entity, UNIT_PERSON_INJURED);
     host::show("INJURY", injury::getName(injuryId) + " on entity " + std::to_string(entity->getId()) +
-                             (collapse ? ", collapsed" : "") + forEvent(freeplayEvent));
+                             (collapse ? ", collapsed" : "") + shownForEvent(freeplayEvent));
     return true;
 }
 
@@ -54,7 +46,7 @@ void HealthComponent::killPerson(FreeplayEvent* freeplayEvent, const VisualVital
     }
     mDead = true;
     mHealthEnergy = 0.0f;
-    host::show("INJURY", "death of entity " + std::to_string(entity->getId()) + forEvent(freeplayEvent));
+    host::show("INJURY", "death of entity " + std::to_string(entity->getId()) + shownForEvent(freeplayEvent));
 }
 
 } // namespace em5

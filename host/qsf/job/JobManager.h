@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <unordered_map>
 
 namespace qsf
 {
@@ -33,10 +35,23 @@ public:
     void tick(std::uint32_t jobId, Time timePassed);
     std::size_t getRegistrationCount(std::uint32_t jobId) const;
 
+    // The time ticked on that job so far, the tick being run included.
+    Time getElapsedTime(std::uint32_t jobId) const;
+    // Where the tick being run on that job began; the elapsed time outside its ticks.
+    Time getTickStartTime(std::uint32_t jobId) const;
+
     Registry& getRegistry() { return mRegistry; }
 
 private:
+    struct JobClock
+    {
+        Time elapsed;
+        // Set while a tick runs on the job.
+        std::optional<Time> tickStart;
+    };
+
     Registry mRegistry;
+    std::unordered_map<std::uint32_t, JobClock> mClocks;
 };
 
 } // namespace qsf

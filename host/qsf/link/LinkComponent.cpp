@@ -44,6 +44,17 @@ void LinkComponent::setParentId(std::uint64_t parentId)
     }
 }
 
+Component* LinkComponent::getComponentFromEntityOrLinkedParentById(std::uint32_t componentId) const
+{
+    if (Component* own = getPrototype()->getComponentById(componentId); own != nullptr)
+    {
+        return own;
+    }
+    Qsf* host = Qsf::instance();
+    Entity* parent = host != nullptr ? host->getMainMap().getEntityById(mParentId) : nullptr;
+    return parent != nullptr ? parent->getComponentById(componentId) : nullptr;
+}
+
 void LinkComponent::setLocalPosition(const glm::vec3& position)
 {
     mLocalPosition = position;

@@ -41,6 +41,10 @@ public:
     const glm::quat& getLocalRotation() const { return mLocalRotation; }
     void setLocalRotation(const glm::quat& rotation);
 
+    // The component of that id on this entity, or else on the parent it is linked to (on
+    // the main map); null when neither has one.
+    Component* getComponentFromEntityOrLinkedParentById(std::uint32_t componentId) const;
+
     // Ids of the direct children, in link order.
     const std::vector<std::uint64_t>& getChildLinks() const { return mChildIds; }
 

@@ -3,12 +3,14 @@
 #include "em5/component/BuildingComponent.h"
 #include "em5/component/CallForRescueComponent.h"
 #include "em5/component/CommandableComponent.h"
+#include "em5/component/DivingSpotComponent.h"
 #include "em5/component/DoorComponent.h"
 #include "em5/component/EboxComponent.h"
 #include "em5/component/EquipmentComponent.h"
 #include "em5/component/EventIdComponent.h"
 #include "em5/component/FadeEffectComponent.h"
 #include "em5/component/IndustrialPlantComponent.h"
+#include "em5/component/MoveToDespawnComponent.h"
 #include "em5/component/PersonComponent.h"
 #include "em5/component/RoadVehicleComponent.h"
 #include "em5/component/StatusOverlayComponent.h"
@@ -18,6 +20,7 @@
 #include "em5/freeplay/FreeplayEvent.h"
 #include "em5/freeplay/FreeplayEventFactory.h"
 #include "em5/health/HealthComponent.h"
+#include "qsf/ai/NavigationComponent.h"
 #include "qsf/audio/AudioComponent.h"
 #include "qsf/audio/DynamicMusicCompositorComponent.h"
 #include "qsf/component/Component.h"
@@ -43,6 +46,7 @@
 #include "qsf/renderer/component/CameraComponent.h"
 #include "qsf/renderer/component/RendererComponent.h"
 #include "qsf/renderer/environment/EnvironmentComponent.h"
+#include "qsf/renderer/mesh/MeshComponent.h"
 #include "qsf/renderer/particles/ParticlesComponent.h"
 
 #include <camp/class.hpp>
@@ -109,7 +113,10 @@ void declareHostCampClasses()
         declareHostComponent<TerrainComponent>("qsf::TerrainComponent");
         declareHostComponent<StreetCrossingComponent>("qsf::StreetCrossingComponent");
         declareHostComponent<StreetSectionComponent>("qsf::StreetSectionComponent");
-        declareHostComponent<em5::RoadVehicleComponent>("em5::RoadVehicleComponent");
+        declareHostComponent<em5::RoadVehicleComponent>("em5::RoadVehicleComponent")
+            .property("VehicleDoors",
+                      static_cast<std::vector<std::uint64_t>& (em5::RoadVehicleComponent::*)()>(
+                          &em5::RoadVehicleComponent::getVehicleDoorIds));
         declareHostComponent<game::LightControllerComponent>("qsf::game::LightControllerComponent");
         declareHostComponent<compositing::MaterialLightAnimationComponent>(
             "qsf::compositing::MaterialLightAnimationComponent");
@@ -137,6 +144,7 @@ void declareHostCampClasses()
         declareHostComponent<CameraComponent>("qsf::CameraComponent");
         declareHostComponent<ParticlesComponent>("qsf::ParticlesComponent");
         declareHostComponent<RendererComponent>("qsf::RendererComponent");
+        declareHostComponent<MeshComponent>("qsf::MeshComponent");
         declareHostComponent<EnvironmentComponent>("qsf::EnvironmentComponent");
         declareHostComponent<game::SelectableComponent>("qsf::game::SelectableComponent");
         declareHostComponent<PhysicsWorldComponent>("qsf::PhysicsWorldComponent");
@@ -174,6 +182,9 @@ void declareHostCampClasses()
                       &em5::HealthComponent::setHealthEnergy)
             .property("MaximumHealthEnergy", &em5::HealthComponent::getMaximumHealthEnergy,
                       &em5::HealthComponent::setMaximumHealthEnergy);
+        declareHostComponent<em5::DivingSpotComponent>("em5::DivingSpotComponent");
+        declareHostComponent<em5::MoveToDespawnComponent>("em5::MoveToDespawnComponent");
+        declareHostComponent<ai::NavigationComponent>("qsf::ai::NavigationComponent");
         return true;
     }();
     (void)declared;

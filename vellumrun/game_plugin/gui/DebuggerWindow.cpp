@@ -13,8 +13,10 @@
 #include "em5/application/ZavudavorEda.h"
 #include "em5/game/Game.h"
 #include "em5/job/Jobs.h"
+#include "em5/map/MapHelper.h"
 #include "qsf/Qsf.h"
 #include "qsf/game/selection/SelectableComponent.h"
+#include "qsf/renderer/mesh/MeshComponent.h"
 
 #include "Rocket/Core/Element.h"
 
@@ -402,10 +404,20 @@ void DebuggerWindow::processEvent(const std::string& value, Rocket::Core::Event&
         std::uint64_t entityId = ~std::uint64_t(0);
         std::istringstream(targetId) >> entityId;
         qsf::Entity* entity = findMainMapEntity(entityId);
-        if (entity != nullptr && entity->getComponent<qsf::game::SelectableComponent>() != nullptr)
+        if (entity == nullptr)
+        {
+            return;
+        }
+        if (entity->getComponent<qsf::game::SelectableComponent>() != nullptr)
         {
             selection->clearSelection();
             selection->addIdToSelection(entityId);
+        }
+        if (entity->getComponent<qsf::MeshComponent>() != nullptr)
+        {
+            em5::PlayerManager* players = game->getPlayerManager();
+            em5::MapHelper::flyCameraToEntity(*entity,
+                                              players != nullptr ? players->getLocalPlayer() : nullptr, true);
         }
     }
     else if (value == "close")

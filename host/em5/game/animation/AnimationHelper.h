@@ -20,6 +20,12 @@ public:
     qsf::MeshAnimationChannel* playAnimation(const std::string& animation, bool loop, bool reverse,
                                              qsf::Time blendTime);
 
+    // The local asset name of a person's animation of waving for help at a window.
+    std::string getAnimationWaveHelpFromWindow() const
+    {
+        return "em5/animation/person/wave_help_from_window";
+    }
+
 private:
     qsf::Entity& mEntity;
 };

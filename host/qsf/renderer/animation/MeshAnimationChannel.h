@@ -3,12 +3,15 @@
 #include "qsf/asset/AssetProxy.h"
 #include "qsf/time/Time.h"
 
+#include <cstdint>
+
 namespace qsf
 {
 
 // One animation playing on a mesh. The stand-in has no meshes: a channel keeps what it was
-// asked to do, its offset (0 start, 1 end) stays where it was set, and it finishes once it
-// has played for its length unless it loops.
+// asked to do, its offset (0 start, 1 end) stays where it was set, and a playback finishes once
+// em5::Jobs::SIMULATION_LOGIC has ticked for its length unless it loops. A playback started
+// during a tick plays that tick's time, so whoever asks in the same tick sees the same state.
 class MeshAnimationChannel
 {
 public:
@@ -26,22 +29,21 @@ public:
     // Zero when the animation started at once.
     Time getBlendTime() const { return mBlendTime; }
 
-    // Starts the animation over with these settings.
-    void setPlayback(bool looped, bool reversed, Time blendTime)
-    {
-        mLooped = looped;
-        mReversed = reversed;
-        mBlendTime = blendTime;
-        mPlayed = Time::ZERO;
-    }
+    // Starts the animation over with these settings, as a new playback.
+    void setPlayback(bool looped, bool reversed, Time blendTime);
+    // Counts the playbacks started in this channel: one that is not the current any more has ended.
+    std::uint32_t getPlayback() const { return mPlayback; }
 
-    bool isFinished() const { return !mLooped && mPlayed >= mLength; }
-    void advance(Time timePassed) { mPlayed += timePassed; }
+    bool isFinished() const;
+    // True once for each playback, when asked after it finished.
+    bool takeFinish();
 
 private:
     AssetProxy mAnimation;
     Time mLength;
-    Time mPlayed = Time::ZERO;
+    Time mStart;
+    std::uint32_t mPlayback = 0;
+    bool mFinishTaken = false;
     float mSpeed = 1.0f;
     float mOffset = 0.0f;
     bool mLooped = false;

@@ -39,13 +39,11 @@ std::string subject(const std::string& bone, const Prototype* prototype)
 MeshAnimationComponent::MeshAnimationComponent(Prototype* prototype) : Component(prototype)
 {
     mJobProxy.registerAt(em5::Jobs::SIMULATION_LOGIC,
-                         [this](const JobArguments& arguments)
+                         [this](const JobArguments&)
                          {
                              for (const auto& channel : mChannels)
                              {
-                                 const bool finished = channel->isFinished();
-                                 channel->advance(arguments.getTimePassed());
-                                 if (!finished && channel->isFinished())
+                                 if (channel->takeFinish())
                                  {
                                      host::show("ANIMATION",
                                                 "end " + channel->getAnimation().getLocalAssetName() +

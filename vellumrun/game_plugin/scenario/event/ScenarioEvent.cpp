@@ -1,22 +1,27 @@
 #include "scenario/event/ScenarioEvent.h"
 
 #include "component/EventTargetComponent.h"
+#include "plugin/AssertionReport.h"
 #include "plugin/Log.h"
 #include "plugin/ReflectedClassBuilders.h"
+#include "scenario/effect/event/ScenarioEffects_Event.h"
 #include "scenario/runtime/MainMapEntity.h"
 
 #include "em5/component/CallForRescueComponent.h"
 #include "em5/component/EboxComponent.h"
 #include "em5/component/EventIdComponent.h"
 #include "em5/component/PersonComponent.h"
+#include "em5/component/StatusOverlayComponent.h"
+#include "em5/component/VehicleComponent.h"
 #include "em5/freeplay/ObjectiveHelper.h"
 #include "em5/health/HealthComponent.h"
 #include "em5/hint/HintHelper.h"
 #include "em5/job/Jobs.h"
+#include "em5/logic/PersonJumpOutOfWindowLogic.h"
 #include "em5/message/Messages.h"
 #include "qsf/base/StringHash.h"
-#include "qsf/error/ErrorHandling.h"
 #include "qsf/job/JobArguments.h"
+#include "qsf/link/LinkComponent.h"
 #include "qsf/logic/gamelogic/GameLogicComponent.h"
 #include "qsf/message/MessageConfiguration.h"
 #include "qsf/message/MessageParameters.h"
@@ -30,7 +35,6 @@ namespace
 {
 const char* const RESCUE_DLK = "rescue_dlk";
 const char* const RESCUE_DLK_AND_INJURE = "rescue_dlk_and_injure";
-constexpr std::uint32_t PERSON_JUMP_OUT_OF_WINDOW_LOGIC = qsf::StringHash("em5::PersonJumpOutOfWindowLogic");
 constexpr std::uint32_t OBJECTIVE_ORDER = 100;
 
 em5::Objective::ObjectiveType objectiveKind(const std::string& kind)
@@ -51,12 +55,15 @@ void injureWithBurns(qsf::Entity& person, em5::FreeplayEvent& event)
     }
 }
 
-void clearAnimation(qsf::Entity& person)
+// The person no longer waits for the turntable ladder.
+void clearRescueState(qsf::Entity& person)
 {
     if (auto* personComponent = person.getComponent<em5::PersonComponent>(); personComponent != nullptr)
     {
         personComponent->clearAnimation();
     }
+    em5::StatusOverlayComponent::showIcon(
+        person, em5::StatusOverlayComponent::STATUS_ICON_CONDITION_RESCUE_DLK, false);
 }
 } // namespace
 
@@ -290,11 +297,10 @@ qsf::Entity* ScenarioEvent::takeRescuePerson(const qsf::MessageParameters& param
     auto* gameLogic = person->getOrCreateComponent<qsf::GameLogicComponent>();
     if (gameLogic == nullptr)
     {
-        qsf::ErrorHandling::printToLog(1, "There was no game logic created");
-        qsf::ErrorHandling::handleBreakOnAssert("There was no game logic created", 1, __FILE__, __LINE__);
+        VELLUMRUN_REPORT_ASSERTION("There was no game logic created");
         return nullptr;
     }
-    gameLogic->deleteGameLogicsByTypeId(PERSON_JUMP_OUT_OF_WINDOW_LOGIC);
+    gameLogic->deleteGameLogicsByTypeId(em5::PersonJumpOutOfWindowLogic::GAMELOGIC_TYPE_ID);
     return person;
 }
 
@@ -309,14 +315,14 @@ void ScenarioEvent::OnPersonLoadedOnDlk(const qsf::MessageParameters& parameters
     if (target->HasObjective(RESCUE_DLK))
     {
         target->RemoveObjective(RESCUE_DLK);
-        clearAnimation(*person);
+        clearRescueState(*person);
         person->destroyComponentById(em5::CallForRescueComponent::COMPONENT_ID);
         IncreaseObjectiveCurrentNumber(RESCUE_DLK, person);
     }
     else if (target->HasObjective(RESCUE_DLK_AND_INJURE))
     {
         target->RemoveObjective(RESCUE_DLK_AND_INJURE);
-        clearAnimation(*person);
+        clearRescueState(*person);
         injureWithBurns(*person, *this);
         person->destroyComponentById(em5::CallForRescueComponent::COMPONENT_ID);
         IncreaseObjectiveCurrentNumber(RESCUE_DLK, person);
@@ -346,7 +352,7 @@ void ScenarioEvent::OnPersonJumpedOutOfWindow(const qsf::MessageParameters& para
     {
         return;
     }
-    clearAnimation(*person);
+    clearRescueState(*person);
     injureWithBurns(*person, *this);
     person->destroyComponentById(em5::CallForRescueComponent::COMPONENT_ID);
     IncreaseObjectiveCurrentNumber(RESCUE_DLK, person);
@@ -371,8 +377,34 @@ void ScenarioEvent::OnRepairedOrUsed(const qsf::MessageParameters& parameters)
 
 void ScenarioEvent::OnEntityFoundFromDivingSpot(const qsf::MessageParameters& parameters)
 {
-    // Diving spots are not part of the stand-in host yet.
-    (void)parameters;
+    if (qsf::Entity* spot = findMainMapEntity(parameters.getFilter(1)); spot != nullptr)
+    {
+        const auto* eventId = spot->getComponent<em5::EventIdComponent>();
+        if (eventId != nullptr && eventId->getFreeplayEvent() == this)
+        {
+            IncreaseObjectiveCurrentNumber("diving_spot", nullptr);
+        }
+    }
+    // A find is a vehicle's also when the spot belongs to no event.
+    qsf::Entity* found = parameters.hasFilter(2) ? findMainMapEntity(parameters.getFilter(2)) : nullptr;
+    if (found == nullptr)
+    {
+        return;
+    }
+    const qsf::Component* vehicle =
+        found->getOrCreateComponent<qsf::LinkComponent>()->getComponentFromEntityOrLinkedParentById(
+            em5::VehicleComponent::COMPONENT_ID);
+    if (vehicle == nullptr)
+    {
+        return;
+    }
+    // The vehicle may be rebuilt as a new entity: only the one handed back is still there.
+    if (qsf::Entity* trapped = ScenarioEffects_Event::TrapPersonInVehicle(vehicle->getEntityId(), this,
+                                                                          em5::injury::WATER_FILLED_LUNG);
+        trapped != nullptr)
+    {
+        em5::EventIdComponent::addToEvent(*trapped, this, 6);
+    }
 }
 
 } // namespace script

@@ -1,5 +1,6 @@
 // Conditions on what the player selects, points at, clicks and commands:
-// HasSelectionMouseClickCommand, OnMousePressed, IsAnyEntityUnderMouse and IsAnyEntitySelected.
+// IsCommandButtonClicked, HasSelectionMouseClickCommand, OnMousePressed,
+// IsAnyEntityUnderMouse and IsAnyEntitySelected.
 #include "scenario/condition/ondine/ScenarioConditions_Ondine.h"
 
 #include "component/ScenarioCommandableComponent.h"
@@ -7,6 +8,7 @@
 #include "em5/application/ZavudavorEda.h"
 #include "em5/game/Game.h"
 #include "em5/map/RayMapQuery.h"
+#include "gui/CommandLine.h"
 #include "qsf/Qsf.h"
 #include "qsf/component/GroundComponents.h"
 #include "scenario/condition/EntityListFilter.h"
@@ -55,6 +57,31 @@ bool isGround(const qsf::Entity& entity)
            entity.getComponent<qsf::StreetSectionComponent>() != nullptr;
 }
 } // namespace
+
+bool ScenarioConditions_Ondine::IsCommandButtonClicked(IsCmdButtonClickedCondition& record,
+                                                       const ConditionContext&)
+{
+    em5::Game* game = em5::Game::getInstance();
+    em5::SelectionManager* selection = game != nullptr ? game->getSelectionManager() : nullptr;
+    if (selection == nullptr || gCommandLine == nullptr)
+    {
+        return false;
+    }
+    const std::string id = record.cmdButtonId.resolvedText(*handler);
+    if (id.empty())
+    {
+        logNotFound("IsCmdButtonClickedCondition", "CmdButtonId");
+        return false;
+    }
+    const std::string clicked = gCommandLine->selectedCommand;
+    if (selection->getSelectionSize() != 1 || clicked.empty() || clicked != id)
+    {
+        return false;
+    }
+    // The click is consumed: the next check waits for the next click.
+    gCommandLine->selectedCommand.clear();
+    return true;
+}
 
 bool ScenarioConditions_Ondine::HasSelectionMouseClickCommand(HasSelectionMouseClickCommandCondition& record,
                                                               const ConditionContext&)

@@ -14,7 +14,8 @@ using Set = ScenarioConditions_Ondine;
 const ScenarioConditions_Ondine::Table& ScenarioConditions_Ondine::table()
 {
     static const Table names{
-        {"IsCommandButtonClicked", &IsCmdButtonClickedCondition::create, nullptr},
+        {"IsCommandButtonClicked", &IsCmdButtonClickedCondition::create,
+         &runCondition<Set, IsCmdButtonClickedCondition, &Set::IsCommandButtonClicked>},
         {"IsDayTime", &IsDayTimeCondition::create, &runCondition<Set, IsDayTimeCondition, &Set::IsDayTime>},
         {"IsEntityExisting", &IsEntityExistingCondition::create,
          &runCondition<Set, IsEntityExistingCondition, &Set::IsEntityExisting>},

@@ -11,9 +11,6 @@ namespace script
 namespace
 {
 using Set = ScenarioEffects_Event;
-
-// Names whose handler is not written yet run nowhere, so the runtime reports them.
-constexpr Set::Run NOT_BUILT = nullptr;
 } // namespace
 
 const ScenarioEffects_Event::Table& ScenarioEffects_Event::table()
@@ -43,7 +40,8 @@ const ScenarioEffects_Event::Table& ScenarioEffects_Event::table()
          &runEffect<Set, BuildingExplodeEffect, &Set::BuildingExplode>},
         {"ExecuteIndustrialPlantFire", &createExecuteIndustrialPlantFire,
          &runEffect<Set, EventEntitiesEffect, &Set::ExecuteIndustrialPlantFire>},
-        {"ExecuteVehicleFire", &createExecuteVehicleFire, NOT_BUILT},
+        {"ExecuteVehicleFire", &createExecuteVehicleFire,
+         &runEffect<Set, ExecuteVehicleFireEffect, &Set::ExecuteVehicleFire>},
         {"AddEntitiesByEventTagToEntityList", &createAddEntitiesByEventTagToEntityList,
          &runEffect<Set, AddEntitiesByEventTagToEntityListEffect, &Set::AddEntitiesByEventTagToEntityList>},
         {"SetScriptedScenarioName", &createSetScriptedScenarioName,
@@ -63,10 +61,13 @@ const ScenarioEffects_Event::Table& ScenarioEffects_Event::table()
          &runEffect<Set, EntityOperationIsDoneEffect, &Set::EntityOperationIsDone>},
         {"DecreaseRequiredNumber", &createDecreaseRequiredNumber,
          &runEffect<Set, DecreaseRequiredNumberEffect, &Set::DecreaseRequiredNumber>},
-        {"CreatePersonThatNeedToBeResucedByDLK", &createCreatePersonThatNeedToBeResucedByDLK, NOT_BUILT},
-        {"DamageObject", &createDamageObject, NOT_BUILT},
-        {"DamageEbox", &createDamageEbox, NOT_BUILT},
-        {"AddDivingSpotToEvent", &createAddDivingSpotToEvent, NOT_BUILT},
+        {"CreatePersonThatNeedToBeResucedByDLK", &createCreatePersonThatNeedToBeResucedByDLK,
+         &runEffect<Set, CreatePersonThatNeedToBeResucedByDLKEffect,
+                    &Set::CreatePersonThatNeedToBeResucedByDLK>},
+        {"DamageObject", &createDamageObject, &runEffect<Set, DamageObjectEffect, &Set::DamageObject>},
+        {"DamageEbox", &createDamageEbox, &runEffect<Set, DamageEboxEffect, &Set::DamageEbox>},
+        {"AddDivingSpotToEvent", &createAddDivingSpotToEvent,
+         &runEffect<Set, EventFirstEntitiesEffect, &Set::AddDivingSpotToEvent>},
     };
     return names;
 }

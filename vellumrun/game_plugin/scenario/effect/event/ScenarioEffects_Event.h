@@ -4,6 +4,16 @@
 
 #include <cstdint>
 
+namespace em5
+{
+class FreeplayEvent;
+}
+
+namespace qsf
+{
+class Entity;
+}
+
 namespace script
 {
 
@@ -29,12 +39,19 @@ struct AddGangsterToEventEffect;
 struct SetGangsterFleeingEffect;
 struct SetupBurningBuildingWithTrappedPersonsEffect;
 struct BuildingExplodeEffect;
+struct ExecuteVehicleFireEffect;
+struct DamageObjectEffect;
+struct DamageEboxEffect;
+struct EventFirstEntitiesEffect;
+struct CreatePersonThatNeedToBeResucedByDLKEffect;
 } // namespace event
 
 // Effects that drive the scripted freeplay event and its objectives. Its records live in
 // script::event; the handlers of event control and objectives are defined in
 // EventControlEffects.cpp, those that put fires and injuries into an event in
-// EventContentEffects.cpp.
+// EventContentEffects.cpp, gangsters in EventGangsterEffects.cpp, burning and exploding
+// buildings and plants in EventBuildingEffects.cpp, vehicles, e-boxes, diving spots and persons
+// to rescue in EventRescueEffects.cpp.
 class ScenarioEffects_Event : public EffectSet<ScenarioEffects_Event>
 {
 public:
@@ -83,6 +100,20 @@ public:
                                                 const EffectContext& context);
     void BuildingExplode(event::BuildingExplodeEffect& record, const EffectContext& context);
     void ExecuteIndustrialPlantFire(event::EventEntitiesEffect& record, const EffectContext& context);
+
+    // Vehicles, e-boxes, diving spots and persons to rescue (EventRescueEffects.cpp)
+    // A person of the default spawn pool is put into the vehicle of that id, injured and
+    // trapped there for the event. Gives the vehicle entity now in hand: a combined
+    // entity is replaced by its real one, which takes its place (the old one is gone).
+    // Null when there is no such entity or the replacement has no road vehicle.
+    static qsf::Entity* TrapPersonInVehicle(std::uint64_t vehicleEntityId, em5::FreeplayEvent* event,
+                                            std::uint32_t injuryId);
+    void ExecuteVehicleFire(event::ExecuteVehicleFireEffect& record, const EffectContext& context);
+    void DamageObject(event::DamageObjectEffect& record, const EffectContext& context);
+    void DamageEbox(event::DamageEboxEffect& record, const EffectContext& context);
+    void AddDivingSpotToEvent(event::EventFirstEntitiesEffect& record, const EffectContext& context);
+    void CreatePersonThatNeedToBeResucedByDLK(event::CreatePersonThatNeedToBeResucedByDLKEffect& record,
+                                              const EffectContext& context);
 };
 
 } // namespace script

@@ -1,0 +1,227 @@
+#include "component/EventTargetComponent.h"
+#include "plugin/AssertionReport.h"
+#include "scenario/effect/EffectHelpers.h"
+#include "scenario/effect/event/EventEffectRecords.h"
+#include "scenario/effect/event/ScenarioEffects_Event.h"
+#include "scenario/event/ScenarioEvent.h"
+
+#include "em5/action/PlayAnimationAction.h"
+#include "em5/component/CallForRescueComponent.h"
+#include "em5/component/DivingSpotComponent.h"
+#include "em5/component/EboxComponent.h"
+#include "em5/component/EventIdComponent.h"
+#include "em5/component/MoveToDespawnComponent.h"
+#include "em5/component/StatusOverlayComponent.h"
+#include "em5/game/Game.h"
+#include "em5/game/animation/AnimationHelper.h"
+#include "em5/health/HealthComponent.h"
+#include "em5/logic/PersonJumpOutOfWindowLogic.h"
+#include "em5/map/MapHelper.h"
+#include "qsf/Qsf.h"
+#include "qsf/ai/NavigationComponent.h"
+#include "qsf/base/NamedIdentifier.h"
+#include "qsf/component/MetadataComponent.h"
+#include "qsf/component/TransformComponent.h"
+#include "qsf/game/HiddenComponent.h"
+#include "qsf/link/LinkComponent.h"
+#include "qsf/logic/ActionComponent.h"
+#include "qsf/logic/gamelogic/GameLogicComponent.h"
+#include "qsf/map/EntityHelper.h"
+
+#include <boost/optional.hpp>
+
+namespace script
+{
+
+using namespace event;
+
+namespace
+{
+const char* const RESCUE_DLK = "rescue_dlk";
+const char* const BUILD_EBOX = "build_ebox";
+const char* const DIVING_SPOT = "diving_spot";
+// Reason of an entity's membership in an event: put there by the event's content.
+constexpr std::uint32_t EVENT_CONTENT = 1;
+constexpr std::uint32_t ACTION_PRIORITY = 100;
+
+// A particle prefab of the e-box, created once: at the box, a little above it, linked to
+// it and first in its list.
+void addEboxParticles(qsf::Entity& ebox, std::vector<std::uint64_t>& particleIds,
+                      const qsf::NamedIdentifier& prefab)
+{
+    if (!particleIds.empty())
+    {
+        return;
+    }
+    qsf::Entity* particles = qsf::Qsf::instance()->getMainMap().createObjectByLocalPrefabAssetId(prefab);
+    if (particles == nullptr)
+    {
+        return;
+    }
+    particles->getOrCreateComponent<qsf::TransformComponent>()->setPosition(
+        qsf::EntityHelper(ebox).getPosition() + glm::vec3(0.0f, 0.8f, 0.0f));
+    auto* link = particles->getOrCreateComponent<qsf::LinkComponent>();
+    link->setParentId(ebox.getId());
+    link->setParentLinkType(0);
+    particleIds.insert(particleIds.begin(), particles->getId());
+}
+
+// Raises the event's objective by the entity, with the text it shows.
+void raiseObjective(ScenarioEvent& event, const char* objectiveId, const char* text,
+                    const qsf::Entity& entity)
+{
+    em5::Objective* objective = event.GetOrCreateObjective(objectiveId);
+    objective->setText(text);
+    objective->increaseNeededNumber(&entity);
+}
+
+// The first entity of the ids that the main map has; null for none.
+qsf::Entity* firstMainMapEntity(const std::vector<std::uint64_t>& ids)
+{
+    for (const std::uint64_t id : ids)
+    {
+        if (qsf::Entity* entity = findMainMapEntity(id); entity != nullptr)
+        {
+            return entity;
+        }
+    }
+    return nullptr;
+}
+
+std::string randomDefaultPersonPrefab()
+{
+    em5::Game* game = em5::Game::getInstance();
+    return game != nullptr ? game->getSimulation().getSpawnPoolManager().getRandomNameFromSpawnPool(
+                                 em5::assets::SPAWNPOOL_DEFAULT_PERSON)
+                           : std::string();
+}
+} // namespace
+
+void ScenarioEffects_Event::DamageEbox(DamageEboxEffect& record, const EffectContext&)
+{
+    static const qsf::NamedIdentifier LIGHTNING("em5/prefab/particles/ebox_lightning");
+    static const qsf::NamedIdentifier SPARKS("em5/prefab/particles/ebox_funken");
+    forEachEntity(*handler, record.entityList,
+                  [&](qsf::Entity& entity)
+                  {
+                      auto* ebox = entity.getOrCreateComponent<em5::EboxComponent>();
+                      ebox->setEboxDefectiveWithGaping(record.gapeChance.number(*handler),
+                                                       record.gapeRadius.number(*handler));
+                      addEboxParticles(entity, ebox->getLightningParticleIds(), LIGHTNING);
+                      addEboxParticles(entity, ebox->getSparkParticleIds(), SPARKS);
+                      entity.getOrCreateComponent<em5::UsableByEngineerComponent>();
+                      ScenarioEvent* event = FindScenarioEventById(record.uniqueId);
+                      if (event == nullptr)
+                      {
+                          return;
+                      }
+                      event->addEntityToEvent(entity, EVENT_CONTENT, true);
+                      entity.getOrCreateComponent<EventTargetComponent>()->AddObjective(BUILD_EBOX);
+                      em5::EventIdComponent::addToEvent(entity, event, EVENT_CONTENT);
+                      raiseObjective(*event, BUILD_EBOX, "EM5_EVENTOBJECTIVE_38", entity);
+                  });
+}
+
+void ScenarioEffects_Event::AddDivingSpotToEvent(EventFirstEntitiesEffect& record, const EffectContext&)
+{
+    forEachEntity(*handler, record.entityList,
+                  [&](qsf::Entity& entity)
+                  {
+                      auto* spot = entity.getComponent<em5::DivingSpotComponent>();
+                      if (spot == nullptr)
+                      {
+                          return;
+                      }
+                      ScenarioEvent* event = FindScenarioEventById(record.uniqueId);
+                      spot->setIntact(true, event);
+                      const auto* metadata = entity.getComponent<qsf::MetadataComponent>();
+                      // A decoy spot is searched but neither counted nor part of the event.
+                      if (event == nullptr ||
+                          (metadata != nullptr && metadata->getName().find("fake") != std::string::npos))
+                      {
+                          return;
+                      }
+                      raiseObjective(*event, DIVING_SPOT,
+                                     "Suchen sie mit einem Taucher nach Personen und Objekten (%d / %d)",
+                                     entity);
+                      em5::EventIdComponent::addToEvent(entity, event, EVENT_CONTENT);
+                  });
+}
+
+void ScenarioEffects_Event::CreatePersonThatNeedToBeResucedByDLK(
+    CreatePersonThatNeedToBeResucedByDLKEffect& record, const EffectContext&)
+{
+    const std::string prefab = randomDefaultPersonPrefab();
+    if (prefab.empty())
+    {
+        return;
+    }
+    // The event and the place come first, so that a person is only made where it can wait.
+    ScenarioEvent* event = FindScenarioEventById(record.uniqueId);
+    if (event == nullptr)
+    {
+        return;
+    }
+    qsf::Entity* location = firstMainMapEntity(record.locationEntity.copyIds(*handler));
+    if (location == nullptr)
+    {
+        return;
+    }
+    qsf::Entity* person =
+        em5::MapHelper(qsf::Qsf::instance()->getMainMap()).createObjectByLocalPrefabAssetId(prefab, true);
+    if (person == nullptr)
+    {
+        return;
+    }
+    em5::EventIdComponent::addToEvent(*person, event, EVENT_CONTENT);
+    auto* gameLogic = person->getOrCreateComponent<qsf::GameLogicComponent>();
+    if (gameLogic == nullptr)
+    {
+        VELLUMRUN_REPORT_ASSERTION("There was no game logic created");
+        return;
+    }
+    gameLogic->createGameLogicByTypeId(em5::PersonJumpOutOfWindowLogic::GAMELOGIC_TYPE_ID);
+
+    const auto* place = location->getComponent<qsf::TransformComponent>();
+    person->getOrCreateComponent<qsf::TransformComponent>()->setPositionAndRotation(
+        place != nullptr ? place->getPosition() : glm::vec3(0.0f),
+        place != nullptr ? place->getRotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    qsf::game::HiddenComponent::setHidden(*person, false, qsf::game::HiddenComponent::HIDDENTYPE_DEFAULT);
+    if (person->getOrCreateComponent<em5::HealthComponent>() == nullptr)
+    {
+        VELLUMRUN_REPORT_ASSERTION("There was no health component created");
+        return;
+    }
+
+    // It waits at the window for the turntable ladder.
+    if (auto* despawn = person->getComponent<em5::MoveToDespawnComponent>(); despawn != nullptr)
+    {
+        despawn->setActive(false);
+    }
+    if (auto* navigation = person->getComponent<qsf::ai::NavigationComponent>(); navigation != nullptr)
+    {
+        navigation->setActive(false);
+    }
+    em5::StatusOverlayComponent::showIcon(
+        *person, em5::StatusOverlayComponent::STATUS_ICON_CONDITION_RESCUE_DLK, true);
+    person->getOrCreateComponent<em5::CallForRescueComponent>()->setCanRescuedByDLK(true);
+    person->getOrCreateComponent<EventTargetComponent>()->AddObjective(
+        record.injurePerson ? "rescue_dlk_and_injure" : RESCUE_DLK);
+    em5::EventIdComponent::addToEvent(*person, event, EVENT_CONTENT);
+    raiseObjective(*event, RESCUE_DLK, "EM5_EVENTOBJECTIVE_04", *person);
+
+    const std::string animation = record.animation.empty()
+                                      ? em5::AnimationHelper(*person).getAnimationWaveHelpFromWindow()
+                                      : record.animation.text();
+    auto* actions = person->getOrCreateComponent<qsf::ActionComponent>();
+    actions->clearPlan();
+    actions->pushAction<em5::PlayAnimationAction>(ACTION_PRIORITY)
+        .init(animation, true, true, false, qsf::Time::ZERO, boost::none);
+
+    if (const float seconds = record.timeUntilPersonJumps.number(*handler); seconds > 0.0f)
+    {
+        event->InjurePersonDelayed(seconds, person->getId());
+    }
+}
+
+} // namespace script
