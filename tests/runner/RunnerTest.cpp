@@ -182,7 +182,7 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
                    "[CAMERA] camera entity 100 at 40 20 60, turned 90 -40 0\n", "[HINT] Lift-off!\n",
                    "[ENTITY] 12 hidden\n[ENTITY] 10 shown\n[HINT] Back on the ground floor.\n",
                    // Spawned, named, listed, moved, turned and linked on the way.
-                   "[MAP] 28 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
+                   "[MAP] 31 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
                    "[MAP] 2 \"\" at (30 0 -12) turned (180 0 0)\n"
                    "[MAP] 10 \"\" at (30 0 -12) turned (0 0 0)\n"
                    "[MAP] 11 \"\" at (30 4 -12) turned (0 0 0) hidden\n"
@@ -200,6 +200,9 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
                    "[MAP] 106 \"\" at (24 0 10) turned (0 0 0)\n"
                    "[MAP] 120 \"fishing boat\" at (40 0 30) turned (0 0 0)\n"
                    "[MAP] 121 \"fisherman\" at (38 0 28) turned (0 0 0)\n"
+                   "[MAP] 122 \"harbour e-box\" at (44 0 26) turned (0 0 0)\n"
+                   "[MAP] 123 \"harbour basin\" at (50 -2 20) turned (0 0 0)\n"
+                   "[MAP] 124 \"dock hand\" at (42 0 24) turned (0 0 0)\n"
                    // The dock worker ran to the pier; the buoy faded out.
                    "[MAP] 150 \"\" at (-15 0 25) turned (0 0 0)\n"
                    "[MAP] 151 \"\" at (20 0 40) turned (0 0 0) hidden\n"
@@ -232,7 +235,7 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
     }
 }
 
-TEST_F(RunnerPlayTest, PlaysTheDemosScriptedEventFromStartToWin)
+TEST_F(RunnerPlayTest, PlaysTheDemosFireEventFromStartToWin)
 {
     const RunResult result = runHost(playArguments(DEMO_MODS) + " --map demo/map/harbour --seconds 4");
     ASSERT_EQ(result.exitCode, 0) << result.output;
@@ -247,6 +250,23 @@ TEST_F(RunnerPlayTest, PlaysTheDemosScriptedEventFromStartToWin)
                    "[OBJECTIVE] event 1: Put out the boat (1 / 1)\n"
                    "[OBJECTIVE] event 1: Care for the fisherman (1 / 1)\n",
                    "[EVENT] event 1: won Harbour fire\n", "[HINT] The harbour fire event is over.\n"});
+}
+
+TEST_F(RunnerPlayTest, PlaysTheDemosStormEventFromStartToLoss)
+{
+    const RunResult result = runHost(playArguments(DEMO_MODS) + " --map demo/map/harbour --seconds 4");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    expectInOrder(result.output,
+                  {"[EVENT] event 2: started\n[EVENT] event 2: named Storm damage\n"
+                   "[HINT] A storm has hit the harbour.\n[EBOX] broken on entity 122\n"
+                   "[OBJECTIVE] event 2: EM5_EVENTOBJECTIVE_38 0/1\n"
+                   "[DIVING] spot on entity 123: ready for event 2\n"
+                   "[OBJECTIVE] event 2: Suchen sie mit einem Taucher nach Personen und Objekten (0 / 1)\n"
+                   "[OBJECTIVE] event 2: dead persons 0/1\n"
+                   "[INJURY] BROKEN_LEG on entity 124, collapsed for event 2\n",
+                   "[INJURY] death of entity 124 for event 2\n",
+                   "[OBJECTIVE] event 2: dead persons 1/1\n[EVENT] event 2: lost Storm damage\n",
+                   "[HINT] The storm damage event is over.\n"});
 }
 
 TEST_F(RunnerPlayTest, PlaysTheDemosUnitSceneOneActionAfterTheOther)
