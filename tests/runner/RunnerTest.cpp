@@ -182,7 +182,7 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
                    "[CAMERA] camera entity 100 at 40 20 60, turned 90 -40 0\n", "[HINT] Lift-off!\n",
                    "[ENTITY] 12 hidden\n[ENTITY] 10 shown\n[HINT] Back on the ground floor.\n",
                    // Spawned, named, listed, moved, turned and linked on the way.
-                   "[MAP] 31 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
+                   "[MAP] 33 entities\n[MAP] 1 \"Quay\" at (0 0 0) turned (0 0 0)\n"
                    "[MAP] 2 \"\" at (30 0 -12) turned (180 0 0)\n"
                    "[MAP] 10 \"\" at (30 0 -12) turned (0 0 0)\n"
                    "[MAP] 11 \"\" at (30 4 -12) turned (0 0 0) hidden\n"
@@ -203,6 +203,8 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
                    "[MAP] 122 \"harbour e-box\" at (44 0 26) turned (0 0 0)\n"
                    "[MAP] 123 \"harbour basin\" at (50 -2 20) turned (0 0 0)\n"
                    "[MAP] 124 \"dock hand\" at (42 0 24) turned (0 0 0)\n"
+                   "[MAP] 125 \"warehouse\" at (60 0 30) turned (0 0 0)\n"
+                   "[MAP] 126 \"stacked crates\" at (62 0 33) turned (0 0 0)\n"
                    // The dock worker ran to the pier; the buoy faded out.
                    "[MAP] 150 \"\" at (-15 0 25) turned (0 0 0)\n"
                    "[MAP] 151 \"\" at (20 0 40) turned (0 0 0) hidden\n"
@@ -262,6 +264,7 @@ TEST_F(RunnerPlayTest, PlaysTheDemosStormEventFromStartToLoss)
                    "[OBJECTIVE] event 2: EM5_EVENTOBJECTIVE_38 0/1\n"
                    "[DIVING] spot on entity 123: ready for event 2\n"
                    "[OBJECTIVE] event 2: Suchen sie mit einem Taucher nach Personen und Objekten (0 / 1)\n"
+                   "[FIRE] start on entity 126 for event 2\n[EXPLOSION] entity 125\n"
                    "[OBJECTIVE] event 2: dead persons 0/1\n"
                    "[INJURY] BROKEN_LEG on entity 124, collapsed for event 2\n",
                    "[INJURY] death of entity 124 for event 2\n",

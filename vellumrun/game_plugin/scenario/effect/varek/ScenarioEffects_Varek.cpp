@@ -20,8 +20,6 @@ namespace
 {
 using Set = ScenarioEffects_Varek;
 
-// Names whose handler is not written yet run nowhere, so the runtime reports them.
-constexpr Set::Run NOT_BUILT = nullptr;
 // Return and PrintTriggerInfo are run by the runtime before any set is asked.
 constexpr Set::Run RUNTIME_RUNS_IT = nullptr;
 } // namespace
