@@ -18,6 +18,7 @@
 #include "component/SmokeComponent.h"
 #include "gui/DebuggerWindowLifecycle.h"
 #include "multiplayer/GameListener.h"
+#include "plugin/AssertionReport.h"
 #include "plugin/BuildStamp.h"
 #include "plugin/Log.h"
 #include "scenario/event/ScenarioEvent.h"
@@ -29,7 +30,6 @@
 #include "em5/plugin/PluginVersion.h"
 #include "qsf/Qsf.h"
 #include "qsf/base/StringHash.h"
-#include "qsf/error/ErrorHandling.h"
 
 #include <boost/bind/bind.hpp>
 #include <camp/classget.hpp>
@@ -99,10 +99,8 @@ bool Plugin::onInstall()
     }
     catch (const std::exception& exception)
     {
-        const std::string text = std::string("Failed to install the plugin '") + getName() +
-                                 "'. Exception caught: " + exception.what();
-        qsf::ErrorHandling::printToLog(1, text);
-        qsf::ErrorHandling::handleBreakOnAssert(text, 1, __FILE__, __LINE__);
+        VELLUMRUN_REPORT_ASSERTION(std::string("Failed to install the plugin '") + getName() +
+                                   "'. Exception caught: " + exception.what());
         return false;
     }
 }

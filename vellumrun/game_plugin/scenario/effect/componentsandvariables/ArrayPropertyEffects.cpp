@@ -1,10 +1,9 @@
 #include "scenario/effect/componentsandvariables/ArrayPropertyEffects.h"
 
+#include "plugin/AssertionReport.h"
 #include "plugin/Log.h"
 #include "scenario/effect/componentsandvariables/ComponentsAndVariablesEffects.h"
 #include "scenario/effect/componentsandvariables/ListedEntities.h"
-
-#include "qsf/error/ErrorHandling.h"
 
 #include <camp/arrayproperty.hpp>
 #include <camp/class.hpp>
@@ -129,8 +128,7 @@ const camp::ArrayProperty* expectArray(const camp::UserObject& object, const std
     const camp::ArrayProperty* array = findArray(object, name);
     if (array == nullptr)
     {
-        qsf::ErrorHandling::printToLog(1, ARRAY_EXPECTED);
-        qsf::ErrorHandling::handleBreakOnAssert(ARRAY_EXPECTED, 1, __FILE__, __LINE__);
+        VELLUMRUN_REPORT_ASSERTION(ARRAY_EXPECTED);
     }
     return array;
 }
