@@ -73,8 +73,7 @@ bool MouseClickDummyCommand::checkContext(const em5::CommandContext& context)
     {
         return false;
     }
-    const em5::Player* localPlayer = multiplayer::localPlayerOfGame();
-    if (localPlayer != nullptr && localPlayer->getPlayerIndex() == 0)
+    if (multiplayer::localPlayerIsHost())
     {
         const auto* commandable = caller->getComponent<em5::CommandableComponent>();
         if (commandable == nullptr)

@@ -2,6 +2,7 @@
 
 #include "plugin/Log.h"
 #include "plugin/ReflectedClassBuilders.h"
+#include "scenario/runtime/GameSelection.h"
 
 #include "em5/action/SpawnUnitAction.h"
 #include "em5/component/BuildingComponent.h"
@@ -273,8 +274,7 @@ void OpenHouseComponent::OnGameStartupFinished(const qsf::MessageParameters&)
 
 void OpenHouseComponent::OnSelectionChanged(const qsf::MessageParameters&)
 {
-    em5::Game* game = em5::Game::getInstance();
-    em5::SelectionManager* selection = game != nullptr ? game->getSelectionManager() : nullptr;
+    em5::SelectionManager* selection = gameSelectionManager();
     if (selection == nullptr)
     {
         return;

@@ -2,6 +2,7 @@
 
 #include "component/ScenarioCommandableComponent.h"
 #include "plugin/Log.h"
+#include "scenario/runtime/GameSelection.h"
 #include "scenario/runtime/MainMapEntity.h"
 
 #include "em5/game/Game.h"
@@ -25,8 +26,7 @@ constexpr std::size_t BUTTON_WIDTH = 77;
 // The commandable component of the one selected entity; null unless exactly one is selected.
 ScenarioCommandableComponent* singleSelectedCommandable()
 {
-    em5::Game* game = em5::Game::getInstance();
-    em5::SelectionManager* selection = game != nullptr ? game->getSelectionManager() : nullptr;
+    em5::SelectionManager* selection = gameSelectionManager();
     if (selection == nullptr || selection->getSelectionSize() != 1)
     {
         return nullptr;

@@ -1,9 +1,11 @@
 #include "gui/DebuggerWindow.h"
 
 #include "component/MP_LOG_COMPONENT.h"
+#include "multiplayer/Peers.h"
 #include "plugin/Log.h"
 #include "scenario/runtime/Condition.h"
 #include "scenario/runtime/Effect.h"
+#include "scenario/runtime/GameSelection.h"
 #include "scenario/runtime/MainMapEntity.h"
 #include "scenario/runtime/MapScript.h"
 #include "scenario/runtime/MapScriptManager.h"
@@ -395,8 +397,7 @@ void DebuggerWindow::processEvent(const std::string& value, Rocket::Core::Event&
     const std::string targetId = event.GetTargetElement()->GetId();
     if (value == "entityselected")
     {
-        em5::Game* game = em5::Game::getInstance();
-        em5::SelectionManager* selection = game != nullptr ? game->getSelectionManager() : nullptr;
+        em5::SelectionManager* selection = gameSelectionManager();
         if (selection == nullptr)
         {
             return;
@@ -415,9 +416,7 @@ void DebuggerWindow::processEvent(const std::string& value, Rocket::Core::Event&
         }
         if (entity->getComponent<qsf::MeshComponent>() != nullptr)
         {
-            em5::PlayerManager* players = game->getPlayerManager();
-            em5::MapHelper::flyCameraToEntity(*entity,
-                                              players != nullptr ? players->getLocalPlayer() : nullptr, true);
+            em5::MapHelper::flyCameraToEntity(*entity, multiplayer::localPlayerOfGame(), true);
         }
     }
     else if (value == "close")

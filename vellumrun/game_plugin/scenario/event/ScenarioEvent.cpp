@@ -27,14 +27,13 @@
 #include "qsf/message/MessageParameters.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace script
 {
 
 namespace
 {
-const char* const RESCUE_DLK = "rescue_dlk";
-const char* const RESCUE_DLK_AND_INJURE = "rescue_dlk_and_injure";
 constexpr std::uint32_t OBJECTIVE_ORDER = 100;
 
 em5::Objective::ObjectiveType objectiveKind(const std::string& kind)
@@ -64,6 +63,22 @@ void clearRescueState(qsf::Entity& person)
     }
     em5::StatusOverlayComponent::showIcon(
         person, em5::StatusOverlayComponent::STATUS_ICON_CONDITION_RESCUE_DLK, false);
+}
+
+// Removes the rescue objective the person waits for: whether it was the injuring one,
+// nothing when it waits for neither.
+std::optional<bool> takeRescueObjective(EventTargetComponent& target)
+{
+    for (const bool injuring : {false, true})
+    {
+        const char* objective = injuring ? ScenarioEvent::RESCUE_DLK_AND_INJURE : ScenarioEvent::RESCUE_DLK;
+        if (target.HasObjective(objective))
+        {
+            target.RemoveObjective(objective);
+            return injuring;
+        }
+    }
+    return std::nullopt;
 }
 } // namespace
 
@@ -304,6 +319,17 @@ qsf::Entity* ScenarioEvent::takeRescuePerson(const qsf::MessageParameters& param
     return person;
 }
 
+void ScenarioEvent::finishRescue(qsf::Entity& person, bool injure)
+{
+    clearRescueState(person);
+    if (injure)
+    {
+        injureWithBurns(person, *this);
+    }
+    person.destroyComponentById(em5::CallForRescueComponent::COMPONENT_ID);
+    IncreaseObjectiveCurrentNumber(RESCUE_DLK, &person);
+}
+
 void ScenarioEvent::OnPersonLoadedOnDlk(const qsf::MessageParameters& parameters)
 {
     qsf::Entity* person = takeRescuePerson(parameters);
@@ -311,21 +337,10 @@ void ScenarioEvent::OnPersonLoadedOnDlk(const qsf::MessageParameters& parameters
     {
         return;
     }
-    auto* target = person->getComponent<EventTargetComponent>();
-    if (target->HasObjective(RESCUE_DLK))
+    if (const std::optional<bool> injuring =
+            takeRescueObjective(*person->getComponent<EventTargetComponent>()))
     {
-        target->RemoveObjective(RESCUE_DLK);
-        clearRescueState(*person);
-        person->destroyComponentById(em5::CallForRescueComponent::COMPONENT_ID);
-        IncreaseObjectiveCurrentNumber(RESCUE_DLK, person);
-    }
-    else if (target->HasObjective(RESCUE_DLK_AND_INJURE))
-    {
-        target->RemoveObjective(RESCUE_DLK_AND_INJURE);
-        clearRescueState(*person);
-        injureWithBurns(*person, *this);
-        person->destroyComponentById(em5::CallForRescueComponent::COMPONENT_ID);
-        IncreaseObjectiveCurrentNumber(RESCUE_DLK, person);
+        finishRescue(*person, *injuring);
     }
     const std::uint64_t personId = person->getId();
     std::erase_if(delayedInjuries,
@@ -339,23 +354,11 @@ void ScenarioEvent::OnPersonJumpedOutOfWindow(const qsf::MessageParameters& para
     {
         return;
     }
-    auto* target = person->getComponent<EventTargetComponent>();
-    if (target->HasObjective(RESCUE_DLK))
+    // A jump always burns, whichever rescue the person waited for.
+    if (takeRescueObjective(*person->getComponent<EventTargetComponent>()))
     {
-        target->RemoveObjective(RESCUE_DLK);
+        finishRescue(*person, true);
     }
-    else if (target->HasObjective(RESCUE_DLK_AND_INJURE))
-    {
-        target->RemoveObjective(RESCUE_DLK_AND_INJURE);
-    }
-    else
-    {
-        return;
-    }
-    clearRescueState(*person);
-    injureWithBurns(*person, *this);
-    person->destroyComponentById(em5::CallForRescueComponent::COMPONENT_ID);
-    IncreaseObjectiveCurrentNumber(RESCUE_DLK, person);
 }
 
 void ScenarioEvent::OnRepairedOrUsed(const qsf::MessageParameters& parameters)
@@ -371,7 +374,7 @@ void ScenarioEvent::OnRepairedOrUsed(const qsf::MessageParameters& parameters)
     {
         ebox->setEboxIntact();
     }
-    IncreaseObjectiveCurrentNumber("build_ebox", entity);
+    IncreaseObjectiveCurrentNumber(BUILD_EBOX, entity);
     entity->destroyComponentById(em5::UsableByEngineerComponent::COMPONENT_ID);
 }
 
@@ -382,7 +385,7 @@ void ScenarioEvent::OnEntityFoundFromDivingSpot(const qsf::MessageParameters& pa
         const auto* eventId = spot->getComponent<em5::EventIdComponent>();
         if (eventId != nullptr && eventId->getFreeplayEvent() == this)
         {
-            IncreaseObjectiveCurrentNumber("diving_spot", nullptr);
+            IncreaseObjectiveCurrentNumber(DIVING_SPOT, nullptr);
         }
     }
     // A find is a vehicle's also when the spot belongs to no event.

@@ -27,6 +27,12 @@ namespace script
 class ScenarioEvent : public em5::FreeplayEvent
 {
 public:
+    // Objectives the event's content effects set up and the event's handlers count.
+    static constexpr const char* RESCUE_DLK = "rescue_dlk";
+    static constexpr const char* RESCUE_DLK_AND_INJURE = "rescue_dlk_and_injure";
+    static constexpr const char* BUILD_EBOX = "build_ebox";
+    static constexpr const char* DIVING_SPOT = "diving_spot";
+
     struct DelayedInjury
     {
         float secondsLeft;
@@ -79,6 +85,9 @@ private:
     // The person of the message when it belongs to this event and is a rescue target, after
     // its window-jump logic went; null when the message is not for this event.
     qsf::Entity* takeRescuePerson(const qsf::MessageParameters& parameters);
+    // The person no longer waits: its rescue state goes, the injuring rescue burns it,
+    // and "rescue_dlk" counts it.
+    void finishRescue(qsf::Entity& person, bool injure);
     void OnPersonLoadedOnDlk(const qsf::MessageParameters& parameters);
     void OnPersonJumpedOutOfWindow(const qsf::MessageParameters& parameters);
     void OnRepairedOrUsed(const qsf::MessageParameters& parameters);

@@ -18,14 +18,18 @@ std::optional<std::uint64_t> findKeyboardKeyIndex(const std::string& key);
 const qsf::InputButton* keyboardKeyAt(std::uint64_t index);
 const qsf::InputButton* mouseButtonAt(std::uint64_t index);
 
-// True when the button is down now and was not at the last look, which `wasPressed`
-// keeps; a missing button is up.
-inline bool wentDown(const qsf::InputButton* button, bool& wasPressed)
+// True when a control is down now and was not at the last look, which `wasPressed` keeps.
+inline bool wentDown(bool pressed, bool& wasPressed)
 {
-    const bool pressed = button != nullptr && button->isPressed();
     const bool answer = !wasPressed && pressed;
     wasPressed = pressed;
     return answer;
+}
+
+// The same for a button; a missing button is up.
+inline bool wentDown(const qsf::InputButton* button, bool& wasPressed)
+{
+    return wentDown(button != nullptr && button->isPressed(), wasPressed);
 }
 
 } // namespace script

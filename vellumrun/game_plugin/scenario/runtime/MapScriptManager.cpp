@@ -8,6 +8,7 @@
 #include "plugin/Log.h"
 #include "scenario/condition/ScenarioMessageReciever.h"
 #include "scenario/effect/camera/ScenarioCameraMovement.h"
+#include "scenario/runtime/GameSelection.h"
 #include "scenario/runtime/MapScript.h"
 #include "scenario/runtime/MouseClickCommandState.h"
 #include "scenario/runtime/ScenarioHandler.h"
@@ -428,8 +429,7 @@ void MapScriptManager::OnGameStartupFinished()
 
 void MapScriptManager::UpdateSelectionInfoJob(const qsf::JobArguments&)
 {
-    em5::Game* game = em5::Game::getInstance();
-    em5::SelectionManager* selection = game != nullptr ? game->getSelectionManager() : nullptr;
+    em5::SelectionManager* selection = gameSelectionManager();
     if (gCommandLine == nullptr || selection == nullptr)
     {
         return;

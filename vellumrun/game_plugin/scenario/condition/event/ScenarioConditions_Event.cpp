@@ -1,10 +1,11 @@
 #include "scenario/condition/event/ScenarioConditions_Event.h"
 
 #include "component/EventTargetComponent.h"
+#include "scenario/condition/EntityListFilter.h"
+#include "scenario/effect/EffectRecords.h"
 #include "scenario/event/ScenarioEvent.h"
 #include "scenario/event/ScenarioEventLookup.h"
 #include "scenario/runtime/MainMapEntity.h"
-#include "scenario/runtime/ParameterReader.h"
 #include "scenario/runtime/TextTables.h"
 
 #include "em5/component/EboxComponent.h"
@@ -18,79 +19,71 @@ namespace
 using Set = ScenarioConditions_Event;
 using Tokens = std::vector<std::string>;
 
-template <typename Record> Record* newCondition(const char* description)
-{
-    auto* record = new Record();
-    record->category = "Events";
-    record->description = description;
-    return record;
-}
-
-std::string read(const Tokens& tokens, std::int32_t index, const char* defaultValue, const char* name,
-                 const char* description)
-{
-    return getParameter<std::string>(tokens, index, defaultValue, name, description);
-}
+const char* const EVENTS = "Events";
 
 Condition* createNumberOfActiveEvents(const Tokens& tokens)
 {
-    auto* record = newCondition<NumberOfActiveEventsCondition>(
-        "Compares the active events with a given number->Example CurrentEvents == NumberToCompare");
-    record->numberOfEvents = read(tokens, 1, "0", "Number of Events", "");
-    record->operatorText = read(tokens, 2, "==", "Operator", "");
+    auto* record = records::newRecord<NumberOfActiveEventsCondition>(
+        EVENTS, "Compares the active events with a given number->Example CurrentEvents == NumberToCompare");
+    record->numberOfEvents = records::readText(tokens, 1, "0", "Number of Events", "");
+    record->operatorText = records::readText(tokens, 2, "==", "Operator", "");
     return record;
 }
 
 Condition* createScenarioEventIsRunning(const Tokens& tokens)
 {
-    auto* record = newCondition<ScenarioEventIsRunningCondition>(
-        "Returns true if a instance of script::ScenarioEvent is active");
-    record->uniqueEventId = read(tokens, 1, "-1", "Unique Event Id", "");
+    auto* record = records::newRecord<ScenarioEventIsRunningCondition>(
+        EVENTS, "Returns true if a instance of script::ScenarioEvent is active");
+    record->uniqueEventId = records::readText(tokens, 1, "-1", "Unique Event Id", "");
     return record;
 }
 
 Condition* createNewScenarioEventWasTriggered(const Tokens&)
 {
-    return newCondition<Condition>("True if a script::ScenarioEvent has the UniqueEventId of -1. This Id is "
-                                   "automaticly set to -1 on creation");
+    return records::newRecord<Condition>(
+        EVENTS, "True if a script::ScenarioEvent has the UniqueEventId of -1. This Id is "
+                "automaticly set to -1 on creation");
 }
 
 Condition* createScenarioEventIsOfEventtype(const Tokens& tokens)
 {
-    auto* record = newCondition<ScenarioEventIsOfEventtypeCondition>(
+    auto* record = records::newRecord<ScenarioEventIsOfEventtypeCondition>(
+        EVENTS,
         "True if a script::ScenarioEvent has given Eventtype. The Eventtype can be set on the Eventpool. "
         "Usefull "
         "if you want to define multiple freeplay-events");
-    record->uniqueEventId = read(tokens, 1, "-1", "Unique Event Id",
-                                 "Used to identify the Event. New Events can be detected by setting this "
-                                 "parameter to -1");
+    record->uniqueEventId =
+        records::readText(tokens, 1, "-1", "Unique Event Id",
+                          "Used to identify the Event. New Events can be detected by setting this "
+                          "parameter to -1");
     record->eventtypes =
-        read(tokens, 2, "no_type", "Eventtypes", "The Eventtype is compared to the given value");
+        records::readText(tokens, 2, "no_type", "Eventtypes", "The Eventtype is compared to the given value");
     return record;
 }
 
 Condition* createHasEntityEventObjective(const Tokens& tokens)
 {
-    auto* record = newCondition<HasEntityEventObjectiveCondition>(
-        "True if at least one entity is registered to an event with the given objectiveid");
-    record->entityList = read(tokens, 1, "no_list", "EntityList", "EntityList which should be checked");
-    record->entityListOut = read(
+    auto* record = records::newRecord<HasEntityEventObjectiveCondition>(
+        EVENTS, "True if at least one entity is registered to an event with the given objectiveid");
+    record->entityList =
+        records::readText(tokens, 1, "no_list", "EntityList", "EntityList which should be checked");
+    record->entityListOut = records::readText(
         tokens, 2, "no_list", "EntityListOut",
         "All the entities which passed the checks are written to this list. Notice that the list is cleared "
         "before. BUT EntityList and EntityList[out] can be the same - this will remove units that dont match "
         "this criteria.");
-    record->objectiveName =
-        read(tokens, 3, "no_Objective", "ObjectiveName", "Id of the Objective which shall be matched");
+    record->objectiveName = records::readText(tokens, 3, "no_Objective", "ObjectiveName",
+                                              "Id of the Objective which shall be matched");
     return record;
 }
 
 Condition* createIsEboxRepaired(const Tokens& tokens)
 {
-    auto* record =
-        newCondition<IsEboxRepairedCondition>("\tLooks if a ebox is neither burning nor defect. Notice that "
-                                              "the EntityList should only contain one unit "
-                                              "(may be changed in the future)");
-    record->entityList = read(tokens, 1, "no_list", "EntityList", "");
+    auto* record = records::newRecord<IsEboxRepairedCondition>(
+        EVENTS, "\tLooks if a ebox is neither burning nor defect. Notice that "
+                "the EntityList should only contain one unit "
+                "(may be changed in the future)");
+    record->entityList = records::readText(tokens, 1, "no_list", "EntityList", "");
     return record;
 }
 
@@ -169,19 +162,12 @@ bool ScenarioConditions_Event::ScenarioEventIsOfEventtype(ScenarioEventIsOfEvent
 bool ScenarioConditions_Event::HasEntityEventObjective(HasEntityEventObjectiveCondition& record,
                                                        const ConditionContext&)
 {
-    // Taken before the output list is emptied: both may name the same list.
-    const std::vector<std::uint64_t> ids = record.entityList.copyIds(*handler);
-    handler->ClearEntityList(record.entityListOut.text(), false);
-    for (const std::uint64_t id : ids)
-    {
-        const qsf::Entity* entity = findMainMapEntity(id);
-        const auto* target = entity != nullptr ? entity->getComponent<EventTargetComponent>() : nullptr;
-        if (target != nullptr && target->HasObjective(record.objectiveName.text()))
-        {
-            handler->AddEntityToList(record.entityListOut.text(), id);
-        }
-    }
-    return !record.entityListOut.ids(*handler).empty();
+    return filterEntityList(*handler, record.entityList, record.entityListOut,
+                            [&](qsf::Entity& entity)
+                            {
+                                const auto* target = entity.getComponent<EventTargetComponent>();
+                                return target != nullptr && target->HasObjective(record.objectiveName.text());
+                            });
 }
 
 bool ScenarioConditions_Event::IsEboxRepaired(IsEboxRepairedCondition& record, const ConditionContext&)

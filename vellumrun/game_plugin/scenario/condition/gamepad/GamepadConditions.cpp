@@ -3,6 +3,7 @@
 #include "component/MP_LOG_COMPONENT.h"
 #include "scenario/condition/gamepad/GamepadConditionRecords.h"
 #include "scenario/runtime/GamepadDevices.h"
+#include "scenario/runtime/InputControls.h"
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/TextTables.h"
 
@@ -36,18 +37,6 @@ bool hatPointsTo(const OIS::JoyStick* joystick, std::uint64_t direction)
                                       joystick->getJoyStickState().mPOV[0].direction)) == direction;
 }
 
-// True in the first evaluation that sees the control down, and again only after one
-// has seen it up; a "!" on the record turns the answer round, not this state.
-bool newlyDown(GamepadControlCondition& record, bool down)
-{
-    if (!record.wasPressed && down)
-    {
-        record.wasPressed = true;
-        return true;
-    }
-    record.wasPressed = down;
-    return false;
-}
 } // namespace
 
 const GamepadConditions::Table& GamepadConditions::table()
@@ -92,7 +81,7 @@ bool GamepadConditions::OnGamepadButtonPressed(GamepadControlCondition& record, 
     {
         return false;
     }
-    return newlyDown(record, buttonIsDown(joystick, record.controlValue));
+    return wentDown(buttonIsDown(joystick, record.controlValue), record.wasPressed);
 }
 
 bool GamepadConditions::CompareGamepadVendor(CompareGamepadVendorCondition& record, const ConditionContext&)
@@ -108,7 +97,7 @@ bool GamepadConditions::OnGamepadPOVPressed(GamepadControlCondition& record, con
     {
         return false;
     }
-    return newlyDown(record, hatPointsTo(joystick, record.controlValue));
+    return wentDown(hatPointsTo(joystick, record.controlValue), record.wasPressed);
 }
 
 bool GamepadConditions::CompareGamepadAxisValue(CompareGamepadAxisValueCondition& record,

@@ -1,7 +1,7 @@
 #include "scenario/condition/ondine/OndineConditionRecords.h"
 
 #include "qsf/Qsf.h"
-#include "scenario/condition/NewConditionRecord.h"
+#include "scenario/effect/EffectRecords.h"
 #include "scenario/runtime/ParameterReader.h"
 
 namespace script::ondine
@@ -16,7 +16,7 @@ const char* const USED_LIST_DESCRIPTION = "The name of the EntityList, which sho
 template <typename Record>
 Record* newPickedEntityRecord(const ConditionTokens& tokens, const char* description)
 {
-    auto* record = newConditionRecord<Record>("Units", description);
+    auto* record = records::newRecord<Record>("Units", description);
     record->entityList = getParameter<std::string>(tokens, 1, "no_list", "EntityList", USED_LIST_DESCRIPTION);
     record->clearOldList = getParameter<bool>(
         tokens, 2, true, "ClearOldList",
@@ -28,7 +28,7 @@ Record* newPickedEntityRecord(const ConditionTokens& tokens, const char* descrip
 
 Condition* IsCmdButtonClickedCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newConditionRecord<IsCmdButtonClickedCondition>(
+    auto* record = records::newRecord<IsCmdButtonClickedCondition>(
         "Commands", "Check if Command in new CommandLine is pressed");
     record->cmdButtonId = getParameter<std::string>(
         tokens, 1, "noId", "CmdButtonId",
@@ -38,7 +38,7 @@ Condition* IsCmdButtonClickedCondition::create(const ConditionTokens& tokens)
 
 Condition* IsDayTimeCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newConditionRecord<IsDayTimeCondition>(
+    auto* record = records::newRecord<IsDayTimeCondition>(
         "Misc", "check, if current time is between lower hour and upper hour and if time is between lower "
                 "minute and upper minute");
     record->minHour = getParameter<int>(tokens, 1, 0, "MinHour", "lower hour");
@@ -51,7 +51,7 @@ Condition* IsDayTimeCondition::create(const ConditionTokens& tokens)
 Condition* IsEntityExistingCondition::create(const ConditionTokens& tokens)
 {
     auto* record =
-        newConditionRecord<IsEntityExistingCondition>("Units", "Check, if an entity is existing or not");
+        records::newRecord<IsEntityExistingCondition>("Units", "Check, if an entity is existing or not");
     record->entityList = getParameter<std::string>(
         tokens, 1, "no_list", "EntityList", "Entity or entityList, which should be checked to be on the map");
     return record;
@@ -59,7 +59,7 @@ Condition* IsEntityExistingCondition::create(const ConditionTokens& tokens)
 
 Condition* HasSelectionMouseClickCommandCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newConditionRecord<HasSelectionMouseClickCommandCondition>(
+    auto* record = records::newRecord<HasSelectionMouseClickCommandCondition>(
         "Commands", "Check if current selected entity has command");
     record->command = getParameter<std::string>(
         tokens, 1, "no_command", "Command",
@@ -73,7 +73,7 @@ Condition* HasSelectionMouseClickCommandCondition::create(const ConditionTokens&
 Condition* OnMousePressedCondition::create(const ConditionTokens& tokens)
 {
     auto* record =
-        newConditionRecord<OnMousePressedCondition>("InputEvents", "Check if certain mouseButton is pressed");
+        records::newRecord<OnMousePressedCondition>("InputEvents", "Check if certain mouseButton is pressed");
     record->mouseButton = getParameter<std::string>(tokens, 1, "Right", "MouseButton",
                                                     "hich mouseButton should be used.<br>Right, Left");
     // "Right" and "Left" trade places, and then the first button not described with the
@@ -103,7 +103,7 @@ Condition* OnMousePressedCondition::create(const ConditionTokens& tokens)
 
 Condition* EntityHasComponentCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newConditionRecord<EntityHasComponentCondition>(
+    auto* record = records::newRecord<EntityHasComponentCondition>(
         "Units", "Check if entity or entityList has certain component");
     record->entityList = getParameter<std::string>(tokens, 1, "no_list", "EntityList",
                                                    "Entity or entityList, which should be checked");
@@ -132,7 +132,7 @@ Condition* IsAnyEntitySelectedCondition::create(const ConditionTokens& tokens)
 
 Condition* IsActionInPlanCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newConditionRecord<IsActionInPlanCondition>(
+    auto* record = records::newRecord<IsActionInPlanCondition>(
         "Units", "Returns true if all entities have your action in their actionPlan");
     record->entityList = getParameter<std::string>(tokens, 1, "no_list", "EntityList", "");
     record->actionName = getParameter<std::string>(tokens, 2, "no_action", "ActionName", "");
@@ -141,7 +141,7 @@ Condition* IsActionInPlanCondition::create(const ConditionTokens& tokens)
 
 Condition* IsCurrentActionCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newConditionRecord<IsCurrentActionCondition>(
+    auto* record = records::newRecord<IsCurrentActionCondition>(
         "Units", "Return true if all entities have a certain currentAction");
     record->entityList = getParameter<std::string>(tokens, 1, "no_list", "EntityList", USED_LIST_DESCRIPTION);
     record->actionName =
@@ -152,7 +152,7 @@ Condition* IsCurrentActionCondition::create(const ConditionTokens& tokens)
 Condition* IsScenarioActiveCondition::create(const ConditionTokens& tokens)
 {
     auto* record =
-        newConditionRecord<IsScenarioActiveCondition>("General", "Check if a certain scenarioFile is active");
+        records::newRecord<IsScenarioActiveCondition>("General", "Check if a certain scenarioFile is active");
     record->scenarioFile =
         getParameter<std::string>(tokens, 1, "no_file", "ScenarioFile", "The scenarioFile to check");
     return record;

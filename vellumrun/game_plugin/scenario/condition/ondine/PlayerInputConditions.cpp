@@ -13,6 +13,7 @@
 #include "qsf/component/GroundComponents.h"
 #include "scenario/condition/EntityListFilter.h"
 #include "scenario/condition/ondine/NotFound.h"
+#include "scenario/runtime/GameSelection.h"
 #include "scenario/runtime/InputControls.h"
 
 #include <optional>
@@ -61,8 +62,7 @@ bool isGround(const qsf::Entity& entity)
 bool ScenarioConditions_Ondine::IsCommandButtonClicked(IsCmdButtonClickedCondition& record,
                                                        const ConditionContext&)
 {
-    em5::Game* game = em5::Game::getInstance();
-    em5::SelectionManager* selection = game != nullptr ? game->getSelectionManager() : nullptr;
+    em5::SelectionManager* selection = gameSelectionManager();
     if (selection == nullptr || gCommandLine == nullptr)
     {
         return false;
@@ -92,8 +92,7 @@ bool ScenarioConditions_Ondine::HasSelectionMouseClickCommand(HasSelectionMouseC
         logNotFound("HasSelectionMouseClickCommandCondition", "Command");
         return false;
     }
-    em5::Game* game = em5::Game::getInstance();
-    em5::SelectionManager* selection = game != nullptr ? game->getSelectionManager() : nullptr;
+    em5::SelectionManager* selection = gameSelectionManager();
     if (selection == nullptr)
     {
         return false;

@@ -1,7 +1,7 @@
 #include "scenario/condition/varek/InteractionConditionRecords.h"
 
-#include "scenario/condition/NewConditionRecord.h"
 #include "scenario/condition/ScenarioMessageReciever.h"
+#include "scenario/effect/EffectRecords.h"
 #include "scenario/runtime/InputControls.h"
 #include "scenario/runtime/ParameterReader.h"
 
@@ -23,7 +23,7 @@ Record* newHotkeyRecord(const ConditionTokens& tokens, const char* description, 
     {
         return nullptr;
     }
-    auto* record = newConditionRecord<Record>("InputEvents", description);
+    auto* record = records::newRecord<Record>("InputEvents", description);
     record->hotkey = hotkey;
     record->keyIndex = *index;
     record->keyName = keyboardKeyAt(*index)->getName();
@@ -38,14 +38,14 @@ Record* newHotkeyRecord(const ConditionTokens& tokens, const char* description, 
 Condition* GetLanguageCondition::create(const ConditionTokens& tokens)
 {
     auto* record =
-        newConditionRecord<GetLanguageCondition>("GUI", "Checks if the user has the given language");
+        records::newRecord<GetLanguageCondition>("GUI", "Checks if the user has the given language");
     record->language = getParameter<std::string>(tokens, 1, "DE", "Language", "The Language");
     return record;
 }
 
 Condition* IsDocumentVisibleCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newConditionRecord<IsDocumentVisibleCondition>(
+    auto* record = records::newRecord<IsDocumentVisibleCondition>(
         "GUI", "Returns true if a custom GUI document is visible");
     record->uniqueId = getParameter<std::string>(
         tokens, 1, "UniqueId", "UniqueId", "The Id of the document which is given in the loadrml-effect");
@@ -55,7 +55,7 @@ Condition* IsDocumentVisibleCondition::create(const ConditionTokens& tokens)
 Condition* IsPluginLoadedCondition::create(const ConditionTokens& tokens)
 {
     auto* record =
-        newConditionRecord<IsPluginLoadedCondition>("GUI", "Checks if the user has the given language");
+        records::newRecord<IsPluginLoadedCondition>("GUI", "Checks if the user has the given language");
     record->pluginName =
         getParameter<std::string>(tokens, 1, "Quernhold", "Pluginname", "The Name of the plugin");
     return record;
@@ -63,7 +63,7 @@ Condition* IsPluginLoadedCondition::create(const ConditionTokens& tokens)
 
 Condition* PlayerHasNameCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newConditionRecord<PlayerHasNameCondition>("GUI", "Checks if Player has an specific name");
+    auto* record = records::newRecord<PlayerHasNameCondition>("GUI", "Checks if Player has an specific name");
     record->playerName = getParameter<std::string>(tokens, 1, "Name", "PlayerName",
                                                    "The name of the player with the given id");
     return record;
@@ -91,7 +91,7 @@ Condition* OnHotkeyPressedCondition::create(const ConditionTokens& tokens)
 
 Condition* MouseWheelIsMovingCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newConditionRecord<MouseWheelIsMovingCondition>("InputEvents", "");
+    auto* record = records::newRecord<MouseWheelIsMovingCondition>("InputEvents", "");
     record->wheelMovesForward = getParameter<bool>(
         tokens, 1, true, "WheelMovesForward",
         "If true, the condition will be true if it is moved forward, else it will return true if it is moved "
@@ -108,14 +108,14 @@ Condition* MouseWheelIsMovingCondition::create(const ConditionTokens& tokens)
 
 Condition* UnitSelectionChangedCondition::create(const ConditionTokens&)
 {
-    return newConditionRecord<UnitSelectionChangedCondition>(
+    return records::newRecord<UnitSelectionChangedCondition>(
         "MessageListener",
         "Listen to events that CAN change the Unit. The unit can change but thats not necessary");
 }
 
 Condition* UnitSpawnedCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newConditionRecord<UnitSpawnedCondition>("MessageListener",
+    auto* record = records::newRecord<UnitSpawnedCondition>("MessageListener",
                                                             "\tReturns true if at least one unit spawned");
     record->entityList = getParameter<std::string>(
         tokens, 1, "EntitiesToCheck", "EntityList",
@@ -130,7 +130,7 @@ Condition* UnitSpawnedCondition::create(const ConditionTokens& tokens)
 
 Condition* UseEquipmentActionMessageSendCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newConditionRecord<UseEquipmentActionMessageSendCondition>(
+    auto* record = records::newRecord<UseEquipmentActionMessageSendCondition>(
         "MessageListener", "True if we recieved the message (emitted from script::UseEquipmentAction)");
     record->message = getParameter<std::string>(
         tokens, 1, "Message", "Message",
@@ -150,7 +150,7 @@ Condition* UseEquipmentActionMessageSendCondition::create(const ConditionTokens&
 
 Condition* EndMouseClickCommandCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newConditionRecord<EndMouseClickCommandCondition>(
+    auto* record = records::newRecord<EndMouseClickCommandCondition>(
         "Commands",
         "Checks if the conditions between StartMouseClickCommand and EndMouseClickCommand were true "
         "and only then will allow your Mouseclick event to be executed");
@@ -165,7 +165,7 @@ Condition* EndMouseClickCommandCondition::create(const ConditionTokens& tokens)
 
 Condition* StartMouseClickCommandCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newConditionRecord<StartMouseClickCommandCondition>(
+    auto* record = records::newRecord<StartMouseClickCommandCondition>(
         "Commands", "Setup a MouseClick command. Should be the first trigger of your trigger");
     record->commandName = getParameter<std::string>(tokens, 1, "no_command", "Command_Name",
                                                     "Name of the Command that shall be executed <-> must be "
@@ -178,7 +178,7 @@ Condition* StartMouseClickCommandCondition::create(const ConditionTokens& tokens
 
 Condition* GetLocalPlayerIdCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newConditionRecord<GetLocalPlayerIdCondition>(
+    auto* record = records::newRecord<GetLocalPlayerIdCondition>(
         "Multiplayer", "Checks if the playerindex matchs (RealPlayerId %Operator% PlayerIndex)");
     record->playerIndex =
         getParameter<std::string>(tokens, 1, "0", "PlayerIndex", "0 = Player 1; 1 = Player 2...");
@@ -188,7 +188,7 @@ Condition* GetLocalPlayerIdCondition::create(const ConditionTokens& tokens)
 
 Condition* ScenarioActivateTriggerMessageArrivedCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newConditionRecord<ScenarioActivateTriggerMessageArrivedCondition>(
+    auto* record = records::newRecord<ScenarioActivateTriggerMessageArrivedCondition>(
         "Trigger", "Let you manipulate a trigger state with a message from qsf_message system");
     record->myUniqueId =
         getParameter<std::string>(tokens, 1, "GUID", "My_Unique_Id",
@@ -201,7 +201,7 @@ Condition* ScenarioActivateTriggerMessageArrivedCondition::create(const Conditio
 
 Condition* StringVarMatchsStringCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newConditionRecord<StringVarMatchsStringCondition>(
+    auto* record = records::newRecord<StringVarMatchsStringCondition>(
         "StringVar", "Checks if a stringvar matchs (or contains) a given string");
     record->stringVar =
         getParameter<std::string>(tokens, 1, "StringVar", "StringVar", "The StringVar that shall be checked");

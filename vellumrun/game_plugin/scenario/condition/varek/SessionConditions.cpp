@@ -6,6 +6,7 @@
 #include "em5/game/Game.h"
 #include "em5/mod/ModSystem.h"
 #include "em5/plugin/Plugin.h"
+#include "multiplayer/Peers.h"
 #include "scenario/runtime/ParameterReader.h"
 #include "scenario/runtime/TextTables.h"
 
@@ -38,9 +39,7 @@ bool ScenarioConditions_Varek::ChangeMouseIconConditional(ChangeMouseIconConditi
 
 bool ScenarioConditions_Varek::GetLocalPlayerId(GetLocalPlayerIdCondition& record, const ConditionContext&)
 {
-    em5::Game* game = em5::Game::getInstance();
-    em5::PlayerManager* players = game != nullptr ? game->getPlayerManager() : nullptr;
-    const em5::Player* local = players != nullptr ? players->getLocalPlayer() : nullptr;
+    const em5::Player* local = multiplayer::localPlayerOfGame();
     // A session without a local player has no index to compare.
     return local != nullptr &&
            applyComparison(static_cast<float>(local->getPlayerIndex()), record.playerIndex.number(*handler),

@@ -1,6 +1,6 @@
 #include "scenario/condition/varek/UnitConditionRecords.h"
 
-#include "scenario/runtime/ParameterReader.h"
+#include "scenario/effect/EffectRecords.h"
 
 namespace script
 {
@@ -10,19 +10,13 @@ namespace
 const char* const UNITS_CHECKED = "Units which are checked";
 const char* const FOUND_IN_LOCATION = "All entities which we found in our location";
 
-template <typename Record> Record* newUnitRecord(const char* description)
-{
-    auto* record = new Record();
-    record->category = "Units";
-    record->description = description;
-    return record;
-}
+const char* const UNITS = "Units";
 
 template <typename Record>
 Condition* createListFilter(const ConditionTokens& tokens, const char* description, const char* inputName,
                             const char* inputDefault, const char* outputName, const char* outputDescription)
 {
-    auto* record = newUnitRecord<Record>(description);
+    auto* record = records::newRecord<Record>(UNITS, description);
     record->entityList = getParameter<std::string>(tokens, 1, inputDefault, inputName, UNITS_CHECKED);
     record->entityListOut =
         getParameter<std::string>(tokens, 2, "EntityListOut", outputName, outputDescription);
@@ -70,8 +64,8 @@ Condition* IsAnimationCurrentlyPlayingCondition::create(const ConditionTokens& t
 
 Condition* HasNameCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newUnitRecord<HasNameCondition>(
-        "True if at least one entity is a valid vehicle and belongs to the player");
+    auto* record = records::newRecord<HasNameCondition>(
+        UNITS, "True if at least one entity is a valid vehicle and belongs to the player");
     record->entityList = getParameter<std::string>(tokens, 1, "EntitiesToCheck", "EntityList",
                                                    "EntityList which should be checked");
     record->localAssetName =
@@ -87,8 +81,8 @@ Condition* HasNameCondition::create(const ConditionTokens& tokens)
 
 Condition* DoorHasStateCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newUnitRecord<DoorHasStateCondition>(
-        "Checks if the door has the given state DOOR_OPEN,DOOR_CLOSED,DOOR_OPENING or DOOR_CLOSING");
+    auto* record = records::newRecord<DoorHasStateCondition>(
+        UNITS, "Checks if the door has the given state DOOR_OPEN,DOOR_CLOSED,DOOR_OPENING or DOOR_CLOSING");
     record->entityList =
         getParameter<std::string>(tokens, 1, "EntityList", "EntitiesToCheck[in]", UNITS_CHECKED);
     record->entityListOut = getParameter<std::string>(tokens, 2, "EntityListOut", "CheckedEntities[out]",
@@ -100,7 +94,8 @@ Condition* DoorHasStateCondition::create(const ConditionTokens& tokens)
 
 Condition* HasEquipmentCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newUnitRecord<HasEquipmentCondition>(
+    auto* record = records::newRecord<HasEquipmentCondition>(
+        UNITS,
         "True if at least one entity has the given equipment. Returns all units which have the equipment and "
         "all units which dont have the equipment(in another list)");
     record->entityList = getParameter<std::string>(tokens, 1, "EntitiesToCheck", "EntityList",
@@ -122,7 +117,8 @@ Condition* HasEquipmentCondition::create(const ConditionTokens& tokens)
 
 Condition* IsAnyEntityInSensorAreaCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newUnitRecord<IsAnyEntityInSensorAreaCondition>(
+    auto* record = records::newRecord<IsAnyEntityInSensorAreaCondition>(
+        UNITS,
         "Returns true if at least one entity is inside a given area. Notice that we use collision to detect "
         "units");
     record->areaEntities = getParameter<std::string>(tokens, 1, "Area_Entities", "Area Entities",
@@ -136,8 +132,8 @@ Condition* IsAnyEntityInSensorAreaCondition::create(const ConditionTokens& token
 
 Condition* IsUnitInSensorAreaCondition::create(const ConditionTokens& tokens)
 {
-    auto* record = newUnitRecord<IsUnitInSensorAreaCondition>(
-        "Returns true if at least one entity from the targetlist is inside the area");
+    auto* record = records::newRecord<IsUnitInSensorAreaCondition>(
+        UNITS, "Returns true if at least one entity from the targetlist is inside the area");
     record->areaEntities = getParameter<std::string>(tokens, 1, "Area_Entities", "Area Entities",
                                                      "All entities which define the area");
     record->targetList = getParameter<std::string>(tokens, 2, "TargetList", "TargetList[in]", UNITS_CHECKED);

@@ -13,6 +13,7 @@
 #include "qsf/map/ComponentMapQuery.h"
 #include "qsf/map/EntityHelper.h"
 #include "scenario/condition/EntityListFilter.h"
+#include "scenario/runtime/GameSelection.h"
 #include "scenario/runtime/ParameterReader.h"
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/TextTables.h"
@@ -202,8 +203,7 @@ Condition* UnitIsSelectedCondition::create(const ConditionTokens& tokens)
 
 bool ScenarioConditions_Varek::UnitIsSelected(UnitIsSelectedCondition& record, const ConditionContext&)
 {
-    em5::Game* game = em5::Game::getInstance();
-    const em5::SelectionManager* selection = game != nullptr ? game->getSelectionManager() : nullptr;
+    const em5::SelectionManager* selection = gameSelectionManager();
     if (selection == nullptr)
     {
         return false;

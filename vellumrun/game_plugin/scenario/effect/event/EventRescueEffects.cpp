@@ -37,9 +37,6 @@ using namespace event;
 
 namespace
 {
-const char* const RESCUE_DLK = "rescue_dlk";
-const char* const BUILD_EBOX = "build_ebox";
-const char* const DIVING_SPOT = "diving_spot";
 // Reason of an entity's membership in an event: put there by the event's content.
 constexpr std::uint32_t EVENT_CONTENT = 1;
 constexpr std::uint32_t ACTION_PRIORITY = 100;
@@ -116,9 +113,10 @@ void ScenarioEffects_Event::DamageEbox(DamageEboxEffect& record, const EffectCon
                           return;
                       }
                       event->addEntityToEvent(entity, EVENT_CONTENT, true);
-                      entity.getOrCreateComponent<EventTargetComponent>()->AddObjective(BUILD_EBOX);
+                      entity.getOrCreateComponent<EventTargetComponent>()->AddObjective(
+                          ScenarioEvent::BUILD_EBOX);
                       em5::EventIdComponent::addToEvent(entity, event, EVENT_CONTENT);
-                      raiseObjective(*event, BUILD_EBOX, "EM5_EVENTOBJECTIVE_38", entity);
+                      raiseObjective(*event, ScenarioEvent::BUILD_EBOX, "EM5_EVENTOBJECTIVE_38", entity);
                   });
 }
 
@@ -141,7 +139,7 @@ void ScenarioEffects_Event::AddDivingSpotToEvent(EventFirstEntitiesEffect& recor
                       {
                           return;
                       }
-                      raiseObjective(*event, DIVING_SPOT,
+                      raiseObjective(*event, ScenarioEvent::DIVING_SPOT,
                                      "Suchen sie mit einem Taucher nach Personen und Objekten (%d / %d)",
                                      entity);
                       em5::EventIdComponent::addToEvent(entity, event, EVENT_CONTENT);
@@ -206,9 +204,9 @@ void ScenarioEffects_Event::CreatePersonThatNeedToBeResucedByDLK(
         *person, em5::StatusOverlayComponent::STATUS_ICON_CONDITION_RESCUE_DLK, true);
     person->getOrCreateComponent<em5::CallForRescueComponent>()->setCanRescuedByDLK(true);
     person->getOrCreateComponent<EventTargetComponent>()->AddObjective(
-        record.injurePerson ? "rescue_dlk_and_injure" : RESCUE_DLK);
+        record.injurePerson ? ScenarioEvent::RESCUE_DLK_AND_INJURE : ScenarioEvent::RESCUE_DLK);
     em5::EventIdComponent::addToEvent(*person, event, EVENT_CONTENT);
-    raiseObjective(*event, RESCUE_DLK, "EM5_EVENTOBJECTIVE_04", *person);
+    raiseObjective(*event, ScenarioEvent::RESCUE_DLK, "EM5_EVENTOBJECTIVE_04", *person);
 
     const std::string animation = record.animation.empty()
                                       ? em5::AnimationHelper(*person).getAnimationWaveHelpFromWindow()

@@ -3,6 +3,7 @@
 #include "plugin/Log.h"
 #include "scenario/effect/EffectHelpers.h"
 #include "scenario/effect/varek/ScenarioEffects_Varek.h"
+#include "scenario/runtime/GameSelection.h"
 #include "scenario/runtime/ScenarioHandler.h"
 
 #include "em5/component/PersonComponent.h"
@@ -231,12 +232,6 @@ void addAll(ScenarioHandler& handler, const Parameter& list, const EntityIds& id
     {
         handler.AddEntityToList(list.text(), id);
     }
-}
-
-em5::SelectionManager* gameSelectionManager()
-{
-    em5::Game* game = em5::Game::getInstance();
-    return game != nullptr ? game->getSelectionManager() : nullptr;
 }
 
 } // namespace
