@@ -7,6 +7,7 @@
 #include "qsf/asset/AssetProxy.h"
 #include "qsf/map/MapFile.h"
 #include "qsf/message/MessageConfiguration.h"
+#include "qsf/renderer/component/CameraComponent.h"
 #include "shown/ShownEvents.h"
 
 #include <string>
@@ -30,7 +31,9 @@ void switchMapWhenAsked(qsf::Qsf& host)
     }
     host.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_SHUTDOWN_STARTING));
     std::string error;
-    if (qsf::mapfile::loadAsset(map, host.getMainMap(), error))
+    const bool loaded = qsf::mapfile::loadAsset(map, host.getMainMap(), error);
+    showMainMapThroughItsFirstCamera(host);
+    if (loaded)
     {
         show("MAP", map + ": loaded, the new game starts");
     }
@@ -39,6 +42,14 @@ void switchMapWhenAsked(qsf::Qsf& host)
         show("MAP", map + ": " + error);
     }
     host.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED));
+}
+
+void showMainMapThroughItsFirstCamera(qsf::Qsf& host)
+{
+    if (em5::ZavudavorEda* application = em5::ZavudavorEda::getInstance(); application != nullptr)
+    {
+        application->getRenderWindow().setCameraComponent(qsf::CameraComponent::findFirst(host.getMainMap()));
+    }
 }
 
 } // namespace host::runner

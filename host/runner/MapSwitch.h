@@ -13,4 +13,8 @@ namespace host::runner
 // mounted mod holds is refused and the game goes on. Each step is shown as "[MAP] ...".
 void switchMapWhenAsked(qsf::Qsf& host);
 
+// The game shows the main map through its first camera; called whenever the main map
+// is loaded, since loading destroys the camera shown before.
+void showMainMapThroughItsFirstCamera(qsf::Qsf& host);
+
 } // namespace host::runner

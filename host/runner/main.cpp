@@ -7,14 +7,12 @@
 #include "runner/RunnerOptions.h"
 #include "runner/TwoPeerSession.h"
 
-#include "em5/application/ZavudavorEda.h"
 #include "em5/job/Jobs.h"
 #include "em5/message/Messages.h"
 #include "em5/mod/ModFolders.h"
 #include "qsf/Qsf.h"
 #include "qsf/asset/AssetProxy.h"
 #include "qsf/map/MapFile.h"
-#include "qsf/renderer/component/CameraComponent.h"
 #include "shown/FrameReport.h"
 
 #include <cmath>
@@ -216,11 +214,7 @@ int main(int argc, char** argv)
         return refuse(error);
     }
 
-    // The game shows the map through its first camera.
-    if (em5::ZavudavorEda* application = em5::ZavudavorEda::getInstance(); application != nullptr)
-    {
-        application->getRenderWindow().setCameraComponent(qsf::CameraComponent::findFirst(host.getMainMap()));
-    }
+    showMainMapThroughItsFirstCamera(host);
     if (peers != nullptr)
     {
         peers->prepare(host);

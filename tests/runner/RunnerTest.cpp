@@ -363,7 +363,8 @@ InitEffects();
 LoadMap("m/map/pier");
 )");
     std::ofstream(mod / "maps" / "yard.json") << R"({"LocalAssetName": "m/map/yard", "Entities": [
-        {"Id": 0, "Components": {"qsf::game::TimeOfDayComponent": {}}}]})";
+        {"Id": 0, "Components": {"qsf::game::TimeOfDayComponent": {}}},
+        {"Id": 1, "Components": {"qsf::TransformComponent": {}, "qsf::CameraComponent": {}}}]})";
     std::ofstream(mod / "maps" / "pier.json")
         << R"({"LocalAssetName": "m/map/pier", "Entities": [{"Id": 9}]})";
     const RunResult result =
