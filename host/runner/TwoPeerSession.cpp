@@ -1,6 +1,7 @@
 #include "runner/TwoPeerSession.h"
 
 #include "em5/game/Game.h"
+#include "em5/mod/ModFolders.h"
 #include "em5/network/NetworkManager.h"
 #include "qsf/Qsf.h"
 
@@ -154,17 +155,7 @@ void TwoPeerSession::leave(qsf::Qsf& host)
 void TwoPeerSession::showLogFiles()
 {
     // Written by the plug-in's multiplayer log; the files of one peer hold the others' lines too.
-    std::error_code error;
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator("vellumrun", error))
-    {
-        if (entry.is_regular_file(error) && entry.path().extension() == ".txt")
-        {
-            files.push_back(entry.path());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    for (const std::filesystem::path& file : files)
+    for (const std::filesystem::path& file : em5::sortedEntries("vellumrun", false, ".txt"))
     {
         std::ifstream lines(file);
         for (std::string line; std::getline(lines, line);)

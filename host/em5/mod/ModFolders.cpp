@@ -26,22 +26,6 @@ namespace
 namespace fs = std::filesystem;
 using boost::property_tree::ptree;
 
-std::vector<fs::path> sortedEntries(const fs::path& folder, bool folders, const std::string& extension)
-{
-    std::vector<fs::path> entries;
-    std::error_code ignored;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored))
-    {
-        if (folders ? entry.is_directory(ignored)
-                    : entry.is_regular_file(ignored) && entry.path().extension() == extension)
-        {
-            entries.push_back(entry.path());
-        }
-    }
-    std::sort(entries.begin(), entries.end());
-    return entries;
-}
-
 bool readFlag(const ptree& settings, const char* name, bool& flag, const fs::path& file, std::string& error)
 {
     const auto found = settings.find(name);
@@ -148,6 +132,22 @@ bool readMaps(const fs::path& modFolder, qsf::AssetPackage& package, std::uint64
 }
 
 } // namespace
+
+std::vector<fs::path> sortedEntries(const fs::path& folder, bool folders, const std::string& extension)
+{
+    std::vector<fs::path> entries;
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored))
+    {
+        if (folders ? entry.is_directory(ignored)
+                    : entry.is_regular_file(ignored) && entry.path().extension() == extension)
+        {
+            entries.push_back(entry.path());
+        }
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
 
 bool mountModsFolder(const fs::path& modsFolder, std::string& error)
 {

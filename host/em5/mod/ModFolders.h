@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace em5
 {
@@ -24,5 +25,10 @@ namespace em5
 // they held; false with a message in `error` when the folder, a "mod.json", a map or a
 // prefab is not right.
 bool mountModsFolder(const std::filesystem::path& modsFolder, std::string& error);
+
+// A folder's sub-folders, or its files with that extension, sorted; none when it cannot
+// be read.
+std::vector<std::filesystem::path> sortedEntries(const std::filesystem::path& folder, bool folders,
+                                                 const std::string& extension);
 
 } // namespace em5

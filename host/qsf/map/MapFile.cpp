@@ -12,7 +12,6 @@
 
 #include "json/CheckedJson.h"
 
-#include <boost/lexical_cast.hpp>
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 #include <camp/arrayproperty.hpp>
@@ -272,7 +271,7 @@ bool loadLayers(const ptree& layers, Map& map, std::string& error)
         for (const auto& [key, id] : ids)
         {
             std::uint64_t entityId = 0;
-            if (!key.empty() || !id.empty() || !boost::conversion::try_lexical_convert(id.data(), entityId) ||
+            if (!key.empty() || !id.empty() || !parseId(id.data(), entityId) ||
                 map.getEntityById(entityId) == nullptr ||
                 map.getLayerManager().findLayerOfEntity(entityId) != nullptr)
             {

@@ -81,13 +81,18 @@ bool ignoresSmoke(const qsf::Entity& person)
     return metadata != nullptr && metadata->getDescription().find("IgnoreSmoke") != std::string::npos;
 }
 
+void hideSmokeDamage(qsf::Entity& person)
+{
+    em5::StatusOverlayComponent::hideBarOverlay(person, em5::StatusOverlayComponent::BAR_TYPE_LIFE);
+    em5::StatusOverlayComponent::showIcon(person, em5::StatusOverlayComponent::STATUS_ICON_SMOKE_POISONING,
+                                          false);
+}
+
 void hideSmokeDamage(std::uint64_t personId)
 {
     if (qsf::Entity* person = findMainMapEntity(personId); person != nullptr)
     {
-        em5::StatusOverlayComponent::hideBarOverlay(*person, em5::StatusOverlayComponent::BAR_TYPE_LIFE);
-        em5::StatusOverlayComponent::showIcon(
-            *person, em5::StatusOverlayComponent::STATUS_ICON_SMOKE_POISONING, false);
+        hideSmokeDamage(*person);
     }
 }
 
@@ -234,7 +239,8 @@ void SmokeComponent::UpdateSmokeState(const qsf::JobArguments&)
         if (!wanted)
         {
             freeplayEvent = nullptr;
-            std::for_each(previousAffectedPersons.begin(), previousAffectedPersons.end(), hideSmokeDamage);
+            std::for_each(previousAffectedPersons.begin(), previousAffectedPersons.end(),
+                          [](std::uint64_t id) { hideSmokeDamage(id); });
             SetParticlesActive(false);
         }
         else
@@ -300,10 +306,7 @@ void SmokeComponent::UpdateSmokeDamageJob()
             }
             if (em5::EntityHelper(*person).isPersonInjured())
             {
-                em5::StatusOverlayComponent::hideBarOverlay(*person,
-                                                            em5::StatusOverlayComponent::BAR_TYPE_LIFE);
-                em5::StatusOverlayComponent::showIcon(
-                    *person, em5::StatusOverlayComponent::STATUS_ICON_SMOKE_POISONING, false);
+                hideSmokeDamage(*person);
                 continue;
             }
             auto* health = person->getComponent<em5::HealthComponent>();

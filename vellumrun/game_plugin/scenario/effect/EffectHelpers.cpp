@@ -25,6 +25,23 @@ std::string notFoundText(std::string_view recordType, std::string_view member)
     return memberName(recordType, member) + " was not found";
 }
 
+qsf::Entity* firstIdEntity(std::span<const std::uint64_t> ids)
+{
+    return ids.empty() ? nullptr : findMainMapEntity(ids.front());
+}
+
+qsf::Entity* firstExistingEntity(std::span<const std::uint64_t> ids)
+{
+    for (const std::uint64_t id : ids)
+    {
+        if (qsf::Entity* entity = findMainMapEntity(id); entity != nullptr)
+        {
+            return entity;
+        }
+    }
+    return nullptr;
+}
+
 bool readVectorText(ScenarioHandler& handler, const Parameter& text, glm::vec3& vector)
 {
     float x = 0.0f;

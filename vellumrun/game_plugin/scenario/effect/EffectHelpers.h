@@ -11,8 +11,10 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace script
@@ -24,10 +26,10 @@ std::string memberName(std::string_view recordType, std::string_view member);
 std::string notFoundText(std::string_view recordType, std::string_view member);
 
 // Calls visit(entity) for each id of an entity parameter (blank-separated ids or an
-// entity-list name) that has an entity on the main map, in order. The ids are a copy,
-// so visit may change the lists.
-template <typename Visit>
-void forEachEntity(ScenarioHandler& handler, const Parameter& entities, Visit&& visit)
+// entity-list name) that has an entity on the main map, in order, and missing(id) for
+// the others. The ids are a copy, so visit may change the lists.
+template <typename Visit, typename Missing>
+void forEachEntity(ScenarioHandler& handler, const Parameter& entities, Visit&& visit, Missing&& missing)
 {
     const std::vector<std::uint64_t> ids = entities.copyIds(handler);
     for (const std::uint64_t id : ids)
@@ -36,7 +38,32 @@ void forEachEntity(ScenarioHandler& handler, const Parameter& entities, Visit&& 
         {
             visit(*entity);
         }
+        else
+        {
+            missing(id);
+        }
     }
+}
+
+// The same, skipping ids without an entity.
+template <typename Visit>
+void forEachEntity(ScenarioHandler& handler, const Parameter& entities, Visit&& visit)
+{
+    forEachEntity(handler, entities, std::forward<Visit>(visit), [](std::uint64_t) {});
+}
+
+// The entity of the first id; null when there is no id or no such entity.
+qsf::Entity* firstIdEntity(std::span<const std::uint64_t> ids);
+inline qsf::Entity* firstIdEntity(ScenarioHandler& handler, const Parameter& entities)
+{
+    return firstIdEntity(entities.ids(handler));
+}
+
+// The first of the ids that has an entity on the main map; null for none.
+qsf::Entity* firstExistingEntity(std::span<const std::uint64_t> ids);
+inline qsf::Entity* firstExistingEntity(ScenarioHandler& handler, const Parameter& entities)
+{
+    return firstExistingEntity(entities.ids(handler));
 }
 
 // An "x y z" text, each part a number or a numeric variable; false, with the

@@ -72,19 +72,6 @@ void raiseObjective(ScenarioEvent& event, const char* objectiveId, const char* t
     objective->increaseNeededNumber(&entity);
 }
 
-// The first entity of the ids that the main map has; null for none.
-qsf::Entity* firstMainMapEntity(const std::vector<std::uint64_t>& ids)
-{
-    for (const std::uint64_t id : ids)
-    {
-        if (qsf::Entity* entity = findMainMapEntity(id); entity != nullptr)
-        {
-            return entity;
-        }
-    }
-    return nullptr;
-}
-
 std::string randomDefaultPersonPrefab()
 {
     em5::Game* game = em5::Game::getInstance();
@@ -160,7 +147,7 @@ void ScenarioEffects_Event::CreatePersonThatNeedToBeResucedByDLK(
     {
         return;
     }
-    qsf::Entity* location = firstMainMapEntity(record.locationEntity.copyIds(*handler));
+    qsf::Entity* location = firstExistingEntity(*handler, record.locationEntity);
     if (location == nullptr)
     {
         return;

@@ -43,17 +43,8 @@ template <typename Visit>
 void forEachEntityOrLog(ScenarioHandler& handler, const Parameter& entities, std::string_view before,
                         std::string_view after, Visit&& visit)
 {
-    for (const std::uint64_t id : entities.copyIds(handler))
-    {
-        if (qsf::Entity* entity = findMainMapEntity(id); entity != nullptr)
-        {
-            visit(*entity);
-        }
-        else
-        {
-            logMissingEntity(before, id, after);
-        }
-    }
+    forEachEntity(handler, entities, std::forward<Visit>(visit),
+                  [before, after](std::uint64_t id) { logMissingEntity(before, id, after); });
 }
 // Reads the ids of the list parameter, empties the list of that name and adds back,
 // in order, each id whose entity exists and passes keep(entity).

@@ -488,11 +488,8 @@ void ScenarioEffects_Ondine::SetLocalTransform(ondine::SetLocalTransformEffect& 
         [&](qsf::Entity& entity)
         {
             auto& link = startedComponent<qsf::LinkComponent>(entity);
-            const std::span<const std::uint64_t> parentIds = record.parentEntity.ids(*handler);
             // Without a parent id the link stays as it is, as for a parent that does not exist.
-            if (const qsf::Entity* parent =
-                    parentIds.empty() ? nullptr : findMainMapEntity(parentIds.front());
-                parent != nullptr)
+            if (const qsf::Entity* parent = firstIdEntity(*handler, record.parentEntity); parent != nullptr)
             {
                 if (parent == &entity)
                 {

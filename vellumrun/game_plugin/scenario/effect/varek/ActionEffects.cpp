@@ -197,26 +197,6 @@ constexpr float TURN_DEGREES_PER_SECOND = 270.0f;
 // Where a walk to an entity ends: the game's point for fetching equipment.
 constexpr std::uint32_t TARGET_POINT_ID = qsf::StringHash("em5::GetEquipmentTargetPointProvider");
 
-// The entity of the text's first id; null when there is no id or no such entity.
-qsf::Entity* firstIdEntity(ScenarioHandler& handler, const Parameter& entities)
-{
-    const std::span<const std::uint64_t> ids = entities.ids(handler);
-    return ids.empty() ? nullptr : findMainMapEntity(ids.front());
-}
-
-// The first id of the text that has an entity.
-qsf::Entity* firstExistingEntity(ScenarioHandler& handler, const Parameter& entities)
-{
-    for (const std::uint64_t id : entities.ids(handler))
-    {
-        if (qsf::Entity* entity = findMainMapEntity(id); entity != nullptr)
-        {
-            return entity;
-        }
-    }
-    return nullptr;
-}
-
 // Priorities are whole numbers; a negative one wraps as the host's unsigned priority does.
 std::uint32_t priorityOf(ScenarioHandler& handler, const Parameter& priority)
 {

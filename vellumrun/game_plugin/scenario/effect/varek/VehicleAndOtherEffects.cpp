@@ -374,27 +374,23 @@ void ScenarioEffects_Varek::CreateSecondViewport(varek::CreateSecondViewportEffe
         window.hide();
         return;
     }
-    for (const std::uint64_t id : ids)
+    qsf::Entity* drone = firstExistingEntity(ids);
+    if (drone == nullptr)
     {
-        qsf::Entity* drone = findMainMapEntity(id);
-        if (drone == nullptr)
-        {
-            continue;
-        }
-        window.showFocused();
-        window.setCameraDrone(*drone);
-        if (window.getHeatRenderer().getHeatTexture() != nullptr)
-        {
-            hud->getMiniMapWindow()->hide();
-        }
-        const qsf::Entity* core = qsf::Qsf::instance()->getMainMap().getCoreEntity();
-        if (auto* environment = core != nullptr ? core->getComponent<qsf::EnvironmentComponent>() : nullptr;
-            environment != nullptr)
-        {
-            environment->setGroundFogStart(5000.0f);
-            environment->setAtmosphereFogStart(5000.0f);
-        }
         return;
+    }
+    window.showFocused();
+    window.setCameraDrone(*drone);
+    if (window.getHeatRenderer().getHeatTexture() != nullptr)
+    {
+        hud->getMiniMapWindow()->hide();
+    }
+    const qsf::Entity* core = qsf::Qsf::instance()->getMainMap().getCoreEntity();
+    if (auto* environment = core != nullptr ? core->getComponent<qsf::EnvironmentComponent>() : nullptr;
+        environment != nullptr)
+    {
+        environment->setGroundFogStart(5000.0f);
+        environment->setAtmosphereFogStart(5000.0f);
     }
 }
 
