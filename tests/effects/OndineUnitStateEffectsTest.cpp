@@ -115,6 +115,16 @@ TEST_F(OndineUnitStateEffectsTest, ActivateComponentSwitchesTheNamedComponentAnd
     EXPECT_EQ(entity.getComponent<qsf::LinkComponent>(), nullptr);
 }
 
+TEST_F(OndineUnitStateEffectsTest, ActivateComponentOnALightShowsTheLightSwitchOnce)
+{
+    qsf::Entity& lamp = placeEntity(0.0f);
+    lamp.createComponent<qsf::game::LightControllerComponent>();
+    shown();
+    run(Tokens{"ActivateComponent", "qsf::game::LightControllerComponent", id(lamp), "false"});
+    run(Tokens{"ActivateComponent", "qsf::game::LightControllerComponent", id(lamp), "false"});
+    EXPECT_EQ(shown(), Lines{"[LIGHT] light " + id(lamp) + " off"});
+}
+
 TEST_F(OndineUnitStateEffectsTest, LightOnOffSwitchesTheVehicleLightsAndBlinkersIgnoreTheFlag)
 {
     qsf::Entity& vehicle = placeEntity(0.0f);

@@ -27,9 +27,16 @@ public:
     Prototype* getPrototype() const { return mPrototype; }
     std::uint64_t getEntityId() const { return mPrototype->getId(); }
 
-    // Reflected as "Active" on every component.
+    // Reflected as "Active" on every component; a change is passed to onActiveChanged.
     bool isActive() const { return mActive; }
-    void setActive(bool active) { mActive = active; }
+    void setActive(bool active)
+    {
+        if (active != mActive)
+        {
+            mActive = active;
+            onActiveChanged(active);
+        }
+    }
 
     // Runs onStartup once; the prototype runs onShutdown before the component goes.
     bool startup();
@@ -59,6 +66,7 @@ protected:
     virtual bool onStartup() { return true; }
     std::string describeForEditor() const override;
     virtual void onShutdown() {}
+    virtual void onActiveChanged(bool) {}
 
 private:
     Prototype* mPrototype;

@@ -18,11 +18,11 @@ public:
 
     using Component::Component;
 
-    // Switching the light through its own class is shown; the plain component flag is
-    // the same state.
-    void setActive(bool active);
-
     CAMP_RTTI()
+
+protected:
+    // Switching the light is shown.
+    void onActiveChanged(bool active) override;
 };
 
 } // namespace qsf::compositing

@@ -10,26 +10,21 @@ namespace qsf
 
 namespace
 {
-void switchLight(const char* what, Component& component, bool active)
+void showLight(const char* what, const Component& component, bool active)
 {
-    if (active == component.isActive())
-    {
-        return;
-    }
-    component.Component::setActive(active);
     host::show("LIGHT",
                std::string(what) + " " + std::to_string(component.getEntityId()) + (active ? " on" : " off"));
 }
 } // namespace
 
-void game::LightControllerComponent::setActive(bool active)
+void game::LightControllerComponent::onActiveChanged(bool active)
 {
-    switchLight("light", *this, active);
+    showLight("light", *this, active);
 }
 
-void compositing::MaterialLightAnimationComponent::setActive(bool active)
+void compositing::MaterialLightAnimationComponent::onActiveChanged(bool active)
 {
-    switchLight("glow", *this, active);
+    showLight("glow", *this, active);
 }
 
 } // namespace qsf
