@@ -30,7 +30,7 @@ TEST_F(BrassliftPluginTest, HasTheFixedIdentityAndAnInertLifecycle)
     qsf::Plugin& plugin = installAndStartPlugin(&CreatePluginInstance_brasslift);
     ::testing::internal::GetCapturedStderr();
 
-    EXPECT_STREQ(plugin.getName(), "EMERGENCY 5 user-defined plugin");
+    EXPECT_STREQ(plugin.getName(), "ZAVUDAVOR EDA user-defined plugin");
     EXPECT_STREQ(plugin.getVendor(), "Unknown");
     EXPECT_STREQ(plugin.getDescription(), "User-defined plugin description");
     EXPECT_NE(dynamic_cast<const em5::PluginVersion*>(plugin.getPluginVersion()), nullptr);

@@ -214,7 +214,7 @@ TEST_F(BoneEffectsTest, BoneNamesAndEntityListsResolveAsScriptsWriteThem)
     EXPECT_FALSE(bone(second, "Arm").isManuallyControlled());
 }
 
-TEST_F(BoneEffectsTest, RefusalsSayWhyAndChangeNothing)
+TEST_F(BoneEffectsTest, MissingEntitiesSkeletonsAndBonesAreSkippedSilently)
 {
     const qsf::Entity& animated = animatedEntity();
     const qsf::Entity& plain = placeEntity(0.0f);
@@ -222,14 +222,11 @@ TEST_F(BoneEffectsTest, RefusalsSayWhyAndChangeNothing)
 
     run({"SetBonePosition", ids, "Finger", "4 5 6"});
     run({"SetBonePosition", ids, "Master_Bone", "4 5"});
-    EXPECT_EQ(logTexts(), (std::vector<std::string>{
-                              "Bones: entity " + id(animated) + " has no bone named \"Finger\"",
-                              "Bones: entity " + id(plain) + " has no skeleton",
-                              "Bones: entity " + id(plain) + " has no skeleton",
-                              BAD_VECTOR_LINE,
-                          }));
-    // The entity without one got a mesh animation component; the bad vector left the bone in place.
-    EXPECT_NE(plain.getComponent<qsf::MeshAnimationComponent>(), nullptr);
+    EXPECT_EQ(logTexts(), std::vector<std::string>{BAD_VECTOR_LINE});
+    // The entity without one got a mesh animation component, started; the bad vector left the bone in place.
+    const auto* created = plain.getComponent<qsf::MeshAnimationComponent>();
+    ASSERT_NE(created, nullptr);
+    EXPECT_TRUE(created->isRunning());
     expectNear(bone(animated).getPosition(), {1.0f, 2.0f, 3.0f}, "unchanged");
     EXPECT_TRUE(bone(animated).isManuallyControlled());
 }

@@ -120,8 +120,8 @@ TEST_F(FreeplayEventEffectsTest, EventsStartByPathAndCanBeMadeWinnable)
     started->setCanWinEvent(false);
     run(Tokens{"StartEvent", "svar(path"});
     EXPECT_EQ(infoLines().back(), "Cant start the Event svar(path");
-    run(Tokens{"StartEvent", "EM2017_StandardEvents/Sabotage", "true"});
-    EXPECT_EQ(infoLines().back(), "Cant start the Event EM2017_StandardEvents/Sabotage");
+    run(Tokens{"StartEvent", "StandardEvents/Sabotage", "true"});
+    EXPECT_EQ(infoLines().back(), "Cant start the Event StandardEvents/Sabotage");
     EXPECT_FALSE(started->getCanWinEvent());
     EXPECT_EQ(events().getCurrentEvents().size(), 1u);
 }

@@ -163,8 +163,9 @@ TEST_F(OndineUnitStateEffectsTest, LightOnOffSwitchesTheVehicleLightsAndBlinkers
 
     const qsf::Entity& car = placeEntity(1.0f);
     run(Tokens{"LightOnOff", "999 " + id(car)});
-    EXPECT_EQ(logged(), (Lines{"LightOnOffEffect::Entity 999 was not found",
-                               "LightsOnOffEffect::RoadVehicleComponent from entity " + id(car)}));
+    EXPECT_EQ(logged(),
+              (Lines{"LightOnOffEffect::Entity 999 was not found",
+                     "LightsOnOffEffect::RoadVehicleComponent from entity " + id(car) + " was not found"}));
 }
 
 class ToggleLightTest : public OndineUnitStateEffectsTest

@@ -333,6 +333,7 @@ TEST_F(VarekVocabularyTest, ParameterDescriptionsKeepTheirOddities)
         {"LogCommands", {"", "", ""}},
         {"RemoveCommand", {"", ""}},
         {"SetName", {"Unit we want to rename", "The name we want to give"}},
+        {"StartEvent", {"Example: StandardEvents/Sabotage", ""}},
         {"ShowOpenHouseLayer",
          {"Sets the inserted layer as current layer (if possible)",
           "the first layer is 0, the second layer is 1 and so on."}},

@@ -172,7 +172,7 @@ TEST_F(VehicleAndOtherEffectsTest, AnimationsPlayAtOnceOrBlendAndStopAtTheFirstM
                                                      id(third) + ", blended over 0.5 s, looped"}));
 }
 
-TEST_F(VehicleAndOtherEffectsTest, RenderQueueIdsOutsideTheUsableRangeAreRefused)
+TEST_F(VehicleAndOtherEffectsTest, RenderQueueIdsOutsideTheUsableRangeAreRefusedSilently)
 {
     qsf::Entity& particles = placeEntity(0.0f);
     particles.createComponent<qsf::ParticlesComponent>()->setOgreMovableObjectCreated(true);
@@ -200,13 +200,11 @@ TEST_F(VehicleAndOtherEffectsTest, RenderQueueIdsOutsideTheUsableRangeAreRefused
         EXPECT_EQ(mesh.getComponent<qsf::RendererComponent>()->getRenderQueueId(),
                   static_cast<unsigned>(expected))
             << testCase.value;
+        // A refused id ends the effect before its trace lines, without a word.
         const std::vector<std::string> lines =
-            testCase.applied
-                ? std::vector<std::string>{"bla1", "bla2", "bla1",
-                                           "bla1", "bla2", "we have a renderercomponent"}
-                : std::vector<std::string>{"SetRenderQueueId: render queue id " +
-                                           std::to_string(static_cast<int>(std::stof(testCase.value))) +
-                                           " is refused: use 0 to 105, but not 89 or 90"};
+            testCase.applied ? std::vector<std::string>{"bla1", "bla2", "bla1",
+                                                        "bla1", "bla2", "we have a renderercomponent"}
+                             : std::vector<std::string>{};
         EXPECT_EQ(logTexts(), lines) << testCase.value;
     }
     host().getShownEvents().clear();
@@ -216,7 +214,7 @@ TEST_F(VehicleAndOtherEffectsTest, RenderQueueIdsOutsideTheUsableRangeAreRefused
                                         "[RENDER] entity " + id(mesh) + ": render queue 7"}));
 }
 
-TEST_F(VehicleAndOtherEffectsTest, TextureOffsetsOutsideTheTextureAreRefused)
+TEST_F(VehicleAndOtherEffectsTest, TextureOffsetsOutsideTheTextureAreLeftSilently)
 {
     const qsf::Entity& unit = placeEntity(0.0f);
     handler->SetNumericVariable("v", 0.25f);
@@ -224,15 +222,18 @@ TEST_F(VehicleAndOtherEffectsTest, TextureOffsetsOutsideTheTextureAreRefused)
     EXPECT_EQ(material(unit, "UseUvScrolling"), 1.0f);
     EXPECT_EQ(material(unit, "UvOffsetU"), std::nullopt);
     EXPECT_EQ(material(unit, "UvOffsetV"), 0.25f);
-    EXPECT_EQ(logTexts(),
-              std::vector<std::string>{"SetTextureUVPosition: UvOffsetU 1.5 is refused: use 0 to 1"});
+    EXPECT_TRUE(logTexts().empty());
 
-    log().clear();
     run({"SetTextureUVPosition", id(unit), "0", "1"});
     EXPECT_EQ(material(unit, "UvOffsetU"), 0.0f);
     EXPECT_EQ(material(unit, "UvOffsetV"), 1.0f);
-    EXPECT_TRUE(logTexts().empty());
     EXPECT_EQ(shown().back(), "[MATERIAL] entity " + id(unit) + ": UvOffsetV = 1");
+
+    // Offsets already set stay as they are.
+    run({"SetTextureUVPosition", id(unit), "-0.5", "2"});
+    EXPECT_EQ(material(unit, "UvOffsetU"), 0.0f);
+    EXPECT_EQ(material(unit, "UvOffsetV"), 1.0f);
+    EXPECT_TRUE(logTexts().empty());
 }
 
 TEST_F(VehicleAndOtherEffectsTest, TheSecondViewportFollowsTheFirstEntityOrHides)

@@ -20,7 +20,7 @@ Plugin::Plugin() : qsf::Plugin(new em5::PluginVersion())
 
 const char* Plugin::getName() const
 {
-    return "EMERGENCY 5 user-defined plugin";
+    return "ZAVUDAVOR EDA user-defined plugin";
 }
 
 const char* Plugin::getVendor() const

@@ -278,7 +278,7 @@ void ScenarioEffects_Ondine::LightOnOff(ondine::LightOnOffEffect& record, const 
             if (vehicle == nullptr)
             {
                 ondine::logMissingEntity("LightsOnOffEffect::RoadVehicleComponent from entity ",
-                                         entity.getId(), "");
+                                         entity.getId(), " was not found");
                 return;
             }
             const std::string lightType = handler->ReplaceStringVariable(record.lightType.text());

@@ -1,6 +1,5 @@
 #include "scenario/effect/positionandrotation/PositionAndRotationEffects.h"
 
-#include "plugin/Log.h"
 #include "scenario/effect/EffectHelpers.h"
 #include "scenario/effect/positionandrotation/BoneEffects.h"
 #include "scenario/effect/positionandrotation/OgreConversions.h"
@@ -18,31 +17,13 @@ namespace
 using Set = PositionAndRotationEffects;
 using namespace positionandrotation;
 
-// The named bone of the entity's skeleton, taken under manual control or released;
-// null, with a line that says why, when the entity has no such bone.
+// The named bone of the entity's skeleton, taken under manual control or released; null
+// when the entity has no such bone. An entity without a mesh animation component gets one.
 Ogre::Bone* controlBone(qsf::Entity& entity, const std::string& boneName, bool enable)
 {
     auto* animation = static_cast<qsf::MeshAnimationComponent*>(
-        entity.createComponentById(qsf::MeshAnimationComponent::COMPONENT_ID));
-    if (animation == nullptr)
-    {
-        return nullptr;
-    }
-    Ogre::Bone* bone = animation->manualBoneControl(boneName, enable, nullptr);
-    if (bone == nullptr)
-    {
-        // A mistyped name would otherwise leave the script author guessing.
-        if (animation->getSkeletonInstance() == nullptr)
-        {
-            VELLUMRUN_LOG(qsf::LOG_WARNING, "Bones: entity " << entity.getId() << " has no skeleton");
-        }
-        else
-        {
-            VELLUMRUN_LOG(qsf::LOG_WARNING,
-                          "Bones: entity " << entity.getId() << " has no bone named \"" << boneName << "\"");
-        }
-    }
-    return bone;
+        entity.getOrCreateComponentById(qsf::MeshAnimationComponent::COMPONENT_ID, true));
+    return animation != nullptr ? animation->manualBoneControl(boneName, enable, nullptr) : nullptr;
 }
 
 // Each bone reads the vector anew: a text that is not three values logs once per bone

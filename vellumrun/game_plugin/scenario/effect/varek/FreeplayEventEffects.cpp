@@ -24,7 +24,7 @@ Effect* createStartEvent(const Tokens& tokens)
         "Enables you to trigger a freeplay event by it's path. In case the event was not found a log "
         "message will be send (version 1.5)");
     record->eventPath =
-        readText(tokens, 1, "EventDefinition", "Event Definition", "Example: EM2017_StandardEvents/Sabotage");
+        readText(tokens, 1, "EventDefinition", "Event Definition", "Example: StandardEvents/Sabotage");
     record->unlockWinAndLose = readFlag(tokens, 2, false, "Unlock Win and Loose - Ability");
     return record;
 }

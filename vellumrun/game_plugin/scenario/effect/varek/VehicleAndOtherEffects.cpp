@@ -291,8 +291,6 @@ void ScenarioEffects_Varek::SetRenderQueueId(varek::SetRenderQueueIdEffect& reco
     const std::int32_t value = truncateToInt32(record.newValue.number(*handler));
     if (!isUsableRenderQueue(value))
     {
-        VELLUMRUN_LOG(qsf::LOG_WARNING, "SetRenderQueueId: render queue id "
-                                            << value << " is refused: use 0 to 105, but not 89 or 90");
         return;
     }
     for (const std::uint64_t id : record.entityList.copyIds(*handler))
@@ -330,30 +328,24 @@ void ScenarioEffects_Varek::SetTextureUVPosition(varek::SetTextureUVPositionEffe
     qsf::MaterialVariationManager& materials =
         host->getRendererSystem().getMaterialSystem().getMaterialVariationManager();
     constexpr std::uint64_t ALL_MATERIALS = ~std::uint64_t(0);
-    forEachEntity(
-        *handler, record.entityList,
-        [&](qsf::Entity& entity)
-        {
-            materials.setEntityMaterialPropertyValue(entity, qsf::StringHash("UseUvScrolling"),
-                                                     qsf::MaterialPropertyValue::fromBoolean(true),
-                                                     ALL_MATERIALS);
-            const float u = record.newU.number(*handler);
-            const float v = record.newV.number(*handler);
-            for (const auto& [name, value] : {std::pair{"UvOffsetU", u}, std::pair{"UvOffsetV", v}})
-            {
-                if (isTextureOffset(value))
-                {
-                    materials.setEntityMaterialPropertyValue(entity, qsf::StringHash(name),
-                                                             qsf::MaterialPropertyValue::fromFloat(value),
-                                                             ALL_MATERIALS);
-                }
-                else
-                {
-                    VELLUMRUN_LOG(qsf::LOG_WARNING, "SetTextureUVPosition: " << name << " " << value
-                                                                             << " is refused: use 0 to 1");
-                }
-            }
-        });
+    forEachEntity(*handler, record.entityList,
+                  [&](qsf::Entity& entity)
+                  {
+                      materials.setEntityMaterialPropertyValue(entity, qsf::StringHash("UseUvScrolling"),
+                                                               qsf::MaterialPropertyValue::fromBoolean(true),
+                                                               ALL_MATERIALS);
+                      const float u = record.newU.number(*handler);
+                      const float v = record.newV.number(*handler);
+                      for (const auto& [name, value] : {std::pair{"UvOffsetU", u}, std::pair{"UvOffsetV", v}})
+                      {
+                          if (isTextureOffset(value))
+                          {
+                              materials.setEntityMaterialPropertyValue(
+                                  entity, qsf::StringHash(name), qsf::MaterialPropertyValue::fromFloat(value),
+                                  ALL_MATERIALS);
+                          }
+                      }
+                  });
 }
 
 void ScenarioEffects_Varek::DoSthCool(varek::SetTextureUVPositionEffect&, const EffectContext&) {}
