@@ -135,7 +135,7 @@ TEST_F(UseEquipmentActionTest, StagesWithoutAnimationsAreAnnouncedAtOnce)
     }
 }
 
-TEST_F(UseEquipmentActionTest, EndsWithoutAMessageWhenTheTargetStaysOutOfReachOrGoes)
+TEST_F(UseEquipmentActionTest, EndsWithoutAMessageOrHiddenBarWhenTheTargetStaysOutOfReachOrGoes)
 {
     push("dig", 3.0f, false);
     EXPECT_EQ(runPlan(), 2);
@@ -149,9 +149,10 @@ TEST_F(UseEquipmentActionTest, EndsWithoutAMessageWhenTheTargetStaysOutOfReachOr
     step();
     EXPECT_EQ(actions->getPlanSize(), 0u);
     EXPECT_EQ(messages(), (std::vector<std::string>{"hose0"}));
-    // The bar of an action cut short goes with it.
-    EXPECT_FALSE(unit->getComponent<em5::StatusOverlayComponent>()->getBarValue(
+    // An action cut short leaves its bar as it was.
+    EXPECT_TRUE(unit->getComponent<em5::StatusOverlayComponent>()->getBarValue(
         em5::StatusOverlayComponent::BAR_TYPE_PROGRESS));
+    EXPECT_EQ(std::count(shown().begin(), shown().end(), "[OVERLAY] hide bar 5 on entity 1"), 0);
 }
 
 TEST_F(UseEquipmentActionTest, ProgressBarFollowsTheStagesTimeAndGoesAtTheEnd)

@@ -189,7 +189,7 @@ TEST_F(SmokeComponentTest, PersonsInTheSmokeAreHurtOnceATickUnlessSparedOrPoison
     EXPECT_FALSE(smoke->HasAffectedPerson(weak.getId()));
     EXPECT_EQ(health(injured), 1000.0f);
     EXPECT_EQ(lifeBar(injured), std::nullopt) << "an injured person's bar is hidden";
-    EXPECT_FALSE(smokeIcon(injured)) << "and the icon too";
+    EXPECT_TRUE(smokeIcon(injured)) << "its icon stays";
     EXPECT_EQ(crate.getComponent<em5::StatusOverlayComponent>(), nullptr);
     EXPECT_EQ(smoke->affectedPersons, std::vector<std::uint64_t>{inBoth.getId()});
 

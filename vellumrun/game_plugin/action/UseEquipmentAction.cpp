@@ -58,11 +58,7 @@ UseEquipmentAction::~UseEquipmentAction()
         person->preventUpdateAnimations(false);
         person->clearAnimation();
     }
-    // An action cut short (target gone, plan cleared) would leave its bar standing forever.
-    if (barShown)
-    {
-        em5::StatusOverlayComponent::hideBarOverlay(*own, em5::StatusOverlayComponent::BAR_TYPE_PROGRESS);
-    }
+    // A bar shown when the action is cut short stays; only the last stage hides it.
 }
 
 void UseEquipmentAction::declareCampClass()
@@ -139,7 +135,6 @@ qsf::action::Result UseEquipmentAction::updateAction(const qsf::Clock& clock)
         if (totalAnimationTime > 0.0f)
         {
             em5::StatusOverlayComponent::hideBarOverlay(own, em5::StatusOverlayComponent::BAR_TYPE_PROGRESS);
-            barShown = false;
         }
         return qsf::action::RESULT_DONE;
     }
@@ -171,7 +166,6 @@ qsf::action::Result UseEquipmentAction::updateStage(qsf::Entity& own, std::size_
 
 void UseEquipmentAction::showProgress(qsf::Entity& own)
 {
-    barShown = true;
     em5::StatusOverlayComponent::showBarOverlay(own, em5::StatusOverlayComponent::BAR_TYPE_PROGRESS,
                                                 static_cast<float>(elapsedTime.getSeconds()) /
                                                     totalAnimationTime);

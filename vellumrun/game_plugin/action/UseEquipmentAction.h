@@ -66,7 +66,6 @@ private:
     std::string targetPointProvider;
     std::vector<AnimationStep> animationList;
     qsf::MeshAnimationChannel* currentChannel = nullptr;
-    bool barShown = false;
 };
 
 } // namespace script

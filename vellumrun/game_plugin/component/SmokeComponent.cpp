@@ -81,18 +81,13 @@ bool ignoresSmoke(const qsf::Entity& person)
     return metadata != nullptr && metadata->getDescription().find("IgnoreSmoke") != std::string::npos;
 }
 
-void hideSmokeDamage(qsf::Entity& person)
-{
-    em5::StatusOverlayComponent::hideBarOverlay(person, em5::StatusOverlayComponent::BAR_TYPE_LIFE);
-    em5::StatusOverlayComponent::showIcon(person, em5::StatusOverlayComponent::STATUS_ICON_SMOKE_POISONING,
-                                          false);
-}
-
 void hideSmokeDamage(std::uint64_t personId)
 {
     if (qsf::Entity* person = findMainMapEntity(personId); person != nullptr)
     {
-        hideSmokeDamage(*person);
+        em5::StatusOverlayComponent::hideBarOverlay(*person, em5::StatusOverlayComponent::BAR_TYPE_LIFE);
+        em5::StatusOverlayComponent::showIcon(
+            *person, em5::StatusOverlayComponent::STATUS_ICON_SMOKE_POISONING, false);
     }
 }
 
@@ -239,8 +234,7 @@ void SmokeComponent::UpdateSmokeState(const qsf::JobArguments&)
         if (!wanted)
         {
             freeplayEvent = nullptr;
-            std::for_each(previousAffectedPersons.begin(), previousAffectedPersons.end(),
-                          [](std::uint64_t id) { hideSmokeDamage(id); });
+            std::for_each(previousAffectedPersons.begin(), previousAffectedPersons.end(), hideSmokeDamage);
             SetParticlesActive(false);
         }
         else
@@ -306,7 +300,8 @@ void SmokeComponent::UpdateSmokeDamageJob()
             }
             if (em5::EntityHelper(*person).isPersonInjured())
             {
-                hideSmokeDamage(*person);
+                em5::StatusOverlayComponent::hideBarOverlay(*person,
+                                                            em5::StatusOverlayComponent::BAR_TYPE_LIFE);
                 continue;
             }
             auto* health = person->getComponent<em5::HealthComponent>();
