@@ -276,16 +276,27 @@ TEST_F(LoaderTest, ParsesEveryRecordWhateverItsModeAndReadsEachEntryFromItsOwnMe
     EXPECT_EQ(records()[1]->script->triggers.at(0).globalName, "demo/two.txt/Other");
 }
 
-TEST_F(LoaderTest, AMapScriptsArrayIsNotReadAsEntries)
+TEST_F(LoaderTest, EachElementOfAMapScriptsArrayIsAnEntryOfItsOwn)
 {
     writeMapScriptJson("demo", R"({"MapScripts": [
-        {"Path": "one.txt", "Mode": "GAME_STARTUP", "Maps": ["All"]}
+        {"Path": "one.txt", "Mode": "TEMPORARY", "Maps": ["All"]},
+        {"Mode": "GAME_STARTUP", "Maps": ["All"]},
+        {"Path": "two.txt", "Mode": "EDITOR_STARTUP", "Maps": ["All"]}
     ]})");
     writeScript("demo", "one.txt", SCRIPT);
+    writeScript("demo", "two.txt", "InitNewTrigger(\"Other\");\n");
     mount();
     buildManager();
 
-    EXPECT_TRUE(records().empty());
+    EXPECT_EQ(recordPaths(),
+              (std::vector<std::string>{scriptFolder("demo") + "one.txt", scriptFolder("demo") + "two.txt"}));
+    ASSERT_EQ(records().size(), 2u);
+    EXPECT_EQ(records()[0]->mode, script::TEMPORARY);
+    EXPECT_EQ(records()[1]->mode, script::EDITOR_STARTUP);
+    ASSERT_NE(records()[1]->script, nullptr);
+    EXPECT_EQ(records()[1]->script->triggers.at(0).globalName, "demo/two.txt/Other");
+    // An element has no key: the messages name an empty one.
+    EXPECT_EQ(countLogLines("\tMapscriptManager: Created MapScript:\t succesfully"), 2u);
     EXPECT_TRUE(logged(4, "MapscriptManager: The node \"MapScripts..Path\" cant be found. Skipping Creation "
                           "Process"));
 }

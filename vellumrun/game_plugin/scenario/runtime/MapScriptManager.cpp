@@ -72,12 +72,12 @@ bool isInGame()
 
 // A member of an entry in MapScript.json; its value is read as text whatever its JSON
 // type. The entry's own subtree is searched, so an entry never reads another entry's
-// values (entries of an array, or two entries of one name). A key that a dotted path
-// cannot name (empty, or holding a ".") finds nothing, as such a path would.
+// values (elements of an array, whose keys are all empty, or two entries of one name).
+// A key holding a "." finds nothing, as a dotted path cannot name it.
 const boost::property_tree::ptree*
 findEntryMember(const std::string& key, const boost::property_tree::ptree& entry, const char* member)
 {
-    if (key.empty() || key.find('.') != std::string::npos)
+    if (key.find('.') != std::string::npos)
     {
         return nullptr;
     }
