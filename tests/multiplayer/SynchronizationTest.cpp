@@ -112,6 +112,27 @@ TEST_F(SynchronizationTest, HostPropertyReachesTheClientAtItsStep)
     EXPECT_EQ(countLogLines("Position 1 2 3"), 1u);
 }
 
+// An update stamped before the client's clock still applies: waiting for a step that has
+// passed would hold back every later update for good.
+TEST_F(SynchronizationTest, AnUpdateOfAPassedStepAppliesAndALaterOneWaits)
+{
+    setPosition(10, "1 2 3");
+    const qsf::game::BitStream first = hostUpdate();
+    setPosition(10, "4 5 6");
+    const qsf::game::BitStream second = hostUpdate();
+
+    setPosition(10, "0 0 0");
+    joinAs(1);
+    ASSERT_TRUE(clientReads(first, 3));
+    ASSERT_TRUE(clientReads(second, 9));
+    clientApplies(5);
+    EXPECT_EQ(position(10), "1 2 3");
+    clientApplies(8);
+    EXPECT_EQ(position(10), "1 2 3");
+    clientApplies(9);
+    EXPECT_EQ(position(10), "4 5 6");
+}
+
 TEST_F(SynchronizationTest, NothingFlowsFromAClientToTheHost)
 {
     joinAs(1);
