@@ -115,6 +115,32 @@ TEST_F(GuiTextEffectsTest, NoFadeTimeShowsTheWholeTextAtOnce)
     }
 }
 
+TEST_F(GuiTextEffectsTest, TimesThatAreNoNumberCountAsNoneSoTheTextStillGoes)
+{
+    struct Case
+    {
+        std::string fade;
+        std::string total;
+        // A fade that is no number shows the text at once, for its two seconds.
+        bool shownForItsTotal;
+    };
+    const Case cases[] = {{"1", "nan", false}, {"1", "inf", false}, {"nan", "2", true}, {"inf", "2", true}};
+    for (const Case& c : cases)
+    {
+        run({"ShowText", "big_text", "Now", c.fade, "0", c.total});
+        Rocket::Core::Element* text = basicElement("big_text");
+        if (c.shownForItsTotal)
+        {
+            EXPECT_EQ(text->GetProperty("opacity"), "1") << c.fade;
+            tickSimulation(1.0f);
+            EXPECT_TRUE(text->IsVisible()) << c.fade;
+        }
+        tickSimulation(c.shownForItsTotal ? 1.05f : 0.05f);
+        EXPECT_FALSE(text->IsVisible()) << c.fade << " " << c.total;
+        EXPECT_TRUE(script::gScenarioBasicGui->textEntries.empty()) << c.fade << " " << c.total;
+    }
+}
+
 TEST_F(GuiTextEffectsTest, ASecondTextOnTheSameElementStartsOver)
 {
     run({"ShowText", "big_text", "First", "1", "0", "2"});

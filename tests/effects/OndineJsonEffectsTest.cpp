@@ -235,6 +235,50 @@ TEST_F(OndineJsonEffectsTest, AFileThatCannotBeReadOrWrittenIsLoggedAndChangesNo
     EXPECT_FALSE(fs::exists("no_such_folder"));
 }
 
+// A path of tens of thousands of parts would overflow the stack inside the tree library.
+TEST_F(OndineJsonEffectsTest, APathOfMorePartsThanTheReaderNestsIsRefusedAndTheTreeStaysAsItWas)
+{
+    const auto pathOf = [](std::size_t parts)
+    {
+        std::string path = "a";
+        for (std::size_t part = 1; part < parts; ++part)
+        {
+            path += ".a";
+        }
+        return path;
+    };
+    run(Tokens{"AddValueToRoot", "tree", "before", "1"});
+    handler->AddValueToValueList("cargo", "crate");
+    handler->AddValueToValueList("names", "old");
+    for (const std::size_t parts : {std::size_t(513), std::size_t(40000)})
+    {
+        log().clear();
+        const std::string path = pathOf(parts);
+        run(Tokens{"AddValueToRoot", "tree", path, "deep"});
+        run(Tokens{"AddValueListToRoot", "tree", path, "cargo"});
+        run(Tokens{"GetValueFromJson", "tree", path, "read", "std::string"});
+        run(Tokens{"GetValueFromJson", "tree", path, "names", "std::string", "true"});
+        const std::string refused = ": the path into the tree tree has " + std::to_string(parts) +
+                                    " parts, more than 512, and is not used";
+        EXPECT_EQ(errorLines(), (std::vector<std::string>{
+                                    "AddValueToRootEffect" + refused, "AddValueListToRootEffect" + refused,
+                                    "GetValueFromJsonEffect" + refused, "GetValueFromJsonEffect" + refused}));
+        const boost::property_tree::ptree tree = handler->GetJsonRoot("tree");
+        EXPECT_EQ(tree.size(), 1u) << parts;
+        EXPECT_EQ(tree.get<std::string>("before"), "1");
+        EXPECT_EQ(handler->stringVariables.find("read"), nullptr);
+        EXPECT_EQ(valueList("names"), std::vector<std::string>{"old"});
+    }
+
+    // A path of as many parts as the reader nests is used both ways.
+    log().clear();
+    const std::string deepest = pathOf(512);
+    run(Tokens{"AddValueToRoot", "tree", deepest, "deep"});
+    run(Tokens{"GetValueFromJson", "tree", deepest, "read", "std::string"});
+    EXPECT_TRUE(errorLines().empty());
+    EXPECT_EQ(*handler->stringVariables.find("read"), "deep");
+}
+
 TEST_F(OndineJsonEffectsTest, FilesOutsideTheWorkingFolderAreRefused)
 {
     const fs::path outside = temporaryFolder().parent_path() / "outside.json";

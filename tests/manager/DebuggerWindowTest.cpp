@@ -1,6 +1,7 @@
 #include "manager/ManagerFixture.h"
 
 #include "gui/DebuggerWindow.h"
+#include "gui/HandlerWatch.h"
 #include "scenario/runtime/MapScript.h"
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/Script.h"
@@ -66,6 +67,23 @@ protected:
             id);
     }
     static script::MapScript& record() { return *script::gMapScriptManager->mapScripts.at(0); }
+
+    // Marks the manager (a global variable) and the script's handler (a local one); each
+    // mark lives exactly as long as what holds it, so a reload must leave neither.
+    static void markManagerAndHandler()
+    {
+        record().handler->SetNumericVariable(MANAGER_MARK, 1.0f);
+        record().handler->SetNumericVariable(HANDLER_MARK, 1.0f);
+    }
+    static bool managerMarked()
+    {
+        return script::gMapScriptManager->globalNumericVariables.find(MANAGER_MARK) != nullptr;
+    }
+    static bool handlerMarked() { return record().handler->numericVariables.find(HANDLER_MARK) != nullptr; }
+
+    static constexpr const char* MANAGER_MARK = "\xA7"
+                                                "mark";
+    static constexpr const char* HANDLER_MARK = "mark";
 
     // Shows the window with the script selected and rebuilds its texts.
     void refresh(const std::string& unfolded = "-1")
@@ -306,12 +324,21 @@ TEST_F(DebuggerWindowTest, TheJobRefreshesOnlyAVisibleWindowAtItsInterval)
 
 TEST_F(DebuggerWindowTest, ReloadingReplacesTheManagerAndStartsTheScriptsAgain)
 {
-    script::MapScriptManager* before = script::gMapScriptManager;
+    markManagerAndHandler();
+    std::size_t handlersGone = 0;
+    const script::HandlerWatch watch([&handlersGone](script::ScenarioHandler*) { ++handlersGone; });
     menuButton("reload_scripts2").Click();
     ASSERT_NE(script::gMapScriptManager, nullptr);
-    EXPECT_NE(script::gMapScriptManager, before);
-    EXPECT_NE(record().handler, nullptr);
+    // The old script's handler went with the old manager; the new ones hold no marks.
+    EXPECT_EQ(handlersGone, 1u);
+    EXPECT_FALSE(managerMarked());
+    ASSERT_NE(record().handler, nullptr);
+    EXPECT_FALSE(handlerMarked());
     EXPECT_EQ(countLogLines("***** MapscriptManager started succesfully *****"), 2u);
+    // The new handler runs the script.
+    em5::Game::getInstance()->getSelectionManager()->clearSelection();
+    tick(em5::Jobs::REALTIME_GUI_DEBUG, qsf::Time::fromMilliseconds(20));
+    EXPECT_EQ(em5::Game::getInstance()->getSelectionManager()->getSelectedId(), 6u);
 
     // Without a manager the reload builds one.
     delete script::gMapScriptManager;
@@ -334,12 +361,16 @@ TEST_F(DebuggerWindowTest, ReloadingFromInsideARunningEffectWaitsForTheUpdate)
                                ++clicks;
                                menuButton("reload_scripts").Click();
                            });
-    script::MapScriptManager* before = script::gMapScriptManager;
+    markManagerAndHandler();
+    std::size_t handlersGone = 0;
+    const script::HandlerWatch watch([&handlersGone](script::ScenarioHandler*) { ++handlersGone; });
     tick(em5::Jobs::REALTIME_GUI_DEBUG, qsf::Time::fromMilliseconds(20));
     // Both effects ran on the old script; one reload followed the update.
     EXPECT_EQ(clicks, 2u);
     EXPECT_EQ(countLogLines("***** MapscriptManager started succesfully *****"), 2u);
-    EXPECT_NE(script::gMapScriptManager, before);
+    EXPECT_EQ(handlersGone, 1u);
+    EXPECT_FALSE(managerMarked());
+    EXPECT_FALSE(handlerMarked());
     EXPECT_EQ(em5::Game::getInstance()->getSelectionManager()->getSelectedId(), 6u);
     onSelection.unregister();
     tick(em5::Jobs::REALTIME_GUI_DEBUG, qsf::Time::fromMilliseconds(20));

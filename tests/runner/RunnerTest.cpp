@@ -445,6 +445,33 @@ TEST_F(RunnerPlayTest, PlaysScriptsWhoseBlocksNameRunningBlocks)
     }
 }
 
+// A tree path of 40,000 parts once overflowed the release host's stack inside the tree library.
+TEST_F(RunnerPlayTest, RefusesATreePathDeeperThanTheJsonReaderNestsAndPlaysOn)
+{
+    std::string path = "a";
+    for (int part = 1; part < 40000; ++part)
+    {
+        path += ".a";
+    }
+    writeGameMod("InitNewTrigger(\"Deep\", true, false);\n"
+                 "{\n\tInitConditions();\n\t\tAlways();\n\tInitEffects();\n"
+                 "\t\tAddValueToRoot(\"tree\", \"" +
+                 path +
+                 "\", \"1\");\n"
+                 "\t\tSendHint(\"after the deep path\");\n}\n"
+                 "InitNewTrigger(\"Later\", true, false);\n"
+                 "{\n\tInitConditions();\n\t\tTimer(0.05);\n\tInitEffects();\n"
+                 "\t\tSendHint(\"the later trigger\");\n}\n");
+
+    const RunResult result = runHost(playArguments((temporaryFolder() / "mods").string()) + " --seconds 0.2");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const std::string refused = "[ERROR] AddValueToRootEffect: the path into the tree tree has 40000 parts, "
+                                "more than 512, and is not used\n";
+    EXPECT_NE(result.output.find(refused), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("[ERROR]"), result.output.rfind("[ERROR]")) << result.output;
+    expectInOrder(result.output, {"[HINT] after the deep path\n", "[HINT] the later trigger\n"});
+}
+
 TEST_F(RunnerPlayTest, RefusesABadModOrMapWithExitCodeTwo)
 {
     struct Case

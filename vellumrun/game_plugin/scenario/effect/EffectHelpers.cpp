@@ -103,11 +103,15 @@ std::int64_t truncateToInt64(float value)
     return truncateTo<std::int64_t>(value);
 }
 
-qsf::Time durationFromSeconds(float seconds)
+float boundedSeconds(float seconds)
 {
     constexpr float LONGEST = 3.2e9f;
-    return qsf::Time::fromSeconds(std::isfinite(seconds) && seconds > 0.0f ? std::min(seconds, LONGEST)
-                                                                           : 0.0f);
+    return std::isfinite(seconds) && seconds > 0.0f ? std::min(seconds, LONGEST) : 0.0f;
+}
+
+qsf::Time durationFromSeconds(float seconds)
+{
+    return qsf::Time::fromSeconds(boundedSeconds(seconds));
 }
 
 std::string vectorText(const glm::vec3& vector)

@@ -87,8 +87,10 @@ std::int32_t truncateToInt32(float value);
 // The same for the 64-bit range.
 std::int64_t truncateToInt64(float value);
 
-// A script's seconds as a duration: none for a number that is none or below zero, a
-// century at most, so any script number converts.
+// A script's seconds: none for a number that is none (NaN, infinite) or below zero, a
+// century at most, so any script number converts and every wait ends.
+float boundedSeconds(float seconds);
+// The same as a duration.
 qsf::Time durationFromSeconds(float seconds);
 
 // "x y z", each number as an output stream writes it (six significant digits).

@@ -128,6 +128,23 @@ bool refusedPath(const char* recordType, const std::string& path)
     return true;
 }
 
+// boost.property_tree follows and builds a path one call level per part, and copies
+// and frees the tree it built the same way, so a path is held to the depth the JSON
+// reader allows; a deeper one is refused, with a line, before the tree is touched.
+bool refusedTreePath(const char* recordType, const Parameter& root, const Parameter& path)
+{
+    const std::size_t parts =
+        static_cast<std::size_t>(std::count(path.text().begin(), path.text().end(), '.')) + 1;
+    if (parts <= vellumrun::json::MAX_NESTING_DEPTH)
+    {
+        return false;
+    }
+    VELLUMRUN_LOG(qsf::LOG_ERROR, recordType << ": the path into the tree " << root << " has " << parts
+                                             << " parts, more than " << vellumrun::json::MAX_NESTING_DEPTH
+                                             << ", and is not used");
+    return true;
+}
+
 // The whole text is written only once the tree has been turned into JSON, so a tree
 // that cannot be written leaves a file of that name as it was.
 void writeTree(const std::string& path, const pt::ptree& tree)
@@ -216,7 +233,8 @@ void ScenarioEffects_Ondine::ReadJson(ondine::ReadJsonEffect& record, const Effe
 void ScenarioEffects_Ondine::AddValueToRoot(ondine::AddValueToRootEffect& record, const EffectContext&)
 {
     if (missing(record.root, "no_root", "AddValueToRootEffect::RootName was not found") ||
-        missing(record.variable, "no_var", "AddValueToRootEffect::VaraibleName was not found"))
+        missing(record.variable, "no_var", "AddValueToRootEffect::VaraibleName was not found") ||
+        refusedTreePath("AddValueToRootEffect", record.root, record.variable))
     {
         return;
     }
@@ -231,7 +249,8 @@ void ScenarioEffects_Ondine::AddValueListToRoot(ondine::AddValueListToRootEffect
 {
     if (missing(record.root, "no_root", "AddValueListToRootEffect::RootName was not found") ||
         missing(record.variable, "no_var", "AddValueListToRootEffect::VariableName was not found") ||
-        missing(record.valueList, "no_list", "AddValueListToRootEffect::ValueList was not found"))
+        missing(record.valueList, "no_list", "AddValueListToRootEffect::ValueList was not found") ||
+        refusedTreePath("AddValueListToRootEffect", record.root, record.variable))
     {
         return;
     }
@@ -266,7 +285,8 @@ void ScenarioEffects_Ondine::GetValueFromJson(ondine::GetValueFromJsonEffect& re
 {
     if (missing(record.root, "no_root", "GetValueFromJsonEffect::RootName was not found") ||
         missing(record.variable, "no_var", "GetValueFromJsonEffect::Variable was not found") ||
-        missing(record.saveVariable, "no_var", "GetValueFromJsonEffect::SaveVariable was not found"))
+        missing(record.saveVariable, "no_var", "GetValueFromJsonEffect::SaveVariable was not found") ||
+        refusedTreePath("GetValueFromJsonEffect", record.root, record.variable))
     {
         return;
     }

@@ -159,8 +159,9 @@ void ScenarioEffects_Varek::ShowText(varek::ShowTextEffect& record, const Effect
     std::string trigger = record.activateTrigger.resolvedText(*handler);
     if (gScenarioBasicGui != nullptr)
     {
-        gScenarioBasicGui->ShowText(std::move(elementId), std::move(message), record.fadeTime,
-                                    record.totalTime, std::move(style), record.effectMode,
+        // Bounded like every other time a script gives: a NaN total would never expire.
+        gScenarioBasicGui->ShowText(std::move(elementId), std::move(message), boundedSeconds(record.fadeTime),
+                                    boundedSeconds(record.totalTime), std::move(style), record.effectMode,
                                     std::move(trigger));
     }
 }
