@@ -95,6 +95,7 @@ const std::vector<InputMessage>& inputMessages()
          em5::Messages::EM5_ACTION_FIND_ENTITY_FROM_DIVINGSPOT,
          {{"DIVING_SPOT_ID", NUMBER}, {"FOUND_ID", NUMBER}},
          {}},
+        {"script::ForceHotReload_EditorOnly", qsf::StringHash("script::ForceHotReload_EditorOnly"), {}, {}},
     };
     return MESSAGES;
 }

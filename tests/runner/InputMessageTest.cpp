@@ -79,6 +79,11 @@ TEST_F(InputMessageTest, AMessageLineSendsItsFiltersAndNamedParameters)
          {123, largest},
          {},
          {}},
+        {"script::ForceHotReload_EditorOnly",
+         qsf::StringHash("script::ForceHotReload_EditorOnly"),
+         {},
+         {},
+         {}},
     };
     for (const Case& testCase : cases)
     {

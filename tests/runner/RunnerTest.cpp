@@ -106,7 +106,8 @@ TEST(Runner, ExplainsItsOptions)
           "em5::Messages::EM5_ACTION_LOAD_PERSON_ON_DLK PERSON_ID\n",
           "em5::Messages::EM5_ACTION_JUMPEDOUTOFWINDOW_PERSON PERSON_ID\n",
           "em5::Messages::EM5_ACTION_REPAIRED_OR_USED ENTITY_ID\n",
-          "em5::Messages::EM5_ACTION_FIND_ENTITY_FROM_DIVINGSPOT DIVING_SPOT_ID FOUND_ID\n"})
+          "em5::Messages::EM5_ACTION_FIND_ENTITY_FROM_DIVINGSPOT DIVING_SPOT_ID FOUND_ID\n",
+          "script::ForceHotReload_EditorOnly\n"})
     {
         EXPECT_NE(result.output.find(line), std::string::npos) << line;
     }
