@@ -19,7 +19,7 @@ cd "$build/play"
 # Scripts name files relative to the working folder; the demo's reach its mods as mods/.
 ln -sfn "$root/examples/mods" mods
 "$build/bin/vellumrun-host" --plugins "$build/lib" --mods "$root/examples/mods" \
-    --map demo/map/harbour --seconds 5 --log-level INFO \
+    --map demo/map/harbour --seconds 8 --log-level INFO \
     --input "$root/examples/mods/demo/input/harbour.txt" "$@"
 # Then the pier in a multiplayer session: a host and a client, each a process of its own.
 exec "$build/bin/vellumrun-host" --plugins "$build/lib" --mods "$root/examples/mods" \

@@ -1,5 +1,8 @@
 #include "runner/InputScript.h"
 
+#include "runner/InputMessages.h"
+#include "runner/InputWords.h"
+
 #include "em5/application/ZavudavorEda.h"
 #include "em5/game/Game.h"
 #include "em5/message/Messages.h"
@@ -9,7 +12,6 @@
 #include "shown/ShownEvents.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <sstream>
@@ -19,13 +21,6 @@ namespace host::runner
 
 namespace
 {
-
-bool readNumber(const std::string& text, double& value)
-{
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    return result.ec == std::errc() && result.ptr == end && std::isfinite(value);
-}
 
 bool readControlNumber(const std::string& text, std::size_t& index)
 {
@@ -64,6 +59,23 @@ std::string checkGamepadEvent(const std::vector<std::string>& arguments)
                    : "gamepad axis needs an axis number and a value from -1 to 1";
     }
     return "gamepad needs button, hat or axis";
+}
+
+std::string checkMessageEvent(const std::vector<std::string>& arguments)
+{
+    if (arguments.empty())
+    {
+        return "message needs the name of a message";
+    }
+    const InputMessage* message = findInputMessage(arguments[0]);
+    if (message == nullptr)
+    {
+        return "no condition or handler listens for the message " + arguments[0];
+    }
+    const std::string usage = messageUsage(*message);
+    return messageValuesFit(*message, {arguments.begin() + 1, arguments.end()})
+               ? ""
+               : "message " + arguments[0] + (usage.empty() ? " takes no values" : " needs " + usage);
 }
 
 // Empty when the event's arguments fit its kind, else the reason.
@@ -107,16 +119,26 @@ std::string checkEvent(const InputEvent& event)
     {
         std::uint64_t id = 0;
         return std::all_of(event.arguments.begin(), event.arguments.end(),
-                           [&id](const std::string& text)
-                           {
-                               const auto result =
-                                   std::from_chars(text.data(), text.data() + text.size(), id);
-                               return result.ec == std::errc() && result.ptr == text.data() + text.size();
-                           })
+                           [&id](const std::string& text) { return readId(text, id); })
                    ? ""
                    : "select needs entity ids";
     }
-    return "unknown event " + event.kind + " (click, key, mouse, button, wheel, gamepad or select)";
+    if (event.kind == "message")
+    {
+        return checkMessageEvent(event.arguments);
+    }
+    return "unknown event " + event.kind + " (click, key, mouse, button, wheel, gamepad, select or message)";
+}
+
+// The event as its line names it, for its [INPUT] line.
+std::string wordsOf(const std::string& kind, const std::vector<std::string>& arguments)
+{
+    std::string words = kind;
+    for (const std::string& argument : arguments)
+    {
+        words += " " + argument;
+    }
+    return words;
 }
 
 // The player's selection becomes exactly these entities, as a click on units would make it.
@@ -124,11 +146,7 @@ void selectEntities(qsf::Qsf& host, const std::vector<std::string>& ids)
 {
     em5::Game* game = em5::Game::getInstance();
     em5::SelectionManager* selection = game != nullptr ? game->getSelectionManager() : nullptr;
-    std::string subject = "select";
-    for (const std::string& id : ids)
-    {
-        subject += " " + id;
-    }
+    const std::string subject = wordsOf("select", ids);
     if (selection == nullptr)
     {
         show("INPUT", subject + ": no game, ignored");
@@ -257,6 +275,12 @@ void InputPlayer::apply(qsf::Qsf& host, const InputEvent& event)
     if (event.kind == "select")
     {
         selectEntities(host, arguments);
+        return;
+    }
+    if (event.kind == "message")
+    {
+        show("INPUT", wordsOf("message", arguments));
+        sendInputMessage(host, *findInputMessage(arguments[0]), {arguments.begin() + 1, arguments.end()});
         return;
     }
     if (event.kind == "button")

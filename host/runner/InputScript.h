@@ -23,6 +23,8 @@ namespace host::runner
 //   SECONDS select [ID ...]             select exactly these entities (none: clear the selection)
 //   SECONDS button BUTTON down|up       press or release a mouse button ("Left", "Right", "Middle")
 //   SECONDS wheel DELTA                 turn the mouse wheel in that frame (positive forward)
+//   SECONDS message NAME VALUE...       send a host message that the plug-ins listen for, its
+//                                       filters in order and its parameters as Name=VALUE
 // Blank lines and lines starting with '#' are skipped.
 struct InputEvent
 {

@@ -1,5 +1,7 @@
 #include "runner/RunnerOptions.h"
 
+#include "runner/InputMessages.h"
+
 #include <algorithm>
 #include <charconv>
 #include <iterator>
@@ -28,9 +30,32 @@ void printUsage(std::ostream& out)
            "                     installed modules are written (default: the current folder)\n"
            "  --map-state on|off print the main map's entities when play ends, one [MAP] line each\n"
            "                     with id, name, position, rotation (degrees) and parent (default: on)\n"
-           "  --input FILE       play a player's input at simulated times, one event a line:\n"
-           "                     SECONDS click DOCUMENT ELEMENT_ID | SECONDS key KEY down|up |\n"
-           "                     SECONDS mouse X Y   (# starts a comment)\n"
+           "  --input FILE       play a player's input at simulated times, one event a line (# starts\n"
+           "                     a comment; a line that cannot be read stops the host):\n"
+           "                     SECONDS click DOCUMENT ELEMENT_ID  click an element of a shown document\n"
+           "                     SECONDS key KEY down|up            press or release a keyboard key; in a\n"
+           "                                                        game Escape opens and closes the\n"
+           "                                                        in-game main menu\n"
+           "                     SECONDS mouse X Y                  move the mouse to window pixels\n"
+           "                     SECONDS button BUTTON down|up      press or release Left, Right or Middle\n"
+           "                     SECONDS wheel DELTA                turn the mouse wheel for one frame\n"
+           "                                                        (positive forward)\n"
+           "                     SECONDS select [ID ...]            select exactly these entities\n"
+           "                     SECONDS gamepad button N down|up   press or release gamepad button N (1\n"
+           "                                                        the first)\n"
+           "                     SECONDS gamepad hat DIRECTION      point the hat North, Northeast, ...,\n"
+           "                                                        Northwest or None\n"
+           "                     SECONDS gamepad axis N VALUE       move axis N (1 is X) to -1 .. 1\n"
+           "                     SECONDS message NAME VALUE...      send a message that a condition or\n"
+           "                                                        handler of the plug-ins listens for,\n"
+           "                                                        its filters in order, then optional\n"
+           "                                                        parameters as Name=VALUE:\n";
+    for (const InputMessage& message : inputMessages())
+    {
+        const std::string usage = messageUsage(message);
+        out << "                       " << message.name << (usage.empty() ? "" : " ") << usage << "\n";
+    }
+    out << "                     COMMAND_NAME and UNIQUE_ID are sent as the string hash of the text.\n"
            "  --peers 1|2        2 plays a multiplayer session of two processes joined by a socket\n"
            "                     pair: this one hosts as player 0, a second one joins as player 1 and\n"
            "                     works in the sub-folder client of the working folder; each prints its\n"

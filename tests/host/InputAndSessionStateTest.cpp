@@ -1,12 +1,14 @@
 #include "testing/HostFixture.h"
 
 #include "editor/application/Application.h"
+#include "em5/application/ZavudavorEda.h"
 #include "em5/map/RayMapQuery.h"
 #include "em5/settings/GameSettingsGroup.h"
 #include "qsf/base/StringHash.h"
 #include "qsf/game/TimeOfDayComponent.h"
 #include "qsf/input/InputEvent.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,47 @@ TEST_F(InputStateTest, QueuedMouseEventsTakeEffectWithTheFrame)
     EXPECT_EQ(host().getShownEvents().getLines(),
               (std::vector<std::string>{"[INPUT] mouse button Right down", "[INPUT] mouse wheel 120",
                                         "[INPUT] mouse wheel -40", "[INPUT] mouse button Right up"}));
+}
+
+// As in the game, Escape opens the in-game main menu and closes it again; a key held
+// down is one press.
+TEST_F(InputStateTest, EscapeOpensAndClosesTheInGameMainMenuInAGame)
+{
+    host().setMode(qsf::HostMode::GAME);
+    qsf::InputSystem& input = host().getInputSystem();
+    const qsf::InputButton& escape = input.getKeyboard().Escape;
+    qsf::GuiDocument& menu = *em5::ZavudavorEda::getInstance()->getIngameHud()->getIngameMainMenuWindow();
+    const auto press = [&input](const qsf::InputButton& key, std::vector<bool> downs)
+    {
+        for (const bool down : downs)
+        {
+            input.addEventToInputQueue(new qsf::KeyboardEvent(key, down, 0));
+        }
+        input.processInputQueue();
+    };
+
+    press(escape, {true, true});
+    EXPECT_TRUE(menu.isVisible());
+    press(*input.getKeyboard().findButtonByName("B"), {true, false});
+    EXPECT_TRUE(menu.isVisible());
+    press(escape, {false, true});
+    EXPECT_FALSE(menu.isVisible());
+    const std::vector<std::string>& lines = host().getShownEvents().getLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "[GUI] ingame_main_menu.rml: shown"), lines.end());
+    EXPECT_EQ(lines.back(), "[GUI] ingame_main_menu.rml: hidden");
+
+    // Without a game, or without its in-game HUD, Escape opens nothing.
+    for (const bool hud : {true, false})
+    {
+        host().setMode(hud ? qsf::HostMode::GAME_GUI_ONLY : qsf::HostMode::GAME);
+        em5::ZavudavorEda::getInstance()->setIngameHudPresent(hud);
+        press(escape, {false, true});
+        if (em5::IngameHud* ingameHud = em5::ZavudavorEda::getInstance()->getIngameHud();
+            ingameHud != nullptr)
+        {
+            EXPECT_FALSE(ingameHud->getIngameMainMenuWindow()->isVisible());
+        }
+    }
 }
 
 TEST_F(InputStateTest, EntityUnderTheMouseComesFromTheNearestPixel)

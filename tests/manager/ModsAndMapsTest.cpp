@@ -58,14 +58,20 @@ TEST_F(ModsAndMapsTest, MountsEveryFolderInNameOrderWithItsSettingsAndMaps)
     EXPECT_EQ(mods().at(3).getProjectName(), "zeta");
     EXPECT_TRUE(mods().at(3).isMounted() && mods().at(3).isEnabled());
 
-    // The maps of mounted mods, numbered in mount order.
+    // The game's own animations, then the maps of mounted mods, numbered in mount order.
     std::vector<std::pair<std::string, std::uint64_t>> assets;
     for (const qsf::Asset& asset : host().getAssetManager().getAssets())
     {
         assets.emplace_back(asset.getLocalAssetName(), asset.getGlobalAssetId());
     }
-    EXPECT_EQ(assets, (std::vector<std::pair<std::string, std::uint64_t>>{
-                          {"alpha/map/harbour", 1}, {"zeta/map/a", 2}, {"zeta/map/b", 3}}));
+    EXPECT_EQ(assets,
+              (std::vector<std::pair<std::string, std::uint64_t>>{
+                  {"em5/skeleton/default/male_cheer", qsf::StringHash("em5/skeleton/default/male_cheer")},
+                  {"em5/animation/person/wave_help_from_window",
+                   qsf::StringHash("em5/animation/person/wave_help_from_window")},
+                  {"alpha/map/harbour", 1},
+                  {"zeta/map/a", 2},
+                  {"zeta/map/b", 3}}));
     EXPECT_EQ(qsf::AssetProxy(qsf::StringHash("zeta/map/b").getHash()).getAsset()->getGlobalAssetId(), 3u);
     EXPECT_EQ(qsf::AssetProxy("mid/map/hidden").getAsset(), nullptr);
 }

@@ -83,6 +83,34 @@ TEST(Runner, ExplainsItsOptions)
     {
         EXPECT_NE(result.output.find(option), std::string::npos) << option;
     }
+    // Every line an input file may hold, and every message it may send with its values.
+    for (const char* line :
+         {"SECONDS click DOCUMENT ELEMENT_ID",
+          "SECONDS key KEY down|up",
+          "Escape opens and closes",
+          "SECONDS mouse X Y",
+          "SECONDS button BUTTON down|up",
+          "SECONDS wheel DELTA",
+          "SECONDS select [ID ...]",
+          "SECONDS gamepad button N down|up",
+          "SECONDS gamepad hat DIRECTION",
+          "SECONDS gamepad axis N VALUE",
+          "SECONDS message NAME VALUE...",
+          "em5::Messages::EM5_SPAWN_ENTITY ENTITY_ID\n",
+          "em5::Messages::EM5_CHANGE_SELECTION\n",
+          "em5::Messages::EM5_ACTION_SPEAK_TO_PERSON [PolicemanId=ID] [PersonId=ID]\n",
+          "script::UseEquipment CALLER_ID TARGET_ID [Message=TEXT]\n",
+          "script::CommandUsed COMMAND_NAME\n",
+          "Scenario::TriggerActivator UNIQUE_ID [units=TEXT]\n",
+          "SCENARIO::HotkeyMessage PRESSED [hotkey=TEXT]\n",
+          "em5::Messages::EM5_ACTION_LOAD_PERSON_ON_DLK PERSON_ID\n",
+          "em5::Messages::EM5_ACTION_JUMPEDOUTOFWINDOW_PERSON PERSON_ID\n",
+          "em5::Messages::EM5_ACTION_REPAIRED_OR_USED ENTITY_ID\n",
+          "em5::Messages::EM5_ACTION_FIND_ENTITY_FROM_DIVINGSPOT DIVING_SPOT_ID FOUND_ID\n",
+          "script::ForceHotReload_EditorOnly\n"})
+    {
+        EXPECT_NE(result.output.find(line), std::string::npos) << line;
+    }
 }
 
 // Temporary folders for the host program's files.
@@ -108,6 +136,16 @@ protected:
             << R"({"MapScripts": {"S": {"Path": "scripts/s.txt", "Mode": "GAME_STARTUP", "Maps": ["All"]}}})";
         std::ofstream(mod / "x64" / "vellumrun" / "scripts" / "s.txt") << script;
         return mod;
+    }
+
+    // The demo on its harbour map with the demo's input file; as the demo's run script does,
+    // its scripts reach the mods from the working folder.
+    RunResult playHarbourWithDemoInput(int seconds)
+    {
+        std::filesystem::create_directory_symlink(std::filesystem::absolute(DEMO_MODS),
+                                                  temporaryFolder() / "mods");
+        return runHost(playArguments(DEMO_MODS) + " --map demo/map/harbour --seconds " +
+                       std::to_string(seconds) + " --input " + DEMO_MODS + "/demo/input/harbour.txt");
     }
 
     // One of the demo's scripts as the GAME_STARTUP script of the test's mod, played with the
@@ -537,11 +575,7 @@ TEST(Runner, RefusesBadInputWithExitCodeTwo)
 // attached a trigger.
 TEST_F(RunnerPlayTest, PlaysTheHarbourWindowsWithTheDemosInputFile)
 {
-    std::filesystem::create_directory_symlink(std::filesystem::absolute(DEMO_MODS),
-                                              temporaryFolder() / "mods");
-    const RunResult result =
-        runHost(playArguments(DEMO_MODS) + " --map demo/map/harbour --seconds 4 --input " + DEMO_MODS +
-                "/demo/input/harbour.txt");
+    const RunResult result = playHarbourWithDemoInput(4);
     ASSERT_EQ(result.exitCode, 0) << result.output;
     expectInOrder(result.output,
                   {"[GUI] menu_bar.rml#content: text \"Harbour: all quiet\"\n", "[INPUT] select 170\n",
@@ -550,6 +584,44 @@ TEST_F(RunnerPlayTest, PlaysTheHarbourWindowsWithTheDemosInputFile)
                    "[INPUT] click menu_bar.rml#button_ok\n", "[INFO] Button was pressed: button_ok\n",
                    "[GUI] menu_bar.rml#content: text \"Harbour: the master is on his way\"\n",
                    "[HINT] The harbour master is on his way.\n"});
+}
+
+// The demo's input file sends the game's messages that its scripts wait for, then opens the
+// game menu with Escape, looks at a script in the script debugger and reloads the scripts.
+TEST_F(RunnerPlayTest, PlaysTheDemosMessagesAndScriptDebuggerWithTheDemosInputFile)
+{
+    const RunResult result = playHarbourWithDemoInput(8);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    expectInOrder(
+        result.output,
+        {"[INPUT] message em5::Messages::EM5_SPAWN_ENTITY 22\n[HINT] The ambulance has arrived at the "
+         "harbour.\n",
+         "[INPUT] message em5::Messages::EM5_ACTION_REPAIRED_OR_USED 122\n",
+         "[EBOX] repaired on entity 122\n[OBJECTIVE] event 2: EM5_EVENTOBJECTIVE_38 1/1\n"
+         "[HINT] The harbour e-box works again.\n",
+         "[INPUT] key Escape down\n[GUI] ingame_main_menu.rml: shown\n"
+         "[GUI] ingame_main_menu.rml#caption: shown \"Game menu\"\n",
+         "[INPUT] click ingame_main_menu.rml#show_ms_debug\n[GUI] debug_ms_window.rml: shown\n",
+         "[GUI] debug_ms_window.rml#debug_text: shown \"Active Mapscripts ",
+         "/examples/mods/demo/x64/vellumrun/scripts/harbour_units.txt\"\n",
+         "[INPUT] key Escape down\n[GUI] ingame_main_menu.rml: hidden\n",
+         // The harbour units' script: its triggers and its variables.
+         "[INPUT] click debug_ms_window.rml#7\n[GUI] debug_ms_window.rml#debug_text2: text \"PilotCar Last "
+         "Time Active: 0.033333 True Conditions/Required Conditions (0/0)  ",
+         "AmbulanceArrives Last Time Active: 1.23332 True Conditions/Required Conditions (1/1)  \"\n"
+         "[GUI] debug_ms_window.rml#debug_text3: text \"Varibales:      StringVaribales:   WorkerPosition: 5 "
+         "0 "
+         "25WorkerTurn: 1.5708 -0 0WorkerReport: The dock worker stands at 5 0 25   EntityLists:   "
+         "ArrivedUnits: 22  \"\n",
+         "[INPUT] click debug_ms_window.rml#AmbulanceArrives\n[GUI] debug_ms_window.rml#debug_text2: text ",
+         "(1/1)  Conditions: UnitSpawned Effects: SendHint \"\n",
+         "[INPUT] click ingame_main_menu.rml#reload_scripts\n[INFO] DoShutdown Started\n",
+         "[INFO] ***** MapscriptManager created " + std::to_string(demoMapScriptCount()) +
+             " mapscripts *****\n",
+         "[HINT] Welcome to the harbour. The countdown starts.\n",
+         "[INPUT] key Escape down\n[GUI] ingame_main_menu.rml: hidden\n", "[INFO] DoShutdown Started\n"});
+    // The demo means to show no error.
+    EXPECT_EQ(result.output.find("[ERROR]"), std::string::npos) << result.output;
 }
 
 // The demo's GUI script as the one script of a game, played with the demo's input file.
@@ -628,7 +700,25 @@ TEST_F(RunnerPlayTest, RefusesAnInputFileItCannotRead)
         {"1 button Left click\n", "line 1: button needs a mouse button name and down or up"},
         {"1 wheel up\n", "line 1: wheel needs a number"},
         {"1 scroll 3\n",
-         "line 1: unknown event scroll (click, key, mouse, button, wheel, gamepad or select)"},
+         "line 1: unknown event scroll (click, key, mouse, button, wheel, gamepad, select or message)"},
+        {"1 message\n", "line 1: message needs the name of a message"},
+        {"1 mouse 1 2\n1 message EM5_SPAWN_ENTITY 3\n",
+         "line 2: no condition or handler listens for the message EM5_SPAWN_ENTITY"},
+        {"1 message em5::Messages::EM5_SPAWN_ENTITY\n",
+         "line 1: message em5::Messages::EM5_SPAWN_ENTITY needs ENTITY_ID"},
+        {"1 message em5::Messages::EM5_SPAWN_ENTITY crate\n",
+         "line 1: message em5::Messages::EM5_SPAWN_ENTITY needs ENTITY_ID"},
+        {"1 message em5::Messages::EM5_SPAWN_ENTITY -3\n",
+         "line 1: message em5::Messages::EM5_SPAWN_ENTITY needs ENTITY_ID"},
+        {"1 message em5::Messages::EM5_ACTION_FIND_ENTITY_FROM_DIVINGSPOT 1 18446744073709551616\n",
+         "line 1: message em5::Messages::EM5_ACTION_FIND_ENTITY_FROM_DIVINGSPOT needs DIVING_SPOT_ID "
+         "FOUND_ID"},
+        {"1 message em5::Messages::EM5_ACTION_SPEAK_TO_PERSON PersonId=nine\n",
+         "line 1: message em5::Messages::EM5_ACTION_SPEAK_TO_PERSON needs [PolicemanId=ID] [PersonId=ID]"},
+        {"1 message script::UseEquipment 1 2 Note=axe1\n",
+         "line 1: message script::UseEquipment needs CALLER_ID TARGET_ID [Message=TEXT]"},
+        {"1 message em5::Messages::EM5_CHANGE_SELECTION 5\n",
+         "line 1: message em5::Messages::EM5_CHANGE_SELECTION takes no values"},
     };
     for (const Case& testCase : cases)
     {

@@ -1,6 +1,8 @@
 #include "em5/component/UnitSpawnPointComponent.h"
 #include "em5/game/Game.h"
 #include "em5/map/MapHelper.h"
+#include "em5/message/Messages.h"
+#include "qsf/Qsf.h"
 #include "qsf/component/TransformComponent.h"
 #include "qsf/map/Entity.h"
 #include "qsf/math/Transform.h"
@@ -29,6 +31,12 @@ qsf::Entity* SpawnPointComponent::spawnRandomAt(const qsf::Transform& transform,
     entity->getOrCreateComponent<qsf::TransformComponent>()->setPositionAndRotation(transform.position,
                                                                                     transform.rotation);
     host::show("SPAWN", "entity " + std::to_string(entity->getId()) + " from " + name);
+    // As in the game, whoever waits for spawned units hears of it.
+    if (qsf::Qsf* host = qsf::Qsf::instance(); host != nullptr)
+    {
+        host->getMessageSystem().emitMessage(
+            qsf::MessageConfiguration(Messages::EM5_SPAWN_ENTITY, entity->getId()));
+    }
     return entity;
 }
 

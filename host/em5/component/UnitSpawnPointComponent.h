@@ -27,8 +27,9 @@ public:
     void setList(const std::vector<std::string>& list) { mList = list; }
 
     // An entity of a prefab drawn from the game's spawn pool, made on the map at the
-    // transform and shown as a "[SPAWN]" line; null without a game, for an empty pool or
-    // an unknown prefab. The last argument is not used by the stand-in.
+    // transform and shown as a "[SPAWN]" line, then announced by EM5_SPAWN_ENTITY with its id;
+    // null without a game, for an empty pool or an unknown prefab. The last argument is not
+    // used by the stand-in.
     static qsf::Entity* spawnRandomAt(const qsf::Transform& transform, qsf::Map& map,
                                       std::uint32_t spawnPoolId, bool flag);
 

@@ -6,6 +6,7 @@
 #include "qsf/asset/AssetManager.h"
 #include "qsf/asset/PrefabManager.h"
 #include "qsf/asset/ProjectManager.h"
+#include "qsf/base/StringHash.h"
 #include "qsf/map/MapFile.h"
 
 #include "json/CheckedJson.h"
@@ -25,6 +26,11 @@ namespace
 
 namespace fs = std::filesystem;
 using boost::property_tree::ptree;
+
+// The game's own animations that scripts and the stand-in play; the game ships them with
+// its "em5" project, the stand-in knows their names only.
+constexpr const char* GAME_ANIMATIONS[] = {"em5/skeleton/default/male_cheer",
+                                           "em5/animation/person/wave_help_from_window"};
 
 bool readFlag(const ptree& settings, const char* name, bool& flag, const fs::path& file, std::string& error)
 {
@@ -175,6 +181,10 @@ bool mountModsFolder(const fs::path& modsFolder, std::string& error)
     prefabs.clear();
     projects.clear();
     projects.addRegisteredProject(std::make_unique<qsf::Project>("em5", folder.string()));
+    for (const char* animation : GAME_ANIMATIONS)
+    {
+        assets.addAsset(qsf::StringHash(animation), animation, "");
+    }
     std::uint32_t modId = 0;
     std::uint64_t globalAssetId = 0;
     std::vector<std::pair<fs::path, std::unique_ptr<qsf::Project>>> unmounted;

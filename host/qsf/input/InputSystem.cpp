@@ -1,11 +1,28 @@
 #include "qsf/input/InputSystem.h"
 
+#include "em5/application/ZavudavorEda.h"
+#include "em5/game/Game.h"
 #include "shown/ShownEvents.h"
 
 #include <sstream>
 
 namespace qsf
 {
+
+namespace
+{
+
+// The game answers Escape going down by opening its in-game main menu, or closing it.
+void toggleIngameMainMenu()
+{
+    em5::ZavudavorEda* gui = em5::ZavudavorEda::getInstance();
+    if (em5::Game::getInstance() != nullptr && gui != nullptr && gui->getIngameHud() != nullptr)
+    {
+        gui->getIngameHud()->getIngameMainMenuWindow()->toggleVisibility();
+    }
+}
+
+} // namespace
 
 void InputSystem::processInputQueue()
 {
@@ -33,12 +50,18 @@ void InputSystem::processInputQueue()
         if (const auto* key = dynamic_cast<const KeyboardEvent*>(event.get()); key != nullptr)
         {
             // The keyboard's own buttons only: a queued key always is one of them.
-            if (InputButton* button = mKeyboard.findButtonByName(key->getKey().getName()); button != nullptr)
+            InputButton* button = mKeyboard.findButtonByName(key->getKey().getName());
+            const bool changed = button != nullptr && button->isPressed() != key->isPressed();
+            if (button != nullptr)
             {
                 button->setPressed(key->isPressed());
             }
             mProcessedKeyEvents.push_back(key->getKey().getName() + (key->isPressed() ? " down" : " up"));
             host::show("INPUT", "key " + mProcessedKeyEvents.back());
+            if (changed && key->isPressed() && button == &mKeyboard.Escape)
+            {
+                toggleIngameMainMenu();
+            }
         }
     }
 }

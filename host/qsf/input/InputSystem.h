@@ -31,7 +31,8 @@ public:
     const std::vector<std::unique_ptr<InputEvent>>& getInputQueue() const { return mQueue; }
     // Applies the queued events in order: a keyboard or mouse button event presses or
     // releases its button; the wheel's value becomes the sum of this frame's movements
-    // (0 when it did not move).
+    // (0 when it did not move). In a game, Escape going down opens the in-game main menu,
+    // or closes it.
     void processInputQueue();
     // "Escape down", "B up", ... for each processed keyboard event, in order.
     const std::vector<std::string>& getProcessedKeyEvents() const { return mProcessedKeyEvents; }
