@@ -6,6 +6,7 @@
 #include "scenario/runtime/MapScriptManager.h"
 #include "scenario/runtime/ScenarioConditions.h"
 #include "scenario/runtime/ScenarioEffects.h"
+#include "scenario/runtime/ScriptRun.h"
 
 #include "em5/application/ZavudavorEda.h"
 #include "em5/job/Jobs.h"
@@ -327,27 +328,31 @@ TEST_F(UpdateTest, ShowDebuggingGuiNeedsTheHud)
               std::vector<std::string>{"ShowDebuggingGui: there is no in-game HUD with a debugging window"});
 }
 
-TEST_F(UpdateTest, EffectStoppingItsOwnScriptDestroysItAfterTheTick)
+TEST_F(UpdateTest, EffectStoppingItsOwnScriptEndsTheTickAndDestroysItAfterwards)
 {
     bool destroyed = false;
+    bool destroyedDuringEffect = false;
     const script::ScenarioHandler* running = handler.get();
     const std::uint32_t listener = script::ScenarioHandler::AddDestructionListener(
         [&](script::ScenarioHandler* gone) { destroyed = destroyed || gone == running; });
     effectSet.actions["StopMe"] = [&]
     {
-        handler->DeferUntilUpdateEnds(
+        handler->Stop();
+        script::ScriptRun::WhenNoneRuns(
             [&]
             {
                 handler.reset();
                 parsed.reset();
             });
+        destroyedDuringEffect = destroyed;
     };
-    addTrigger("Stopper", {}, {"StopMe"});
+    addTrigger("Stopper", {}, {"StopMe", "Mark"});
     addTrigger("After", {}, {"Mark"});
     start();
     tickScript();
 
-    EXPECT_EQ(effectSet.ran, (std::vector<std::string>{"StopMe", "Mark"}));
+    EXPECT_EQ(effectSet.ran, std::vector<std::string>{"StopMe"});
+    EXPECT_FALSE(destroyedDuringEffect);
     EXPECT_TRUE(destroyed);
     EXPECT_EQ(handler, nullptr);
     EXPECT_EQ(host().getJobManager().getRegistrationCount(em5::Jobs::REALTIME_GUI_DEBUG), 0u);

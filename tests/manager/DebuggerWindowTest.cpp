@@ -350,7 +350,7 @@ TEST_F(DebuggerWindowTest, ReloadingReplacesTheManagerAndStartsTheScriptsAgain)
     EXPECT_NE(script::gMapScriptManager, nullptr);
 }
 
-TEST_F(DebuggerWindowTest, ReloadingFromInsideARunningEffectWaitsForTheUpdate)
+TEST_F(DebuggerWindowTest, ReloadingFromInsideARunningEffectStopsTheScriptAndWaitsForTheUpdate)
 {
     // Something the script's own effect sets off clicks the reload button.
     qsf::MessageProxy onSelection;
@@ -365,13 +365,13 @@ TEST_F(DebuggerWindowTest, ReloadingFromInsideARunningEffectWaitsForTheUpdate)
     std::size_t handlersGone = 0;
     const script::HandlerWatch watch([&handlersGone](script::ScenarioHandler*) { ++handlersGone; });
     tick(em5::Jobs::REALTIME_GUI_DEBUG, qsf::Time::fromMilliseconds(20));
-    // Both effects ran on the old script; one reload followed the update.
-    EXPECT_EQ(clicks, 2u);
+    // The old script ran nothing after the effect that set off the reload, which followed the update.
+    EXPECT_EQ(clicks, 1u);
     EXPECT_EQ(countLogLines("***** MapscriptManager started succesfully *****"), 2u);
     EXPECT_EQ(handlersGone, 1u);
     EXPECT_FALSE(managerMarked());
     EXPECT_FALSE(handlerMarked());
-    EXPECT_EQ(em5::Game::getInstance()->getSelectionManager()->getSelectedId(), 6u);
+    EXPECT_EQ(em5::Game::getInstance()->getSelectionManager()->getSelectedId(), 5u);
     onSelection.unregister();
     tick(em5::Jobs::REALTIME_GUI_DEBUG, qsf::Time::fromMilliseconds(20));
 }

@@ -109,27 +109,77 @@ TEST_F(ScriptControlEffectsTest, AScriptStartsAnotherAndStopsExactlyTheScriptsSt
     EXPECT_EQ(countLogLines("working"), worked);
 }
 
-TEST_F(ScriptControlEffectsTest, AScriptThatStopsItselfFinishesItsUpdateAndGoesAfterIt)
+TEST_F(ScriptControlEffectsTest, AScriptThatStopsItselfRunsNothingMoreAndGoesAfterItsUpdate)
 {
-    const std::string worker = scriptPath("worker.txt");
-    play({{"Start", false, "Always()", {"StartScenario(" + quoted(worker) + ")"}}},
-         {{"worker.txt",
-           {{"Once",
-             true,
-             "Always()",
-             {"DoLogEntry(\"INFO\", \"before\")", "StopScenario(" + quoted(worker) + ")",
-              "DoLogEntry(\"INFO\", \"after\")"}},
-            {"Next", false, "Always()", {"DoLogEntry(\"INFO\", \"next trigger\")"}}}}});
+    // Each case is a script that stops itself; all of them run in the same game.
+    struct Case
+    {
+        std::string file;
+        std::vector<TriggerText> triggers;
+        std::vector<std::string> marks;
+    };
+    const auto stop = [this](const std::string& file)
+    { return "StopScenario(" + quoted(scriptPath(file)) + ")"; };
+    const auto mark = [](const std::string& file, const std::string& text)
+    { return "DoLogEntry(\"INFO\", \"" + file + " " + text + "\")"; };
+    const std::vector<Case> cases = {
+        {"list.txt",
+         {{"Once",
+           true,
+           "Always()",
+           {mark("list.txt", "before"), stop("list.txt"), mark("list.txt", "after")}}},
+         {"list.txt before"}},
+        {"block.txt",
+         {{"Once",
+           true,
+           "Always()",
+           {stop("block.txt"), "If()", "Then()", mark("block.txt", "then"), "Else()",
+            mark("block.txt", "else"), "ThenEnd()"}}},
+         {}},
+        {"branch.txt",
+         {{"Once",
+           true,
+           "Always()",
+           {"If()", "Then()", mark("branch.txt", "then"), stop("branch.txt"),
+            mark("branch.txt", "then after"), "ThenEnd()", mark("branch.txt", "after block")}}},
+         {"branch.txt then"}},
+        {"later.txt",
+         {{"Once", true, "Always()", {stop("later.txt")}},
+          {"Next", false, "Always()", {mark("later.txt", "next trigger")}}},
+         {}}};
+    std::vector<TriggerText> controller = {{"Controller", true, "Always()", {mark("controller", "ticks")}}};
+    std::vector<std::pair<std::string, std::vector<TriggerText>>> workers;
+    for (const Case& testCase : cases)
+    {
+        controller.push_back({"Start " + testCase.file,
+                              false,
+                              "Always()",
+                              {"StartScenario(" + quoted(scriptPath(testCase.file)) + ")"}});
+        workers.emplace_back(testCase.file, testCase.triggers);
+    }
+    play(controller, workers);
+    const auto marksOf = [this](const std::string& file)
+    {
+        std::vector<std::string> marks;
+        for (const std::string& line : logTexts())
+        {
+            if (line.starts_with(file + " "))
+            {
+                marks.push_back(line);
+            }
+        }
+        return marks;
+    };
 
     tickFrames(1);
-    ASSERT_EQ(records().size(), 2u);
-    tickFrames(1);
-    EXPECT_EQ(countLogLines("before"), 1u);
-    EXPECT_EQ(countLogLines("after"), 1u);
-    EXPECT_EQ(countLogLines("next trigger"), 1u);
+    ASSERT_EQ(records().size(), 1 + cases.size());
+    tickFrames(3);
+    for (const Case& testCase : cases)
+    {
+        EXPECT_EQ(marksOf(testCase.file), testCase.marks) << testCase.file;
+    }
     EXPECT_EQ(runningPaths(), std::vector<std::string>{scriptPath("controller.txt")});
-    tickFrames(2);
-    EXPECT_EQ(countLogLines("before"), 1u);
+    EXPECT_EQ(countLogLines("controller ticks"), 4u);
 }
 
 TEST_F(ScriptControlEffectsTest, PathsThatDoNotOpenOrThatNoScriptRunsAreHandledQuietlyOrReported)

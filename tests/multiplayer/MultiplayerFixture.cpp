@@ -51,11 +51,11 @@ bool MultiplayerFixture::deliver(const std::vector<em5::multiplayer::SentOperati
 script::ScenarioHandler& MultiplayerFixture::runScript(const std::string& text,
                                                        const std::string& globalNameBase)
 {
-    const std::filesystem::path path =
-        temporaryFolder() / ("script" + std::to_string(mHandlers.size()) + ".txt");
+    const std::filesystem::path path = scriptFile(mHandlers.size());
     std::ofstream(path, std::ios::binary) << text;
     auto* record = new script::MapScript();
     record->mode = script::MAP_STARTUP;
+    record->fullPath = path.string();
     record->script = script::ScriptFileParser().LoadScript(path.string(), globalNameBase);
     record->handler = new script::ScenarioHandler();
     record->handler->SetScript(record->script);
@@ -63,6 +63,11 @@ script::ScenarioHandler& MultiplayerFixture::runScript(const std::string& text,
     record->handler->StartScript(0);
     mHandlers.push_back(record->handler);
     return *record->handler;
+}
+
+std::filesystem::path MultiplayerFixture::scriptFile(std::size_t script)
+{
+    return temporaryFolder() / ("script" + std::to_string(script) + ".txt");
 }
 
 void MultiplayerFixture::tickScripts()

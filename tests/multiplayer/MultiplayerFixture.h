@@ -34,6 +34,8 @@ protected:
     // Parses the script text and runs it under the manager as a record of its own.
     script::ScenarioHandler& runScript(const std::string& text,
                                        const std::string& globalNameBase = "Mod/mp.txt");
+    // The file (and the record's full path) of the script that runScript runs as that one.
+    std::filesystem::path scriptFile(std::size_t script);
     void tickScripts();
     script::Trigger& trigger(std::size_t script, std::size_t index);
     // Ids of the entity list of that script.

@@ -3,6 +3,8 @@
 #include "multiplayer/ScriptHandler.h"
 #include "multiplayer/ScriptMessage.h"
 #include "scenario/condition/ScenarioMessageReciever.h"
+#include "scenario/runtime/MapScript.h"
+#include "scenario/runtime/MapScriptManager.h"
 
 #include "qsf/base/StringHash.h"
 
@@ -99,6 +101,49 @@ TEST_F(ScriptMessageTest, HostActivatesATriggerOnTheClientsWithCallersTargetAndP
     EXPECT_EQ(entityList(scenario, "Callers"), (std::vector<std::uint64_t>{21, 22}));
     EXPECT_EQ(entityList(scenario, "Target"), std::vector<std::uint64_t>{23});
     EXPECT_EQ(scenario.GetNumericValue("Player"), 3.0f);
+}
+
+TEST_F(ScriptMessageTest, AClientsTriggerThatStopsItsScriptOnTheHostRunsNothingMoreOfIt)
+{
+    runScript("InitNewTrigger(\"Later\", true, true);\n"
+              "{\n"
+              "  InitConditions();\n"
+              "    Always();\n"
+              "  InitEffects();\n"
+              "    DoLogEntry(\"INFO\", \"another script runs\");\n"
+              "}\n");
+    runScript("InitNewTrigger(\"Quit\", true, false, MP_GUI_Sync);\n"
+              "{\n"
+              "  InitConditions();\n"
+              "    Always();\n"
+              "  InitEffects();\n"
+              "    DoLogEntry(\"INFO\", \"quitting\");\n"
+              "    StopScenario(\"" +
+              scriptFile(1).string() +
+              "\");\n"
+              "    DoLogEntry(\"INFO\", \"after the stop\");\n"
+              "    If();\n"
+              "    Then();\n"
+              "      DoLogEntry(\"INFO\", \"in the block\");\n"
+              "    ThenEnd();\n"
+              "}\n");
+    joinAs(1);
+    tickScripts();
+    const Sent sent = network().takeOutbox();
+    ASSERT_EQ(sent.size(), 1u);
+
+    joinAs(0);
+    log().clear();
+    ASSERT_TRUE(deliver(sent));
+    EXPECT_EQ(countLogLines("quitting"), 1u);
+    EXPECT_EQ(countLogLines("after the stop"), 0u);
+    EXPECT_EQ(countLogLines("in the block"), 0u);
+    ASSERT_EQ(script::gMapScriptManager->mapScripts.size(), 1u);
+    EXPECT_EQ(script::gMapScriptManager->mapScripts[0]->fullPath, scriptFile(0).string());
+
+    tickScripts();
+    EXPECT_EQ(countLogLines("another script runs"), 1u);
+    EXPECT_EQ(countLogLines("quitting"), 1u);
 }
 
 TEST_F(ScriptMessageTest, CommandUsedOnAClientEmitsTheCommandMessage)

@@ -5,28 +5,16 @@
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 // Two processes of the headless host in one multiplayer session: the host is player 0,
 // the client player 1, each printing its lines behind its player index.
 namespace
 {
 
-class TwoPeerRunnerTest : public host::testing::HostFixture
-{
-protected:
-    // Output of the host program on the test's mod, and its exit code.
-    std::string play(int& exitCode)
-    {
-        const std::filesystem::path mod = temporaryFolder() / "mods" / "m";
-        std::filesystem::create_directories(mod / "maps");
-        std::filesystem::create_directories(mod / "x64" / "vellumrun" / "scripts");
-        std::ofstream(mod / "maps" / "yard.json") << R"({"LocalAssetName": "m/map/yard", "Entities": [
-            {"Id": 0, "Components": {"script::MP_LOG_COMPONENT": {}}},
-            {"Id": 5, "Components": {"qsf::TransformComponent": {"Position": "1 2 3"}}}, {"Id": 6}]})";
-        std::ofstream(mod / "x64" / "vellumrun" / "MapScript.json")
-            << R"({"MapScripts": {"S": {"Path": "scripts/s.txt", "Mode": "GAME_STARTUP", "Maps": ["All"]}}})";
-        std::ofstream(mod / "x64" / "vellumrun" / "scripts" / "s.txt")
-            << R"(InitNewTrigger("Signal", true, false, MP_GUI_Sync);
+// A GUI-sync trigger the client fires and the host runs, an instruction the host sends to
+// the client, and a multiplayer log line.
+const std::string SIGNAL_SCRIPT = R"(InitNewTrigger("Signal", true, false, MP_GUI_Sync);
 {
 	InitConditions();
 		GUISync_SetCallersAndTargetCondition("5", "6");
@@ -56,10 +44,46 @@ InitNewTrigger("Bell", false, false, MP_Run_Independend);
 		SendHint("The bell rings");
 }
 )";
+
+struct ScriptFile
+{
+    std::string key;
+    std::string path;
+    std::string text;
+    std::string mode = "GAME_STARTUP";
+};
+
+class TwoPeerRunnerTest : public host::testing::HostFixture
+{
+protected:
+    std::filesystem::path modFolder() { return temporaryFolder() / "mods" / "m"; }
+    std::filesystem::path scriptPath(const std::string& path)
+    {
+        return modFolder() / "x64" / "vellumrun" / path;
+    }
+
+    // Output of the host program on a mod with these scripts, and its exit code.
+    std::string play(const std::vector<ScriptFile>& scripts, const std::string& seconds, int& exitCode)
+    {
+        const std::filesystem::path mod = modFolder();
+        std::filesystem::create_directories(mod / "maps");
+        std::filesystem::create_directories(mod / "x64" / "vellumrun" / "scripts");
+        std::ofstream(mod / "maps" / "yard.json") << R"({"LocalAssetName": "m/map/yard", "Entities": [
+            {"Id": 0, "Components": {"script::MP_LOG_COMPONENT": {}}},
+            {"Id": 5, "Components": {"qsf::TransformComponent": {"Position": "1 2 3"}}}, {"Id": 6}]})";
+        std::string entries;
+        for (const ScriptFile& script : scripts)
+        {
+            entries += std::string(entries.empty() ? "" : ", ") + "\"" + script.key + "\": {\"Path\": \"" +
+                       script.path + "\", \"Mode\": \"" + script.mode + R"(", "Maps": ["All"]})";
+            std::ofstream(scriptPath(script.path)) << script.text;
+        }
+        std::ofstream(mod / "x64" / "vellumrun" / "MapScript.json")
+            << "{\"MapScripts\": {" << entries << "}}";
         const std::string command =
             std::string(VELLUMRUN_HOST_BINARY) + " --plugins " + VELLUMRUN_PLUGIN_DIR + " --mods " +
             (temporaryFolder() / "mods").string() + " --workdir " + temporaryFolder().string() +
-            " --map m/map/yard --seconds 0.2 --log-level INFO --peers 2 2>&1";
+            " --map m/map/yard --seconds " + seconds + " --log-level INFO --peers 2 2>&1";
         std::string output;
         FILE* pipe = popen(command.c_str(), "r");
         char buffer[4096];
@@ -71,6 +95,7 @@ InitNewTrigger("Bell", false, false, MP_Run_Independend);
         exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return output;
     }
+    std::string play(int& exitCode) { return play({{"S", "scripts/s.txt", SIGNAL_SCRIPT}}, "0.2", exitCode); }
 };
 
 TEST_F(TwoPeerRunnerTest, InstructionsTravelBetweenTheTwoProcesses)
@@ -109,6 +134,46 @@ TEST_F(TwoPeerRunnerTest, AClientsLogLineReachesTheHostsFileOfThatPlayer)
     std::string line;
     ASSERT_TRUE(std::getline(file, line));
     EXPECT_EQ(line.substr(line.find("]: ")), "]: a line of mine");
+}
+
+TEST_F(TwoPeerRunnerTest, AClientsTriggerThatStopsItsScriptOnTheHostEndsItAndTheGameGoesOn)
+{
+    const std::string stopper = R"(InitNewTrigger("Quit", true, false, MP_GUI_Sync);
+{
+	InitConditions();
+		GetLocalPlayerId(1);
+	InitEffects();
+		SendHint("Quitting");
+		StopScenario(")" +
+                                scriptPath("scripts/quit.txt").string() +
+                                R"(");
+		SendHint("After the stop");
+		If();
+		Then();
+			SendHint("In the block");
+		ThenEnd();
+}
+)";
+    const std::string later = R"(InitNewTrigger("Later", true, false);
+{
+	InitConditions();
+		Timer(0.3);
+	InitEffects();
+		SendHint("A later trigger fires");
+}
+)";
+    int exitCode = -1;
+    const std::string output =
+        play({{"Quit", "scripts/quit.txt", stopper}, {"Later", "scripts/later.txt", later, "MAP_STARTUP"}},
+             "0.5", exitCode);
+    ASSERT_EQ(exitCode, 0) << output;
+    const std::size_t fromClient = output.find("[P0] [INFO] Message Triggerhash ");
+    ASSERT_NE(fromClient, std::string::npos) << output;
+    const std::size_t quitting = output.find("[P0] [HINT] Quitting\n", fromClient);
+    ASSERT_NE(quitting, std::string::npos) << output;
+    EXPECT_EQ(output.find("[HINT] After the stop"), std::string::npos) << output;
+    EXPECT_EQ(output.find("[HINT] In the block"), std::string::npos) << output;
+    EXPECT_NE(output.find("[P0] [HINT] A later trigger fires\n", quitting), std::string::npos) << output;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "scenario/runtime/MapScriptManager.h"
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/Script.h"
+#include "scenario/runtime/ScriptRun.h"
 
 #include "em5/application/ZavudavorEda.h"
 #include "em5/game/Game.h"
@@ -156,8 +157,9 @@ std::string historyText(const char* heading, const std::vector<std::string>& his
 }
 
 // Replaces the manager by a new one that loads every script again, and starts the game's
-// scripts. Inside a script's update it waits until the update has returned, so the
-// script's handler and records are not pulled away under its own effect.
+// scripts. The old scripts stop at once; while one of them runs (its effect may have set
+// off the reload) the replacement waits for that run to end, so the script's handler and
+// records are not pulled away under it.
 void reloadAllScripts()
 {
     static bool pending = false;
@@ -165,20 +167,25 @@ void reloadAllScripts()
     {
         return;
     }
-    const auto reload = []
+    if (gMapScriptManager != nullptr)
     {
-        pending = false;
-        delete gMapScriptManager;
-        gMapScriptManager = nullptr;
-        (new MapScriptManager())->OnGameStartupFinished(); // stores itself as the global manager
-    };
-    if (ScenarioHandler* updating = ScenarioHandler::UpdatingHandler(); updating != nullptr)
-    {
-        pending = true;
-        updating->DeferUntilUpdateEnds(reload);
-        return;
+        for (MapScript* record : gMapScriptManager->mapScripts)
+        {
+            if (record->handler != nullptr)
+            {
+                record->handler->Stop();
+            }
+        }
     }
-    reload();
+    pending = true;
+    ScriptRun::WhenNoneRuns(
+        []
+        {
+            pending = false;
+            delete gMapScriptManager;
+            gMapScriptManager = nullptr;
+            (new MapScriptManager())->OnGameStartupFinished(); // stores itself as the global manager
+        });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/Script.h"
+#include "scenario/runtime/ScriptRun.h"
 
 namespace script
 {
@@ -11,6 +12,15 @@ MapScript::~MapScript()
     // The handler points to the script, so it goes first.
     delete handler;
     delete script;
+}
+
+void StopAndDelete(MapScript* record)
+{
+    if (record->handler != nullptr)
+    {
+        record->handler->Stop();
+    }
+    ScriptRun::WhenNoneRuns([record] { delete record; });
 }
 
 } // namespace script

@@ -42,4 +42,8 @@ struct MapScript
     ~MapScript();
 };
 
+// Stops the record's script at once and deletes the record once no script runs: the
+// script's own effect may be what stops it. The record must be off the manager's list.
+void StopAndDelete(MapScript* record);
+
 } // namespace script

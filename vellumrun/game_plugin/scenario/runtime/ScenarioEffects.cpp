@@ -47,6 +47,10 @@ bool ScenarioEffects::ExecuteEffects(std::span<Effect* const> effects, std::uint
 {
     for (Effect* record : effects)
     {
+        if (handler != nullptr && handler->IsStopped())
+        {
+            return true;
+        }
         if (record->binding == nullptr)
         {
             record->binding = &BindingFor(record->name.str());

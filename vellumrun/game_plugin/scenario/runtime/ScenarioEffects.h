@@ -9,6 +9,7 @@
 #include "scenario/effect/ondine/ScenarioEffects_Ondine.h"
 #include "scenario/effect/positionandrotation/PositionAndRotationEffects.h"
 #include "scenario/effect/varek/ScenarioEffects_Varek.h"
+#include "scenario/runtime/ScriptRun.h"
 
 #include <cstdint>
 #include <span>
@@ -29,8 +30,8 @@ struct UseConditionalBlockEffect;
 class ScenarioHandler;
 
 // Runs effects: the runtime's own first, then the effect sets in a fixed order. A
-// dispatcher lives for one update, one conditional block or one received instruction;
-// its sets live in it, so making one allocates nothing.
+// dispatcher lives for one update or one received instruction, and marks it as a run
+// of its handler's script; its sets live in it, so making one allocates nothing.
 class ScenarioEffects
 {
 public:
@@ -39,7 +40,8 @@ public:
     ScenarioEffects(const ScenarioEffects&) = delete;
     ScenarioEffects& operator=(const ScenarioEffects&) = delete;
 
-    // True when a Return ended the list (also inside a conditional block).
+    // True when a Return ended the list (also inside a conditional block), or when the
+    // handler's script was stopped, which ends it the same way.
     bool ExecuteEffects(std::span<Effect* const> effects, std::uint32_t globalHash);
 
     // A new record for the command, or null with a log line for unknown names.
@@ -69,6 +71,9 @@ private:
 
     void PrintTriggerInfo(std::uint32_t globalHash);
 
+    // Declared first so it ends last, after the sets: the waiting work it does then may
+    // free the handler.
+    ScriptRun run;
     Sets sets;
     ScenarioHandler* handler;
     // Blocks run nested inside each other, each a few stack frames deep; far more than

@@ -95,12 +95,11 @@ public:
     void StartScript(std::uint32_t mode);
     // One tick: evaluates every active trigger and runs the effects of those that fire.
     void Update(const qsf::JobArguments& arguments);
-    // Runs the work once the current update has returned, or at once when the handler
-    // is not updating: an effect that stops its own script must not pull the handler,
-    // its script or its records away while the update still walks them.
-    void DeferUntilUpdateEnds(std::function<void()> work);
-    // The handler whose update is running; null between updates.
-    static ScenarioHandler* UpdatingHandler();
+    // From now on the script runs nothing more: not the rest of the effects or blocks
+    // that are running, nor a later trigger or update. Whoever stops it frees it once no
+    // script runs (ScriptRun), since its own effect may be what stopped it.
+    void Stop() { mStopped = true; }
+    bool IsStopped() const { return mStopped; }
 
     void SetScript(Script* parsedScript) { script = parsedScript; }
     Script* GetScript() const { return script; }
@@ -123,8 +122,7 @@ private:
     Trigger* findTriggerByHash(std::uint32_t globalHash);
     void activateTrigger(Trigger& trigger, bool active);
 
-    bool mUpdating = false;
-    std::vector<std::function<void()>> mDeferredWork;
+    bool mStopped = false;
 };
 
 } // namespace script

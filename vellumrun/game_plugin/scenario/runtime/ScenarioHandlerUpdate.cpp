@@ -100,28 +100,6 @@ void ScenarioHandler::StartScript(std::uint32_t mode)
                               qsf::jobs::JobConfiguration(2));
 }
 
-namespace
-{
-ScenarioHandler* gUpdatingHandler = nullptr;
-} // namespace
-
-ScenarioHandler* ScenarioHandler::UpdatingHandler()
-{
-    return gUpdatingHandler;
-}
-
-void ScenarioHandler::DeferUntilUpdateEnds(std::function<void()> work)
-{
-    if (mUpdating)
-    {
-        mDeferredWork.push_back(std::move(work));
-    }
-    else
-    {
-        work();
-    }
-}
-
 void ScenarioHandler::Update(const qsf::JobArguments& arguments)
 {
     if (script == nullptr)
@@ -145,16 +123,16 @@ void ScenarioHandler::Update(const qsf::JobArguments& arguments)
     }
     script->time += arguments.getTimePassed();
 
-    mUpdating = true;
-    ScenarioHandler* const outerUpdate = gUpdatingHandler;
-    gUpdatingHandler = this;
+    // The effects dispatcher marks this run: a script stopped meanwhile, this one
+    // included, is freed when the dispatcher goes, so nothing of this handler is touched
+    // after the block.
     {
         ScenarioEffects effects(this);
         ScenarioConditions conditions(this);
         // The count is read anew before each trigger: effects may add triggers.
         // Asked again after effects ran: they may have ended the game.
         const em5::Player* localPlayer = localPlayerOfGame();
-        for (std::size_t index = 0; index < script->triggers.size(); ++index)
+        for (std::size_t index = 0; !mStopped && index < script->triggers.size(); ++index)
         {
             const bool isClient = localPlayer != nullptr && localPlayer->getPlayerIndex() != 0;
             const bool isHost = localPlayer != nullptr && localPlayer->getPlayerIndex() == 0;
@@ -209,16 +187,6 @@ void ScenarioHandler::Update(const qsf::JobArguments& arguments)
             }
             script->triggers[index].trueConditionCount = counted;
         }
-    }
-    mUpdating = false;
-    gUpdatingHandler = outerUpdate;
-
-    // The deferred work may destroy this handler, so nothing of it is touched afterwards.
-    std::vector<std::function<void()>> deferred;
-    deferred.swap(mDeferredWork);
-    for (const auto& work : deferred)
-    {
-        work();
     }
 }
 

@@ -83,16 +83,7 @@ void ScenarioEffects_Ondine::StopScenario(ondine::StopScenarioEffect& record, co
             continue;
         }
         position = records.erase(position);
-        // A script that stops itself goes once its update has returned: the update still
-        // walks its triggers and records.
-        if (stopped->handler == handler)
-        {
-            handler->DeferUntilUpdateEnds([stopped] { delete stopped; });
-        }
-        else
-        {
-            delete stopped;
-        }
+        StopAndDelete(stopped);
     }
 }
 
