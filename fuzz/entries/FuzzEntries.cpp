@@ -74,6 +74,24 @@ void writeFile(const fs::path& file, const std::string& content)
     std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
 }
 
+// The working folder while it lives. libFuzzer reads seeds and writes what it finds by paths
+// relative to the folder it started in, so a target leaves that folder only while it works.
+class InFolder
+{
+public:
+    explicit InFolder(const fs::path& folder) : mFormer(fs::current_path()) { fs::current_path(folder); }
+    ~InFolder()
+    {
+        std::error_code ignored;
+        fs::current_path(mFormer, ignored);
+    }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    fs::path mFormer;
+};
+
 std::string text(const std::uint8_t* data, std::size_t size)
 {
     return std::string(reinterpret_cast<const char*>(data), size);
@@ -203,10 +221,9 @@ template <typename Game> Game& lastingGame()
 class PeerGame : public LastingGame
 {
 public:
-    PeerGame() : mPlugin(installedPlugin()), mWorkFolder(fs::current_path())
+    PeerGame() : mPlugin(installedPlugin())
     {
-        // The multiplayer log writes into the working folder.
-        fs::current_path(scratch());
+        const InFolder logFolder(scratch());
         mHost.setMode(qsf::HostMode::GAME);
         mHost.setNetworkManagerPresent(true);
         addSynchronizedEntities(mHost.getMainMap());
@@ -219,9 +236,9 @@ public:
     }
     ~PeerGame() override
     {
+        const InFolder logFolder(scratch());
         mPlugin.shutdown();
         mHost.setNetworkManagerPresent(false);
-        fs::current_path(mWorkFolder);
     }
 
     // A new session on the given side; what earlier inputs logged and sent is dropped.
@@ -238,7 +255,6 @@ public:
 
 private:
     qsf::Plugin& mPlugin;
-    fs::path mWorkFolder;
     qsf::Qsf mHost;
 };
 
@@ -250,6 +266,8 @@ template <typename Receive> void asPeer(const std::uint8_t* data, std::size_t si
         return;
     }
     PeerGame& game = lastingGame<PeerGame>();
+    // The multiplayer log writes into the working folder.
+    const InFolder logFolder(scratch());
     em5::NetworkManager& network = game.join((data[0] & 1u) != 0);
     const std::vector<std::uint8_t> bytes(data + 1, data + size);
     const std::size_t padding = (data[0] >> 1) & 7u;
@@ -271,7 +289,7 @@ constexpr int GAMES_PER_HOST = 1000;
 class SuccessiveGames : public LastingGame
 {
 public:
-    SuccessiveGames() : mPlugin(installedPlugin()), mWorkFolder(fs::current_path())
+    SuccessiveGames() : mPlugin(installedPlugin())
     {
         writeFile(
             scriptFolder() / "MapScript.json",
@@ -280,17 +298,15 @@ public:
         writeFile(scriptFolder() / "game.txt", "");
         std::string error;
         mMounted = em5::mountModsFolder(modsFolder(), error);
-        // The documentation export and the files scripts write land in the working folder,
-        // which holds nothing of the mod.
         fs::create_directories(gameFolder());
-        fs::current_path(gameFolder());
+        const InFolder workFolder(gameFolder());
         mHost.setMode(qsf::HostMode::GAME);
         mPlugin.startup();
     }
     ~SuccessiveGames() override
     {
+        const InFolder workFolder(gameFolder());
         mPlugin.shutdown();
-        fs::current_path(mWorkFolder);
     }
 
     int played() const { return mPlayed; }
@@ -300,6 +316,7 @@ public:
     void play(const std::string& script)
     {
         ++mPlayed;
+        const InFolder workFolder(gameFolder());
         // The last game's scripts and global variables go before the game they ran in.
         delete script::gMapScriptManager;
         clearLastGame();
@@ -318,6 +335,8 @@ public:
     }
 
 private:
+    // The working folder: the documentation export and the files scripts write land there,
+    // apart from the mod.
     static fs::path gameFolder() { return scratch() / "game"; }
 
     void clearLastGame()
@@ -344,19 +363,18 @@ private:
         mHost.getShownEvents().clear();
         // A file one game wrote is no file of the next.
         std::vector<fs::path> written;
-        for (const fs::directory_entry& entry : fs::directory_iterator(gameFolder()))
+        std::error_code ignored;
+        for (const fs::directory_entry& entry : fs::directory_iterator(gameFolder(), ignored))
         {
             written.push_back(entry.path());
         }
         for (const fs::path& path : written)
         {
-            std::error_code ignored;
             fs::remove_all(path, ignored);
         }
     }
 
     qsf::Plugin& mPlugin;
-    fs::path mWorkFolder;
     qsf::Qsf mHost;
     bool mMounted = false;
     int mPlayed = 0;
