@@ -28,6 +28,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 extern "C" qsf::Plugin* CreatePluginInstance_vellumrun();
 
@@ -72,6 +73,24 @@ void writeFile(const fs::path& file, const std::string& content)
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
 }
+
+// The working folder while it lives. libFuzzer reads seeds and writes what it finds by paths
+// relative to the folder it started in, so a target leaves that folder only while it works.
+class InFolder
+{
+public:
+    explicit InFolder(const fs::path& folder) : mFormer(fs::current_path()) { fs::current_path(folder); }
+    ~InFolder()
+    {
+        std::error_code ignored;
+        fs::current_path(mFormer, ignored);
+    }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    fs::path mFormer;
+};
 
 std::string text(const std::uint8_t* data, std::size_t size)
 {
@@ -160,17 +179,51 @@ void runOrderScript()
     script::gMapScriptManager->mapScripts.push_back(record);
 }
 
-// The game the peer targets play in, made once per process: starting the plug-in writes
-// the documentation export, which costs a hundred times what one message does. Each input
-// gets a new session of the side it chooses, so no handler of an earlier input is left;
-// the script, the entities and the multiplayer log carry on as in a long game.
-class PeerGame
+// A host with the plug-in started, kept from input to input: starting the plug-in writes the
+// documentation export, which costs many times what one input does. There is one host at a
+// time, so one such game at a time too.
+class LastingGame
 {
 public:
-    PeerGame() : mPlugin(installedPlugin()), mWorkFolder(fs::current_path())
+    LastingGame() = default;
+    virtual ~LastingGame() = default;
+    LastingGame(const LastingGame&) = delete;
+    LastingGame& operator=(const LastingGame&) = delete;
+};
+
+// Left to the end of the process, never destroyed during static destruction, when the
+// plug-in's and camp's own statics may be gone already.
+LastingGame* gLastingGame = nullptr;
+
+// The other targets make a host of their own.
+void endLastingGame()
+{
+    delete gLastingGame;
+    gLastingGame = nullptr;
+}
+
+// The lasting game of this kind, made when another kind or none is kept.
+template <typename Game> Game& lastingGame()
+{
+    auto* game = dynamic_cast<Game*>(gLastingGame);
+    if (game == nullptr)
     {
-        // The multiplayer log writes into the working folder.
-        fs::current_path(scratch());
+        endLastingGame();
+        game = new Game();
+        gLastingGame = game;
+    }
+    return *game;
+}
+
+// The game the peer targets play in. Each input gets a new session of the side it chooses,
+// so no handler of an earlier input is left; the script, the entities and the multiplayer
+// log carry on as in a long game.
+class PeerGame : public LastingGame
+{
+public:
+    PeerGame() : mPlugin(installedPlugin())
+    {
+        const InFolder logFolder(scratch());
         mHost.setMode(qsf::HostMode::GAME);
         mHost.setNetworkManagerPresent(true);
         addSynchronizedEntities(mHost.getMainMap());
@@ -181,14 +234,12 @@ public:
         }
         runOrderScript();
     }
-    ~PeerGame()
+    ~PeerGame() override
     {
+        const InFolder logFolder(scratch());
         mPlugin.shutdown();
         mHost.setNetworkManagerPresent(false);
-        fs::current_path(mWorkFolder);
     }
-    PeerGame(const PeerGame&) = delete;
-    PeerGame& operator=(const PeerGame&) = delete;
 
     // A new session on the given side; what earlier inputs logged and sent is dropped.
     em5::NetworkManager& join(bool client)
@@ -204,29 +255,8 @@ public:
 
 private:
     qsf::Plugin& mPlugin;
-    fs::path mWorkFolder;
     qsf::Qsf mHost;
 };
-
-// Left to the end of the process, never destroyed during static destruction, when the
-// plug-in's and camp's own statics may be gone already.
-PeerGame* gPeerGame = nullptr;
-
-PeerGame& peerGame()
-{
-    if (gPeerGame == nullptr)
-    {
-        gPeerGame = new PeerGame();
-    }
-    return *gPeerGame;
-}
-
-// The other targets make a host of their own, and there is one host at a time.
-void endPeerGame()
-{
-    delete gPeerGame;
-    gPeerGame = nullptr;
-}
 
 // Plays the peer the first byte chooses and hands it the rest of the bytes.
 template <typename Receive> void asPeer(const std::uint8_t* data, std::size_t size, Receive receive)
@@ -235,7 +265,9 @@ template <typename Receive> void asPeer(const std::uint8_t* data, std::size_t si
     {
         return;
     }
-    PeerGame& game = peerGame();
+    PeerGame& game = lastingGame<PeerGame>();
+    // The multiplayer log writes into the working folder.
+    const InFolder logFolder(scratch());
     em5::NetworkManager& network = game.join((data[0] & 1u) != 0);
     const std::vector<std::uint8_t> bytes(data + 1, data + size);
     const std::size_t padding = (data[0] >> 1) & 7u;
@@ -244,6 +276,109 @@ template <typename Receive> void asPeer(const std::uint8_t* data, std::size_t si
     game.play();
     network.takeOutbox();
 }
+
+// How many games one host plays before a new one is made, with the plug-in started anew.
+constexpr int GAMES_PER_HOST = 1000;
+
+// The games of the game target, one per input, played one after another in one host. Each is
+// a fresh game: the scripts are read again as a reload reads them, without the export; the
+// game's objects, the map and the working folder are made anew, and what the host keeps for
+// its observers is dropped. What the host has no way to reset (the messages, sounds and input
+// events it keeps, its next entity id, the language and settings) goes with the whole host
+// after GAMES_PER_HOST games.
+class SuccessiveGames : public LastingGame
+{
+public:
+    SuccessiveGames() : mPlugin(installedPlugin())
+    {
+        writeFile(
+            scriptFolder() / "MapScript.json",
+            R"({"MapScripts": {"Fuzzed": {"Path": "game.txt", "Mode": "GAME_STARTUP", "Maps": ["All"]}}})");
+        // The plug-in starts on an empty script; each game brings its own.
+        writeFile(scriptFolder() / "game.txt", "");
+        std::string error;
+        mMounted = em5::mountModsFolder(modsFolder(), error);
+        fs::create_directories(gameFolder());
+        const InFolder workFolder(gameFolder());
+        mHost.setMode(qsf::HostMode::GAME);
+        mPlugin.startup();
+    }
+    ~SuccessiveGames() override
+    {
+        const InFolder workFolder(gameFolder());
+        mPlugin.shutdown();
+    }
+
+    int played() const { return mPlayed; }
+
+    // The script as the GAME_STARTUP script: the yard map, game start, two simulated seconds,
+    // game shut-down.
+    void play(const std::string& script)
+    {
+        ++mPlayed;
+        const InFolder workFolder(gameFolder());
+        // The last game's scripts and global variables go before the game they ran in.
+        delete script::gMapScriptManager;
+        clearLastGame();
+        std::string error;
+        if (!mMounted || !qsf::mapfile::loadAsset("m/map/yard", mHost.getMainMap(), error))
+        {
+            return;
+        }
+        writeFile(scriptFolder() / "game.txt", script);
+        mHost.setMode(qsf::HostMode::GAME);
+        new script::MapScriptManager(false); // stores itself as the global manager
+        mHost.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED));
+        tickFrames(mHost, 20);
+        mHost.getMessageSystem().emitMessage(
+            qsf::MessageConfiguration(em5::Messages::GAME_SHUTDOWN_STARTING));
+    }
+
+private:
+    // The working folder: the documentation export and the files scripts write land there,
+    // apart from the mod.
+    static fs::path gameFolder() { return scratch() / "game"; }
+
+    void clearLastGame()
+    {
+        qsf::Map& map = mHost.getMainMap();
+        map.clear();
+        if (!map.isSimulating())
+        {
+            map.setSimulatingMode(true);
+        }
+        // The map is loaded outside a game, as the host loads it.
+        mHost.setMode(qsf::HostMode::EDITOR);
+        qsf::AudioManager& audio = mHost.getAudioManager();
+        for (const qsf::AudioPlayback& playback : audio.getPlaybacks())
+        {
+            if (playback.playing)
+            {
+                audio.stop(playback.id);
+            }
+        }
+        mHost.getRandomGenerator() = qsf::RandomGenerator();
+        mHost.getPlatformSystem() = qsf::PlatformSystem();
+        mHost.getLogSystem()->clear();
+        mHost.getShownEvents().clear();
+        // A file one game wrote is no file of the next.
+        std::vector<fs::path> written;
+        std::error_code ignored;
+        for (const fs::directory_entry& entry : fs::directory_iterator(gameFolder(), ignored))
+        {
+            written.push_back(entry.path());
+        }
+        for (const fs::path& path : written)
+        {
+            fs::remove_all(path, ignored);
+        }
+    }
+
+    qsf::Plugin& mPlugin;
+    qsf::Qsf mHost;
+    bool mMounted = false;
+    int mPlayed = 0;
+};
 
 } // namespace
 
@@ -281,7 +416,7 @@ void dataCacheUpdate(const std::uint8_t* data, std::size_t size)
 
 void scriptFile(const std::uint8_t* data, std::size_t size)
 {
-    endPeerGame();
+    endLastingGame();
     qsf::Qsf host;
     const fs::path file = scratch() / "script.txt";
     writeFile(file, text(data, size));
@@ -291,7 +426,7 @@ void scriptFile(const std::uint8_t* data, std::size_t size)
 
 void commandLine(const std::uint8_t* data, std::size_t size)
 {
-    endPeerGame();
+    endLastingGame();
     qsf::Qsf host;
     script::ScriptFileParser parser;
     parser.ParseCommand(text(data, size));
@@ -299,7 +434,7 @@ void commandLine(const std::uint8_t* data, std::size_t size)
 
 void mapScriptJson(const std::uint8_t* data, std::size_t size)
 {
-    endPeerGame();
+    endLastingGame();
     qsf::Qsf host;
     writeFile(scriptFolder() / "MapScript.json", text(data, size));
     writeFile(scriptFolder() / "s.txt", "InitNewTrigger(Hello);\nInitEffects();\nSendHint(\"hello\");\n");
@@ -316,7 +451,7 @@ void mapScriptJson(const std::uint8_t* data, std::size_t size)
 
 void hostJson(const std::uint8_t* data, std::size_t size)
 {
-    endPeerGame();
+    endLastingGame();
     if (size == 0)
     {
         return;
@@ -340,29 +475,12 @@ void hostJson(const std::uint8_t* data, std::size_t size)
 
 void game(const std::uint8_t* data, std::size_t size)
 {
-    endPeerGame();
-    qsf::Plugin* const plugin = &installedPlugin();
-
-    writeFile(scriptFolder() / "MapScript.json",
-              R"({"MapScripts": {"Fuzzed": {"Path": "game.txt", "Mode": "GAME_STARTUP", "Maps": ["All"]}}})");
-    writeFile(scriptFolder() / "game.txt", text(data, size));
-    qsf::Qsf host;
-    std::string error;
-    if (!em5::mountModsFolder(modsFolder(), error) ||
-        !qsf::mapfile::loadAsset("m/map/yard", host.getMainMap(), error))
+    if (const auto* games = dynamic_cast<const SuccessiveGames*>(gLastingGame);
+        games != nullptr && games->played() >= GAMES_PER_HOST)
     {
-        return;
+        endLastingGame();
     }
-    // The documentation export writes into the working folder.
-    const fs::path workFolder = fs::current_path();
-    fs::current_path(scratch());
-    host.setMode(qsf::HostMode::GAME);
-    plugin->startup();
-    host.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED));
-    tickFrames(host, 20);
-    host.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_SHUTDOWN_STARTING));
-    plugin->shutdown();
-    fs::current_path(workFolder);
+    lastingGame<SuccessiveGames>().play(text(data, size));
 }
 
 } // namespace fuzz

@@ -19,7 +19,9 @@ void mapScriptJson(const std::uint8_t* data, std::size_t size);
 // the mods folder is mounted and a map that mounts is loaded.
 void hostJson(const std::uint8_t* data, std::size_t size);
 // The bytes as the GAME_STARTUP script of a mod, played as a whole headless game on
-// that mod's map: install, start-up, game start, two simulated seconds, shut-down.
+// that mod's map: game start, two simulated seconds, game shut-down. The plug-in is
+// installed and started once per process (again after every thousand games, with a new
+// host); each input is a fresh game, its scripts read anew.
 void game(const std::uint8_t* data, std::size_t size);
 
 // Bytes another peer of a multiplayer session sent. The first byte chooses this peer's
