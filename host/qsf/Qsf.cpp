@@ -82,6 +82,14 @@ void Qsf::setNetworkManagerPresent(bool present)
     }
 }
 
+void Qsf::onComponentDestroyed(const Component& component)
+{
+    if (mGameGui != nullptr)
+    {
+        mGameGui->getRenderWindow().forgetComponent(component);
+    }
+}
+
 void Qsf::setMode(HostMode mode)
 {
     mMode = mode;

@@ -36,6 +36,7 @@ class DataCacheItemFactory;
 
 namespace qsf
 {
+class Component;
 namespace game
 {
 class Plugin;
@@ -103,6 +104,10 @@ public:
 
     void setMode(HostMode mode);
     HostMode getMode() const { return mMode; }
+
+    // A component is going: what of the host keeps a plain pointer to one (the game
+    // window's camera) lets it go.
+    void onComponentDestroyed(const Component& component);
 
 private:
     std::unique_ptr<LogSystem> mLogSystem;

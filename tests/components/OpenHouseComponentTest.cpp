@@ -265,4 +265,45 @@ TEST_F(OpenHouseComponentTest, SelectingALayerEntitySelectsTheHouseInstead)
     }
 }
 
+// A house in its own layer, or houses in each other's, once redirected the selection
+// until the stack overflowed.
+TEST_F(OpenHouseComponentTest, TheSelectionIsNeverRedirectedBackToWhereItCameThrough)
+{
+    struct Case
+    {
+        std::uint64_t selected;
+        std::uint64_t endsOn;
+        std::size_t messages;
+    };
+    const auto expectRedirects = [this](const std::vector<Case>& cases)
+    {
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE("selecting " + std::to_string(c.selected));
+            selection().clearSelection();
+            selection().addIdToSelection(c.selected);
+            const std::size_t before = selectionMessages();
+            host().getMessageSystem().emitMessage(
+                qsf::MessageConfiguration(em5::Messages::EM5_CHANGE_SELECTION));
+            EXPECT_EQ(selection().getSelectedIdSet(), std::set<std::uint64_t>{c.endsOn});
+            EXPECT_EQ(selectionMessages() - before, c.messages);
+        }
+    };
+    const std::uint64_t houseId = houseEntity->getId();
+    house->layer1.push_back(houseId);
+    houseEntity->createComponent<qsf::game::SelectableComponent>();
+    startGame();
+    expectRedirects({{houseId, houseId, 1}, {floors[1]->getId(), houseId, 2}});
+
+    // The house is on the neighbour's layer and the neighbour on the house's.
+    qsf::Entity& neighbourEntity = addEntity(glm::vec3(0.0f));
+    neighbourEntity.createComponent<qsf::game::SelectableComponent>();
+    auto* neighbour = neighbourEntity.createComponent<script::OpenHouseComponent>();
+    neighbour->layer1 = {houseId};
+    house->layer4.push_back(neighbourEntity.getId());
+    neighbour->OnGameStartupFinished(qsf::MessageParameters());
+    expectRedirects({{floors[1]->getId(), neighbourEntity.getId(), 3},
+                     {neighbourEntity.getId(), neighbourEntity.getId(), 3}});
+}
+
 } // namespace

@@ -219,6 +219,30 @@ TEST_F(SmokeComponentTest, APersonLeavingTheSmokeLosesItsBarAndTheGameStartAndEn
     EXPECT_EQ(host().getJobManager().getRegistrationCount(em5::Jobs::SIMULATION_FIRE), jobs);
 }
 
+// Links aimed at the object itself or up from below it once made the search for its fire
+// recurse without end.
+TEST_F(SmokeComponentTest, AFireBelowAnInHouseObjectIsFoundWhereverItsLinksWereAimed)
+{
+    qsf::Entity& cabinet = place(glm::vec3(42.0f, 0.0f, 0.0f));
+    qsf::Entity& shelf = place(glm::vec3(42.0f, 1.0f, 0.0f));
+    qsf::Entity& ember = place(glm::vec3(42.0f, 2.0f, 0.0f));
+    auto* cabinetLink = cabinet.createComponent<qsf::LinkComponent>();
+    auto* shelfLink = shelf.createComponent<qsf::LinkComponent>();
+    shelfLink->setParentId(cabinet.getId());
+    ember.createComponent<qsf::LinkComponent>()->setParentId(shelf.getId());
+    auto* fire = ember.createComponent<em5::FireComponent>();
+    camp::UserObject(*cabinetLink).set("ParentId", camp::Value(cabinet.getId()));
+    camp::UserObject(*cabinetLink).set("ParentId", camp::Value(ember.getId()));
+    EXPECT_EQ(cabinetLink->getParentId(), qsf::Prototype::UNINITIALIZED_ID);
+
+    smoke->burnableObjectsInHouse = {cabinet.getId()};
+    smoke->StartSimulation(false);
+    em5::FireComponent::startFire(*burnable, nullptr);
+    tick();
+    EXPECT_TRUE(smoke->smokeActive);
+    EXPECT_FALSE(fire->isActive()) << "the fire two links down is out of the hoses' reach";
+}
+
 TEST_F(SmokeComponentTest, ThePropertiesAreReflectedInOrder)
 {
     script::SmokeComponent::declareCampClass();

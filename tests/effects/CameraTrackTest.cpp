@@ -253,6 +253,25 @@ TEST_F(CameraTrackTest, WithoutTheSingletonTheEffectSaysSo)
                   "MoveCameraOnCameraTrack: there is no camera track before the game has started"});
 }
 
+// The window once kept pointing at a destroyed camera, which the track and the list effect read.
+TEST_F(CameraTrackTest, ACameraWhoseEntityIsDestroyedIsNeitherFlownNorListed)
+{
+    const qsf::Entity& a = placeEntity(glm::vec3(0.0f, 0.0f, 0.0f));
+    const qsf::Entity& b = placeEntity(glm::vec3(10.0f, 0.0f, 0.0f));
+    run({"MoveCameraOnCameraTrack", idText({&a, &b}), "2", "0", "0"});
+    fly(HALF_SECOND);
+    run(std::vector<std::string>{"DestroyObject", idText({camera})});
+    camera = nullptr;
+    fly(HALF_SECOND);
+    EXPECT_TRUE(flying()) << "the track plays on without a camera to move";
+
+    handler->entityLists.set("cam", {a.getId()});
+    run(std::vector<std::string>{"WriteCameraEntityToEntityList", "cam"});
+    ASSERT_NE(handler->entityLists.find("cam"), nullptr);
+    EXPECT_TRUE(handler->entityLists.find("cam")->empty());
+    EXPECT_EQ(logTexts(), std::vector<std::string>{"0 -40"}) << "only the flight's own line";
+}
+
 TEST_F(CameraTrackTest, StartupTwiceKeepsTheFirstInstanceAndItsTrack)
 {
     ScenarioCameraMovement* first = ScenarioCameraMovement::instance;

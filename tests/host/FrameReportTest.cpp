@@ -62,6 +62,28 @@ TEST_F(FrameReportTest, AJumpIsShownOnceAndNothingWithoutACamera)
     EXPECT_EQ(shown(), std::vector<std::string>{"[CAMERA] camera entity 5 at 2.5 0 3.13, turned 0 0 0"});
 }
 
+TEST_F(FrameReportTest, TheWindowForgetsACameraThatGoesAndShowsNoneThen)
+{
+    qsf::RenderWindow& window = em5::ZavudavorEda::getInstance()->getRenderWindow();
+    qsf::Map& map = host().getMainMap();
+    map.createEntityWithId(6)->createComponent<qsf::TransformComponent>();
+    map.destroyEntityById(6);
+    map.getEntityById(5)->createComponent<qsf::ParticlesComponent>();
+    map.getEntityById(5)->destroyComponentById(qsf::ParticlesComponent::COMPONENT_ID);
+    EXPECT_EQ(window.getCameraComponent(), camera) << "other components going leave the camera";
+
+    map.getEntityById(5)->destroyComponentById(qsf::TransformComponent::COMPONENT_ID);
+    EXPECT_EQ(window.getCameraComponent(), nullptr);
+
+    camera = map.getEntityById(5)->createComponent<qsf::TransformComponent>();
+    window.setCameraComponent(camera);
+    report.show(FRAME);
+    map.destroyEntityById(5);
+    EXPECT_EQ(window.getCameraComponent(), nullptr);
+    report.show(FRAME);
+    EXPECT_TRUE(shown().empty());
+}
+
 TEST_F(FrameReportTest, ParticlesAreShownWhenTheyAreSwitched)
 {
     auto* smoke = host().getMainMap().createEntityWithId(7)->createComponent<qsf::ParticlesComponent>();

@@ -150,6 +150,12 @@ TEST_F(MultiplayerLogTest, ConstructionEmptiesTheFiles)
         2u);
 }
 
+TEST_F(MultiplayerLogTest, TheComponentMadeOnTheCoreEntityIsStarted)
+{
+    MP_LOG_COMPONENT::LogToCoreEntity("Button was pressed");
+    EXPECT_TRUE(component().isRunning());
+}
+
 TEST_F(MultiplayerLogTest, OnlyTheCoreEntityShouldCarryIt)
 {
     EXPECT_TRUE(component().onStartup());

@@ -176,6 +176,18 @@ TEST_F(SynchronizationTest, OnlyChangesAreSentAndANewEntityGetsTheLastText)
               12u);
 }
 
+TEST_F(SynchronizationTest, AComponentTheClientMakesForTheValueIsStarted)
+{
+    joinAs(1);
+    const qsf::Entity& bare = *host().getMainMap().createEntityWithId(13);
+    auto& slave = helper(2, 13);
+    slave.receivedValue = "4 5 6";
+    slave.ApplySynchronizedValue();
+    ASSERT_NE(bare.getComponent<qsf::TransformComponent>(), nullptr);
+    EXPECT_TRUE(bare.getComponent<qsf::TransformComponent>()->isRunning());
+    EXPECT_EQ(position(13), "4 5 6");
+}
+
 TEST_F(SynchronizationTest, EmptySlaveListSendsNothing)
 {
     master().slaveIds.clear();

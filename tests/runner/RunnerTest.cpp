@@ -751,6 +751,36 @@ TEST_F(RunnerPlayTest, IgnoresClicksOnWhatThePlayerCannotSee)
     }
 }
 
+// Scenes whose links, houses or camera once took the host down: each mod plays to its end, and
+// its later triggers still fire.
+TEST_F(RunnerPlayTest, PlaysScenesThatOnceBrokeTheHost)
+{
+    struct Case
+    {
+        std::string mods;               // a folder of tests/fixtures/mods
+        std::vector<std::string> lines; // in order
+    };
+    const std::string cycle = ": the link would close a cycle\n";
+    const Case cases[] = {
+        {"destroyed_camera",
+         {"[CAMERA] camera entity 1 at ", "[HINT] No camera is left.\n", "[HINT] The script plays on.\n"}},
+        {"link_cycles",
+         {"[WARNING] qsf::LinkComponent: entity 20 is not linked to entity 20" + cycle,
+          "[WARNING] qsf::LinkComponent: entity 22 is not linked to entity 21" + cycle,
+          "[WARNING] qsf::LinkComponent: entity 23 is not linked to entity 23" + cycle,
+          "[HINT] The script plays on.\n"}},
+        {"house_in_its_layer", {"[HINT] The house is selected.\n", "[HINT] The script plays on.\n"}},
+    };
+    for (const Case& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.mods);
+        const RunResult result = runHost(playArguments(VELLUMRUN_FIXTURES_DIR "/mods/" + testCase.mods) +
+                                         " --map m/map/yard --seconds 1");
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        expectInOrder(result.output, testCase.lines);
+    }
+}
+
 TEST(Runner, RefusesALibraryWithoutTheExport)
 {
     // The host library itself is a shared object without the plug-in export.

@@ -1,5 +1,7 @@
 #include "qsf/component/Component.h"
 
+#include "qsf/Qsf.h"
+
 #include <camp/class.hpp>
 #include <camp/classget.hpp>
 #include <camp/errors.hpp>
@@ -9,6 +11,14 @@
 
 namespace qsf
 {
+
+Component::~Component()
+{
+    if (Qsf* host = Qsf::instance(); host != nullptr)
+    {
+        host->onComponentDestroyed(*this);
+    }
+}
 
 const camp::Class& Component::getCampClass() const
 {

@@ -20,7 +20,8 @@ class Component : public InheritedObject
 {
 public:
     explicit Component(Prototype* prototype) : mPrototype(prototype) {}
-    ~Component() override = default;
+    // Tells the host, so that nothing of it keeps pointing here (Qsf::onComponentDestroyed).
+    ~Component() override;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 

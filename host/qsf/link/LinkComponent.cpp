@@ -4,21 +4,74 @@
 #include "qsf/component/TransformComponent.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 namespace qsf
 {
 
 namespace
 {
-LinkComponent* parentLinkOnMainMap(std::uint64_t parentId, bool create)
+Entity* mainMapEntity(std::uint64_t id)
 {
     Qsf* host = Qsf::instance();
-    Entity* parent = host != nullptr ? host->getMainMap().getEntityById(parentId) : nullptr;
+    return host != nullptr ? host->getMainMap().getEntityById(id) : nullptr;
+}
+
+LinkComponent* parentLinkOnMainMap(std::uint64_t parentId, bool create)
+{
+    Entity* parent = mainMapEntity(parentId);
     if (parent == nullptr)
     {
         return nullptr;
     }
     return create ? parent->getOrCreateComponent<LinkComponent>() : parent->getComponent<LinkComponent>();
+}
+
+// Walks the links from `start` (depth first, in the order `next` names the ids of the main
+// map one step on) to the first entity that `wanted` accepts; null when none does. Each
+// entity is visited once, so links that run in a circle still end the walk, and a long
+// chain costs no stack.
+template <typename Next, typename Wanted>
+const Prototype* findAlongLinks(const Prototype& start, Next next, Wanted wanted)
+{
+    std::vector<const Prototype*> pending{&start};
+    std::unordered_set<std::uint64_t> visited;
+    while (!pending.empty())
+    {
+        const Prototype* prototype = pending.back();
+        pending.pop_back();
+        if (!visited.insert(prototype->getId()).second)
+        {
+            continue;
+        }
+        if (wanted(*prototype))
+        {
+            return prototype;
+        }
+        const auto* link = prototype->getComponent<LinkComponent>();
+        if (link == nullptr)
+        {
+            continue;
+        }
+        const std::vector<std::uint64_t> following = next(*link);
+        for (auto id = following.rbegin(); id != following.rend(); ++id)
+        {
+            if (const Entity* entity = mainMapEntity(*id); entity != nullptr)
+            {
+                pending.push_back(entity);
+            }
+        }
+    }
+    return nullptr;
+}
+
+void warn(const std::string& text)
+{
+    if (Qsf* host = Qsf::instance(); host != nullptr && host->getLogSystem() != nullptr)
+    {
+        host->getLogSystem()->print(LOG_WARNING, text);
+    }
 }
 } // namespace
 
@@ -33,6 +86,12 @@ LinkComponent::~LinkComponent()
 void LinkComponent::setParentId(std::uint64_t parentId)
 {
     const std::uint64_t ownId = getPrototype()->getId();
+    if (wouldCloseCycle(parentId))
+    {
+        warn("qsf::LinkComponent: entity " + std::to_string(ownId) + " is not linked to entity " +
+             std::to_string(parentId) + ": the link would close a cycle");
+        return;
+    }
     if (LinkComponent* oldParent = parentLinkOnMainMap(mParentId, false); oldParent != nullptr)
     {
         std::erase(oldParent->mChildIds, ownId);
@@ -44,15 +103,41 @@ void LinkComponent::setParentId(std::uint64_t parentId)
     }
 }
 
+bool LinkComponent::wouldCloseCycle(std::uint64_t parentId) const
+{
+    const std::uint64_t ownId = getPrototype()->getId();
+    if (parentId == Prototype::UNINITIALIZED_ID)
+    {
+        return false;
+    }
+    if (parentId == ownId)
+    {
+        return true;
+    }
+    const Entity* parent = mainMapEntity(parentId);
+    return parent != nullptr &&
+           findAlongLinks(
+               *parent,
+               [](const LinkComponent& link) { return std::vector<std::uint64_t>{link.getParentId()}; },
+               [ownId](const Prototype& above) { return above.getId() == ownId; }) != nullptr;
+}
+
 Component* LinkComponent::getComponentFromEntityOrLinkedParentById(std::uint32_t componentId) const
 {
     if (Component* own = getPrototype()->getComponentById(componentId); own != nullptr)
     {
         return own;
     }
-    Qsf* host = Qsf::instance();
-    Entity* parent = host != nullptr ? host->getMainMap().getEntityById(mParentId) : nullptr;
+    Entity* parent = mainMapEntity(mParentId);
     return parent != nullptr ? parent->getComponentById(componentId) : nullptr;
+}
+
+Component* LinkComponent::getComponentFromEntityOrLinkedChildById(std::uint32_t componentId) const
+{
+    const Prototype* holder = findAlongLinks(
+        *getPrototype(), [](const LinkComponent& link) { return link.getChildLinks(); },
+        [componentId](const Prototype& below) { return below.getComponentById(componentId) != nullptr; });
+    return holder != nullptr ? holder->getComponentById(componentId) : nullptr;
 }
 
 void LinkComponent::setLocalPosition(const glm::vec3& position)
@@ -69,8 +154,7 @@ void LinkComponent::setLocalRotation(const glm::quat& rotation)
 
 void LinkComponent::placeAtParent()
 {
-    Qsf* host = Qsf::instance();
-    const Entity* parent = host != nullptr ? host->getMainMap().getEntityById(mParentId) : nullptr;
+    const Entity* parent = mainMapEntity(mParentId);
     const auto* parentTransform = parent != nullptr ? parent->getComponent<TransformComponent>() : nullptr;
     if (parentTransform == nullptr)
     {

@@ -27,7 +27,8 @@ public:
     // Prototype::UNINITIALIZED_ID while unlinked.
     std::uint64_t getParentId() const { return mParentId; }
     // Moves the entity from its old parent's children to the new parent's; a parent
-    // that is not on the main map keeps no list.
+    // that is not on the main map keeps no list. A parent that is the entity itself or
+    // one of its linked children is refused with a warning: links never run in a circle.
     void setParentId(std::uint64_t parentId);
     void unlinkFromParent() { setParentId(Prototype::UNINITIALIZED_ID); }
 
@@ -44,6 +45,9 @@ public:
     // The component of that id on this entity, or else on the parent it is linked to (on
     // the main map); null when neither has one.
     Component* getComponentFromEntityOrLinkedParentById(std::uint32_t componentId) const;
+    // The component of that id on this entity, or else on the first of its linked children,
+    // grandchildren and so on (on the main map, depth first in link order) that has one.
+    Component* getComponentFromEntityOrLinkedChildById(std::uint32_t componentId) const;
 
     // Ids of the direct children, in link order.
     const std::vector<std::uint64_t>& getChildLinks() const { return mChildIds; }
@@ -51,6 +55,8 @@ public:
     CAMP_RTTI()
 
 private:
+    // Whether the parent is the entity itself or sits below it along the links.
+    bool wouldCloseCycle(std::uint64_t parentId) const;
     void placeAtParent();
 
     glm::vec3 mLocalPosition{0.0f, 0.0f, 0.0f};

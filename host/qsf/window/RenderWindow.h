@@ -9,10 +9,17 @@ class Component;
 class RenderWindow
 {
 public:
-    // The camera the window shows; null while it shows none. Not owned: whoever sets it
-    // clears it before the camera's entity goes.
+    // The camera the window shows; null while it shows none. Not owned: the window hears of
+    // every component that goes (forgetComponent) and then shows none.
     Component* getCameraComponent() const { return mCameraComponent; }
     void setCameraComponent(Component* cameraComponent) { mCameraComponent = cameraComponent; }
+    void forgetComponent(const Component& component)
+    {
+        if (mCameraComponent == &component)
+        {
+            mCameraComponent = nullptr;
+        }
+    }
 
     // In pixels.
     int getWidth() const { return mWidth; }

@@ -151,8 +151,9 @@ MP_LOG_COMPONENT* MP_LOG_COMPONENT::GetOrCreateOnCoreEntity()
 {
     qsf::Qsf* host = qsf::Qsf::instance();
     qsf::Entity* core = host != nullptr ? host->getMainMap().getCoreEntity() : nullptr;
-    return core != nullptr ? static_cast<MP_LOG_COMPONENT*>(core->createComponentById(COMPONENT_ID))
-                           : nullptr;
+    return core != nullptr
+               ? static_cast<MP_LOG_COMPONENT*>(core->getOrCreateComponentById(COMPONENT_ID, true))
+               : nullptr;
 }
 
 void MP_LOG_COMPONENT::LogToCoreEntity(std::string text)

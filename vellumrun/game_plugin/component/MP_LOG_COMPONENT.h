@@ -33,7 +33,7 @@ public:
     void Log(std::string text, std::uint8_t origin);
     // Writes the line through the core entity's component, made when missing.
     static void LogToCoreEntity(std::string text);
-    // The core entity's component, made when missing; null without a core entity.
+    // The core entity's component, made and started when missing; null without a core entity.
     static MP_LOG_COMPONENT* GetOrCreateOnCoreEntity();
 
     std::string GetIncomingMessage() const { return incomingMessage; }

@@ -81,7 +81,8 @@ void MultiplayerSynchronizationHelperComponent::ApplySynchronizedValue()
     {
         return;
     }
-    qsf::Component* component = synchronized->createComponentById(qsf::StringHash(componentName).getHash());
+    qsf::Component* component =
+        synchronized->getOrCreateComponentById(qsf::StringHash(componentName).getHash(), true);
     if (component == nullptr)
     {
         VELLUMRUN_LOG(qsf::LOG_INFO, "Component does not exist " << componentName);

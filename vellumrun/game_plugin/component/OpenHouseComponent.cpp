@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace script
 {
@@ -36,6 +37,48 @@ constexpr std::uint32_t MAXIMUM_TOGGLES = 4;
 bool contains(const std::vector<std::uint64_t>& ids, std::uint64_t id)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// While a redirected selection's message runs: for each entity a redirect selected, the
+// entities the selection was redirected from on its way there. A house listed in its own
+// layers, or houses listed in each other's, would otherwise pass the selection round
+// without end.
+std::map<std::uint64_t, std::vector<std::uint64_t>> gRedirectWays;
+int gRedirectDepth = 0;
+
+// The way that leads to `id`, `id` included.
+std::vector<std::uint64_t> redirectWayThrough(std::uint64_t id)
+{
+    const auto found = gRedirectWays.find(id);
+    std::vector<std::uint64_t> way =
+        found != gRedirectWays.end() ? found->second : std::vector<std::uint64_t>{};
+    way.push_back(id);
+    return way;
+}
+
+void addRedirectWay(std::uint64_t target, const std::vector<std::uint64_t>& way)
+{
+    std::vector<std::uint64_t>& known = gRedirectWays[target];
+    for (const std::uint64_t id : way)
+    {
+        if (!contains(known, id))
+        {
+            known.push_back(id);
+        }
+    }
+}
+
+// Emits the selection change again; the ways are forgotten once the first redirect's
+// message has run.
+void emitRedirectedSelection()
+{
+    ++gRedirectDepth;
+    qsf::Qsf::instance()->getMessageSystem().emitMessage(
+        qsf::MessageConfiguration(em5::Messages::EM5_CHANGE_SELECTION));
+    if (--gRedirectDepth == 0)
+    {
+        gRedirectWays.clear();
+    }
 }
 
 qsf::Map* mainMap()
@@ -284,12 +327,20 @@ void OpenHouseComponent::OnSelectionChanged(const qsf::MessageParameters&)
     {
         for (const std::uint64_t id : *layer)
         {
-            if (selection->isIdSelected(id))
+            if (!selection->isIdSelected(id))
             {
-                selection->removeIdFromSelection(id);
-                selection->addIdToSelection(getEntityId());
-                changed = true;
+                continue;
             }
+            // Never back to an entity the selection already came through.
+            const std::vector<std::uint64_t> way = redirectWayThrough(id);
+            if (contains(way, getEntityId()))
+            {
+                continue;
+            }
+            selection->removeIdFromSelection(id);
+            selection->addIdToSelection(getEntityId());
+            addRedirectWay(getEntityId(), way);
+            changed = true;
         }
     }
     if (!changed)
@@ -301,8 +352,7 @@ void OpenHouseComponent::OnSelectionChanged(const qsf::MessageParameters&)
     {
         selection->removeIdFromSelection(getEntityId());
     }
-    qsf::Qsf::instance()->getMessageSystem().emitMessage(
-        qsf::MessageConfiguration(em5::Messages::EM5_CHANGE_SELECTION));
+    emitRedirectedSelection();
 }
 
 } // namespace script

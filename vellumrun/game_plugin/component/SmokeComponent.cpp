@@ -45,30 +45,6 @@ template <typename ComponentType> ComponentType* findComponent(std::uint64_t ent
     return entity != nullptr ? entity->getComponent<ComponentType>() : nullptr;
 }
 
-// The fire of an in-house object sits on the object or on one of its linked children.
-em5::FireComponent* findFireOnEntityOrLinkedChildren(const qsf::Entity& entity)
-{
-    if (auto* fire = entity.getComponent<em5::FireComponent>(); fire != nullptr)
-    {
-        return fire;
-    }
-    const auto* link = entity.getComponent<qsf::LinkComponent>();
-    if (link == nullptr)
-    {
-        return nullptr;
-    }
-    for (const std::uint64_t childId : link->getChildLinks())
-    {
-        const qsf::Entity* child = findMainMapEntity(childId);
-        if (em5::FireComponent* fire = child != nullptr ? findFireOnEntityOrLinkedChildren(*child) : nullptr;
-            fire != nullptr)
-        {
-            return fire;
-        }
-    }
-    return nullptr;
-}
-
 // A person is spared when its unit or its description says "IgnoreSmoke".
 bool ignoresSmoke(const qsf::Entity& person)
 {
@@ -253,9 +229,11 @@ void SmokeComponent::UpdateSmokeState(const qsf::JobArguments&)
                     helper.startFire(freeplayEvent, false);
                 }
                 // Hoses and vehicles cannot put out what burns inside the house.
-                if (object->getComponent<qsf::LinkComponent>() != nullptr)
+                if (const auto* link = object->getComponent<qsf::LinkComponent>(); link != nullptr)
                 {
-                    if (em5::FireComponent* fire = findFireOnEntityOrLinkedChildren(*object); fire != nullptr)
+                    if (qsf::Component* fire =
+                            link->getComponentFromEntityOrLinkedChildById(em5::FireComponent::COMPONENT_ID);
+                        fire != nullptr)
                     {
                         fire->setActive(false);
                     }
