@@ -227,7 +227,7 @@ TEST_F(CommandChoiceTest, OutsideAGameARightClickIsOnlyInput)
     host().setMode(qsf::HostMode::GAME_GUI_ONLY);
     click("Right");
     EXPECT_EQ(host().getShownEvents().getLines(),
-              (std::vector<std::string>{"[INPUT] mouse button Right down"}));
+              (std::vector<std::string>{"[INPUT] mouse button Right down", "[INPUT] mouse button Right up"}));
 }
 
 TEST_F(CommandChoiceTest, TheCommandWindowShowsTheButtonsOfTheSelectedUnitsAndAClickGivesTheCommand)
