@@ -58,6 +58,11 @@ game::CommandManager& Qsf::getCommandManager()
     return mGameLogicModule->getCommandSystem().getCommandManager();
 }
 
+game::CommandSystem& Qsf::getCommandSystem()
+{
+    return mGameLogicModule->getCommandSystem();
+}
+
 void Qsf::setLogSystemPresent(bool present)
 {
     if (!present)

@@ -39,8 +39,9 @@ namespace qsf
 class Component;
 namespace game
 {
+class CommandSystem;
 class Plugin;
-}
+} // namespace game
 
 // Which of the host's game objects exist: neither in the editor, the game's GUI
 // application alone, or both in a game.
@@ -95,6 +96,7 @@ public:
     AudioManager& getAudioManager() { return mAudioSystem.getAudioManager(); }
     // The game's commands: those of the game-logic module's command system.
     game::CommandManager& getCommandManager();
+    game::CommandSystem& getCommandSystem();
     em5::multiplayer::DataCacheItemFactory& getDataCacheItemFactory() { return *mDataCacheItemFactory; }
 
     // Null unless the host plays multiplayer; present before the plug-ins start, so

@@ -12,6 +12,7 @@
 #include "em5/mod/ModFolders.h"
 #include "qsf/Qsf.h"
 #include "qsf/asset/AssetProxy.h"
+#include "qsf/game/command/CommandSystem.h"
 #include "qsf/map/MapFile.h"
 #include "shown/FrameReport.h"
 
@@ -219,6 +220,9 @@ int main(int argc, char** argv)
     {
         peers->prepare(host);
     }
+    // The game's command system starts once every plug-in is installed, so it finds the
+    // command classes they declared.
+    host.getCommandSystem().startup();
     for (auto& library : libraries)
     {
         library->getPlugin().startup();
@@ -255,6 +259,8 @@ int main(int argc, char** argv)
     }
     // The map goes before the plug-ins whose components its entities hold.
     host.getMainMap().clear();
+    // So do the commands, whose code may be the plug-ins'.
+    host.getCommandSystem().shutdown();
     for (auto library = libraries.rbegin(); library != libraries.rend(); ++library)
     {
         (*library)->getPlugin().shutdown();

@@ -1,5 +1,7 @@
 #include "testing/HostFixture.h"
 
+#include "qsf/game/command/CommandSystem.h"
+
 #include <algorithm>
 #include <random>
 
@@ -70,6 +72,8 @@ qsf::Plugin& HostFixture::installAndStartPlugin(PluginFactory factory)
 {
     qsf::Plugin& created = createPlugin(factory);
     EXPECT_TRUE(created.install());
+    // As the game: its command system starts between the plug-ins' install and start-up.
+    mHost->getCommandSystem().startup();
     EXPECT_TRUE(created.startup());
     mPluginStarted = true;
     return created;
@@ -79,6 +83,7 @@ void HostFixture::shutdownPlugin()
 {
     if (mPlugin != nullptr && mPluginStarted)
     {
+        mHost->getCommandSystem().shutdown();
         mPlugin->shutdown();
         mPlugin->uninstall();
     }

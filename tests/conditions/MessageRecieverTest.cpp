@@ -7,6 +7,7 @@
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/Script.h"
 
+#include <iterator>
 #include <memory>
 #include <new>
 #include <string>
@@ -94,18 +95,21 @@ TEST_F(MessageRecieverTest, ListensToItsSevenMessagesUntilItIsDeleted)
         em5::Messages::EM5_SPAWN_ENTITY,           em5::Messages::EM5_CHANGE_SELECTION,
         em5::Messages::EM5_ACTION_SPEAK_TO_PERSON, qsf::StringHash("Scenario::TriggerActivator"),
         qsf::StringHash("SCENARIO::HotkeyMessage")};
+    // The game listens to some of them itself (its command window to the selection).
+    std::vector<std::size_t> withReciever;
     for (const std::uint32_t id : ids)
     {
-        EXPECT_EQ(host().getMessageSystem().getRegistrationCount(id), 1u) << id;
+        withReciever.push_back(host().getMessageSystem().getRegistrationCount(id));
     }
     script::ScenarioMessageReciever::CreateInstance();
-    EXPECT_EQ(host().getMessageSystem().getRegistrationCount(ids[0]), 1u);
+    EXPECT_EQ(host().getMessageSystem().getRegistrationCount(ids[0]), withReciever[0]);
 
     delete gScenarioMessageReciever;
     EXPECT_EQ(gScenarioMessageReciever, nullptr);
-    for (const std::uint32_t id : ids)
+    for (std::size_t index = 0; index < std::size(ids); ++index)
     {
-        EXPECT_EQ(host().getMessageSystem().getRegistrationCount(id), 0u) << id;
+        EXPECT_EQ(host().getMessageSystem().getRegistrationCount(ids[index]), withReciever[index] - 1)
+            << ids[index];
     }
 }
 

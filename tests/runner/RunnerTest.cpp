@@ -624,6 +624,61 @@ TEST_F(RunnerPlayTest, PlaysTheDemosMessagesAndScriptDebuggerWithTheDemosInputFi
     EXPECT_EQ(result.output.find("[ERROR]"), std::string::npos) << result.output;
 }
 
+// The game's command system knows the plug-in's commands: a script gives both to its units,
+// lists them and runs the floor toggle on a house.
+TEST_F(RunnerPlayTest, AScriptGivesThePluginsCommandsAndTogglesAHouseThroughOne)
+{
+    const std::filesystem::path mod = writeGameMod(R"(InitNewTrigger("Go", true, false);
+{
+	InitConditions();
+		Always();
+	InitEffects();
+		AddCommand("1 2", "script::ToggleLayerCommand");
+		AddCommand("1", "script::MouseClickDummyCommand");
+		LogCommands("1");
+		ExecuteCommand("script::ToggleLayerCommand", "2", "no_list", "0 0 0", false, "Toggled");
+		ExecuteCommand("script::ToggleLayerCommand", "1", "no_list", "0 0 0", false, "NotAHouse");
+}
+)");
+    std::ofstream(mod / "maps" / "yard.json") << R"({"LocalAssetName": "m/map/yard", "Entities": [
+        {"Id": 1, "Components": {"em5::CommandableComponent": {}, "qsf::ActionComponent": {}}},
+        {"Id": 2, "Components": {"em5::CommandableComponent": {},
+            "script::OpenHouseComponent": {"Number of Layers": 2, "Layer 1": [10], "Layer 2": [11], "StartLayer": 1}}},
+        {"Id": 10}, {"Id": 11}]})";
+    const RunResult result =
+        runHost(playArguments((temporaryFolder() / "mods").string()) + " --map m/map/yard --seconds 0.2");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    expectInOrder(result.output,
+                  {"[ENTITY] 11 hidden\n", "[INFO] valid script::MouseClickDummyCommand\n",
+                   "[INFO] valid script::ToggleLayerCommand\n", "[ENTITY] 10 hidden\n", "[ENTITY] 11 shown\n",
+                   "[INFO] Command did not passed the check \"checkContext\": "
+                   "script::ToggleLayerCommand\n"});
+    EXPECT_EQ(result.output.find("is not valid"), std::string::npos) << result.output;
+}
+
+// The demo's commands, played with the demo's input file: a right click lets the selected pilot
+// boat use its scripted mouse-click command, and the house's button in the game's command window
+// shows its upper floor.
+TEST_F(RunnerPlayTest, PlaysTheHarbourCommandsWithTheDemosInputFile)
+{
+    const RunResult result = playHarbourWithDemoInput(5);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    expectInOrder(result.output,
+                  {"[INFO] valid script::ToggleLayerCommand\n",
+                   "[INFO] valid script::MouseClickDummyCommand\n", "[INPUT] select 170\n",
+                   "[INPUT] mouse button Right down\n",
+                   "[COMMAND] right click: script::MouseClickDummyCommand by entity 170\n",
+                   "[HINT] The pilot boat's crew inspects the quay.\n", "[HINT] Back on the ground floor.\n",
+                   "[INPUT] select 2\n", "[GUI] command_window.rml#content: text \"ToggleLayerCommand\"\n",
+                   "[INPUT] click command_window.rml#script::ToggleLayerCommand\n",
+                   "[COMMAND] button: script::ToggleLayerCommand by entity 2\n",
+                   "[ENTITY] 10 hidden\n[ENTITY] 11 shown\n"});
+    // The trigger fires once, for the one use.
+    const std::string inspected = "[HINT] The pilot boat's crew inspects the quay.\n";
+    EXPECT_EQ(result.output.find(inspected, result.output.find(inspected) + 1), std::string::npos)
+        << result.output;
+}
+
 // The demo's GUI script as the one script of a game, played with the demo's input file.
 TEST_F(RunnerPlayTest, PlaysTheHarbourDialogueWithTheDemosInputFile)
 {
@@ -647,9 +702,7 @@ TEST_F(RunnerPlayTest, PlaysTheHarbourDialogueWithTheDemosInputFile)
 
 TEST_F(RunnerPlayTest, TheDemosGamepadSoundsTheHornAndSwitchesTheHarbourLights)
 {
-    const RunResult result =
-        runHost(playArguments(DEMO_MODS) + " --map demo/map/harbour --seconds 5 --input " + DEMO_MODS +
-                "/demo/input/harbour.txt");
+    const RunResult result = playHarbourWithDemoInput(5);
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_TRUE(containsInOrder(result.output,
                                 {"[INPUT] gamepad attached: Wireless Gamepad with 16 buttons and 6 axes\n",

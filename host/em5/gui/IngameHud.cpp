@@ -8,8 +8,7 @@ namespace em5
 IngameHud::IngameHud(qsf::GuiContext& context)
     : mSelectionWindowCommandable(context, "em5/gui/ingamehud/selection_commandable.rml", true),
       mSelectionWindowVehicle(context, "em5/gui/ingamehud/selection_vehicle.rml", true),
-      mCommandWindow(context, "em5/gui/ingamehud/command_window.rml", true),
-      mMenuBar(context, "em5/gui/ingamehud/menu_bar.rml", true),
+      mCommandWindow(context), mMenuBar(context, "em5/gui/ingamehud/menu_bar.rml", true),
       mObjectiveWindow(context, "em5/gui/ingamehud/objective_window.rml", true),
       mSupervisorWindow(context, "em5/gui/ingamehud/supervisor_window.rml", true),
       mUnitOverviewWindow(context, "em5/gui/ingamehud/unit_overview.rml", true),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "em5/gui/CommandWindow.h"
 #include "em5/gui/HostWindow.h"
 #include "em5/gui/HudWindows.h"
 #include "qsf/gui/GuiDocument.h"
@@ -47,7 +48,7 @@ private:
     DebugGuiWindow mDebugGuiWindow;
     HostWindow mSelectionWindowCommandable;
     HostWindow mSelectionWindowVehicle;
-    HostWindow mCommandWindow;
+    CommandWindow mCommandWindow;
     HostWindow mMenuBar;
     HostWindow mObjectiveWindow;
     HostWindow mSupervisorWindow;

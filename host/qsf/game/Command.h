@@ -30,6 +30,7 @@ public:
 
     // Replaces a command of the same id.
     Command& addCommand(std::unique_ptr<Command> command);
+    void removeCommands() { mCommands.clear(); }
     // Null for an unknown id.
     Command* getById(std::uint32_t commandId) const;
     template <typename T> T* getCommandById(std::uint32_t commandId) const

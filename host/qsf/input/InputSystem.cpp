@@ -1,6 +1,7 @@
 #include "qsf/input/InputSystem.h"
 
 #include "em5/application/ZavudavorEda.h"
+#include "em5/command/CommandChoice.h"
 #include "em5/game/Game.h"
 #include "shown/ShownEvents.h"
 
@@ -33,12 +34,19 @@ void InputSystem::processInputQueue()
     {
         if (const auto* button = dynamic_cast<const MouseButtonEvent*>(event.get()); button != nullptr)
         {
-            if (InputButton* own = mMouse.findButtonByName(button->getButton().getName()); own != nullptr)
+            InputButton* own = mMouse.findButtonByName(button->getButton().getName());
+            const bool changed = own != nullptr && own->isPressed() != button->isPressed();
+            if (own != nullptr)
             {
                 own->setPressed(button->isPressed());
             }
             host::show("INPUT", "mouse button " + button->getButton().getName() +
                                     (button->isPressed() ? " down" : " up"));
+            if (changed && button->isPressed() && own->getName() == "Right" &&
+                em5::Game::getInstance() != nullptr)
+            {
+                em5::giveCommandsOnRightClick();
+            }
         }
         if (const auto* wheel = dynamic_cast<const MouseWheelEvent*>(event.get()); wheel != nullptr)
         {

@@ -11,6 +11,12 @@ class CommandSystem
 public:
     CommandManager& getCommandManager() { return mCommandManager; }
 
+    // Creates one command of every class declared to camp on qsf::game::Command that is
+    // made with the command manager, as the game does once the plug-ins are installed.
+    void startup();
+    // Destroys the commands; their code may be a plug-in's, which goes after this.
+    void shutdown();
+
 private:
     CommandManager mCommandManager;
 };
