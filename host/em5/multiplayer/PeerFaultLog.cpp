@@ -1,15 +1,13 @@
 #include "em5/multiplayer/PeerFaultLog.h"
 
-#include "qsf/Qsf.h"
+#include "qsf/log/HostWarning.h"
 
 namespace em5::multiplayer
 {
 
 void logDroppedPeerData(const std::string& text)
 {
-    qsf::Qsf* host = qsf::Qsf::instance();
-    if (host != nullptr && host->getLogSystem() != nullptr)
-        host->getLogSystem()->print(qsf::LOG_WARNING, text);
+    qsf::logHostWarning(text);
 }
 
 } // namespace em5::multiplayer

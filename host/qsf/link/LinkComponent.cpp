@@ -2,6 +2,7 @@
 
 #include "qsf/Qsf.h"
 #include "qsf/component/TransformComponent.h"
+#include "qsf/log/HostWarning.h"
 
 #include <algorithm>
 #include <string>
@@ -65,14 +66,6 @@ const Prototype* findAlongLinks(const Prototype& start, Next next, Wanted wanted
     }
     return nullptr;
 }
-
-void warn(const std::string& text)
-{
-    if (Qsf* host = Qsf::instance(); host != nullptr && host->getLogSystem() != nullptr)
-    {
-        host->getLogSystem()->print(LOG_WARNING, text);
-    }
-}
 } // namespace
 
 LinkComponent::~LinkComponent()
@@ -88,8 +81,8 @@ void LinkComponent::setParentId(std::uint64_t parentId)
     const std::uint64_t ownId = getPrototype()->getId();
     if (wouldCloseCycle(parentId))
     {
-        warn("qsf::LinkComponent: entity " + std::to_string(ownId) + " is not linked to entity " +
-             std::to_string(parentId) + ": the link would close a cycle");
+        logHostWarning("qsf::LinkComponent: entity " + std::to_string(ownId) + " is not linked to entity " +
+                       std::to_string(parentId) + ": the link would close a cycle");
         return;
     }
     if (LinkComponent* oldParent = parentLinkOnMainMap(mParentId, false); oldParent != nullptr)

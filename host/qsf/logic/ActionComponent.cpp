@@ -2,6 +2,7 @@
 
 #include "em5/job/Jobs.h"
 #include "qsf/Qsf.h"
+#include "qsf/log/HostWarning.h"
 #include "qsf/logic/ActionRegistry.h"
 #include "qsf/map/Entity.h"
 #include "shown/ShownEvents.h"
@@ -95,11 +96,8 @@ Action* ActionComponent::pushActionById(std::uint32_t actionId, std::uint32_t pr
     std::unique_ptr<Action> action = createActionById(actionId);
     if (action == nullptr)
     {
-        if (LogSystem* log = Qsf::instance() != nullptr ? Qsf::instance()->getLogSystem() : nullptr)
-        {
-            log->print(LOG_WARNING, "qsf::ActionComponent: no action is registered for the id " +
-                                        std::to_string(actionId));
-        }
+        logHostWarning("qsf::ActionComponent: no action is registered for the id " +
+                       std::to_string(actionId));
         return nullptr;
     }
     return &insertAction(std::move(action), priority, insertionMode);

@@ -1,8 +1,8 @@
 #include "qsf/map/Prototype.h"
 
-#include "qsf/Qsf.h"
 #include "qsf/base/StringHash.h"
 #include "qsf/component/Component.h"
+#include "qsf/log/HostWarning.h"
 
 #include <camp/args.hpp>
 #include <camp/class.hpp>
@@ -85,11 +85,8 @@ Component* Prototype::getOrCreateComponentById(std::uint32_t componentId, bool s
     Component* component = createComponentById(componentId);
     if (component == nullptr)
     {
-        if (LogSystem* log = Qsf::instance() != nullptr ? Qsf::instance()->getLogSystem() : nullptr)
-        {
-            log->print(LOG_WARNING, "qsf::Prototype: no component class is declared for the id " +
-                                        std::to_string(componentId));
-        }
+        logHostWarning("qsf::Prototype: no component class is declared for the id " +
+                       std::to_string(componentId));
         return nullptr;
     }
     if (startup && !existed)

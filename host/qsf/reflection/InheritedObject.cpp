@@ -1,7 +1,7 @@
 #include "qsf/reflection/InheritedObject.h"
 
-#include "qsf/Qsf.h"
 #include "qsf/base/StringHash.h"
+#include "qsf/log/HostWarning.h"
 #include "shown/ShownEvents.h"
 
 #include <camp/class.hpp>
@@ -24,12 +24,8 @@ void InheritedObject::setPropertyOverrideState(std::uint32_t propertyId, Propert
     const std::string name = propertyName(propertyId);
     if (name.empty())
     {
-        if (Qsf* host = Qsf::instance(); host != nullptr && host->getLogSystem() != nullptr)
-        {
-            host->getLogSystem()->print(LOG_WARNING, "qsf::InheritedObject: " + describeForEditor() +
-                                                         " has no property with the id " +
-                                                         std::to_string(propertyId));
-        }
+        logHostWarning("qsf::InheritedObject: " + describeForEditor() + " has no property with the id " +
+                       std::to_string(propertyId));
         return;
     }
     mStates[propertyId] = state;
