@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenario/effect/EffectRecords.h"
+#include "scenario/runtime/RecordReaders.h"
 
 // The records of the event effects: the parameters as the script wrote them, in the order
 // the effects declare their fields.
