@@ -234,6 +234,10 @@ TEST_F(VarekVocabularyTest, NamesMatchOnlyExactly)
     EXPECT_EQ(script::ScenarioEffects_Varek::CreateEffect({}), nullptr);
 }
 
+const std::set<std::string> DESCRIBED_FLAG_EFFECTS = {
+    "StartEvent",         "ActivateLayer",         "SetMaximumUnitAmount", "SetLanguage",
+    "UnlockAchievements", "ForceHelicopterFlying", "SetSimulatingMode"};
+
 TEST_F(VarekVocabularyTest, DocumentationListsEveryParameterInTokenOrder)
 {
     std::map<std::string, int> countsByType;
@@ -248,9 +252,10 @@ TEST_F(VarekVocabularyTest, DocumentationListsEveryParameterInTokenOrder)
         {
             countsByType[type] += count;
         }
+        // Flags are described only where they explain themselves (the export's own test lists those).
         for (const script::ParameterInfo& parameter : entry.parameters)
         {
-            if (parameter.type == "bool")
+            if (parameter.type == "bool" && !DESCRIBED_FLAG_EFFECTS.contains(effect.name))
             {
                 EXPECT_EQ(parameter.description, "") << effect.name << ' ' << parameter.name;
             }
@@ -333,7 +338,10 @@ TEST_F(VarekVocabularyTest, ParameterDescriptionsKeepTheirOddities)
         {"LogCommands", {"", "", ""}},
         {"RemoveCommand", {"", ""}},
         {"SetName", {"Unit we want to rename", "The name we want to give"}},
-        {"StartEvent", {"Example: StandardEvents/Sabotage", ""}},
+        {"StartEvent",
+         {"Example: StandardEvents/Sabotage",
+          "If false - nothing happens, if true, you will be able to win and loose the event. Use this on "
+          "campaign scenarios which you want to set winable in freeplay"}},
         {"ShowOpenHouseLayer",
          {"Sets the inserted layer as current layer (if possible)",
           "the first layer is 0, the second layer is 1 and so on."}},

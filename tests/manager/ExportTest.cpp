@@ -331,4 +331,142 @@ TEST_F(ExportTest, AManagerBuiltWithoutTheExportWritesNothing)
     EXPECT_TRUE(script::documentationDictionary.empty());
 }
 
+// Every true/false parameter whose documentation explains it, as the export must show it.
+struct DescribedFlag
+{
+    const char* entry;
+    const char* keyword;
+    const char* description;
+};
+
+const DescribedFlag DESCRIBED_FLAGS[] = {
+    // Conditions
+    {"IsAnyEntityUnderMouse", "ClearOldList",
+     "true=clear the entries of an existing list<br>false = if entityList is already existing, the entity "
+     "under mouse will be added"},
+    {"IsAnyEntitySelected", "ClearOldList",
+     "true=clear the entries of an existing list<br>false = if entityList is already existing, the entity "
+     "under mouse will be added"},
+    {"IsGameMode", "Endless", "Singleplayer endless mode"},
+    {"IsGameMode", "Challenge", "Singleplayer endless mode"},
+    {"IsGameMode", "Campaign", "Singleplayer endless mode"},
+    {"IsGameMode", "Multiplayer_Coop", "Multiplayer_Coop mode"},
+    {"IsGameMode", "Multiplayer_Competive", "Multiplayer competive"},
+    {"UnitIsSelected", "AllUnitsFromListMustBeSelected",
+     "If false only one unit must be selected for the condition to return true"},
+    {"MouseWheelIsMoving", "WheelMovesForward",
+     "If true, the condition will be true if it is moved forward, else it will return true if it is moved "
+     "backwards"},
+    {"MouseWheelIsMoving", "Any Direction",
+     "If true, the first parameter is ignored and the condition is true, when the wheel moves in any "
+     "direction"},
+    {"StringVarMatchsString", "MustMatch",
+     "If false, it is enought if the compared string is anywhere inside the stringvar"},
+    // Effects
+    {"ShowDebuggingGui", "", "true-> gui will be shown\nfalse->gui will be hidden"},
+    {"StartScriptedEvent", "", "If true, the supervisor-window will be shown"},
+    {"AllowScriptedEventToFinish", "Allow", "true -> event can be finished<br>false->event cant be finished"},
+    {"AddEntitiesByEventTagToEntityList", "Clear EntityList First",
+     "Set it to true if you want to clear the list before"},
+    {"AddGangsterToEvent", "AddToLastEvent", "If true it will be added to the last triggered event"},
+    {"SetGangsterFleeing", "Clear Action Plan",
+     "Stops the current action and instantly doing the escape action"},
+    {"ExecuteVehicleFire", "Person Inside", "If true, a person will be spawned inside which must be rescued"},
+    {"ObjectInjure", "Collapse", "If true, the object will lay at the ground"},
+    {"CreatePersonThatNeedToBeResucedByDLK", "InjurePerson",
+     "If true, the person will be injured after the dlk has rescued it. When the person jumps, it will "
+     "always "
+     "be injured with broken legs"},
+    {"DamageObject", "TrapPersons",
+     "If true, you have to use a axe to free one person from a building or the vehicle cutter to free a "
+     "person from a vehicle"},
+    {"ShowElement", "ShowOrHide", "Show or hide the affected element"},
+    {"ShowGuiDocument", "ShowOrHide", "Show or hide the affected element"},
+    {"ShowMainMenuGui", "Show", "value which decides if it is shown or hidden"},
+    {"ShowMouseCursor", "Show", "value which decides if it is shown or hidden"},
+    {"SimulateHotKeyPress", "PressIt", "True to press and false to release"},
+    {"ActivateComponent", "ActivateComponent", "true = set active<br>false = set inactive"},
+    {"PlayLocalSound", "waitForFinish", "If true you can detach the soundsource by clearing the Actionplan"},
+    {"SetBonePosition", "RelativPosition", "True = relativ position and false is the absolute position"},
+    {"ForceHelicopterFlying", "Force Flying", "Let it fly"},
+    {"SetSimulatingMode", "Enable Simulation", "Let it fly"},
+    {"SetMaximumUnitAmount", "AbsoluteAmount",
+     "If true, it will set the absolute amount, else it will add the amount to the current one"},
+    {"SetLanguage", "force", "If you want to force the language change set it to true"},
+    {"UnlockAchievements", "remove lock", "removes the write lock"},
+    {"UnlockAchievements", "Tell Steam about progress",
+     "set to true if you want to tell steam NOW about your achievements"},
+    {"ActivateLayer", "Enable",
+     "Set it to true if you want to show the layer and false if you want to hide it"},
+    {"StartEvent", "Unlock Win and Loose - Ability",
+     "If false - nothing happens, if true, you will be able to win and loose the event. Use this on campaign "
+     "scenarios which you want to set winable in freeplay"},
+};
+
+// Whether the bytes are well-formed UTF-8 (no stray continuation bytes, no truncated sequences).
+bool isUtf8(const std::string& text)
+{
+    std::size_t i = 0;
+    while (i < text.size())
+    {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xE  ? 3
+                                   : (lead >> 3) == 0x1E ? 4
+                                                         : 0;
+        if (length == 0 || i + length > text.size())
+        {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k)
+        {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+            {
+                return false;
+            }
+        }
+        i += length;
+    }
+    return true;
+}
+
+TEST_F(ExportTest, EveryFlagThatExplainsItselfCarriesItsDescriptionIntoTheTables)
+{
+    mount();
+    const auto manager = std::make_unique<script::MapScriptManager>();
+    const std::string tables = readFile(CONDITIONS_FILE) + readFile(EFFECTS_FILE);
+    for (const DescribedFlag& flag : DESCRIBED_FLAGS)
+    {
+        SCOPED_TRACE(std::string(flag.entry) + " / " + flag.keyword);
+        const script::DictionaryEntry* entry = findEntry(flag.entry);
+        ASSERT_NE(entry, nullptr);
+        const auto parameter = std::find_if(entry->parameters.begin(), entry->parameters.end(),
+                                            [&flag](const script::ParameterInfo& info)
+                                            { return info.type == "bool" && info.name == flag.keyword; });
+        ASSERT_NE(parameter, entry->parameters.end());
+        EXPECT_EQ(parameter->description, flag.description);
+        EXPECT_NE(tables.find("<tr><td>bool</td><td>" + std::string(flag.keyword) + "</td><td>" +
+                              parameter->defaultValue + "</td><td>" + flag.description + "</td></tr>\n"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(ExportTest, BothTablesDeclareUtf8AndHoldNothingElse)
+{
+    mount();
+    const auto manager = std::make_unique<script::MapScriptManager>();
+    for (const std::string& file : {CONDITIONS_FILE, EFFECTS_FILE, DICTIONARY_FILE})
+    {
+        const std::string content = readFile(file);
+        EXPECT_TRUE(isUtf8(content)) << file;
+        if (file != DICTIONARY_FILE)
+        {
+            EXPECT_NE(content.find("content = \"text/html;charset=utf-8\""), std::string::npos) << file;
+        }
+    }
+    // The shared-name descriptions spell the section sign in UTF-8.
+    EXPECT_NE(readFile(EFFECTS_FILE).find("left out, \xC2\xA7 and the local name"), std::string::npos);
+}
+
 } // namespace

@@ -1,6 +1,6 @@
 #include "scenario/condition/componentsandvariables/ComponentsAndVariablesConditionRecords.h"
 
-#include "scenario/effect/EffectRecords.h"
+#include "scenario/runtime/RecordReaders.h"
 
 namespace script::componentsandvariables
 {

@@ -2,10 +2,10 @@
 
 #include "component/EventTargetComponent.h"
 #include "scenario/condition/EntityListFilter.h"
-#include "scenario/effect/EffectRecords.h"
 #include "scenario/event/ScenarioEvent.h"
 #include "scenario/event/ScenarioEventLookup.h"
 #include "scenario/runtime/MainMapEntity.h"
+#include "scenario/runtime/RecordReaders.h"
 #include "scenario/runtime/TextTables.h"
 
 #include "em5/component/EboxComponent.h"

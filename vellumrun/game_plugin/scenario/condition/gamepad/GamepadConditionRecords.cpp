@@ -1,9 +1,9 @@
 #include "scenario/condition/gamepad/GamepadConditionRecords.h"
 
 #include "plugin/Log.h"
-#include "scenario/effect/EffectRecords.h"
 #include "scenario/runtime/DocumentationDictionary.h"
 #include "scenario/runtime/GamepadDevices.h"
+#include "scenario/runtime/RecordReaders.h"
 
 #include "qsf/base/StringHash.h"
 #include "qsf/input/JoystickDevice.h"

@@ -1,8 +1,8 @@
 #include "scenario/condition/ondine/OndineConditionRecords.h"
 
 #include "qsf/Qsf.h"
-#include "scenario/effect/EffectRecords.h"
 #include "scenario/runtime/ParameterReader.h"
+#include "scenario/runtime/RecordReaders.h"
 
 namespace script::ondine
 {

@@ -1,9 +1,9 @@
 #include "scenario/condition/varek/InteractionConditionRecords.h"
 
 #include "scenario/condition/ScenarioMessageReciever.h"
-#include "scenario/effect/EffectRecords.h"
 #include "scenario/runtime/InputControls.h"
 #include "scenario/runtime/ParameterReader.h"
+#include "scenario/runtime/RecordReaders.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenario/effect/EffectRecords.h"
+#include "scenario/runtime/RecordReaders.h"
 
 namespace script::editor
 {

@@ -22,8 +22,7 @@ Effect* createStartScriptedEvent(const Tokens& tokens)
         readText(tokens, 2, "Missing Event Name", "Event Name", "The shown Name of the event");
     record->eventMessage = readText(tokens, 3, "", "Event Message",
                                     "The message which is told by the supervisor and shown as hint");
-    record->showSupervisor =
-        readEventFlag(tokens, 4, true, "", "If true, the supervisor-window will be shown");
+    record->showSupervisor = readFlag(tokens, 4, true, "", "If true, the supervisor-window will be shown");
     return record;
 }
 
@@ -34,8 +33,8 @@ Effect* createAllowScriptedEventToFinish(const Tokens& tokens)
         "If you want the player to finish a ScriptedEvent you need to call this method. It is required, "
         "because otherwise the ScriptedEvent would finishing itself after creation");
     record->uniqueId = readText(tokens, 1, "-1", "UniqueId", "");
-    record->allow = readEventFlag(tokens, 2, true, "Allow",
-                                  "true -> event can be finished<br>false->event cant be finished");
+    record->allow =
+        readFlag(tokens, 2, true, "Allow", "true -> event can be finished<br>false->event cant be finished");
     return record;
 }
 
@@ -173,8 +172,8 @@ Effect* createAddEntitiesByEventTagToEntityList(const Tokens& tokens)
     record->eventTag = readText(tokens, 1, "empty_tag", "EventTag", "Eventtag which we are looking for");
     record->entityList =
         readText(tokens, 2, "empty_list", "EntityList", "Write the found entities to this list");
-    record->clearEntityListFirst = readEventFlag(tokens, 3, true, "Clear EntityList First",
-                                                 "Set it to true if you want to clear the list before");
+    record->clearEntityListFirst = readFlag(tokens, 3, true, "Clear EntityList First",
+                                            "Set it to true if you want to clear the list before");
     return record;
 }
 
@@ -190,8 +189,8 @@ Effect* createAddGangsterToEvent(const Tokens& tokens)
         readText(tokens, 3, "em5::GangsterArsonist", "GangsterType",
                  "which type of gangster you want to have. See em5::GangsterBaseLogic for more "
                  "Infos. Standart is em5::GangsterArsonist");
-    record->addToLastEvent = readEventFlag(tokens, 4, true, "AddToLastEvent",
-                                           "If true it will be added to the last triggered event");
+    record->addToLastEvent =
+        readFlag(tokens, 4, true, "AddToLastEvent", "If true it will be added to the last triggered event");
     return record;
 }
 
@@ -203,8 +202,8 @@ Effect* createSetGangsterFleeing(const Tokens& tokens)
         "If it isnt (or allready arrested/in building) this method will do nothing (see AddGangsterToEvent)");
     record->entityList = readText(tokens, 1, "empty_list", "EntityList",
                                   "The name of the entityList, which should be affected");
-    record->clearActionPlan = readEventFlag(tokens, 2, true, "Clear Action Plan",
-                                            "Stops the current action and instantly doing the escape action");
+    record->clearActionPlan = readFlag(tokens, 2, true, "Clear Action Plan",
+                                       "Stops the current action and instantly doing the escape action");
     return record;
 }
 
@@ -271,8 +270,8 @@ Effect* createExecuteVehicleFire(const Tokens& tokens)
     record->uniqueId = readText(tokens, 1, "-1", "UniqueId", "");
     record->entityList =
         readText(tokens, 2, "empty_list", "EntityList", "Name of the entityList you want to use");
-    record->personInside = readEventFlag(tokens, 3, true, "Person Inside",
-                                         "If true, a person will be spawned inside which must be rescued");
+    record->personInside = readFlag(tokens, 3, true, "Person Inside",
+                                    "If true, a person will be spawned inside which must be rescued");
     return record;
 }
 
@@ -293,8 +292,7 @@ Effect* createObjectInjure(const Tokens& tokens)
         readText(tokens, 2, "no_entitylist", "EntityList", "List of Objects we want to injure");
     record->injuryName =
         readText(tokens, 3, "BURN_3_GRADE", "InjuryName", "(EM5 Injuries e.g ->\"BURN_3_GRADE\")");
-    record->collapse =
-        readEventFlag(tokens, 4, true, "Collapse", "If true, the object will lay at the ground");
+    record->collapse = readFlag(tokens, 4, true, "Collapse", "If true, the object will lay at the ground");
     return record;
 }
 
@@ -307,10 +305,9 @@ Effect* createCreatePersonThatNeedToBeResucedByDLK(const Tokens& tokens)
     record->locationEntity = readText(tokens, 1, "no_entitylist", "Location Entity",
                                       "A person will be spawned and transformed to this location");
     record->uniqueId = readText(tokens, 2, "-1", "UniqueId", "EventId");
-    record->injurePerson =
-        readEventFlag(tokens, 3, true, "InjurePerson",
-                      "If true, the person will be injured after the dlk has rescued it. When "
-                      "the person jumps, it will always be injured with broken legs");
+    record->injurePerson = readFlag(tokens, 3, true, "InjurePerson",
+                                    "If true, the person will be injured after the dlk has rescued it. When "
+                                    "the person jumps, it will always be injured with broken legs");
     record->animation = readText(tokens, 4, "", "Animation", "Local Asset Name of the Animation.");
     record->timeUntilPersonJumps =
         readText(tokens, 5, "300", "TimeUntilPersonJumps",
@@ -324,10 +321,9 @@ Effect* createDamageObject(const Tokens& tokens)
         EVENTS, "Damages a building or a vehicle. It will not go into burning state");
     record->uniqueId = readText(tokens, 1, "-1", "UniqueId", "EventId");
     record->entityList = readText(tokens, 2, "no_entitylist", "EntityList", "Object which shall be damaged");
-    record->trapPersons =
-        readEventFlag(tokens, 3, true, "TrapPersons",
-                      "If true, you have to use a axe to free one person from a building or the "
-                      "vehicle cutter to free a person from a vehicle");
+    record->trapPersons = readFlag(tokens, 3, true, "TrapPersons",
+                                   "If true, you have to use a axe to free one person from a building or the "
+                                   "vehicle cutter to free a person from a vehicle");
     return record;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenario/effect/EffectRecords.h"
+#include "scenario/runtime/RecordReaders.h"
 
 // The records of the event effects: the parameters as the script wrote them, in the order
 // the effects declare their fields.
@@ -8,15 +8,9 @@ namespace script::event
 {
 
 using records::newRecord;
+using records::readFlag;
 using records::readText;
 using records::Tokens;
-
-// Event flags carry their description in the documentation.
-inline bool readEventFlag(const Tokens& tokens, std::int32_t index, bool defaultValue, const char* keyword,
-                          const char* description)
-{
-    return getParameter<bool>(tokens, index, defaultValue, keyword, description);
-}
 
 // ---- Event control and objectives ----
 

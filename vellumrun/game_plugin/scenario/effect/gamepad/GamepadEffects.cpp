@@ -1,8 +1,8 @@
 #include "scenario/effect/gamepad/GamepadEffects.h"
 
 #include "plugin/Log.h"
-#include "scenario/effect/EffectRecords.h"
 #include "scenario/runtime/GamepadDevices.h"
+#include "scenario/runtime/RecordReaders.h"
 
 #include "qsf/input/JoystickDevice.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenario/effect/EffectRecords.h"
+#include "scenario/runtime/RecordReaders.h"
 
 // The texts several GUI effects declare alike.
 namespace script::gui

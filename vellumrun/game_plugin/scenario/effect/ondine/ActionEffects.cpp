@@ -100,7 +100,8 @@ Effect* createPlayLocalSound(const Tokens& tokens)
     record->entityList = readText(tokens, 1, "no_list", "EntityList", "the entities that play the sound");
     record->audiofile = readText(tokens, 2, "no_file", "Audiofile", "path of the audio file, ending in .ogg");
     record->loop = readFlag(tokens, 3, false, "Loop");
-    record->waitForFinish = readFlag(tokens, 4, false, "waitForFinish");
+    record->waitForFinish = readFlag(tokens, 4, false, "waitForFinish",
+                                     "If true you can detach the soundsource by clearing the Actionplan");
     return record;
 }
 

@@ -52,7 +52,7 @@ Effect* createSetLocalEntityListGlobal(const Tokens& tokens)
     record->localEntityList =
         readText(tokens, 1, "no_list", "LocalEntiyList", "the script's own list to move");
     record->globalEntityList = readText(tokens, 2, "no_listG", "GlobalEntiyList",
-                                        "name of the global list; left out, \xA7 and the local name");
+                                        "name of the global list; left out, \xC2\xA7 and the local name");
     return record;
 }
 

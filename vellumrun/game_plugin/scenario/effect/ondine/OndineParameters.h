@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenario/effect/EffectRecords.h"
+#include "scenario/runtime/RecordReaders.h"
 
 // The set's factories use the effect sets' common record helpers.
 namespace script::ondine

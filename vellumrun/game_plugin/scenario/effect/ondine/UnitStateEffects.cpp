@@ -62,7 +62,8 @@ Effect* createActivateComponent(const Tokens& tokens)
         readText(tokens, 1, "no_component", "Component", "Which component should be affected");
     record->entityList =
         readText(tokens, 2, "empty_list", "EntityList", "EntityList or entity, which should be affected");
-    record->activate = readFlag(tokens, 3, true, "ActivateComponent");
+    record->activate =
+        readFlag(tokens, 3, true, "ActivateComponent", "true = set active<br>false = set inactive");
     return record;
 }
 

@@ -27,7 +27,7 @@ Effect* createSetLocalVariableGlobal(const Tokens& tokens)
         readText(tokens, 1, "no_var", "LocalVariable",
                  "the script's own numeric variable, or a string variable written as svar(name)");
     record->globalVariable = readText(tokens, 2, "no_varG", "GlobalVariable",
-                                      "name of the global variable; left out, \xA7 and the local name");
+                                      "name of the global variable; left out, \xC2\xA7 and the local name");
     return record;
 }
 

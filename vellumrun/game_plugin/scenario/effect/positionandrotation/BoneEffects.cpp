@@ -35,8 +35,8 @@ Effect* createSetBoneRotation(const Tokens& tokens)
 Effect* createSetBonePosition(const Tokens& tokens)
 {
     auto* record = newVectorRecord<SetBonePositionEffect>(tokens, "Sets the position");
-    record->relativPosition = getParameter<bool>(
-        tokens, 4, false, "RelativPosition", "True = relativ position and false is the absolute position");
+    record->relativPosition = readFlag(tokens, 4, false, "RelativPosition",
+                                       "True = relativ position and false is the absolute position");
     return record;
 }
 

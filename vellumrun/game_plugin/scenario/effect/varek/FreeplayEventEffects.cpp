@@ -25,7 +25,10 @@ Effect* createStartEvent(const Tokens& tokens)
         "message will be send (version 1.5)");
     record->eventPath =
         readText(tokens, 1, "EventDefinition", "Event Definition", "Example: StandardEvents/Sabotage");
-    record->unlockWinAndLose = readFlag(tokens, 2, false, "Unlock Win and Loose - Ability");
+    record->unlockWinAndLose =
+        readFlag(tokens, 2, false, "Unlock Win and Loose - Ability",
+                 "If false - nothing happens, if true, you will be able to win and loose the event. Use this "
+                 "on campaign scenarios which you want to set winable in freeplay");
     return record;
 }
 

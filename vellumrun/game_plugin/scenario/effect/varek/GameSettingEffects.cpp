@@ -55,7 +55,8 @@ Effect* createSetLanguage(const Tokens& tokens)
     auto* record = newRecord<SetLanguageEffect>("Units", MOUNT_DESCRIPTION);
     record->language =
         readText(tokens, 1, "de", "Language", "en- English, de-Ggerman,... This are the most important ones");
-    record->force = readFlag(tokens, 2, true, "force");
+    record->force =
+        readFlag(tokens, 2, true, "force", "If you want to force the language change set it to true");
     return record;
 }
 
@@ -63,8 +64,9 @@ Effect* createUnlockAchievements(const Tokens& tokens)
 {
     auto* record = newRecord<UnlockAchievementsEffect>(
         "General", "Removes the writelock for achivements and is able to tell steam about your progress");
-    record->removeLock = readFlag(tokens, 1, true, "remove lock");
-    record->tellSteam = readFlag(tokens, 2, false, "Tell Steam about progress");
+    record->removeLock = readFlag(tokens, 1, true, "remove lock", "removes the write lock");
+    record->tellSteam = readFlag(tokens, 2, false, "Tell Steam about progress",
+                                 "set to true if you want to tell steam NOW about your achievements");
     return record;
 }
 
@@ -83,14 +85,16 @@ Effect* createSetSimulatingMode(const Tokens& tokens)
 {
     auto* record = newRecord<EnableFirefighterChangeSuitEffect>(
         "General", "Calls the onSetSimulating Message of all Components");
-    record->enable = readFlag(tokens, 1, true, "Enable Simulation");
+    record->enable = readFlag(tokens, 1, true, "Enable Simulation", "Let it fly");
     return record;
 }
 
 Effect* createActivateLayer(const Tokens& tokens)
 {
     auto* record = newRecord<ActivateLayerEffect>("General", "Sets a layer visible or not");
-    record->enable = readFlag(tokens, 1, true, "Enable");
+    record->enable =
+        readFlag(tokens, 1, true, "Enable",
+                 "Set it to true if you want to show the layer and false if you want to hide it");
     record->layerName = readText(tokens, 2, "unknown_layer", "Layername", "The Name of the Layer");
     return record;
 }

@@ -66,7 +66,9 @@ Effect* createSetMaximumUnitAmount(const Tokens& tokens)
         readText(tokens, 1, "DLK", "EM5 OrderInfo",
                  "Which orderInfo should be affected. Write \"All\" if you want to affect all units");
     record->number = readText(tokens, 2, "5", "Number", "the amount (number)");
-    record->absoluteAmount = readFlag(tokens, 3, true, "AbsoluteAmount");
+    record->absoluteAmount =
+        readFlag(tokens, 3, true, "AbsoluteAmount",
+                 "If true, it will set the absolute amount, else it will add the amount to the current one");
     record->playerId = readText(tokens, 4, "0", "PlayerId", "Id of the Player. Host is always 0");
     return record;
 }

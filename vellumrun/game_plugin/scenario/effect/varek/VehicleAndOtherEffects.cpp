@@ -45,7 +45,7 @@ Effect* createForceHelicopterFlying(const Tokens& tokens)
 {
     auto* record = newRecord<FlagPersonAsDrunkEffect>("Units", "Lets a heli/plane fly (rotates the rotor)");
     record->entityList = readText(tokens, 1, "no_list", "EntityList", "the aircraft");
-    record->flag = readFlag(tokens, 2, true, "Force Flying");
+    record->flag = readFlag(tokens, 2, true, "Force Flying", "Let it fly");
     return record;
 }
 

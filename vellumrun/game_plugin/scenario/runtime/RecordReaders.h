@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-// What every effect factory uses: a new record with its documentation texts, and the
+// What every condition and effect factory uses: a new record with its documentation texts, and the
 // readers with the effect sets' conventions. The set's table sets the record's name.
 namespace script::records
 {
@@ -29,10 +29,11 @@ inline std::string readText(const Tokens& tokens, std::int32_t index, const char
     return getParameter<std::string>(tokens, index, defaultValue, keyword, description);
 }
 
-// Flags carry no description in the documentation.
-inline bool readFlag(const Tokens& tokens, std::int32_t index, bool defaultValue, const char* keyword)
+// Most flags carry no description in the documentation; the few that explain themselves pass one.
+inline bool readFlag(const Tokens& tokens, std::int32_t index, bool defaultValue, const char* keyword,
+                     const char* description = "")
 {
-    return getParameter<bool>(tokens, index, defaultValue, keyword, "");
+    return getParameter<bool>(tokens, index, defaultValue, keyword, description);
 }
 
 inline int readInt(const Tokens& tokens, std::int32_t index, int defaultValue, const char* keyword,
