@@ -7,6 +7,7 @@
 #include "qsf/Qsf.h"
 #include "qsf/component/TransformComponent.h"
 #include "qsf/map/Map.h"
+#include "qsf/renderer/animation/MeshAnimationComponent.h"
 
 #include <algorithm>
 #include <string>
@@ -153,6 +154,24 @@ TEST_F(UseEquipmentActionTest, EndsWithoutAMessageOrHiddenBarWhenTheTargetStaysO
     EXPECT_TRUE(unit->getComponent<em5::StatusOverlayComponent>()->getBarValue(
         em5::StatusOverlayComponent::BAR_TYPE_PROGRESS));
     EXPECT_EQ(std::count(shown().begin(), shown().end(), "[OVERLAY] hide bar 5 on entity 1"), 0);
+}
+
+// A script may take the unit's animations away while a stage waits for its animation; the
+// channel went with them, so the stage counts that animation as over and plays on.
+TEST_F(UseEquipmentActionTest, AStageWhoseAnimationsWereTakenAwayPlaysOn)
+{
+    push("dig,2 wipe", 50.0f);
+    while (animationsPlayed().empty() && actions->getPlanSize() != 0)
+    {
+        step();
+    }
+    ASSERT_EQ(animationsPlayed().size(), 1u);
+    unit->destroyComponentById(qsf::MeshAnimationComponent::COMPONENT_ID);
+    runPlan();
+    EXPECT_EQ(messages(), (std::vector<std::string>{"hose0", "hose1", "hose2", "hose3"}));
+    EXPECT_EQ(animationsPlayed(), (std::vector<std::string>{"[ANIMATION] play dig on entity 1",
+                                                            "[ANIMATION] play dig on entity 1",
+                                                            "[ANIMATION] play wipe on entity 1"}));
 }
 
 TEST_F(UseEquipmentActionTest, ProgressBarFollowsTheStagesTimeAndGoesAtTheEnd)

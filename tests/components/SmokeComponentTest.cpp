@@ -4,9 +4,11 @@
 #include "em5/component/PersonComponent.h"
 #include "em5/component/StatusOverlayComponent.h"
 #include "em5/fire/FireComponent.h"
+#include "em5/freeplay/FreeplayEventManager.h"
 #include "em5/game/EntityHelper.h"
 #include "em5/health/HealthComponent.h"
 #include "em5/job/Jobs.h"
+#include "em5/plugin/Plugin.h"
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/component/TransformComponent.h"
 #include "qsf/link/LinkComponent.h"
@@ -17,6 +19,9 @@
 #include <camp/class.hpp>
 #include <camp/classget.hpp>
 #include <camp/userobject.hpp>
+
+#include <algorithm>
+#include <memory>
 
 #include <optional>
 #include <string>
@@ -88,6 +93,7 @@ protected:
     }
 
     void tick() { HostFixture::tick(em5::Jobs::SIMULATION_FIRE, TICK); }
+    const std::vector<std::string>& shown() { return host().getShownEvents().getLines(); }
 
     script::SmokeComponent* smoke = nullptr;
     qsf::Entity* area = nullptr;
@@ -217,6 +223,46 @@ TEST_F(SmokeComponentTest, APersonLeavingTheSmokeLosesItsBarAndTheGameStartAndEn
     EXPECT_FALSE(smokeIcon(walker));
     smoke->OnGameShutdownStarting(qsf::MessageParameters());
     EXPECT_EQ(host().getJobManager().getRegistrationCount(em5::Jobs::SIMULATION_FIRE), jobs);
+}
+
+// The freeplay system destroys an event that is won or lost while its object burns on; the
+// smoke then poisons and ignites for no event, and never reaches the ended one.
+TEST_F(SmokeComponentTest, AnEventThatEndedIsNoLongerTheSmokesEvent)
+{
+    em5::FreeplayEventManager& events = em5::Plugin::getInstanceSafe().getFreeplaySystem().getEventManager();
+    const std::uint32_t eventId = events.addEvent(std::make_unique<em5::FreeplayEvent>()).getId();
+    qsf::Entity& first = person(glm::vec3(0.0f));
+    qsf::Entity& second = person(glm::vec3(1.0f, 0.0f, 0.0f));
+    smoke->StartSimulation(false);
+    em5::FireComponent::startFire(*burnable, events.getEventById(eventId));
+    tick();
+    first.getComponent<em5::HealthComponent>()->setHealthEnergy(5.0f);
+    tick();
+    ASSERT_NE(first.getComponent<em5::HealthComponent>()->getInjury(), nullptr);
+    EXPECT_EQ(first.getComponent<em5::HealthComponent>()->getInjury()->freeplayEventId, eventId)
+        << "poisoned while the event runs";
+
+    events.destroyEvent(eventId);
+    ASSERT_TRUE(em5::EntityHelper(*burnable).isBurning());
+    second.getComponent<em5::HealthComponent>()->setHealthEnergy(5.0f);
+    tick();
+    ASSERT_NE(second.getComponent<em5::HealthComponent>()->getInjury(), nullptr);
+    EXPECT_EQ(second.getComponent<em5::HealthComponent>()->getInjury()->freeplayEventId, 0u);
+
+    // An event handed in that then ends is no event for the fires of the house either.
+    em5::FireComponent::stopFire(*burnable);
+    em5::FireComponent::stopFire(*inHouse);
+    tick();
+    ASSERT_FALSE(smoke->smokeActive);
+    const std::uint32_t handedId = events.addEvent(std::make_unique<em5::FreeplayEvent>()).getId();
+    smoke->SetFreeplayEvent(events.getEventById(handedId));
+    events.destroyEvent(handedId);
+    host().getShownEvents().clear();
+    em5::FireComponent::startFire(*burnable, nullptr);
+    tick();
+    EXPECT_TRUE(smoke->smokeActive);
+    const std::string inHouseFire = "[FIRE] start on entity " + std::to_string(inHouse->getId());
+    EXPECT_NE(std::find(shown().begin(), shown().end(), inHouseFire), shown().end());
 }
 
 // Links aimed at the object itself or up from below it once made the search for its fire

@@ -804,8 +804,8 @@ TEST_F(RunnerPlayTest, IgnoresClicksOnWhatThePlayerCannotSee)
     }
 }
 
-// Scenes whose links, houses or camera once took the host down: each mod plays to its end, and
-// its later triggers still fire.
+// Scenes whose links, houses, camera, animations or events once took the host down: each mod
+// plays to its end, and its later triggers still fire.
 TEST_F(RunnerPlayTest, PlaysScenesThatOnceBrokeTheHost)
 {
     struct Case
@@ -823,6 +823,12 @@ TEST_F(RunnerPlayTest, PlaysScenesThatOnceBrokeTheHost)
           "[WARNING] qsf::LinkComponent: entity 23 is not linked to entity 23" + cycle,
           "[HINT] The script plays on.\n"}},
         {"house_in_its_layer", {"[HINT] The house is selected.\n", "[HINT] The script plays on.\n"}},
+        {"removed_animations",
+         {"[ANIMATION] play dig on entity 20\n", "[HINT] The pump is mended.\n",
+          "[HINT] The script plays on.\n"}},
+        {"smoke_after_event",
+         {"[FIRE] start on entity 24 for event 1\n", "[EVENT] event 1: won Shed fire\n",
+          "[INJURY] SMOKE_POISONING on entity 40, collapsed\n", "[HINT] The script plays on.\n"}},
     };
     for (const Case& testCase : cases)
     {

@@ -16,6 +16,7 @@
 #include "qsf/map/Map.h"
 #include "qsf/message/MessageConfiguration.h"
 #include "qsf/message/MessageParameters.h"
+#include "qsf/renderer/animation/MeshAnimationComponent.h"
 
 #include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/split.hpp>
@@ -148,20 +149,35 @@ qsf::action::Result UseEquipmentAction::updateStage(qsf::Entity& own, std::size_
     {
         showProgress(own);
     }
-    if (currentChannel != nullptr && !currentChannel->isFinished())
+    if (isCurrentAnimationPlaying(own))
     {
         return qsf::action::RESULT_CONTINUE;
     }
     if (stage < animationList.size() && animationList[stage].repeatCount > 0)
     {
         AnimationStep& step = animationList[stage];
-        currentChannel = em5::AnimationHelper(own).playAnimation(step.name, false, false, qsf::Time::ZERO);
+        const qsf::MeshAnimationChannel* channel =
+            em5::AnimationHelper(own).playAnimation(step.name, false, false, qsf::Time::ZERO);
+        currentAnimation = channel != nullptr ? std::optional<std::string>(step.name) : std::nullopt;
         --step.repeatCount;
         return qsf::action::RESULT_CONTINUE;
     }
     announce(static_cast<char>('1' + stage));
     ++state;
     return qsf::action::RESULT_CONTINUE;
+}
+
+bool UseEquipmentAction::isCurrentAnimationPlaying(const qsf::Entity& own) const
+{
+    if (!currentAnimation)
+    {
+        return false;
+    }
+    // The mesh keeps one channel per animation for as long as it lives.
+    const auto* mesh = own.getComponent<qsf::MeshAnimationComponent>();
+    const qsf::MeshAnimationChannel* channel =
+        mesh != nullptr ? mesh->getAnimationChannel(qsf::AssetProxy(*currentAnimation)) : nullptr;
+    return channel != nullptr && !channel->isFinished();
 }
 
 void UseEquipmentAction::showProgress(qsf::Entity& own)

@@ -2,12 +2,12 @@
 
 #include "qsf/base/NamedIdentifier.h"
 #include "qsf/logic/Action.h"
-#include "qsf/renderer/animation/MeshAnimationChannel.h"
 #include "qsf/time/Time.h"
 
 #include <camp/camptype.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +53,8 @@ private:
     // Plays the stage's animation as often as asked, then announces the stage's end.
     qsf::action::Result updateStage(qsf::Entity& own, std::size_t stage, const qsf::Clock& clock);
     void announce(char digit) const;
+    // False once the animation started last has finished or its channel is gone.
+    bool isCurrentAnimationPlaying(const qsf::Entity& own) const;
     void showProgress(qsf::Entity& own);
 
     std::uint32_t state = 0;
@@ -65,7 +67,9 @@ private:
     bool moveToTarget = false;
     std::string targetPointProvider;
     std::vector<AnimationStep> animationList;
-    qsf::MeshAnimationChannel* currentChannel = nullptr;
+    // The animation started last, by name: its channel goes with the mesh's animation
+    // component, which a script may destroy, so the channel is looked up on every update.
+    std::optional<std::string> currentAnimation;
 };
 
 } // namespace script

@@ -1,11 +1,13 @@
 #include "component/SmokeComponent.h"
 
 #include "plugin/ReflectedClassBuilders.h"
+#include "scenario/event/ScenarioEventLookup.h"
 #include "scenario/runtime/MainMapEntity.h"
 
 #include "em5/component/PersonComponent.h"
 #include "em5/component/StatusOverlayComponent.h"
 #include "em5/fire/FireComponent.h"
+#include "em5/freeplay/FreeplayEvent.h"
 #include "em5/game/EntityHelper.h"
 #include "em5/game/units/OrderInfo.h"
 #include "em5/health/HealthComponent.h"
@@ -181,9 +183,10 @@ void SmokeComponent::UpdateSmokeState(const qsf::JobArguments&)
             continue;
         }
         ++burning;
-        if (em5::FreeplayEvent* event = em5::EntityHelper(*burnable).getFreeplayEvent(); event != nullptr)
+        if (const em5::FreeplayEvent* event = em5::EntityHelper(*burnable).getFreeplayEvent();
+            event != nullptr)
         {
-            freeplayEvent = event;
+            freeplayEventId = event->getId();
         }
     }
     bool wanted = burning >= 1;
@@ -209,7 +212,7 @@ void SmokeComponent::UpdateSmokeState(const qsf::JobArguments&)
     {
         if (!wanted)
         {
-            freeplayEvent = nullptr;
+            freeplayEventId = 0;
             std::for_each(previousAffectedPersons.begin(), previousAffectedPersons.end(), hideSmokeDamage);
             SetParticlesActive(false);
         }
@@ -226,7 +229,7 @@ void SmokeComponent::UpdateSmokeState(const qsf::JobArguments&)
                 const em5::EntityHelper helper(*object);
                 if (helper.isBurnable())
                 {
-                    helper.startFire(freeplayEvent, false);
+                    helper.startFire(currentFreeplayEvent(freeplayEventId), false);
                 }
                 // Hoses and vehicles cannot put out what burns inside the house.
                 if (const auto* link = object->getComponent<qsf::LinkComponent>(); link != nullptr)
@@ -290,7 +293,8 @@ void SmokeComponent::UpdateSmokeDamageJob()
             const float energy = health->getHealthEnergy() - 0.01f * health->getMaximumHealthEnergy();
             if (energy < 0.0f)
             {
-                health->injurePersonByEventById(em5::injury::SMOKE_POISONING, freeplayEvent, true);
+                health->injurePersonByEventById(em5::injury::SMOKE_POISONING,
+                                                currentFreeplayEvent(freeplayEventId), true);
                 continue;
             }
             em5::StatusOverlayComponent::showBarOverlay(*person, em5::StatusOverlayComponent::BAR_TYPE_LIFE,
@@ -309,6 +313,11 @@ void SmokeComponent::UpdateSmokeDamageJob()
         }
     }
     previousAffectedPersons = affectedPersons;
+}
+
+void SmokeComponent::SetFreeplayEvent(const em5::FreeplayEvent* event)
+{
+    freeplayEventId = event != nullptr ? event->getId() : 0;
 }
 
 bool SmokeComponent::HasAffectedPerson(std::uint64_t id) const

@@ -44,7 +44,7 @@ public:
     void UpdateSmokeState(const qsf::JobArguments& arguments);
     void UpdateSmokeDamageJob();
     bool HasAffectedPerson(std::uint64_t id) const;
-    void SetFreeplayEvent(em5::FreeplayEvent* event) { freeplayEvent = event; }
+    void SetFreeplayEvent(const em5::FreeplayEvent* event);
 
     std::vector<std::uint64_t> linkedParticles;
     std::vector<std::uint64_t> burnableObjects;
@@ -56,8 +56,9 @@ public:
     bool startSimulationAtGameStart = false;
     std::vector<std::uint64_t> burnableObjectsInHouse;
     bool smokeActive = false;
-    // Not owned: the event of a burning object, passed on to fires and injuries.
-    em5::FreeplayEvent* freeplayEvent = nullptr;
+    // The id of the event of a burning object, passed on to fires and injuries; 0 for none.
+    // By id: the freeplay system destroys an event that ends while its object burns on.
+    std::uint32_t freeplayEventId = 0;
     // Persons damaged in the current damage step and in the one before.
     std::vector<std::uint64_t> affectedPersons;
     std::vector<std::uint64_t> previousAffectedPersons;

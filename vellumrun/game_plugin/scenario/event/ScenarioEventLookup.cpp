@@ -25,4 +25,11 @@ std::vector<ScenarioEvent*> currentScenarioEvents()
     return found;
 }
 
+em5::FreeplayEvent* currentFreeplayEvent(std::uint32_t id)
+{
+    em5::Plugin* plugin = em5::Plugin::getInstance();
+    return plugin != nullptr && id != 0 ? plugin->getFreeplaySystem().getEventManager().getEventById(id)
+                                        : nullptr;
+}
+
 } // namespace script
