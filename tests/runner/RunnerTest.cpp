@@ -359,7 +359,10 @@ TEST_F(RunnerPlayTest, PlaysTheDemosHarbourUnitsWithLightsOverlaysAnimationAndFa
                    "[ACTION] finish em5::MoveAction on entity 152\n",
                    "[OVERLAY] hide icon 25 on entity 152\n", "[OVERLAY] hide bar 1 on entity 152\n",
                    "[LIGHT] blinker off on entity 150\n", "[HINT] The dock worker stands at 5 0 25\n",
-                   "[GUI] mouse cursor: default\n"});
+                   "[GUI] mouse cursor: default\n",
+                   // He raises his arm, a bone of the skeleton the map gives him.
+                   "[BONE] Arm_Right on entity 152: position 0.3 0.5 0, orientation 0.315 0 0 0.949, "
+                   "scale 1 1 1\n"});
 }
 
 TEST_F(RunnerPlayTest, PrintsTheMapStateInCreationOrderWhenPlayEndsUnlessSwitchedOff)
