@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qsf/renderer/animation/CodeSkeleton.h"
+
 #include <OgreBone.h>
 #include <OgreSkeleton.h>
 
@@ -8,20 +10,11 @@
 namespace effects_testing
 {
 
-// A skeleton built in code. Without a resource manager it is never loaded, so OGRE's
-// unloading would leave its bones behind; it frees them itself.
-class CodeSkeleton : public Ogre::Skeleton
-{
-public:
-    CodeSkeleton() : Ogre::Skeleton(nullptr, "test_skeleton", 0, "General") {}
-    ~CodeSkeleton() override { unloadImpl(); }
-};
-
 // A master skeleton of two bones, built without a render system: "Master_Bone" at
 // 1 2 3 with the child "Arm" one unit above it.
 inline Ogre::SkeletonPtr makeTestSkeleton()
 {
-    auto skeleton = std::make_shared<CodeSkeleton>();
+    auto skeleton = std::make_shared<qsf::CodeSkeleton>("test_skeleton");
     Ogre::Bone* master = skeleton->createBone("Master_Bone");
     master->setPosition(1.0f, 2.0f, 3.0f);
     Ogre::Bone* arm = skeleton->createBone("Arm");

@@ -2,12 +2,19 @@
 
 #include "em5/component/BuildingComponent.h"
 #include "em5/component/DoorComponent.h"
+#include "em5/component/RoadVehicleComponent.h"
 #include "em5/component/VehicleComponent.h"
 #include "em5/game/EntityHelper.h"
+#include "em5/logic/FiremanLogic.h"
+#include "qsf/logic/ActionComponent.h"
+#include "qsf/logic/gamelogic/GameLogicComponent.h"
 #include "qsf/map/Map.h"
 #include "qsf/map/MapFile.h"
 #include "qsf/physics/BulletCollisionComponent.h"
 #include "qsf/renderer/animation/MeshAnimationComponent.h"
+
+#include <OgreBone.h>
+#include <OgreSkeletonInstance.h>
 
 #include <fstream>
 #include <string>
@@ -57,6 +64,45 @@ TEST_F(SceneMapFileTest, AMapStagesTheSceneStateAndShowsWhatIsSeen)
               (std::vector<std::string>{"[ENTITY] 1 hidden", "[SOUND] siren on on entity 1"}));
 }
 
+// What the game reads from its meshes and unit setups, a map gives: a skeleton, game logics,
+// a plan of actions and the equipment a vehicle carries.
+TEST_F(SceneMapFileTest, AMapGivesMeshesTheirSkeletonsAndUnitsTheirLogicsPlansAndEquipment)
+{
+    ASSERT_EQ(load(R"(
+        {"Id": 1, "Skeleton": [{"Name": "Mast"},
+                               {"Name": "Jib", "Parent": "Mast", "Position": "0 8 0", "Rotation": "90 0 0"},
+                               {"Name": "Boom", "Position": "1 2 3"}]},
+        {"Id": 2, "Components": {"qsf::GameLogicComponent": {"GameLogics": "em5::FiremanLogic em5::NightShift"},
+                                 "qsf::ActionComponent": {"Plan": "em5::ChangeMaskAction qsf::WaitAction"},
+                                 "em5::RoadVehicleComponent": {"Equipment": ["axe", "chainsaw"]}}})"),
+              "");
+    const Ogre::SkeletonInstance* skeleton =
+        entity(1).getComponent<qsf::MeshAnimationComponent>()->getSkeletonInstance();
+    ASSERT_NE(skeleton, nullptr);
+    ASSERT_EQ(skeleton->getNumBones(), 3u);
+    const Ogre::Bone* jib = skeleton->getBone("Jib");
+    EXPECT_EQ(jib->getParent(), skeleton->getBone("Mast"));
+    EXPECT_EQ(skeleton->getBone("Boom")->getParent(), nullptr);
+    EXPECT_EQ(jib->getInitialPosition(), Ogre::Vector3(0.0f, 8.0f, 0.0f));
+    EXPECT_EQ(skeleton->getBone("Boom")->getInitialPosition(), Ogre::Vector3(1.0f, 2.0f, 3.0f));
+    // A quarter turn about the up axis, in degrees as a transform's rotation.
+    EXPECT_NEAR(
+        jib->getInitialOrientation().Dot(Ogre::Quaternion(Ogre::Degree(90.0f), Ogre::Vector3::UNIT_Y)), 1.0f,
+        1e-5f);
+
+    auto* logics = entity(2).getComponent<qsf::GameLogicComponent>();
+    EXPECT_NE(logics->getGameLogic<em5::FiremanLogic>(), nullptr);
+    EXPECT_TRUE(logics->hasGameLogicByTypeId(qsf::StringHash("em5::NightShift")));
+    logics->setGameLogicsText("em5::FiremanLogic");
+    EXPECT_EQ(logics->getGameLogicsText(), "em5::FiremanLogic em5::NightShift");
+    const auto* actions = entity(2).getComponent<qsf::ActionComponent>();
+    EXPECT_EQ(actions->getPlanText(), "em5::ChangeMaskAction qsf::WaitAction");
+    EXPECT_EQ(actions->getCurrentPriority(), qsf::ActionComponent::PLANNED_PRIORITY);
+    const auto* vehicle = entity(2).getComponent<em5::RoadVehicleComponent>();
+    EXPECT_TRUE(vehicle->carriesEquipment("chainsaw"));
+    EXPECT_FALSE(vehicle->carriesEquipment("jack"));
+}
+
 TEST_F(SceneMapFileTest, BadSceneValuesAreRefusedWithTheirPlace)
 {
     struct Case
@@ -72,6 +118,23 @@ TEST_F(SceneMapFileTest, BadSceneValuesAreRefusedWithTheirPlace)
          "\"1 -2 3\" is not three numbers of at least 0 separated by blanks"},
         {R"({"Id": 4, "Components": {"em5::BuildingComponent": {"LinkedEntities": ["x"]}}})",
          "LinkedEntities"},
+        {R"({"Id": 4, "Components": {"qsf::ActionComponent": {"Plan": "qsf::WaitAction em5::Nap"}}})",
+         "property Plan of qsf::ActionComponent cannot be set to \"qsf::WaitAction em5::Nap\": no action is "
+         "registered as em5::Nap"},
+        {R"({"Id": 4, "Skeleton": "Mast"})",
+         "entity 1 has a \"Skeleton\" that is not a list of at most 256 bones"},
+        {R"({"Id": 4, "Skeleton": {"Mast": {"Name": "Mast"}}})", "entity 1, bone 1 is not an item of a list"},
+        {R"({"Id": 4, "Skeleton": ["Mast"]})", "entity 1, bone 1 is not an object with a \"Name\""},
+        {R"({"Id": 4, "Skeleton": [{"Position": "0 1 0"}]})", "entity 1, bone 1 has no \"Name\""},
+        {R"({"Id": 4, "Skeleton": [{"Name": "Mast"}, {"Name": "Mast"}]})",
+         "entity 1, bone 2 has the name of a bone listed before it: Mast"},
+        {R"({"Id": 4, "Skeleton": [{"Name": "Jib", "Parent": "Mast"}, {"Name": "Mast"}]})",
+         "entity 1, bone 1 names a parent that is no bone listed before it: Mast"},
+        {R"({"Id": 4, "Skeleton": [{"Name": "Jib", "Parent": "Jib"}]})",
+         "entity 1, bone 1 names a parent that is no bone listed before it: Jib"},
+        {R"({"Id": 4, "Skeleton": [{"Name": "Mast", "Rotation": "90 0"}]})",
+         "entity 1, bone 1 has a pose that cannot be read: \"90 0\" is not three numbers separated by "
+         "blanks"},
     };
     for (const Case& c : cases)
     {

@@ -148,6 +148,18 @@ protected:
                        std::to_string(seconds) + " --input " + DEMO_MODS + "/demo/input/harbour.txt");
     }
 
+    // A mods folder of tests/fixtures/mods played on its map m/map/yard: it plays to its end and
+    // prints the lines in this order.
+    void expectFixturePlays(const std::string& mods, const std::string& seconds,
+                            const std::vector<std::string>& lines)
+    {
+        SCOPED_TRACE(mods);
+        const RunResult result = runHost(playArguments(VELLUMRUN_FIXTURES_DIR "/mods/" + mods) +
+                                         " --map m/map/yard --seconds " + seconds);
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        EXPECT_TRUE(containsInOrder(result.output, lines));
+    }
+
     // One of the demo's scripts as the GAME_STARTUP script of the test's mod, played with the
     // demo's input file.
     RunResult playDemoScriptWithDemoInput(const std::string& scriptFile)
@@ -347,7 +359,10 @@ TEST_F(RunnerPlayTest, PlaysTheDemosHarbourUnitsWithLightsOverlaysAnimationAndFa
                    "[ACTION] finish em5::MoveAction on entity 152\n",
                    "[OVERLAY] hide icon 25 on entity 152\n", "[OVERLAY] hide bar 1 on entity 152\n",
                    "[LIGHT] blinker off on entity 150\n", "[HINT] The dock worker stands at 5 0 25\n",
-                   "[GUI] mouse cursor: default\n"});
+                   "[GUI] mouse cursor: default\n",
+                   // He raises his arm, a bone of the skeleton the map gives him.
+                   "[BONE] Arm_Right on entity 152: position 0.3 0.5 0, orientation 0.315 0 0 0.949, "
+                   "scale 1 1 1\n"});
 }
 
 TEST_F(RunnerPlayTest, PrintsTheMapStateInCreationOrderWhenPlayEndsUnlessSwitchedOff)
@@ -384,6 +399,44 @@ TEST_F(RunnerPlayTest, PrintsTheMapStateInCreationOrderWhenPlayEndsUnlessSwitche
     const RunResult quiet = runHost(arguments + " --map-state off");
     ASSERT_EQ(quiet.exitCode, 0) << quiet.output;
     EXPECT_EQ(quiet.output.find("[MAP]"), std::string::npos) << quiet.output;
+}
+
+// What the game reads from its meshes and units, a map gives: the crane's skeleton, the fire
+// truck's equipment, the firefighter's logic and his mask change in progress.
+TEST_F(RunnerPlayTest, PlaysTheBonesEquipmentAndSuitsAMapGivesItsEntities)
+{
+    struct Case
+    {
+        std::string mods;               // a folder of tests/fixtures/mods
+        std::vector<std::string> lines; // in order
+    };
+    const Case cases[] = {
+        {"crane_bones",
+         {"[BONE] Jib on entity 1: position 0 8 0, orientation 0.707 0 0.707 0, scale 1 1 1\n",
+          "[BONE] Hook on entity 1: position 6 -2 0, orientation 0.707 0 0.707 0, scale 1 1 1\n",
+          "[BONE] Jib on entity 1: position 0 8 0, orientation 1 0 0 0, scale 1 1 1\n",
+          "[BONE] Hook on entity 1: position 6 -2 0, orientation 0.707 0 0.707 0, scale 2 2 2\n",
+          "[BONE] Hook on entity 1: position 6 0 0, orientation 0.707 0 0.707 0, scale 2 2 2\n",
+          "[BONE] Hook on entity 1: released\n[BONE] Jib on entity 1: released\n",
+          "[HINT] The crane is back under its animations.\n"}},
+        {"truck_equipment",
+         {"[ACTION] start em5::MoveAction on entity 30\n", "[HINT] ID_HINT_FIREFIGHTER_NORW\n",
+          "[ACTION] finish em5::MoveAction on entity 30\n", "[ACTION] start em5::TurnToAction on entity 30\n",
+          "[ACTION] finish em5::TurnToAction on entity 30\n",
+          "[ACTION] start em5::GetEquipmentAction on entity 30\n",
+          "[ACTION] finish em5::GetEquipmentAction on entity 30\n",
+          // The firefighter stands at the truck.
+          "[MAP] 30 \"Firefighter\" at (10 0 0)"}},
+        {"suit_lock",
+         {"[ACTION] start em5::ChangeMaskAction on entity 30\n",
+          "[ACTION] start em5::ChangeMaskAction on entity 31\n", "[HINT] Firefighters keep their suits on.\n",
+          "[ACTION] abort em5::ChangeMaskAction on entity 30\n",
+          "[ACTION] finish em5::ChangeMaskAction on entity 31\n"}},
+    };
+    for (const Case& testCase : cases)
+    {
+        expectFixturePlays(testCase.mods, "5", testCase.lines);
+    }
 }
 
 TEST_F(RunnerPlayTest, ShowsTheTimeOfDayAndSwitchesToTheMapAScriptLoads)
@@ -832,11 +885,7 @@ TEST_F(RunnerPlayTest, PlaysScenesThatOnceBrokeTheHost)
     };
     for (const Case& testCase : cases)
     {
-        SCOPED_TRACE(testCase.mods);
-        const RunResult result = runHost(playArguments(VELLUMRUN_FIXTURES_DIR "/mods/" + testCase.mods) +
-                                         " --map m/map/yard --seconds 1");
-        ASSERT_EQ(result.exitCode, 0) << result.output;
-        expectInOrder(result.output, testCase.lines);
+        expectFixturePlays(testCase.mods, "1", testCase.lines);
     }
 }
 

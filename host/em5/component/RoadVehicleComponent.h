@@ -57,6 +57,8 @@ public:
     bool getCanSpawnDriver() const { return mCanSpawnDriver; }
     void setCanSpawnDriver(bool canSpawnDriver) { mCanSpawnDriver = canSpawnDriver; }
 
+    // The names of the equipment it carries, reflected as "Equipment".
+    std::vector<std::string>& getEquipmentNames() { return mEquipmentNames; }
     void setEquipmentNames(const std::vector<std::string>& names) { mEquipmentNames = names; }
     bool carriesEquipment(const std::string& name) const
     {

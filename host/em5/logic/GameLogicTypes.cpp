@@ -1,5 +1,6 @@
 #include "qsf/logic/gamelogic/GameLogicTypes.h"
 
+#include "em5/logic/FiremanLogic.h"
 #include "em5/logic/FleeFromFireLogic.h"
 #include "em5/logic/GangsterLogic.h"
 
@@ -16,6 +17,8 @@ std::unique_ptr<GameLogic> makeGameLogicByTypeId(std::uint32_t typeId)
         return std::make_unique<em5::GangsterArsonist>();
     case em5::FleeFromFireLogic::GAMELOGIC_TYPE_ID:
         return std::make_unique<em5::FleeFromFireLogic>();
+    case em5::FiremanLogic::GAMELOGIC_TYPE_ID:
+        return std::make_unique<em5::FiremanLogic>();
     default:
         return nullptr;
     }

@@ -1,8 +1,8 @@
 #include "qsf/component/TransformComponent.h"
 
 #include "qsf/math/EulerAngles.h"
+#include "qsf/math/VectorText.h"
 
-#include <camp/error.hpp>
 #include <glm/gtc/constants.hpp>
 
 #include <algorithm>
@@ -16,26 +16,6 @@ namespace
 {
 
 constexpr float DEGREES_PER_RADIAN = 180.0f / glm::pi<float>();
-
-class BadVectorText : public camp::Error
-{
-public:
-    explicit BadVectorText(const std::string& text)
-        : camp::Error("\"" + text + "\" is not three numbers separated by blanks")
-    {
-    }
-};
-
-glm::vec3 parseVectorText(const std::string& text)
-{
-    std::istringstream stream(text);
-    glm::vec3 vector;
-    if (!(stream >> vector.x >> vector.y >> vector.z) || !(stream >> std::ws).eof())
-    {
-        throw BadVectorText(text);
-    }
-    return vector;
-}
 
 // Rounded to thousandths so that a read-back angle shows as written (90, not 89.99999),
 // and without a negative zero.
@@ -80,7 +60,7 @@ std::string TransformComponent::getRotationText() const
 
 void TransformComponent::setRotationText(const std::string& text)
 {
-    mRotation = EulerAngles::eulerToQuaternion(parseVectorText(text) / DEGREES_PER_RADIAN, EulerAngles::YXZr);
+    mRotation = parseRotationText(text);
 }
 
 } // namespace qsf

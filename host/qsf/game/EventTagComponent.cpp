@@ -1,5 +1,7 @@
 #include "qsf/game/EventTagComponent.h"
 
+#include "qsf/base/NameText.h"
+
 #include <algorithm>
 #include <sstream>
 
@@ -8,12 +10,7 @@ namespace qsf::game
 
 std::string EventTagComponent::getEventTagsText() const
 {
-    std::string text;
-    for (const std::string& tag : mTags)
-    {
-        text += (text.empty() ? "" : ",") + tag;
-    }
-    return text;
+    return joinNames(mTags, ',');
 }
 
 void EventTagComponent::setEventTagsText(const std::string& text)

@@ -2,9 +2,11 @@
 
 #include "em5/job/Jobs.h"
 #include "qsf/Qsf.h"
+#include "qsf/base/NameText.h"
 #include "qsf/log/HostWarning.h"
 #include "qsf/logic/ActionRegistry.h"
 #include "qsf/map/Entity.h"
+#include "qsf/reflection/PropertyValueError.h"
 #include "shown/ShownEvents.h"
 
 #include <algorithm>
@@ -111,6 +113,35 @@ void ActionComponent::clearPlan()
     for (auto& action : dropped)
     {
         dropAction(std::move(action), "abort");
+    }
+}
+
+std::string ActionComponent::getPlanText() const
+{
+    std::vector<std::string> names;
+    for (const auto& action : mPlan.mActions)
+    {
+        names.emplace_back(action->campClassName());
+    }
+    return joinNames(names);
+}
+
+void ActionComponent::setPlanText(const std::string& text)
+{
+    std::vector<std::unique_ptr<Action>> planned;
+    for (const std::string& name : splitBlankSeparated(text))
+    {
+        std::unique_ptr<Action> action = createActionById(StringHash(name));
+        if (action == nullptr)
+        {
+            throw PropertyValueError("no action is registered as " + name);
+        }
+        planned.push_back(std::move(action));
+    }
+    clearPlan();
+    for (auto& action : planned)
+    {
+        insertAction(std::move(action), PLANNED_PRIORITY, action::APPEND_TO_BACK);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace qsf
@@ -86,6 +87,14 @@ public:
 
     // Drops every action; a running one is aborted.
     void clearPlan();
+
+    // Reflected as "Plan", so maps can stage what a unit is doing: the class names of the
+    // planned actions, separated by blanks. Setting replaces the plan with new actions of
+    // those names, as made (nothing initialised), at priority PLANNED_PRIORITY; a name no
+    // action is registered for throws a camp::Error and changes nothing.
+    static constexpr std::uint32_t PLANNED_PRIORITY = 100;
+    std::string getPlanText() const;
+    void setPlanText(const std::string& text);
 
     // One step of the plan; the job calls it, a test may too.
     void updatePlan(const Clock& clock);

@@ -6,6 +6,7 @@
 #include "em5/action/PlayAnimationAction.h"
 #include "em5/action/PlayAudioAction.h"
 #include "em5/action/TurnToAction.h"
+#include "em5/logic/FiremanLogic.h"
 #include "qsf/logic/action/TurnToAction.h"
 #include "qsf/logic/action/WaitAction.h"
 
@@ -22,6 +23,7 @@ ActionRegistry::ActionRegistry()
     registerAction<em5::EnterVehicleAction>(em5::EnterVehicleAction::ACTION_ID);
     registerAction<em5::PlayAudioAction>(em5::PlayAudioAction::ACTION_ID);
     registerAction<em5::PlayAnimationAction>(em5::PlayAnimationAction::ACTION_ID);
+    registerAction<em5::ChangeMaskAction>(em5::ChangeMaskAction::ACTION_ID);
 }
 
 } // namespace qsf

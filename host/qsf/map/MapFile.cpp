@@ -8,6 +8,7 @@
 #include "qsf/component/Component.h"
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/map/Map.h"
+#include "qsf/map/MapSkeleton.h"
 #include "qsf/reflection/PropertyValueError.h"
 
 #include "json/CheckedJson.h"
@@ -161,6 +162,11 @@ bool loadEntity(const ptree& description, std::size_t position, Map& map, std::s
     }
     entity->createComponent<MetadataComponent>();
     if (!readEntityFlags(description, *entity, where, error))
+    {
+        return false;
+    }
+    if (const ptree* skeleton = child(description, "Skeleton");
+        skeleton != nullptr && !loadSkeleton(*skeleton, *entity, where, error))
     {
         return false;
     }

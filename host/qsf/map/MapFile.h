@@ -20,6 +20,7 @@ class Map;
 //
 // "Id" is optional (the next free id then); every entity gets a qsf::MetadataComponent.
 // In a game, an optional "OrderInfos" object adds the game's order infos (see MapFile.cpp).
+// An entity's "Skeleton" gives its mesh bones (see MapSkeleton.h).
 // A transform's "Position" is "x y z" and its "Rotation" yaw, pitch and roll in degrees.
 namespace mapfile
 {

@@ -38,6 +38,7 @@
 #include "qsf/link/LinkComponent.h"
 #include "qsf/logic/Action.h"
 #include "qsf/logic/ActionComponent.h"
+#include "qsf/logic/gamelogic/GameLogicComponent.h"
 #include "qsf/map/Entity.h"
 #include "qsf/physics/BulletCollisionComponent.h"
 #include "qsf/physics/PhysicsWorldComponent.h"
@@ -116,7 +117,8 @@ void declareHostCampClasses()
         declareHostComponent<em5::RoadVehicleComponent>("em5::RoadVehicleComponent")
             .property("VehicleDoors",
                       static_cast<std::vector<std::uint64_t>& (em5::RoadVehicleComponent::*)()>(
-                          &em5::RoadVehicleComponent::getVehicleDoorIds));
+                          &em5::RoadVehicleComponent::getVehicleDoorIds))
+            .property("Equipment", &em5::RoadVehicleComponent::getEquipmentNames);
         declareHostComponent<game::LightControllerComponent>("qsf::game::LightControllerComponent");
         declareHostComponent<compositing::MaterialLightAnimationComponent>(
             "qsf::compositing::MaterialLightAnimationComponent");
@@ -165,7 +167,11 @@ void declareHostCampClasses()
                       &em5::CommandableComponent::setPlayerId)
             .property("UnitType", &em5::CommandableComponent::getUnitType,
                       &em5::CommandableComponent::setUnitType);
-        declareHostComponent<ActionComponent>("qsf::ActionComponent");
+        declareHostComponent<ActionComponent>("qsf::ActionComponent")
+            .property("Plan", &ActionComponent::getPlanText, &ActionComponent::setPlanText);
+        declareHostComponent<GameLogicComponent>("qsf::GameLogicComponent")
+            .property("GameLogics", &GameLogicComponent::getGameLogicsText,
+                      &GameLogicComponent::setGameLogicsText);
         declareHostComponent<em5::EventIdComponent>("em5::EventIdComponent");
         declareHostComponent<em5::CallForRescueComponent>("em5::CallForRescueComponent");
         declareHostComponent<em5::EboxComponent>("em5::EboxComponent")

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace qsf
@@ -89,6 +90,12 @@ public:
         return existing != nullptr ? existing : createGameLogic<T>();
     }
 
+    // Reflected as "GameLogics", so maps can give an entity its logics: blank-separated class
+    // names. Setting adds a logic for each name whose type id (the string hash of the name)
+    // the component holds none of yet; reading gives the names added so.
+    std::string getGameLogicsText() const;
+    void setGameLogicsText(const std::string& text);
+
     CAMP_RTTI()
 
 private:
@@ -108,6 +115,7 @@ private:
     }
 
     std::vector<std::unique_ptr<GameLogic>> mLogics;
+    std::vector<std::string> mLogicNames;
 };
 
 } // namespace qsf

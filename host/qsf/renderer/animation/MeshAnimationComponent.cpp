@@ -2,13 +2,13 @@
 
 #include "em5/job/Jobs.h"
 #include "qsf/Qsf.h"
+#include "qsf/base/NameText.h"
 #include "qsf/map/Map.h"
 #include "shown/ShownEvents.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
-#include <sstream>
 #include <string>
 
 namespace qsf
@@ -138,22 +138,12 @@ bool MeshAnimationComponent::isAnimationPlaying(const AssetProxy& animation) con
 
 std::string MeshAnimationComponent::getPlayingAnimationsText() const
 {
-    std::string text;
-    for (const std::string& name : mPlaying)
-    {
-        text += (text.empty() ? "" : " ") + name;
-    }
-    return text;
+    return joinNames(mPlaying);
 }
 
 void MeshAnimationComponent::setPlayingAnimationsText(const std::string& text)
 {
-    mPlaying.clear();
-    std::istringstream names(text);
-    for (std::string name; names >> name;)
-    {
-        mPlaying.push_back(name);
-    }
+    mPlaying = splitBlankSeparated(text);
 }
 
 MeshAnimationChannel* MeshAnimationComponent::getAnimationChannel(const AssetProxy& animation) const
