@@ -32,6 +32,7 @@ public:
         // Set by the context check, as the mouse-click dummy command sets its priority there.
         std::uint32_t priorityFromContext = 0;
         bool button = false;
+        std::string mouseIcon = {};
     };
 
     ProbeCommand(qsf::game::CommandManager& manager, Setup setup, std::vector<std::string>& runs)
@@ -41,6 +42,7 @@ public:
         mPriority = mSetup.priority;
         mIconSettings.mShowAsGuiButton = mSetup.button;
         mIconSettings.mButtonIconPath = mSetup.name + "_icon";
+        mIconSettings.mMouseIconName = mSetup.mouseIcon;
     }
 
     bool checkAvailable() override { return mSetup.available; }
@@ -220,6 +222,38 @@ TEST_F(CommandChoiceTest, ARightClickWithoutUnitsOrWithoutAFittingCommandGivesNo
               (std::vector<std::string>{
                   "[COMMAND] right click: no unit selected", "[COMMAND] right click: no unit selected",
                   "[COMMAND] right click: no command for entity " + std::to_string(idle.getId())}));
+}
+
+// The cursor shows the icon of the command a right click gives, as the game shows it over the
+// target; a command without one leaves the cursor as it is.
+TEST_F(CommandChoiceTest, ARightClickShowsTheChosenCommandsMouseIconAsTheCursor)
+{
+    const std::uint32_t chop = add({.name = "Chop", .priority = 2, .mouseIcon = "axe"});
+    const std::uint32_t wave = add({.name = "Wave", .priority = 1});
+    const qsf::Entity& woodcutter = unit({chop, wave});
+    const qsf::Entity& greeter = unit({wave});
+    const std::string cutter = std::to_string(woodcutter.getId());
+    host().getShownEvents().clear();
+
+    select({&woodcutter});
+    click("Right");
+    click("Right");
+    select({&greeter});
+    click("Right");
+
+    std::vector<std::string> lines;
+    for (const std::string& line : host().getShownEvents().getLines())
+    {
+        if (line.rfind("[COMMAND] ", 0) == 0 || line.rfind("[GUI] mouse cursor", 0) == 0)
+        {
+            lines.push_back(line);
+        }
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "[GUI] mouse cursor: icon axe", "[COMMAND] right click: Chop by entity " + cutter,
+                         "[COMMAND] right click: Chop by entity " + cutter,
+                         "[COMMAND] right click: Wave by entity " + std::to_string(greeter.getId())}));
+    EXPECT_EQ(em5::ZavudavorEda::getInstance()->getMouseCursor(), "axe");
 }
 
 TEST_F(CommandChoiceTest, OutsideAGameARightClickIsOnlyInput)

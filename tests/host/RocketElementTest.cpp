@@ -58,6 +58,25 @@ struct SmallTree
     Element* inner;
 };
 
+// Markup `levels` deep: paragraphs, each inside the one before, around an empty element with
+// the id.
+std::string nestedMarkup(std::size_t levels, const std::string& innermostId = "deepest")
+{
+    std::string rml;
+    for (std::size_t level = 1; level < levels; ++level)
+    {
+        rml += "<p>";
+    }
+    rml += "<b id=\"" + innermostId + "\"/>";
+    for (std::size_t level = 1; level < levels; ++level)
+    {
+        rml += "</p>";
+    }
+    return rml;
+}
+
+const std::string TOO_DEEP = ": the markup nests deeper than 512 levels and is not shown";
+
 TEST_F(RocketElementTest, StyleAssignmentsMergeIntoTheInlineProperties)
 {
     struct Case
@@ -225,6 +244,146 @@ TEST_F(RocketElementTest, InnerMarkupIsKeptAsGivenAndBrokenMarkupBecomesText)
     Element element("div");
     element.SetInnerRML("<b id=\"bold\">Hi</b>");
     EXPECT_EQ(element.GetElementById("bold")->GetText(), "Hi");
+}
+
+// Markup 50,000 levels deep once overflowed the host's stack: reading, searching, writing back
+// and destroying an element tree each recursed once per level. No element now lies more than
+// 512 levels below its document, however it got there.
+TEST_F(RocketElementTest, MarkupNestedDeeperThanTheBoundChangesNothing)
+{
+    struct Case
+    {
+        std::string what;
+        bool intoOuter; // else into the document, one level higher
+        std::size_t levels;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"the bound below the document", false, 512, true},
+        {"one level more", false, 513, false},
+        {"the bound one level down", true, 511, true},
+        {"one level more one level down", true, 512, false},
+        {"fifty thousand levels", true, 50000, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SmallTree tree;
+        log().clear();
+        Element& target = c.intoOuter ? *tree.outer : *tree.document;
+        const std::string before = target.GetInnerRML();
+        const std::string rml = nestedMarkup(c.levels);
+
+        target.SetInnerRML(rml);
+
+        EXPECT_EQ(target.GetInnerRML(), c.taken ? rml : before);
+        EXPECT_EQ(tree.document->GetElementById("deepest") != nullptr, c.taken);
+        EXPECT_EQ(tree.document->GetElementById("inner") != nullptr, !c.taken);
+        EXPECT_EQ(logTextsAt(qsf::LOG_ERROR),
+                  c.taken ? std::vector<std::string>{}
+                          : std::vector<std::string>{c.intoOuter ? "test.rml#outer" + TOO_DEEP
+                                                                 : "test.rml#body" + TOO_DEEP});
+    }
+}
+
+TEST_F(RocketElementTest, ElementsAddedOneIntoAnotherStopAtTheBound)
+{
+    // Markup written again and again into the innermost element.
+    SmallTree tree;
+    Element* innermost = tree.outer;
+    for (int round = 0; round < 5; ++round)
+    {
+        innermost->SetInnerRML(nestedMarkup(101, "next"));
+        Element* next = innermost->GetElementById("next");
+        ASSERT_NE(next, nullptr) << round;
+        next->SetId("");
+        innermost = next;
+    }
+    // 1 + 5 * 101 levels: six more fit, seven do not.
+    innermost->SetInnerRML(nestedMarkup(7));
+    EXPECT_EQ(innermost->GetNumChildren(), 0);
+    innermost->SetInnerRML(nestedMarkup(6));
+    EXPECT_EQ(innermost->GetNumChildren(), 1);
+    EXPECT_EQ(logTextsAt(qsf::LOG_ERROR), std::vector<std::string>{"test.rml#b" + TOO_DEEP});
+
+    // Appended one by one, and as a tree built apart.
+    log().clear();
+    auto chain = std::make_unique<ElementDocument>("gui/chain.rml");
+    Element* last = chain.get();
+    for (int level = 0; level < 512; ++level)
+    {
+        last = last->AppendChild(std::make_unique<Element>("div"));
+        ASSERT_NE(last, nullptr) << level;
+    }
+    EXPECT_EQ(last->AppendChild(std::make_unique<Element>("div")), nullptr);
+    auto branch = std::make_unique<Element>("div");
+    branch->AppendChild(std::make_unique<Element>("span"));
+    EXPECT_EQ(last->GetParentNode()->AppendChild(std::move(branch)), nullptr);
+    const std::string refused = ": an element would nest deeper than 512 levels and is not appended";
+    EXPECT_EQ(logTextsAt(qsf::LOG_ERROR),
+              (std::vector<std::string>{"chain.rml#div" + refused, "chain.rml#div" + refused}));
+    std::string opened;
+    std::string closed;
+    for (int level = 1; level < 512; ++level)
+    {
+        opened += "<div>";
+        closed += "</div>";
+    }
+    EXPECT_EQ(chain->GetInnerRML(), opened + "<div/>" + closed);
+}
+
+TEST_F(RocketElementTest, ADocumentFileNestedDeeperThanTheBoundIsNotLoaded)
+{
+    struct Case
+    {
+        std::size_t levels;
+        bool loads;
+    };
+    for (const Case c : {Case{512, true}, Case{513, false}, Case{50000, false}})
+    {
+        SCOPED_TRACE(c.levels);
+        log().clear();
+        const auto file = temporaryFolder() / "deep.rml";
+        std::ofstream(file) << "<rml><head/><body>" << nestedMarkup(c.levels) << "</body></rml>";
+
+        const std::unique_ptr<ElementDocument> document =
+            ElementDocument::LoadFile(file.string(), "deep.rml");
+
+        ASSERT_EQ(document != nullptr, c.loads);
+        EXPECT_EQ(logTextsAt(qsf::LOG_ERROR),
+                  c.loads ? std::vector<std::string>{}
+                          : std::vector<std::string>{
+                                "deep.rml: the markup nests deeper than 512 levels and is not loaded"});
+        if (document != nullptr)
+        {
+            EXPECT_NE(document->GetElementById("deepest"), nullptr);
+            EXPECT_EQ(document->GetInnerRML(), nestedMarkup(c.levels));
+        }
+    }
+}
+
+// A player tells a span's classes by its look (an active trigger from an inactive one, the
+// condition that failed), so [GUI] lines put them before its text.
+TEST_F(RocketElementTest, ShownTextsPutTheClassesOfSpansBeforeTheirText)
+{
+    Element element("div");
+    element.SetInnerRML("<span class=\"active script\">Go</span><br/><span>plain</span> or "
+                        "<span class=\"fail\">Timer</span><b class=\"big\">!</b>");
+    EXPECT_EQ(element.GetText(), "Go plain or Timer!");
+    EXPECT_EQ(element.GetShownText(), "{active script}Go plain or {fail}Timer!");
+
+    const qsf::RenderWindow window;
+    qsf::GuiContext context(window);
+    qsf::GuiDocument document(context);
+    ASSERT_TRUE(document.loadByFilename("em5/gui/ingamehud/audiotracker.rml"));
+    document.findElementById("text_up")->SetInnerRML("Trigger <span class=\"inactive\">T</span>");
+    document.show();
+    // The same text in another class is another look.
+    document.findElementById("text_up")->SetInnerRML("Trigger <span class=\"active\">T</span>");
+    const std::vector<std::string> lines = host().getShownEvents().getLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "[GUI] audiotracker.rml#text_up: shown \"Trigger {inactive}T\"");
+    EXPECT_EQ(lines.back(), "[GUI] audiotracker.rml#text_up: text \"Trigger {active}T\"");
 }
 
 TEST_F(RocketElementTest, ClientWidthComesFromAPixelWidthOrTheHost)

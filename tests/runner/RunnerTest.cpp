@@ -563,6 +563,56 @@ TEST_F(RunnerPlayTest, RefusesATreePathDeeperThanTheJsonReaderNestsAndPlaysOn)
     expectInOrder(result.output, {"[HINT] after the deep path\n", "[HINT] the later trigger\n"});
 }
 
+// GUI markup 50,000 levels deep, from a mod's file, a script's inner markup and a shown text,
+// once overflowed the release host's stack.
+TEST_F(RunnerPlayTest, RefusesGuiMarkupDeeperThanTheBoundAndPlaysOn)
+{
+    std::string opened;
+    std::string closed;
+    for (int level = 0; level < 50000; ++level)
+    {
+        opened += "<p>";
+        closed += "</p>";
+    }
+    const std::filesystem::path mod =
+        writeGameMod("InitNewTrigger(\"Deep\", true, false);\n"
+                     "{\n\tInitConditions();\n\t\tAlways();\n\tInitEffects();\n"
+                     "\t\tLoadRmlFile(\"deep.rml\", \"deep\");\n"
+                     "\t\tLoadRmlFile(\"box.rml\", \"box\");\n"
+                     "\t\tSetInnerRML(\"box\", \"box\", \"" +
+                     opened + "inside" + closed +
+                     "\");\n"
+                     "\t\tShowText(\"big_text\", \"" +
+                     opened + "typed" + closed +
+                     "\", 0.1, 1, 0.5);\n"
+                     "\t\tSendHint(\"after the deep markup\");\n}\n"
+                     "InitNewTrigger(\"Later\", true, false);\n"
+                     "{\n\tInitConditions();\n\t\tTimer(0.05);\n\tInitEffects();\n"
+                     "\t\tSendHint(\"the later trigger\");\n}\n");
+    std::ofstream(mod / "deep.rml") << "<rml><body>" << opened << closed << "</body></rml>";
+    std::ofstream(mod / "box.rml") << "<rml><body><div id=\"box\">kept</div></body></rml>";
+
+    const RunResult result = runHost(playArguments((temporaryFolder() / "mods").string()) + " --seconds 0.5");
+    ASSERT_EQ(result.exitCode, 0) << result.output.substr(0, 4000);
+    // LoadRmlFile itself says "Loaded RML" at that severity each time.
+    std::vector<std::string> errors;
+    for (std::size_t at = result.output.find("[ERROR]"); at != std::string::npos;
+         at = result.output.find("[ERROR]", at + 1))
+    {
+        errors.push_back(result.output.substr(at, result.output.find('\n', at) - at));
+    }
+    const std::vector<std::string> expected = {
+        "[ERROR] Loaded RML", "[ERROR] deep.rml: the markup nests deeper than 512 levels and is not loaded",
+        "[ERROR] Loaded RML", "[ERROR] box.rml#box: the markup nests deeper than 512 levels and is not shown",
+        "[ERROR] ShowTextEffect: the message for big_text nests deeper than 512 levels and is not shown"};
+    EXPECT_EQ(errors, expected);
+    // Nothing of it is shown: the box keeps its text, the shown text never appears.
+    EXPECT_EQ(result.output.find("<p>"), std::string::npos);
+    EXPECT_EQ(result.output.find("[GUI] basic_mapscript_gui.rml#big_text"), std::string::npos);
+    expectInOrder(result.output, {"[GUI] box.rml#box: shown \"kept\"\n", "[HINT] after the deep markup\n",
+                                  "[HINT] the later trigger\n"});
+}
+
 TEST_F(RunnerPlayTest, RefusesABadModOrMapWithExitCodeTwo)
 {
     struct Case
@@ -659,15 +709,17 @@ TEST_F(RunnerPlayTest, PlaysTheDemosMessagesAndScriptDebuggerWithTheDemosInputFi
          "/examples/mods/demo/x64/vellumrun/scripts/harbour_units.txt\"\n",
          "[INPUT] key Escape down\n[GUI] ingame_main_menu.rml: hidden\n",
          // The harbour units' script: its triggers and its variables.
-         "[INPUT] click debug_ms_window.rml#7\n[GUI] debug_ms_window.rml#debug_text2: text \"PilotCar Last "
-         "Time Active: 0.033333 True Conditions/Required Conditions (0/0)  ",
-         "AmbulanceArrives Last Time Active: 1.23332 True Conditions/Required Conditions (1/1)  \"\n"
+         // A span's classes tell an active trigger, a condition that held and one that failed.
+         "[INPUT] click debug_ms_window.rml#7\n[GUI] debug_ms_window.rml#debug_text2: text \"{inactive "
+         "script}PilotCar Last Time Active: 0.033333 True Conditions/Required Conditions (0/0)  ",
+         "{inactive script}AmbulanceArrives Last Time Active: 1.23332 True Conditions/Required Conditions "
+         "(1/1)  \"\n"
          "[GUI] debug_ms_window.rml#debug_text3: text \"Varibales:      StringVaribales:   WorkerPosition: 5 "
          "0 "
          "25WorkerTurn: 1.5708 -0 0WorkerReport: The dock worker stands at 5 0 25   EntityLists:   "
-         "ArrivedUnits: 22  \"\n",
+         "ArrivedUnits: {script}22  \"\n",
          "[INPUT] click debug_ms_window.rml#AmbulanceArrives\n[GUI] debug_ms_window.rml#debug_text2: text ",
-         "(1/1)  Conditions: UnitSpawned Effects: SendHint \"\n",
+         "(1/1)  Conditions: {active}UnitSpawned Effects: SendHint \"\n",
          "[INPUT] click ingame_main_menu.rml#reload_scripts\n[INFO] DoShutdown Started\n",
          "[INFO] ***** MapscriptManager created " + std::to_string(demoMapScriptCount()) +
              " mapscripts *****\n",
@@ -720,6 +772,8 @@ TEST_F(RunnerPlayTest, PlaysTheHarbourCommandsWithTheDemosInputFile)
                   {"[INFO] valid script::ToggleLayerCommand\n",
                    "[INFO] valid script::MouseClickDummyCommand\n", "[INPUT] select 170\n",
                    "[INPUT] mouse button Right down\n",
+                   // The cursor over the quay shows the scripted command's icon.
+                   "[GUI] mouse cursor: icon cursor_inspect\n"
                    "[COMMAND] right click: script::MouseClickDummyCommand by entity 170\n",
                    "[HINT] The pilot boat's crew inspects the quay.\n", "[HINT] Back on the ground floor.\n",
                    "[INPUT] select 2\n", "[GUI] command_window.rml#content: text \"ToggleLayerCommand\"\n",

@@ -143,6 +143,12 @@ void giveCommandsOnRightClick()
             // Chosen and executed together: a command keeps what its last check found.
             if (Command* command = chooseCommand(context); command != nullptr)
             {
+                // The cursor over the target showed the chosen command's icon when it has one.
+                const std::string& icon = command->getIconSettings().mMouseIconName;
+                if (ZavudavorEda* gui = ZavudavorEda::getInstance(); gui != nullptr && !icon.empty())
+                {
+                    gui->setMouseCursor(icon);
+                }
                 giveCommand(*command, context, "right click");
             }
             else

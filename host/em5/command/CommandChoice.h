@@ -33,7 +33,8 @@ Command* chooseCommand(const CommandContext& context);
 void giveCommand(Command& command, const CommandContext& context, std::string_view how);
 
 // A right click on the map (the right mouse button going down in a game): each selected
-// unit gets its chosen command, aimed at the entity under the mouse.
+// unit gets its chosen command, aimed at the entity under the mouse; a command with a mouse
+// icon shows it as the mouse cursor first.
 void giveCommandsOnRightClick();
 
 // The commands of the selected units that show as a button of the command window and are

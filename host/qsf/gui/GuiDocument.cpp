@@ -1,7 +1,11 @@
 #include "qsf/gui/GuiDocument.h"
 
 #include "qsf/gui/GuiContext.h"
+
+#include "Rocket/Core/ElementWalk.h"
 #include "shown/ShownEvents.h"
+
+#include <utility>
 
 namespace qsf
 {
@@ -10,27 +14,30 @@ namespace
 {
 
 // The elements with an id whose own text a player now reads, in document order.
-void showReadableTexts(Rocket::Core::Element& element, const std::string& title)
+void showReadableTexts(Rocket::Core::Element& root, const std::string& title)
 {
-    if (!element.IsVisible())
-    {
-        return;
-    }
-    bool ownText = false;
-    for (int index = 0; index < element.GetNumChildren(); ++index)
-    {
-        const Rocket::Core::Element* child = element.GetChild(index);
-        ownText = ownText ||
-                  (child->IsTextNode() && child->GetText().find_first_not_of(" \t\r\n") != std::string::npos);
-    }
-    if (ownText && !element.GetId().empty())
-    {
-        host::show("GUI", title + "#" + element.GetId() + ": shown \"" + element.GetText() + "\"");
-    }
-    for (int index = 0; index < element.GetNumChildren(); ++index)
-    {
-        showReadableTexts(*element.GetChild(index), title);
-    }
+    Rocket::Core::walkElements(
+        std::as_const(root),
+        [&title](const Rocket::Core::Element& element)
+        {
+            if (!element.IsVisible())
+            {
+                return Rocket::Core::Walk::OVER;
+            }
+            bool ownText = false;
+            for (int index = 0; index < element.GetNumChildren(); ++index)
+            {
+                const Rocket::Core::Element* child = element.GetChild(index);
+                ownText = ownText || (child->IsTextNode() &&
+                                      child->GetText().find_first_not_of(" \t\r\n") != std::string::npos);
+            }
+            if (ownText && !element.GetId().empty())
+            {
+                host::show("GUI",
+                           title + "#" + element.GetId() + ": shown \"" + element.GetShownText() + "\"");
+            }
+            return Rocket::Core::Walk::INTO;
+        });
 }
 
 } // namespace

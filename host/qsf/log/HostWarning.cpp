@@ -5,12 +5,27 @@
 namespace qsf
 {
 
-void logHostWarning(const std::string& text)
+namespace
+{
+
+void logHostLine(std::uint8_t severity, const std::string& text)
 {
     if (Qsf* host = Qsf::instance(); host != nullptr && host->getLogSystem() != nullptr)
     {
-        host->getLogSystem()->print(LOG_WARNING, text);
+        host->getLogSystem()->print(severity, text);
     }
+}
+
+} // namespace
+
+void logHostWarning(const std::string& text)
+{
+    logHostLine(LOG_WARNING, text);
+}
+
+void logHostError(const std::string& text)
+{
+    logHostLine(LOG_ERROR, text);
 }
 
 } // namespace qsf

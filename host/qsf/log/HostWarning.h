@@ -5,7 +5,9 @@
 namespace qsf
 {
 
-// A warning in the host's log; nothing when no host or log exists (a host being torn down).
+// A warning or an error in the host's log; nothing when no host or log exists (a host being
+// torn down).
 void logHostWarning(const std::string& text);
+void logHostError(const std::string& text);
 
 } // namespace qsf

@@ -1,7 +1,10 @@
 #include "Rocket/Core/Element.h"
 
 #include "Rocket/Core/ElementDocument.h"
+#include "Rocket/Core/ElementWalk.h"
 #include "Rocket/Core/MarkupReader.h"
+#include "markup/MarkupDepth.h"
+#include "qsf/log/HostWarning.h"
 #include "shown/ShownEvents.h"
 
 #include <algorithm>
@@ -152,36 +155,71 @@ Element* Element::GetChild(int index) const
 
 Element* Element::AppendChild(std::unique_ptr<Element> child)
 {
-    child->mParent = this;
-    mChildren.push_back(std::move(child));
-    return mChildren.back().get();
+    std::size_t level = 0;
+    std::size_t levels = 0;
+    walkElements(
+        std::as_const(*child),
+        [&](const Element&)
+        {
+            levels = std::max(levels, ++level);
+            return Walk::INTO;
+        },
+        [&](const Element&) { --level; });
+    if (!canHold(levels))
+    {
+        qsf::logHostError(describe() + ": an element would nest deeper than " +
+                          std::to_string(vellumrun::markup::MAX_NESTING_DEPTH) +
+                          " levels and is not appended");
+        return nullptr;
+    }
+    return attach(std::move(child));
 }
 
 Element* Element::GetElementById(const String& id)
 {
-    if (!id.empty() && mId == id)
+    if (id.empty())
     {
-        return this;
+        return nullptr;
     }
-    for (const auto& child : mChildren)
-    {
-        if (Element* found = child->GetElementById(id); found != nullptr)
-        {
-            return found;
-        }
-    }
-    return nullptr;
+    Element* found = nullptr;
+    walkElements(*this,
+                 [&](Element& element)
+                 {
+                     if (element.mId != id)
+                     {
+                         return Walk::INTO;
+                     }
+                     found = &element;
+                     return Walk::STOP;
+                 });
+    return found;
 }
 
 void Element::SetInnerRML(const String& rml)
 {
-    const String before = isSeen() ? GetText() : String();
+    pugi::xml_document fragment;
+    const bool parsed = static_cast<bool>(vellumrun::markup::parseFragment(fragment, rml));
+    if (parsed && !canHold(vellumrun::markup::levelsBelow(fragment)))
+    {
+        qsf::logHostError(describe() + ": the markup nests deeper than " +
+                          std::to_string(vellumrun::markup::MAX_NESTING_DEPTH) + " levels and is not shown");
+        return;
+    }
+    const String before = isSeen() ? GetShownText() : String();
     removeChildren();
     mInnerRml = std::make_unique<String>(rml);
-    MarkupReader::appendMarkup(*this, rml);
-    if (isSeen() && GetText() != before)
+    if (parsed)
     {
-        host::show("GUI", describe() + ": text \"" + GetText() + "\"");
+        MarkupReader::appendChildren(*this, fragment);
+    }
+    else if (!rml.empty())
+    {
+        // What does not parse is shown as it was written.
+        MarkupReader::appendText(*this, rml);
+    }
+    if (isSeen() && GetShownText() != before)
+    {
+        host::show("GUI", describe() + ": text \"" + GetShownText() + "\"");
     }
 }
 
@@ -192,19 +230,36 @@ String Element::GetInnerRML() const
 
 String Element::GetText() const
 {
-    if (IsTextNode())
-    {
-        return mText;
-    }
-    if (mTag == "br")
-    {
-        return " ";
-    }
+    return collectText(false);
+}
+
+String Element::GetShownText() const
+{
+    return collectText(true);
+}
+
+String Element::collectText(bool classes) const
+{
     String text;
-    for (const auto& child : mChildren)
-    {
-        text += child->GetText();
-    }
+    walkElements(*this,
+                 [&](const Element& element)
+                 {
+                     if (element.IsTextNode())
+                     {
+                         text += element.mText;
+                         return Walk::OVER;
+                     }
+                     if (element.mTag == "br")
+                     {
+                         text += " ";
+                         return Walk::OVER;
+                     }
+                     if (classes && element.mTag == "span" && !element.mClasses.empty())
+                     {
+                         text += "{" + element.GetClassNames() + "}";
+                     }
+                     return Walk::INTO;
+                 });
     return text;
 }
 
@@ -376,10 +431,62 @@ void Element::runInlineHandler(Event& event)
 
 void Element::removeChildren()
 {
-    // Moved out first, so the tree never holds a child that is being destroyed.
-    std::vector<std::unique_ptr<Element>> children = std::move(mChildren);
+    if (mChildren.empty())
+    {
+        return;
+    }
+    // Each element's children are moved out before they go, so the tree never holds an
+    // element that is being destroyed, and an element is marked gone before its children
+    // are, as a destructor that recursed would do it, in the same order.
+    struct Siblings
+    {
+        std::vector<std::unique_ptr<Element>> elements;
+        std::size_t next = 0;
+    };
+    std::vector<Siblings> pending;
+    pending.push_back({std::move(mChildren), 0});
     mChildren.clear();
-    children.clear();
+    while (!pending.empty())
+    {
+        Siblings& siblings = pending.back();
+        if (siblings.next == siblings.elements.size())
+        {
+            pending.pop_back();
+            if (!pending.empty())
+            {
+                // Its children are gone: the element whose they were goes now.
+                pending.back().elements[pending.back().next++].reset();
+            }
+            continue;
+        }
+        Element& element = *siblings.elements[siblings.next];
+        if (element.mChildren.empty())
+        {
+            siblings.elements[siblings.next++].reset();
+            continue;
+        }
+        *element.mAlive = false;
+        std::vector<std::unique_ptr<Element>> children = std::move(element.mChildren);
+        element.mChildren.clear();
+        pending.push_back({std::move(children), 0});
+    }
+}
+
+Element* Element::attach(std::unique_ptr<Element> child)
+{
+    child->mParent = this;
+    mChildren.push_back(std::move(child));
+    return mChildren.back().get();
+}
+
+bool Element::canHold(std::size_t levels) const
+{
+    std::size_t above = 0;
+    for (const Element* element = mParent; element != nullptr; element = element->mParent)
+    {
+        ++above;
+    }
+    return above + levels <= vellumrun::markup::MAX_NESTING_DEPTH;
 }
 
 void Element::parseStyle(const String& style)
@@ -411,7 +518,7 @@ void Element::reportVisibility(bool wasSeen)
         return;
     }
     String line = describe() + (seen ? ": shown" : ": hidden");
-    if (const String text = GetText(); seen && !text.empty())
+    if (const String text = GetShownText(); seen && !text.empty())
     {
         line += " \"" + text + "\"";
     }

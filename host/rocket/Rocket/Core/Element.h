@@ -3,6 +3,7 @@
 #include "Rocket/Core/Event.h"
 #include "Rocket/Core/EventListener.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,17 +54,24 @@ public:
     ElementDocument* GetOwnerDocument();
     int GetNumChildren(bool includeNonDomElements = false) const;
     Element* GetChild(int index) const;
+    // No element lies more than 512 levels below the top of its tree (a document's elements
+    // below the document): a child that would is destroyed, with an error logged, and the
+    // answer is null.
     Element* AppendChild(std::unique_ptr<Element> child);
     // This element or the first descendant, depth first, with that id.
     Element* GetElementById(const String& id);
 
     // The markup is kept byte for byte and returned as given; it is parsed into
     // children best-effort, and markup that does not parse becomes one text child.
-    // Children it replaces are destroyed, telling their listeners.
+    // Children it replaces are destroyed, telling their listeners. Markup that would
+    // nest deeper than AppendChild allows changes nothing and logs an error.
     void SetInnerRML(const String& rml);
     String GetInnerRML() const;
     // The text a player reads: the text nodes below it, a line break as a blank.
     String GetText() const;
+    // The text as [GUI] lines show it: the classes of a span, which a player tells by its
+    // look, stand in braces before its text ("{active script}Name").
+    String GetShownText() const;
     bool IsTextNode() const { return mTag == "#text"; }
     void SetTextContent(const String& text) { mText = text; }
 
@@ -105,7 +113,14 @@ private:
     // were removed while it ran.
     void notifyListeners(Event& event, bool capturePhase);
     void runInlineHandler(Event& event);
+    // Destroys the children bottom up without recursing, each after its own children.
     void removeChildren();
+    // Appends without the depth check, for markup measured before it was read.
+    Element* attach(std::unique_ptr<Element> child);
+    // Whether elements `levels` deep below this one stay within the bound.
+    bool canHold(std::size_t levels) const;
+    // The text below it; with `classes`, the classes of spans as GetShownText shows them.
+    String collectText(bool classes) const;
     void parseStyle(const String& style);
     void reportVisibility(bool wasSeen);
 

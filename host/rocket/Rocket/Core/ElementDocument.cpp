@@ -1,6 +1,8 @@
 #include "Rocket/Core/ElementDocument.h"
 
 #include "Rocket/Core/MarkupReader.h"
+#include "markup/MarkupDepth.h"
+#include "qsf/log/HostWarning.h"
 
 #include <pugixml.hpp>
 
@@ -26,6 +28,12 @@ std::unique_ptr<ElementDocument> ElementDocument::LoadFile(const String& path, c
     if (!body)
     {
         body = markup.document_element();
+    }
+    if (vellumrun::markup::levelsBelow(body) > vellumrun::markup::MAX_NESTING_DEPTH)
+    {
+        qsf::logHostError(sourceUrl + ": the markup nests deeper than " +
+                          std::to_string(vellumrun::markup::MAX_NESTING_DEPTH) + " levels and is not loaded");
+        return nullptr;
     }
     auto document = std::make_unique<ElementDocument>(sourceUrl);
     for (const pugi::xml_attribute& attribute : body.attributes())

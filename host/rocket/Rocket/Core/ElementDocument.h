@@ -28,7 +28,8 @@ public:
     bool IsShown() const { return mShown; }
     void SetShown(bool shown) { mShown = shown; }
 
-    // Null when the file cannot be read or is not well-formed markup.
+    // Null when the file cannot be read, is not well-formed markup or nests deeper than an
+    // element may (which is logged as an error).
     static std::unique_ptr<ElementDocument> LoadFile(const String& path, const String& sourceUrl);
 
 protected:

@@ -1,19 +1,16 @@
 #include "Rocket/Core/MarkupReader.h"
 
+#include "Rocket/Core/ElementWalk.h"
+
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace Rocket::Core
 {
 
 namespace
 {
-
-std::unique_ptr<Element> textNode(const String& text)
-{
-    auto node = std::make_unique<Element>("#text");
-    node->SetTextContent(text);
-    return node;
-}
 
 // Markup special characters in text and attribute values.
 void writeEscaped(std::ostream& out, const String& text)
@@ -40,76 +37,92 @@ void writeEscaped(std::ostream& out, const String& text)
     }
 }
 
-void writeElement(std::ostream& out, const Element& element)
-{
-    if (element.IsTextNode())
-    {
-        writeEscaped(out, element.GetText());
-        return;
-    }
-    out << '<' << element.GetTagName();
-    for (const auto& [name, value] : element.GetAttributes())
-    {
-        out << ' ' << name << "=\"";
-        writeEscaped(out, value);
-        out << '"';
-    }
-    if (element.GetNumChildren() == 0)
-    {
-        out << "/>";
-        return;
-    }
-    out << '>' << element.GetInnerRML() << "</" << element.GetTagName() << '>';
-}
-
 } // namespace
 
 void MarkupReader::appendChildren(Element& parent, const pugi::xml_node& node)
 {
-    for (const pugi::xml_node& child : node.children())
+    // The elements read so far down to the one being filled, each with its markup node.
+    std::vector<std::pair<Element*, pugi::xml_node>> path{{&parent, node.first_child()}};
+    while (!path.empty())
     {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+        auto& [element, child] = path.back();
+        if (!child)
         {
-            parent.AppendChild(textNode(child.value()));
+            path.pop_back();
             continue;
         }
-        if (child.type() != pugi::node_element)
+        const pugi::xml_node current = child;
+        child = child.next_sibling();
+        if (current.type() == pugi::node_pcdata || current.type() == pugi::node_cdata)
+        {
+            appendText(*element, current.value());
+            continue;
+        }
+        if (current.type() != pugi::node_element)
         {
             continue;
         }
-        auto element = std::make_unique<Element>(child.name());
-        for (const pugi::xml_attribute& attribute : child.attributes())
+        auto read = std::make_unique<Element>(current.name());
+        for (const pugi::xml_attribute& attribute : current.attributes())
         {
-            element->SetAttribute(attribute.name(), attribute.value());
+            read->SetAttribute(attribute.name(), attribute.value());
         }
-        appendChildren(*element, child);
-        parent.AppendChild(std::move(element));
+        Element* appended = element->attach(std::move(read));
+        path.emplace_back(appended, current.first_child());
     }
 }
 
-void MarkupReader::appendMarkup(Element& parent, const String& rml)
+void MarkupReader::appendText(Element& parent, const String& text)
 {
-    pugi::xml_document fragment;
-    const pugi::xml_parse_result result =
-        fragment.load_buffer(rml.data(), rml.size(), pugi::parse_default | pugi::parse_fragment);
-    if (!result)
-    {
-        if (!rml.empty())
-        {
-            parent.AppendChild(textNode(rml));
-        }
-        return;
-    }
-    appendChildren(parent, fragment);
+    auto node = std::make_unique<Element>("#text");
+    node->SetTextContent(text);
+    parent.attach(std::move(node));
 }
 
 String MarkupReader::serialiseChildren(const Element& element)
 {
     std::ostringstream out;
-    for (int index = 0; index < element.GetNumChildren(); ++index)
-    {
-        writeElement(out, *element.GetChild(index));
-    }
+    walkElements(
+        element,
+        [&](const Element& current)
+        {
+            if (&current == &element)
+            {
+                return Walk::INTO;
+            }
+            if (current.IsTextNode())
+            {
+                writeEscaped(out, current.mText);
+                return Walk::OVER;
+            }
+            out << '<' << current.GetTagName();
+            for (const auto& [name, value] : current.GetAttributes())
+            {
+                out << ' ' << name << "=\"";
+                writeEscaped(out, value);
+                out << '"';
+            }
+            if (current.GetNumChildren() == 0)
+            {
+                out << "/>";
+                return Walk::OVER;
+            }
+            out << '>';
+            // Markup set as it was given is written as it was given.
+            if (current.mInnerRml != nullptr)
+            {
+                out << *current.mInnerRml << "</" << current.GetTagName() << '>';
+                return Walk::OVER;
+            }
+            return Walk::INTO;
+        },
+        [&](const Element& current)
+        {
+            if (&current != &element)
+            {
+                out << "</" << current.GetTagName() << '>';
+            }
+        });
     return out.str();
 }
 

@@ -7,15 +7,15 @@
 namespace Rocket::Core
 {
 
-// Turns parsed markup into elements.
+// Turns parsed markup into elements and elements back into markup, without recursing.
 class MarkupReader
 {
 public:
-    // Appends the element and text children of `node` to `parent`, recursively.
+    // Appends the element and text children of `node` to `parent`, all the way down. The
+    // caller has made sure they fit below `parent`.
     static void appendChildren(Element& parent, const pugi::xml_node& node);
-    // Markup as written into `parent`'s children: a fragment of several nodes and text
-    // is fine; what does not parse becomes one text child holding it unchanged.
-    static void appendMarkup(Element& parent, const String& rml);
+    // Appends one text child holding `text` unchanged.
+    static void appendText(Element& parent, const String& text);
     // The markup of the children, for elements that were read from a file.
     static String serialiseChildren(const Element& element);
 };

@@ -6,6 +6,8 @@
 #include "scenario/effect/varek/ScenarioEffects_Varek.h"
 #include "scenario/runtime/DocumentationDictionary.h"
 
+#include "markup/MarkupDepth.h"
+
 #include "em5/application/ZavudavorEda.h"
 #include "em5/game/Game.h"
 #include "em5/settings/GameSettingsGroup.h"
@@ -157,6 +159,15 @@ void ScenarioEffects_Varek::ShowText(varek::ShowTextEffect& record, const Effect
     std::string message = record.message.resolvedText(*handler);
     std::string style = record.style.resolvedText(*handler);
     std::string trigger = record.activateTrigger.resolvedText(*handler);
+    // Refused whole before anything shows: typed out, its every beginning would show as text.
+    if (vellumrun::markup::fragmentLevels(message) > vellumrun::markup::MAX_NESTING_DEPTH)
+    {
+        VELLUMRUN_LOG(qsf::LOG_ERROR, "ShowTextEffect: the message for "
+                                          << elementId << " nests deeper than "
+                                          << vellumrun::markup::MAX_NESTING_DEPTH
+                                          << " levels and is not shown");
+        return;
+    }
     if (gScenarioBasicGui != nullptr)
     {
         // Bounded like every other time a script gives: a NaN total would never expire.
