@@ -56,8 +56,8 @@ void BM_SelectTheLastOfAHouseChain(benchmark::State& state)
     {
         state.SkipWithError("the selection did not reach the first house");
     }
-    state.counters["ns/house"] =
-        benchmark::Counter(static_cast<double>(houses) * 1e-9,
+    state.counters["per_house"] =
+        benchmark::Counter(static_cast<double>(houses),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 

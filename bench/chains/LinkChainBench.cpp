@@ -45,8 +45,8 @@ void BM_LoadLinkChain(benchmark::State& state)
         }
     }
     std::filesystem::remove(map);
-    state.counters["ns/link"] =
-        benchmark::Counter(static_cast<double>(links) * 1e-9,
+    state.counters["per_link"] =
+        benchmark::Counter(static_cast<double>(links),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
