@@ -302,8 +302,49 @@ TEST_F(OpenHouseComponentTest, TheSelectionIsNeverRedirectedBackToWhereItCameThr
     neighbour->layer1 = {houseId};
     house->layer4.push_back(neighbourEntity.getId());
     neighbour->OnGameStartupFinished(qsf::MessageParameters());
-    expectRedirects({{floors[1]->getId(), neighbourEntity.getId(), 3},
-                     {neighbourEntity.getId(), neighbourEntity.getId(), 3}});
+    // The neighbour goes to the house, which may not go back; the house's floor goes to the
+    // house and on to the neighbour. Each selection is passed on once, with one message,
+    // whatever the selection before it settled on.
+    expectRedirects({{neighbourEntity.getId(), houseId, 2},
+                     {floors[1]->getId(), neighbourEntity.getId(), 2},
+                     {neighbourEntity.getId(), houseId, 2}});
+}
+
+// The selection once went on house by house, each with a message of its own inside the
+// one before: the stack grew with the chain, and time and memory with its square.
+TEST_F(OpenHouseComponentTest, TheSelectionGoesUpAChainOfHousesOrRoundARingAtOnce)
+{
+    constexpr std::size_t HOUSES = 5000;
+    std::vector<script::OpenHouseComponent*> chain{house};
+    houseEntity->createComponent<qsf::game::SelectableComponent>();
+    for (std::size_t index = 1; index < HOUSES; ++index)
+    {
+        qsf::Entity& entity = addEntity(glm::vec3(0.0f));
+        entity.createComponent<qsf::game::SelectableComponent>();
+        chain.back()->layer4.push_back(entity.getId());
+        chain.push_back(entity.createComponent<script::OpenHouseComponent>());
+    }
+    for (script::OpenHouseComponent* each : chain)
+    {
+        each->startup();
+    }
+    host().getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED));
+
+    const auto select = [this](std::uint64_t id)
+    {
+        selection().clearSelection();
+        selection().addIdToSelection(id);
+        const std::size_t before = selectionMessages();
+        host().getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::EM5_CHANGE_SELECTION));
+        return selectionMessages() - before;
+    };
+    EXPECT_EQ(select(chain.back()->getEntityId()), 2u);
+    EXPECT_EQ(selection().getSelectedIdSet(), std::set<std::uint64_t>{houseEntity->getId()});
+
+    // Closed into a ring, the selection goes once round and stops before the house it came from.
+    chain.back()->layer1.push_back(houseEntity->getId());
+    EXPECT_EQ(select(houseEntity->getId()), 2u);
+    EXPECT_EQ(selection().getSelectedIdSet(), std::set<std::uint64_t>{chain[1]->getEntityId()});
 }
 
 } // namespace

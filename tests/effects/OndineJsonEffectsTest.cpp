@@ -235,48 +235,92 @@ TEST_F(OndineJsonEffectsTest, AFileThatCannotBeReadOrWrittenIsLoggedAndChangesNo
     EXPECT_FALSE(fs::exists("no_such_folder"));
 }
 
+std::string pathOfParts(std::size_t parts)
+{
+    std::string path = "a";
+    for (std::size_t part = 1; part < parts; ++part)
+    {
+        path += ".a";
+    }
+    return path;
+}
+
 // A path of tens of thousands of parts would overflow the stack inside the tree library.
 TEST_F(OndineJsonEffectsTest, APathOfMorePartsThanTheReaderNestsIsRefusedAndTheTreeStaysAsItWas)
 {
-    const auto pathOf = [](std::size_t parts)
-    {
-        std::string path = "a";
-        for (std::size_t part = 1; part < parts; ++part)
-        {
-            path += ".a";
-        }
-        return path;
-    };
     run(Tokens{"AddValueToRoot", "tree", "before", "1"});
     handler->AddValueToValueList("cargo", "crate");
     handler->AddValueToValueList("names", "old");
     for (const std::size_t parts : {std::size_t(513), std::size_t(40000)})
     {
         log().clear();
-        const std::string path = pathOf(parts);
+        const std::string path = pathOfParts(parts);
         run(Tokens{"AddValueToRoot", "tree", path, "deep"});
         run(Tokens{"AddValueListToRoot", "tree", path, "cargo"});
         run(Tokens{"GetValueFromJson", "tree", path, "read", "std::string"});
         run(Tokens{"GetValueFromJson", "tree", path, "names", "std::string", "true"});
-        const std::string refused = ": the path into the tree tree has " + std::to_string(parts) +
-                                    " parts, more than 512, and is not used";
-        EXPECT_EQ(errorLines(), (std::vector<std::string>{
-                                    "AddValueToRootEffect" + refused, "AddValueListToRootEffect" + refused,
-                                    "GetValueFromJsonEffect" + refused, "GetValueFromJsonEffect" + refused}));
+        const std::string refused =
+            ": the path into the tree tree has " + std::to_string(parts) + " parts, more than ";
+        EXPECT_EQ(errorLines(),
+                  (std::vector<std::string>{"AddValueToRootEffect" + refused + "512, and is not used",
+                                            "AddValueListToRootEffect" + refused + "511, and is not used",
+                                            "GetValueFromJsonEffect" + refused + "512, and is not used",
+                                            "GetValueFromJsonEffect" + refused + "512, and is not used"}));
         const boost::property_tree::ptree tree = handler->GetJsonRoot("tree");
         EXPECT_EQ(tree.size(), 1u) << parts;
         EXPECT_EQ(tree.get<std::string>("before"), "1");
         EXPECT_EQ(handler->stringVariables.find("read"), nullptr);
         EXPECT_EQ(valueList("names"), std::vector<std::string>{"old"});
     }
+}
 
-    // A path of as many parts as the reader nests is used both ways.
-    log().clear();
-    const std::string deepest = pathOf(512);
-    run(Tokens{"AddValueToRoot", "tree", deepest, "deep"});
-    run(Tokens{"GetValueFromJson", "tree", deepest, "read", "std::string"});
-    EXPECT_TRUE(errorLines().empty());
-    EXPECT_EQ(*handler->stringVariables.find("read"), "deep");
+// A list's values sit one level below its path, so its path may have one part fewer than
+// a value's: whatever WriteJson writes, ReadJson reads back.
+TEST_F(OndineJsonEffectsTest, TheDeepestTreeAPathBuildsIsWrittenAndReadBack)
+{
+    struct Case
+    {
+        const char* effect;
+        std::size_t parts;
+        bool used;
+    };
+    const Case cases[] = {
+        {"AddValueToRoot", 512, true},
+        {"AddValueToRoot", 513, false},
+        {"AddValueListToRoot", 511, true},
+        {"AddValueListToRoot", 512, false},
+    };
+    handler->AddValueToValueList("cargo", "crate");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.effect) + " of " + std::to_string(c.parts) + " parts");
+        log().clear();
+        const std::string path = pathOfParts(c.parts);
+        run(Tokens{"CreateJsonRoot", "written"});
+        run(Tokens{c.effect, "written", path, c.effect == std::string("AddValueToRoot") ? "deep" : "cargo"});
+        EXPECT_EQ(errorLines().size(), c.used ? 0u : 1u);
+        run(Tokens{"WriteJson", "written", "deep.json"});
+        run(Tokens{"CreateJsonRoot", "read"});
+        run(Tokens{"ReadJson", "read", "deep.json"});
+        EXPECT_EQ(errorLines().size(), c.used ? 0u : 1u);
+        EXPECT_TRUE(handler->GetJsonRoot("read") == handler->GetJsonRoot("written"));
+        if (!c.used)
+        {
+            EXPECT_TRUE(handler->GetJsonRoot("read").empty());
+            continue;
+        }
+        run(Tokens{"GetValueFromJson", "read", path, "found", "std::string", "true"});
+        run(Tokens{"GetValueFromJson", "read", path, "value", "std::string"});
+        EXPECT_TRUE(errorLines().empty());
+        if (c.effect == std::string("AddValueToRoot"))
+        {
+            EXPECT_EQ(*handler->stringVariables.find("value"), "deep");
+        }
+        else
+        {
+            EXPECT_EQ(valueList("found"), std::vector<std::string>{"crate"});
+        }
+    }
 }
 
 TEST_F(OndineJsonEffectsTest, FilesOutsideTheWorkingFolderAreRefused)

@@ -1,4 +1,5 @@
 #include "testing/HostFixture.h"
+#include "testing/LinkChainMap.h"
 
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/component/TransformComponent.h"
@@ -93,6 +94,71 @@ TEST_F(LinkComponentTest, AMapCannotLinkAnEntityToItselfOrInACircle)
     EXPECT_EQ(link(2).getParentId(), 3u);
     EXPECT_EQ(link(3).getParentId(), qsf::Prototype::UNINITIALIZED_ID);
     EXPECT_EQ(logTextsAt(qsf::LOG_WARNING), (std::vector<std::string>{refusal(1, 1), refusal(3, 2)}));
+}
+
+// A child counts from the moment it names its parent: also when the parent comes later, or
+// goes and comes again, and so keeps no list of it.
+TEST_F(LinkComponentTest, ALinkMadeWhileItsParentWasAwayStillClosesACycle)
+{
+    qsf::Map& map = host().getMainMap();
+    map.createEntityWithId(10)->createComponent<qsf::LinkComponent>()->setParentId(11);
+    auto* later = map.createEntityWithId(11)->createComponent<qsf::LinkComponent>();
+    EXPECT_TRUE(later->getChildLinks().empty());
+    later->setParentId(10);
+    EXPECT_EQ(later->getParentId(), qsf::Prototype::UNINITIALIZED_ID);
+
+    // 4 below 3 below 2; 3 goes, and an entity of its id comes.
+    link(3).setParentId(2);
+    link(4).setParentId(3);
+    ASSERT_TRUE(map.destroyEntityById(3));
+    auto* again = map.createEntityWithId(3)->createComponent<qsf::LinkComponent>();
+    again->setParentId(4);
+    EXPECT_EQ(again->getParentId(), qsf::Prototype::UNINITIALIZED_ID);
+    EXPECT_EQ(logTextsAt(qsf::LOG_WARNING), (std::vector<std::string>{refusal(11, 10), refusal(3, 4)}));
+
+    // Once 4 leaves, 3 may go below it; and 4 no longer below 3, which is below 4.
+    link(4).unlinkFromParent();
+    again->setParentId(4);
+    EXPECT_EQ(again->getParentId(), 4u);
+    log().clear();
+    link(4).setParentId(3);
+    EXPECT_EQ(link(4).getParentId(), qsf::Prototype::UNINITIALIZED_ID);
+    EXPECT_EQ(logTextsAt(qsf::LOG_WARNING), std::vector<std::string>{refusal(4, 3)});
+}
+
+// The cycle check walks up from the new parent and down from the child by turns, so a long
+// chain neither costs its square nor deepens the stack; whole branches move, and a move
+// below the branch's own end is refused.
+TEST_F(LinkComponentTest, ALongChainLoadsInEitherOrderAndItsBranchesMoveWithoutClosingIt)
+{
+    constexpr std::uint64_t LENGTH = 10000;
+    for (const bool parentsFirst : {true, false})
+    {
+        SCOPED_TRACE(parentsFirst ? "parents first" : "children first");
+        host().getMainMap().clear();
+        log().clear();
+        const std::filesystem::path file = temporaryFolder() / "chain.json";
+        {
+            std::ofstream map(file);
+            host::testing::writeLinkChainMap(map, LENGTH, parentsFirst);
+        }
+        std::string error;
+        ASSERT_TRUE(qsf::mapfile::load(file, host().getMainMap(), error)) << error;
+        EXPECT_EQ(link(LENGTH).getParentId(), LENGTH - 1);
+        EXPECT_EQ(link(2).getParentId(), 1u);
+        EXPECT_TRUE(logTextsAt(qsf::LOG_WARNING).empty());
+
+        link(1).setParentId(LENGTH);
+        link(LENGTH / 2).setParentId(LENGTH - 1);
+        EXPECT_EQ(logTextsAt(qsf::LOG_WARNING),
+                  (std::vector<std::string>{refusal(1, LENGTH), refusal(LENGTH / 2, LENGTH - 1)}));
+        // The lower half moves below the top, and the upper half's end below the lower's.
+        link(LENGTH / 2).setParentId(1);
+        link(LENGTH / 2 - 1).setParentId(LENGTH);
+        EXPECT_EQ(link(LENGTH / 2).getParentId(), 1u);
+        EXPECT_EQ(link(LENGTH / 2 - 1).getParentId(), LENGTH);
+        EXPECT_EQ(logTextsAt(qsf::LOG_WARNING).size(), 2u);
+    }
 }
 
 TEST_F(LinkComponentTest, AComponentIsFoundOnTheFirstLinkedChildDepthFirstAndEachEntityOnce)

@@ -943,6 +943,52 @@ TEST_F(RunnerPlayTest, PlaysScenesThatOnceBrokeTheHost)
     }
 }
 
+// A chain of 10,000 links, parents first, and a chain of 2,000 houses, each on the first
+// layer of the one before: the map loads, the chain is not closed, a selection of the last
+// house reaches the first, and the script plays on. The map is written here: it is large.
+TEST_F(RunnerPlayTest, PlaysALongChainOfLinksAndOfHousesToTheEnd)
+{
+    constexpr int LINKS = 10000;
+    constexpr int FIRST_HOUSE = 100001;
+    constexpr int LAST_HOUSE = 102000;
+    const std::filesystem::path fixture = VELLUMRUN_FIXTURES_DIR "/mods/long_chains";
+    const std::filesystem::path mods = temporaryFolder() / "mods";
+    std::filesystem::create_directories(mods / "m" / "maps");
+    std::filesystem::copy(fixture / "m", mods / "m", std::filesystem::copy_options::recursive);
+    {
+        std::ofstream map(mods / "m" / "maps" / "yard.json");
+        map << R"({"LocalAssetName": "m/map/yard", "Entities": [)" << '\n';
+        map << R"({"Id": 1, "Components": {"qsf::LinkComponent": {}}})";
+        for (int id = 2; id <= LINKS; ++id)
+        {
+            map << ",\n"
+                << R"({"Id": )" << id << R"(, "Components": {"qsf::LinkComponent": {"ParentId": ")" << id - 1
+                << R"("}}})";
+        }
+        for (int id = FIRST_HOUSE; id <= LAST_HOUSE; ++id)
+        {
+            map << ",\n"
+                << R"({"Id": )" << id
+                << R"(, "Components": {"qsf::game::SelectableComponent": {}, "script::OpenHouseComponent": {)";
+            if (id < LAST_HOUSE)
+            {
+                map << R"("Number of Layers": 1, "Layer 1": [)" << id + 1 << "]";
+            }
+            map << "}}}";
+        }
+        map << "]}\n";
+    }
+    const RunResult result =
+        runHost(playArguments(mods.string()) + " --map m/map/yard --seconds 1 --map-state off --input " +
+                (fixture / "input.txt").string());
+    ASSERT_EQ(result.exitCode, 0) << result.output.substr(0, 4000);
+    EXPECT_TRUE(
+        containsInOrder(result.output, {"[WARNING] qsf::LinkComponent: entity 1 is not linked to entity "
+                                        "10000: the link would close a cycle\n",
+                                        "[INPUT] select 102000\n", "[HINT] The first house is selected.\n",
+                                        "[HINT] The script plays on.\n"}));
+}
+
 TEST(Runner, RefusesALibraryWithoutTheExport)
 {
     // The host library itself is a shared object without the plug-in export.

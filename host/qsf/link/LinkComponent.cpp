@@ -2,11 +2,14 @@
 
 #include "qsf/Qsf.h"
 #include "qsf/component/TransformComponent.h"
+#include "qsf/link/ChildLinkIndex.h"
 #include "qsf/log/HostWarning.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace qsf
 {
@@ -27,6 +30,14 @@ LinkComponent* parentLinkOnMainMap(std::uint64_t parentId, bool create)
         return nullptr;
     }
     return create ? parent->getOrCreateComponent<LinkComponent>() : parent->getComponent<LinkComponent>();
+}
+
+// The links of the main map's entities. Each link takes itself out as it goes, so the
+// index empties with the map, whichever host it belonged to.
+ChildLinkIndex& mainMapChildLinks()
+{
+    static ChildLinkIndex index;
+    return index;
 }
 
 // Walks the links from `start` (depth first, in the order `next` names the ids of the main
@@ -70,9 +81,14 @@ const Prototype* findAlongLinks(const Prototype& start, Next next, Wanted wanted
 
 LinkComponent::~LinkComponent()
 {
+    const std::uint64_t ownId = getPrototype()->getId();
     if (LinkComponent* parent = parentLinkOnMainMap(mParentId, false); parent != nullptr)
     {
-        std::erase(parent->mChildIds, getPrototype()->getId());
+        std::erase(parent->mChildIds, ownId);
+    }
+    if (mIndexed)
+    {
+        mainMapChildLinks().remove(mParentId, ownId);
     }
 }
 
@@ -89,13 +105,27 @@ void LinkComponent::setParentId(std::uint64_t parentId)
     {
         std::erase(oldParent->mChildIds, ownId);
     }
+    if (mIndexed)
+    {
+        mainMapChildLinks().remove(mParentId, ownId);
+    }
     mParentId = parentId;
+    mIndexed = parentId != Prototype::UNINITIALIZED_ID && mainMapEntity(ownId) == getPrototype();
+    if (mIndexed)
+    {
+        mainMapChildLinks().add(parentId, ownId);
+    }
     if (LinkComponent* newParent = parentLinkOnMainMap(parentId, true); newParent != nullptr)
     {
         newParent->mChildIds.push_back(ownId);
     }
 }
 
+// The parent closes a cycle when the entity is among its ancestors, or, the same, when the
+// parent is among the entity's descendants. Walking up from the parent and down from the
+// entity by turns, one entity a turn, answers as soon as the shorter walk ends: joining two
+// chains costs the smaller of them, so a map's links load in near-linear time in any
+// order, and a new entity with nothing linked below it costs nothing at all.
 bool LinkComponent::wouldCloseCycle(std::uint64_t parentId) const
 {
     const std::uint64_t ownId = getPrototype()->getId();
@@ -107,12 +137,48 @@ bool LinkComponent::wouldCloseCycle(std::uint64_t parentId) const
     {
         return true;
     }
-    const Entity* parent = mainMapEntity(parentId);
-    return parent != nullptr &&
-           findAlongLinks(
-               *parent,
-               [](const LinkComponent& link) { return std::vector<std::uint64_t>{link.getParentId()}; },
-               [ownId](const Prototype& above) { return above.getId() == ownId; }) != nullptr;
+    const ChildLinkIndex& index = mainMapChildLinks();
+    Qsf* host = Qsf::instance();
+    if (host == nullptr || !index.hasChildren(ownId))
+    {
+        return false;
+    }
+    // Per entity below: the link to its child to visit next.
+    std::vector<ChildLinkIndex::Links::const_iterator> down{index.firstChild(ownId)};
+    std::uint64_t up = parentId;
+    // Links never run in a circle, so neither walk is longer than the map; the bound only
+    // guards against a circle made some other way.
+    for (std::size_t turn = 0; turn <= host->getMainMap().getEntityCount(); ++turn)
+    {
+        const Entity* above = mainMapEntity(up);
+        const auto* aboveLink = above != nullptr ? above->getComponent<LinkComponent>() : nullptr;
+        if (aboveLink == nullptr || aboveLink->mParentId == Prototype::UNINITIALIZED_ID)
+        {
+            return false;
+        }
+        up = aboveLink->mParentId;
+        if (up == ownId)
+        {
+            return true;
+        }
+
+        while (!down.empty() && down.back() == index.end())
+        {
+            down.pop_back();
+        }
+        if (down.empty())
+        {
+            return false;
+        }
+        const std::uint64_t child = down.back()->second;
+        down.back() = index.nextChild(down.back());
+        if (child == parentId)
+        {
+            return true;
+        }
+        down.push_back(index.firstChild(child));
+    }
+    return true;
 }
 
 Component* LinkComponent::getComponentFromEntityOrLinkedParentById(std::uint32_t componentId) const

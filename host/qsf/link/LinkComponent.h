@@ -64,6 +64,9 @@ private:
     std::uint64_t mParentId = Prototype::UNINITIALIZED_ID;
     std::uint8_t mParentLinkType = 0;
     std::vector<std::uint64_t> mChildIds;
+    // Whether the main map's child link index lists this link: it does while the entity is
+    // one of the main map's and names a parent.
+    bool mIndexed = false;
 };
 
 } // namespace qsf

@@ -1,8 +1,9 @@
 #include "component/OpenHouseComponent.h"
 
+#include "component/OpenHouseRedirect.h"
+
 #include "plugin/Log.h"
 #include "plugin/ReflectedClassBuilders.h"
-#include "scenario/runtime/GameSelection.h"
 
 #include "em5/action/SpawnUnitAction.h"
 #include "em5/component/BuildingComponent.h"
@@ -12,7 +13,6 @@
 #include "qsf/Qsf.h"
 #include "qsf/base/StringHash.h"
 #include "qsf/component/TransformComponent.h"
-#include "qsf/game/selection/SelectableComponent.h"
 #include "qsf/link/LinkComponent.h"
 #include "qsf/map/ComponentMapQuery.h"
 #include "qsf/message/MessageConfiguration.h"
@@ -23,7 +23,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 
 namespace script
 {
@@ -37,48 +36,6 @@ constexpr std::uint32_t MAXIMUM_TOGGLES = 4;
 bool contains(const std::vector<std::uint64_t>& ids, std::uint64_t id)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-// While a redirected selection's message runs: for each entity a redirect selected, the
-// entities the selection was redirected from on its way there. A house listed in its own
-// layers, or houses listed in each other's, would otherwise pass the selection round
-// without end.
-std::map<std::uint64_t, std::vector<std::uint64_t>> gRedirectWays;
-int gRedirectDepth = 0;
-
-// The way that leads to `id`, `id` included.
-std::vector<std::uint64_t> redirectWayThrough(std::uint64_t id)
-{
-    const auto found = gRedirectWays.find(id);
-    std::vector<std::uint64_t> way =
-        found != gRedirectWays.end() ? found->second : std::vector<std::uint64_t>{};
-    way.push_back(id);
-    return way;
-}
-
-void addRedirectWay(std::uint64_t target, const std::vector<std::uint64_t>& way)
-{
-    std::vector<std::uint64_t>& known = gRedirectWays[target];
-    for (const std::uint64_t id : way)
-    {
-        if (!contains(known, id))
-        {
-            known.push_back(id);
-        }
-    }
-}
-
-// Emits the selection change again; the ways are forgotten once the first redirect's
-// message has run.
-void emitRedirectedSelection()
-{
-    ++gRedirectDepth;
-    qsf::Qsf::instance()->getMessageSystem().emitMessage(
-        qsf::MessageConfiguration(em5::Messages::EM5_CHANGE_SELECTION));
-    if (--gRedirectDepth == 0)
-    {
-        gRedirectWays.clear();
-    }
 }
 
 qsf::Map* mainMap()
@@ -297,6 +254,7 @@ void OpenHouseComponent::OnGameStartupFinished(const qsf::MessageParameters&)
         }
     }
 
+    openhouse::forgetLastPass();
     using boost::placeholders::_1;
     selectionProxy.registerAt(qsf::MessageConfiguration(em5::Messages::EM5_CHANGE_SELECTION),
                               boost::bind(&OpenHouseComponent::OnSelectionChanged, this, _1));
@@ -317,42 +275,7 @@ void OpenHouseComponent::OnGameStartupFinished(const qsf::MessageParameters&)
 
 void OpenHouseComponent::OnSelectionChanged(const qsf::MessageParameters&)
 {
-    em5::SelectionManager* selection = gameSelectionManager();
-    if (selection == nullptr)
-    {
-        return;
-    }
-    bool changed = false;
-    for (const std::vector<std::uint64_t>* layer : {&layer1, &layer2, &layer3, &layer4})
-    {
-        for (const std::uint64_t id : *layer)
-        {
-            if (!selection->isIdSelected(id))
-            {
-                continue;
-            }
-            // Never back to an entity the selection already came through.
-            const std::vector<std::uint64_t> way = redirectWayThrough(id);
-            if (contains(way, getEntityId()))
-            {
-                continue;
-            }
-            selection->removeIdFromSelection(id);
-            selection->addIdToSelection(getEntityId());
-            addRedirectWay(getEntityId(), way);
-            changed = true;
-        }
-    }
-    if (!changed)
-    {
-        return;
-    }
-    const qsf::Entity* house = mainMap()->getEntityById(getEntityId());
-    if (house == nullptr || house->getComponent<qsf::game::SelectableComponent>() == nullptr)
-    {
-        selection->removeIdFromSelection(getEntityId());
-    }
-    emitRedirectedSelection();
+    openhouse::passSelectionOn(*this);
 }
 
 } // namespace script

@@ -131,17 +131,24 @@ bool refusedPath(const char* recordType, const std::string& path)
 // boost.property_tree follows and builds a path one call level per part, and copies
 // and frees the tree it built the same way, so a path is held to the depth the JSON
 // reader allows; a deeper one is refused, with a line, before the tree is touched.
-bool refusedTreePath(const char* recordType, const Parameter& root, const Parameter& path)
+// A value at a path of N parts is written N levels deep, so such a path may have as
+// many parts as the reader nests levels.
+constexpr std::size_t MAX_VALUE_PATH_PARTS = vellumrun::json::MAX_NESTING_DEPTH;
+// A list's values are written one level below its path, in the list's array: its path
+// has one part fewer, so that ReadJson reads back whatever WriteJson wrote.
+constexpr std::size_t MAX_LIST_PATH_PARTS = vellumrun::json::MAX_NESTING_DEPTH - 1;
+
+bool refusedTreePath(const char* recordType, const Parameter& root, const Parameter& path,
+                     std::size_t maximumParts)
 {
     const std::size_t parts =
         static_cast<std::size_t>(std::count(path.text().begin(), path.text().end(), '.')) + 1;
-    if (parts <= vellumrun::json::MAX_NESTING_DEPTH)
+    if (parts <= maximumParts)
     {
         return false;
     }
     VELLUMRUN_LOG(qsf::LOG_ERROR, recordType << ": the path into the tree " << root << " has " << parts
-                                             << " parts, more than " << vellumrun::json::MAX_NESTING_DEPTH
-                                             << ", and is not used");
+                                             << " parts, more than " << maximumParts << ", and is not used");
     return true;
 }
 
@@ -234,7 +241,7 @@ void ScenarioEffects_Ondine::AddValueToRoot(ondine::AddValueToRootEffect& record
 {
     if (missing(record.root, "no_root", "AddValueToRootEffect::RootName was not found") ||
         missing(record.variable, "no_var", "AddValueToRootEffect::VaraibleName was not found") ||
-        refusedTreePath("AddValueToRootEffect", record.root, record.variable))
+        refusedTreePath("AddValueToRootEffect", record.root, record.variable, MAX_VALUE_PATH_PARTS))
     {
         return;
     }
@@ -250,7 +257,7 @@ void ScenarioEffects_Ondine::AddValueListToRoot(ondine::AddValueListToRootEffect
     if (missing(record.root, "no_root", "AddValueListToRootEffect::RootName was not found") ||
         missing(record.variable, "no_var", "AddValueListToRootEffect::VariableName was not found") ||
         missing(record.valueList, "no_list", "AddValueListToRootEffect::ValueList was not found") ||
-        refusedTreePath("AddValueListToRootEffect", record.root, record.variable))
+        refusedTreePath("AddValueListToRootEffect", record.root, record.variable, MAX_LIST_PATH_PARTS))
     {
         return;
     }
@@ -286,7 +293,7 @@ void ScenarioEffects_Ondine::GetValueFromJson(ondine::GetValueFromJsonEffect& re
     if (missing(record.root, "no_root", "GetValueFromJsonEffect::RootName was not found") ||
         missing(record.variable, "no_var", "GetValueFromJsonEffect::Variable was not found") ||
         missing(record.saveVariable, "no_var", "GetValueFromJsonEffect::SaveVariable was not found") ||
-        refusedTreePath("GetValueFromJsonEffect", record.root, record.variable))
+        refusedTreePath("GetValueFromJsonEffect", record.root, record.variable, MAX_VALUE_PATH_PARTS))
     {
         return;
     }
