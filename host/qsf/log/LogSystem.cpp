@@ -16,6 +16,12 @@ bool LogSystem::shouldBeLogged(std::uint8_t severity) const
 
 void LogSystem::print(std::uint8_t severity, const std::string& text)
 {
+    // Also for the host's own lines, so a flood of refused peer records below the
+    // minimum costs nothing.
+    if (!shouldBeLogged(severity))
+    {
+        return;
+    }
     mLines.push_back({severity, text});
     if (mEcho != nullptr)
     {
