@@ -1,5 +1,7 @@
 #include "qsf/log/LogSystem.h"
 
+#include "shown/KeptRecords.h"
+
 namespace qsf
 {
 
@@ -22,7 +24,10 @@ void LogSystem::print(std::uint8_t severity, const std::string& text)
     {
         return;
     }
-    mLines.push_back({severity, text});
+    if (host::recordsKept())
+    {
+        mLines.push_back({severity, text});
+    }
     if (mEcho != nullptr)
     {
         *mEcho << '[' << getLogSeverityName(severity) << "] " << text << '\n';
