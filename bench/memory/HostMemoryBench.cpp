@@ -1,12 +1,14 @@
-// Peak resident memory per trigger of the headless host playing the perf mod: the
-// difference of two real plays, with N triggers and with none, so the host's own
-// footprint, the plug-ins and start-up cancel out.
+// Peak resident memory of the headless host. Per trigger on the perf mod: the difference
+// of two real plays, with N triggers and with none, so the host's own footprint, the
+// plug-ins and start-up cancel out. Over time: a looped script that changes nothing,
+// played for a minute and for ten, whose peaks should not differ.
 #include "HostPlay.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 
 namespace
@@ -19,6 +21,51 @@ std::int64_t ownPeakBytes()
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     return static_cast<std::int64_t>(usage.ru_maxrss) * 1024;
+}
+
+// A child's peak counts the memory of the process that spawned it, up to the exec: below
+// this process's own peak, the host's figure would be hidden.
+bool peakIsTheHosts(benchmark::State& state, const bench::ProgramRun& play)
+{
+    if (play.peakBytes <= ownPeakBytes())
+    {
+        state.SkipWithError("the host's peak memory is not above this benchmark's own; no figure");
+        return false;
+    }
+    return true;
+}
+
+benchmark::Counter bytesCounter(std::int64_t bytes)
+{
+    return benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kDefaults,
+                              benchmark::Counter::kIs1024);
+}
+
+// A game's looped trigger that every frame finds its variable as it is, sets it to the
+// same value, logs its name and shows a hint: nothing it keeps changes, what it leaves
+// in the log and on screen is printed and done with.
+void writeIdleMod(const path& mods)
+{
+    const path folder = mods / "IdleMod" / "x64" / "vellumrun";
+    bench::fs::create_directories(folder);
+    std::ofstream(folder / "MapScript.json")
+        << R"({ "MapScripts": { "idle": { "Path": "idle.txt", "Mode": "GAME_STARTUP", "Maps": ["All"] } } })"
+        << '\n';
+    std::ofstream(folder / "idle.txt") << "InitNewTrigger(Idle, true, true);\n"
+                                       << "InitConditions();\n"
+                                       << "CompareValues(a, \">=\", 0);\n"
+                                       << "InitEffects();\n"
+                                       << "SetVariable(a, 1);\n"
+                                       << "PrintTriggerInfo();\n"
+                                       << "SendHint(\"All quiet on the quay.\");\n";
+}
+
+// A game of that many simulated seconds whose every line is printed.
+bench::ProgramRun playIdleGame(const bench::BuiltHost& host, const path& mods, const path& work, int seconds)
+{
+    return bench::runProgram({host.program.string(), "--plugins", host.plugins.string(), "--mods",
+                              mods.string(), "--seconds", std::to_string(seconds), "--fps", "30", "--workdir",
+                              work.string(), "--log-level", "TRACE", "--map-state", "off"});
 }
 
 void BM_HostPeakMemoryPerTrigger(benchmark::State& state)
@@ -49,22 +96,56 @@ void BM_HostPeakMemoryPerTrigger(benchmark::State& state)
             return;
         }
     }
-    // A child's peak counts the memory of the process that spawned it, up to the exec:
-    // below this process's own peak, the host's figure would be hidden.
-    if (base.peakBytes <= ownPeakBytes())
+    if (!peakIsTheHosts(state, base))
     {
-        state.SkipWithError("the host's peak memory is not above this benchmark's own; no figure");
         return;
     }
     state.counters["bytes/trigger"] =
         static_cast<double>(loaded.peakBytes - base.peakBytes) / static_cast<double>(triggers);
-    state.counters["peak_0"] = benchmark::Counter(static_cast<double>(base.peakBytes),
-                                                  benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
-    state.counters["peak_N"] = benchmark::Counter(static_cast<double>(loaded.peakBytes),
-                                                  benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
+    state.counters["peak_0"] = bytesCounter(base.peakBytes);
+    state.counters["peak_N"] = bytesCounter(loaded.peakBytes);
+}
+
+// A game that goes on changes nothing in what the host keeps: its peak after ten minutes
+// of simulated time is that after one.
+void BM_HostPeakMemoryOverTime(benchmark::State& state)
+{
+    const bench::BuiltHost host = bench::builtHost();
+    const bench::TemporaryFolder folder;
+    if (!bench::readyToPlay(state, host, folder))
+    {
+        return;
+    }
+    const path mods = folder.path / "mods";
+    const path work = folder.path / "play";
+    writeIdleMod(mods);
+    bench::fs::create_directories(work);
+
+    bench::ProgramRun minute;
+    bench::ProgramRun tenMinutes;
+    for (auto _ : state)
+    {
+        minute = playIdleGame(host, mods, work, 60);
+        tenMinutes = minute.error.empty() ? playIdleGame(host, mods, work, 600) : minute;
+        if (!tenMinutes.error.empty())
+        {
+            state.SkipWithError(tenMinutes.error.c_str());
+            return;
+        }
+    }
+    if (!peakIsTheHosts(state, minute))
+    {
+        return;
+    }
+    state.counters["peak_60s"] = bytesCounter(minute.peakBytes);
+    state.counters["peak_600s"] = bytesCounter(tenMinutes.peakBytes);
+    state.counters["growth_%"] = 100.0 * static_cast<double>(tenMinutes.peakBytes - minute.peakBytes) /
+                                 static_cast<double>(minute.peakBytes);
 }
 
 // Each run plays twice for a second of simulated time; one is enough for a peak.
 BENCHMARK(BM_HostPeakMemoryPerTrigger)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Plays 18,000 frames and 1,800; once is enough.
+BENCHMARK(BM_HostPeakMemoryOverTime)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "qsf/game/command/CommandSystem.h"
 #include "qsf/map/MapFile.h"
 #include "shown/FrameReport.h"
+#include "shown/KeptRecords.h"
 
 #include <cmath>
 #include <filesystem>
@@ -169,6 +170,8 @@ int main(int argc, char** argv)
     }
 
     qsf::Qsf host;
+    // Printed as they happen and read by nothing after: kept, they would grow all game long.
+    host::setRecordsKept(false);
     host.getLogSystem()->setMinimumSeverity(minimumSeverity);
     host.getLogSystem()->setEcho(&out);
     host.getShownEvents().setEcho(&out);

@@ -1,6 +1,7 @@
 #include "shown/ShownEvents.h"
 
 #include "qsf/Qsf.h"
+#include "shown/KeptRecords.h"
 
 namespace host
 {
@@ -14,7 +15,10 @@ void ShownEvents::show(std::string_view tag, std::string_view text)
     {
         *mEcho << line << '\n';
     }
-    mLines.push_back(std::move(line));
+    if (recordsKept())
+    {
+        mLines.push_back(std::move(line));
+    }
 }
 
 void show(std::string_view tag, std::string_view text)

@@ -10,7 +10,7 @@ namespace host
 
 // What a player of the game would see or hear (hints, GUI, sounds, camera, fires, ...),
 // recorded by the stand-in host as one tagged line each, "[TAG] text", in the order it
-// happened. Tests read the lines; the headless host echoes them among its log lines.
+// happened. Tests read the lines; the headless host echoes them and keeps none.
 class ShownEvents
 {
 public:

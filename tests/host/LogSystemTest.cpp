@@ -1,6 +1,7 @@
 #include "testing/HostFixture.h"
 
 #include "qsf/error/ErrorHandling.h"
+#include "qsf/log/HostWarning.h"
 
 #include <sstream>
 
@@ -26,6 +27,22 @@ TEST_F(LogSystemTest, ShouldBeLoggedHonoursTheMinimumAndNeverPassesNone)
     EXPECT_TRUE(log().shouldBeLogged(qsf::LOG_WARNING));
     EXPECT_TRUE(log().shouldBeLogged(qsf::LOG_ERROR));
     EXPECT_FALSE(log().shouldBeLogged(qsf::LOG_NONE));
+}
+
+// The host's own lines too, so that a flood of them below the minimum costs nothing.
+TEST_F(LogSystemTest, LinesBelowTheMinimumAreNeitherKeptNorEchoed)
+{
+    std::ostringstream echo;
+    log().setEcho(&echo);
+    for (const std::uint8_t minimum : {qsf::LOG_ERROR, qsf::LOG_NONE})
+    {
+        log().setMinimumSeverity(minimum);
+        log().print(qsf::LOG_INFO, "quiet");
+        qsf::logHostWarning("refused");
+    }
+    log().print(qsf::LOG_NONE, "never");
+    EXPECT_TRUE(logTexts().empty());
+    EXPECT_EQ(echo.str(), "");
 }
 
 TEST_F(LogSystemTest, ErrorHandlingRecordsAndNeverBreaks)

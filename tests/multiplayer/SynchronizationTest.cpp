@@ -4,6 +4,7 @@
 #include "component/MultiplayerSynchronizationMasterComponent.h"
 #include "multiplayer/MultiplayerSynchroniationHelperComponentData.h"
 
+#include "em5/multiplayer/DataCache.h"
 #include "qsf/component/TransformComponent.h"
 #include "qsf/map/Map.h"
 
@@ -306,6 +307,58 @@ TEST_F(SynchronizationTest, LongTextsAreSentCut)
     EXPECT_EQ(item.getEntries()[0]->currentText, std::string(255, 'x'));
     // Unchanged on the next pass: the cut text is what was sent.
     EXPECT_FALSE(item.prepare(*host().getMainMap().getEntityById(1), false));
+}
+
+// The step an update is stamped with is the host's word: one stamped far past the
+// client's clock would wait for good, so it is refused like any malformed update.
+TEST_F(SynchronizationTest, AnUpdateStampedFarAheadOfTheClientsClockIsRefused)
+{
+    setPosition(10, "1 2 3");
+    const qsf::game::BitStream update = hostUpdate();
+    setPosition(10, "0 0 0");
+    joinAs(1);
+    clientApplies(10);
+    log().clear();
+    EXPECT_FALSE(clientReads(update, 0xFFFFFFFFu));
+    EXPECT_FALSE(clientReads(update, 10 + em5::multiplayer::DataCache::MAX_STEPS_AHEAD + 1));
+    EXPECT_EQ(warnings(),
+              (std::vector<std::string>{
+                  "Data cache: an update is stamped for step 4294967295, more than 128 steps after step 10",
+                  "Data cache: an update is stamped for step 139, more than 128 steps after step 10"}));
+
+    ASSERT_TRUE(clientReads(update, 10 + em5::multiplayer::DataCache::MAX_STEPS_AHEAD));
+    clientApplies(137);
+    EXPECT_EQ(position(10), "0 0 0");
+    clientApplies(138);
+    EXPECT_EQ(position(10), "1 2 3");
+}
+
+// However many updates the host stamps for a step to come, the client keeps a bounded
+// number waiting; the rest are dropped with a line each.
+TEST_F(SynchronizationTest, UpdatesWaitingForTheirStepHaveACap)
+{
+    setPosition(10, "1 2 3");
+    const qsf::game::BitStream update = hostUpdate();
+    joinAs(1);
+    log().clear();
+    constexpr std::size_t CAP =
+        script::multiplayer::MultiplayerSynchroniationHelperComponentData::MAX_WAITING_UPDATES;
+    for (std::size_t sent = 0; sent < CAP + 10; ++sent)
+    {
+        ASSERT_TRUE(clientReads(update, 5));
+    }
+    EXPECT_EQ(countLogLines("MultiplayerSynchroniationHelperComponentData: dropped an update for entity "
+                            "\"1\": 256 updates already wait"),
+              10u);
+    EXPECT_EQ(countLogLines("Data cache: dropped an existence report for entity 1: 256 reports already wait"),
+              10u);
+
+    clientApplies(5);
+    EXPECT_EQ(countLogLines("Position 1 2 3"), CAP);
+    // Applied, they leave room for more.
+    log().clear();
+    ASSERT_TRUE(clientReads(update, 6));
+    EXPECT_TRUE(warnings().empty());
 }
 
 } // namespace

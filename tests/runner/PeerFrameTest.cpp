@@ -34,6 +34,17 @@ Bytes message(std::uint32_t client, std::uint32_t bits, std::uint32_t count, con
     return record;
 }
 
+// A data-cache update record stamped for that step.
+Bytes update(std::uint32_t step, std::uint32_t bits, const Bytes& bytes)
+{
+    Bytes record{'D'};
+    field(record, step);
+    field(record, bits);
+    field(record, static_cast<std::uint32_t>(bytes.size()));
+    record.insert(record.end(), bytes.begin(), bytes.end());
+    return record;
+}
+
 class PeerFrameTest : public host::testing::HostFixture
 {
 protected:
@@ -85,6 +96,41 @@ TEST_F(PeerFrameTest, OnlyMessagesForThisClientAreDelivered)
     ASSERT_TRUE(deliver(frame, error)) << error;
     EXPECT_EQ(logTexts(),
               std::vector<std::string>{"Dropped operation message 77: no handler in this session"});
+}
+
+// A peer flooding the client with records it refuses (no handler, stamped far ahead,
+// malformed) makes it keep nothing: not the updates, and no log line below the minimum
+// severity.
+TEST_F(PeerFrameTest, RefusedRecordsKeepNoLineBelowTheMinimumSeverity)
+{
+    constexpr int ROUNDS = 1000;
+    Bytes frame;
+    for (int round = 0; round < ROUNDS; ++round)
+    {
+        for (const Bytes& record :
+             {message(1, 8, 1, {0}), update(0xFFFFFFFFu, 16, {0, 0}), update(1, 16, {5, 0})})
+        {
+            frame.insert(frame.end(), record.begin(), record.end());
+        }
+    }
+    for (const std::uint8_t severity : {qsf::LOG_ERROR, qsf::LOG_NONE})
+    {
+        SCOPED_TRACE(qsf::getLogSeverityName(severity));
+        log().setMinimumSeverity(severity);
+        std::string error;
+        ASSERT_TRUE(deliver(frame, error)) << error;
+        EXPECT_TRUE(log().getLines().empty());
+    }
+
+    log().setMinimumSeverity(qsf::LOG_WARNING);
+    std::string error;
+    ASSERT_TRUE(deliver(frame, error)) << error;
+    const std::vector<std::string> texts = logTexts();
+    ASSERT_EQ(texts.size(), 3u * ROUNDS);
+    EXPECT_EQ(texts.at(0), "Dropped operation message 77: no handler in this session");
+    EXPECT_EQ(texts.at(1),
+              "Data cache: an update is stamped for step 4294967295, more than 128 steps after step 0");
+    EXPECT_EQ(texts.at(2), "Data cache: an update announces more items than it holds");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "em5/application/ZavudavorEda.h"
 #include "em5/freeplay/FreeplayEvent.h"
+#include "shown/KeptRecords.h"
 #include "shown/ShownEvents.h"
 
 namespace em5
@@ -11,7 +12,10 @@ void HintHelper::showHint(const std::string& text, std::uint32_t argument, qsf::
 {
     if (ZavudavorEda* gameGui = ZavudavorEda::getInstance(); gameGui != nullptr)
     {
-        gameGui->getShownHints().push_back({text, argument, time});
+        if (host::recordsKept())
+        {
+            gameGui->getShownHints().push_back({text, argument, time});
+        }
         host::show("HINT", text);
     }
 }

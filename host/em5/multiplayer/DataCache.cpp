@@ -63,6 +63,12 @@ qsf::game::BitStream DataCache::writeUpdate(qsf::Map& map, const DataCacheItemFa
 bool DataCache::readUpdate(const qsf::game::BitStream& update, std::uint32_t tick, qsf::Map& map,
                            const DataCacheItemFactory& factory)
 {
+    if (tick > mAppliedStep && tick - mAppliedStep > MAX_STEPS_AHEAD)
+    {
+        logDropped("an update is stamped for step " + std::to_string(tick) + ", more than " +
+                   std::to_string(MAX_STEPS_AHEAD) + " steps after step " + std::to_string(mAppliedStep));
+        return false;
+    }
     std::uint32_t count = 0;
     if (!update.read(count, COUNT_BITS) || update.getRemainingBits() / ITEM_HEADER_BITS < count)
     {
@@ -111,6 +117,7 @@ bool DataCache::readUpdate(const qsf::game::BitStream& update, std::uint32_t tic
 
 void DataCache::applyUpdates(qsf::Map& map, const qsf::Clock& clock)
 {
+    mAppliedStep = clock.getSignalCounter();
     for (auto& [entityId, items] : mItems)
     {
         qsf::Entity* entity = map.getEntityById(entityId);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "em5/multiplayer/PeerFaultLog.h"
 #include "qsf/game/BitStream.h"
 #include "qsf/map/Entity.h"
 #include "qsf/time/Clock.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <string>
 
 namespace em5::multiplayer
 {
@@ -31,6 +34,10 @@ public:
 template <typename T> class DataCacheComponentExistenceTrackingBase : public DataCacheBase
 {
 public:
+    // Reports waiting for their step; more from the host are dropped. Twice the steps the
+    // data cache lets an update be ahead, so one update a step never meets it.
+    static constexpr std::size_t MAX_WAITING_REPORTS = 256;
+
     DataCacheComponentExistenceTrackingBase(const qsf::Entity& entity, bool)
         : mEntityId(entity.getId()), mExists(entity.getComponent<T>() != nullptr)
     {
@@ -60,7 +67,13 @@ public:
     {
         bool changed = false;
         mLastReadSucceeded = stream.read(changed) && stream.read(mLastReadExists);
-        if (mLastReadSucceeded)
+        if (mLastReadSucceeded && mReports.size() == MAX_WAITING_REPORTS)
+        {
+            logDroppedPeerData("Data cache: dropped an existence report for entity " +
+                               std::to_string(mEntityId) + ": " + std::to_string(MAX_WAITING_REPORTS) +
+                               " reports already wait");
+        }
+        else if (mLastReadSucceeded)
         {
             mReports.push_back({tick, mLastReadExists});
         }

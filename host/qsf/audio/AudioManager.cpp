@@ -1,8 +1,10 @@
 #include "qsf/audio/AudioManager.h"
 
 #include "em5/job/Jobs.h"
+#include "shown/KeptRecords.h"
 #include "shown/ShownEvents.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
 
@@ -25,6 +27,27 @@ void showSound(const char* what, const AudioPlayback& playback, bool withSetting
     }
     host::show("SOUND", text.str());
 }
+
+// Ids ascend in start order.
+template <typename Playbacks> auto* findById(Playbacks& playbacks, std::uint32_t playbackId)
+{
+    const auto found =
+        std::lower_bound(playbacks.begin(), playbacks.end(), playbackId,
+                         [](const AudioPlayback& playback, std::uint32_t id) { return playback.id < id; });
+    return found != playbacks.end() && found->id == playbackId ? &*found : nullptr;
+}
+
+// Finished playbacks go unless records are kept. The newest stays all the same: the next
+// id counts on from it, so a forgotten sound's id never comes back.
+void forgetFinished(std::vector<AudioPlayback>& playbacks)
+{
+    if (host::recordsKept() || playbacks.empty())
+    {
+        return;
+    }
+    std::erase_if(playbacks, [newest = playbacks.back().id](const AudioPlayback& playback)
+                  { return !playback.playing && playback.id != newest; });
+}
 } // namespace
 
 std::uint32_t AudioManager::play(AudioPlayback playback)
@@ -35,10 +58,11 @@ std::uint32_t AudioManager::play(AudioPlayback playback)
         mJobProxy.registerAt(em5::Jobs::SIMULATION_LOGIC,
                              [this](const JobArguments& arguments) { advance(arguments.getTimePassed()); });
     }
-    playback.id = static_cast<std::uint32_t>(mPlaybacks.size()) + 1;
+    playback.id = mPlaybacks.empty() ? 1 : mPlaybacks.back().id + 1;
     playback.playing = true;
     playback.played = Time::ZERO;
     mPlaybacks.push_back(playback);
+    forgetFinished(mPlaybacks);
     showSound("play", playback, true);
     return playback.id;
 }
@@ -49,6 +73,7 @@ void AudioManager::stop(std::uint32_t playbackId)
     {
         playback->playing = false;
         showSound("stop", *playback, false);
+        forgetFinished(mPlaybacks);
     }
 }
 
@@ -60,16 +85,17 @@ bool AudioManager::isPlaying(std::uint32_t playbackId) const
 
 const AudioPlayback* AudioManager::getPlayback(std::uint32_t playbackId) const
 {
-    return playbackId >= 1 && playbackId <= mPlaybacks.size() ? &mPlaybacks[playbackId - 1] : nullptr;
+    return findById(mPlaybacks, playbackId);
 }
 
 AudioPlayback* AudioManager::find(std::uint32_t playbackId)
 {
-    return playbackId >= 1 && playbackId <= mPlaybacks.size() ? &mPlaybacks[playbackId - 1] : nullptr;
+    return findById(mPlaybacks, playbackId);
 }
 
 void AudioManager::advance(Time timePassed)
 {
+    bool ended = false;
     for (AudioPlayback& playback : mPlaybacks)
     {
         if (!playback.playing)
@@ -81,7 +107,12 @@ void AudioManager::advance(Time timePassed)
         {
             playback.playing = false;
             showSound("end", playback, false);
+            ended = true;
         }
+    }
+    if (ended)
+    {
+        forgetFinished(mPlaybacks);
     }
 }
 

@@ -27,10 +27,10 @@ struct AudioPlayback
     Time played;
 };
 
-// The stand-in plays no sound: it keeps every playback and lets a one-shot end after
-// the sound length (em5::Jobs::SIMULATION_LOGIC moves it on); a looping one plays until
-// it is stopped. Starting, stopping and ending are shown as "[SOUND]" lines. Its counters
-// are whatever a test sets.
+// The stand-in plays no sound: it keeps its playbacks (see shown/KeptRecords.h) and lets
+// a one-shot end after the sound length (em5::Jobs::SIMULATION_LOGIC moves it on); a
+// looping one plays until it is stopped. Starting, stopping and ending are shown as
+// "[SOUND]" lines. Its counters are whatever a test sets.
 class AudioManager
 {
 public:
@@ -47,7 +47,7 @@ public:
     std::uint32_t play(AudioPlayback playback);
     void stop(std::uint32_t playbackId);
     bool isPlaying(std::uint32_t playbackId) const;
-    // Null for an unknown id.
+    // Null for an unknown id, or a finished sound no longer kept.
     const AudioPlayback* getPlayback(std::uint32_t playbackId) const;
     // In the order they started.
     const std::vector<AudioPlayback>& getPlaybacks() const { return mPlaybacks; }

@@ -2,6 +2,9 @@
 
 #include "qsf/Qsf.h"
 #include "qsf/log/LogSystem.h"
+#include "shown/KeptRecords.h"
+
+#include <utility>
 
 namespace qsf
 {
@@ -13,11 +16,19 @@ std::vector<ErrorHandling::Report>& reports()
     static std::vector<ErrorHandling::Report> instance;
     return instance;
 }
+
+void record(ErrorHandling::Report report)
+{
+    if (host::recordsKept())
+    {
+        reports().push_back(std::move(report));
+    }
+}
 } // namespace
 
 void ErrorHandling::printToLog(int type, const std::string& text)
 {
-    reports().push_back({Report::PRINT_TO_LOG, type, text, {}, 0});
+    record({Report::PRINT_TO_LOG, type, text, {}, 0});
     if (Qsf* qsf = Qsf::instance(); qsf != nullptr && qsf->getLogSystem() != nullptr)
     {
         qsf->getLogSystem()->print(LOG_ERROR, text);
@@ -26,7 +37,7 @@ void ErrorHandling::printToLog(int type, const std::string& text)
 
 bool ErrorHandling::handleBreakOnAssert(const std::string& text, int type, const char* file, int line)
 {
-    reports().push_back({Report::BREAK_ON_ASSERT, type, text, file != nullptr ? file : "", line});
+    record({Report::BREAK_ON_ASSERT, type, text, file != nullptr ? file : "", line});
     return false;
 }
 

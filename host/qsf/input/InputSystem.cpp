@@ -3,9 +3,12 @@
 #include "em5/application/ZavudavorEda.h"
 #include "em5/command/CommandChoice.h"
 #include "em5/game/Game.h"
+#include "shown/KeptRecords.h"
 #include "shown/ShownEvents.h"
 
 #include <sstream>
+#include <string>
+#include <utility>
 
 namespace qsf
 {
@@ -64,8 +67,12 @@ void InputSystem::processInputQueue()
             {
                 button->setPressed(key->isPressed());
             }
-            mProcessedKeyEvents.push_back(key->getKey().getName() + (key->isPressed() ? " down" : " up"));
-            host::show("INPUT", "key " + mProcessedKeyEvents.back());
+            std::string keyEvent = key->getKey().getName() + (key->isPressed() ? " down" : " up");
+            host::show("INPUT", "key " + keyEvent);
+            if (host::recordsKept())
+            {
+                mProcessedKeyEvents.push_back(std::move(keyEvent));
+            }
             if (changed && key->isPressed() && button == &mKeyboard.Escape)
             {
                 toggleIngameMainMenu();

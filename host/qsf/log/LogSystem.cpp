@@ -1,5 +1,7 @@
 #include "qsf/log/LogSystem.h"
 
+#include "shown/KeptRecords.h"
+
 namespace qsf
 {
 
@@ -16,7 +18,16 @@ bool LogSystem::shouldBeLogged(std::uint8_t severity) const
 
 void LogSystem::print(std::uint8_t severity, const std::string& text)
 {
-    mLines.push_back({severity, text});
+    // Also for the host's own lines, so a flood of refused peer records below the
+    // minimum costs nothing.
+    if (!shouldBeLogged(severity))
+    {
+        return;
+    }
+    if (host::recordsKept())
+    {
+        mLines.push_back({severity, text});
+    }
     if (mEcho != nullptr)
     {
         *mEcho << '[' << getLogSeverityName(severity) << "] " << text << '\n';

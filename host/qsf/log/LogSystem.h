@@ -21,8 +21,8 @@ enum LogSeverity : std::uint8_t
 // Names as the host log shows them: "TRACE" ... "NONE".
 const char* getLogSeverityName(std::uint8_t severity);
 
-// The host log. Every printed line is kept as given (tabs, line feeds and trailing
-// blanks included) so a test can compare exact texts, and can be echoed to a stream.
+// The host log. A line at or above the minimum severity is kept as given (tabs, line feeds
+// and trailing blanks included) for tests (shown/KeptRecords.h), and echoed to a stream.
 class LogSystem
 {
 public:

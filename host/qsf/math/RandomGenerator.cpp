@@ -1,5 +1,7 @@
 #include "qsf/math/RandomGenerator.h"
 
+#include "shown/KeptRecords.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,7 +10,10 @@ namespace qsf
 
 int RandomGenerator::getRandomInt(int min, int max)
 {
-    mIntRequests.emplace_back(min, max);
+    if (host::recordsKept())
+    {
+        mIntRequests.emplace_back(min, max);
+    }
     if (max < min)
     {
         return min;
@@ -24,7 +29,10 @@ int RandomGenerator::getRandomInt(int min, int max)
 
 float RandomGenerator::getRandomFloat(float min, float max)
 {
-    mFloatRequests.emplace_back(min, max);
+    if (host::recordsKept())
+    {
+        mFloatRequests.emplace_back(min, max);
+    }
     const float low = std::fmin(min, max);
     const float high = std::fmax(min, max);
     if (!mQueuedFloats.empty())

@@ -1,5 +1,7 @@
 #include "qsf/message/MessageSystem.h"
 
+#include "shown/KeptRecords.h"
+
 namespace qsf
 {
 
@@ -27,7 +29,10 @@ std::uint64_t MessageParameters::getFilter(std::size_t number) const
 void MessageSystem::emitMessage(const MessageConfiguration& configuration, MessageParameters& parameters)
 {
     parameters.setFilters(configuration.getFilters());
-    mEmitted.push_back({configuration, parameters});
+    if (host::recordsKept())
+    {
+        mEmitted.push_back({configuration, parameters});
+    }
     mRegistry.dispatch([&configuration](const MessageConfiguration& registration)
                        { return registration.matches(configuration); },
                        [&parameters](const Callback& callback) { callback(parameters); });

@@ -13,7 +13,7 @@ namespace qsf
 {
 
 // Delivers messages synchronously to matching registrations, in registration order.
-// Every emitted message is also recorded so a test can see what was sent.
+// Every emitted message is also recorded for tests (shown/KeptRecords.h).
 class MessageSystem
 {
 public:

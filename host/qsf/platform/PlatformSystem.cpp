@@ -1,5 +1,6 @@
 #include "qsf/platform/PlatformSystem.h"
 
+#include "shown/KeptRecords.h"
 #include "shown/ShownEvents.h"
 
 namespace qsf
@@ -7,7 +8,10 @@ namespace qsf
 
 bool PlatformSystem::openUrlExternal(const std::string& url)
 {
-    mOpenedUrls.push_back(url);
+    if (host::recordsKept())
+    {
+        mOpenedUrls.push_back(url);
+    }
     host::show("URL", "open " + url);
     return true;
 }

@@ -163,7 +163,14 @@ void MultiplayerSynchroniationHelperComponentData::read(const qsf::game::BitStre
             update.entries.push_back(std::move(entry));
         }
         // A cut-off update is dropped whole: half of it would apply some slaves and not others.
-        if (complete)
+        if (complete && received.size() == MAX_WAITING_UPDATES)
+        {
+            VELLUMRUN_LOG(qsf::LOG_WARNING, "MultiplayerSynchroniationHelperComponentData: dropped an update "
+                                            "for entity \""
+                                                << getEntityId() << "\": " << MAX_WAITING_UPDATES
+                                                << " updates already wait");
+        }
+        else if (complete)
         {
             received.push_back(std::move(update));
         }

@@ -25,6 +25,9 @@ public:
     static constexpr std::size_t MAX_TEXT_LENGTH = 255;
     // The count of written entries travels in 8 bits.
     static constexpr std::uint8_t MAX_WRITTEN_ENTRIES = 255;
+    // Received updates waiting for their step; the host's further ones are dropped, so a
+    // peer cannot make a client keep more.
+    static constexpr std::size_t MAX_WAITING_UPDATES = 256;
 
     struct SlaveEntry
     {

@@ -1,0 +1,87 @@
+#include "testing/HostFixture.h"
+
+#include "em5/application/ZavudavorEda.h"
+#include "em5/audio/AudioProxy.h"
+#include "em5/hint/HintHelper.h"
+#include "em5/job/Jobs.h"
+#include "qsf/error/ErrorHandling.h"
+#include "qsf/message/MessageProxy.h"
+#include "shown/KeptRecords.h"
+
+#include <sstream>
+#include <string>
+
+// A host that only prints what happens (the headless host) switches its records off:
+// what is past is printed and then forgotten, so a long game's memory stays flat, while
+// what still goes on stays readable.
+namespace
+{
+
+class HostRecordsTest : public host::testing::HostFixture
+{
+protected:
+    HostRecordsTest() { host::setRecordsKept(false); }
+    ~HostRecordsTest() override { host::setRecordsKept(true); }
+};
+
+TEST_F(HostRecordsTest, SwitchedOffRecordsKeepOnlyWhatStillGoesOn)
+{
+    std::ostringstream echo;
+    log().setEcho(&echo);
+    host().getShownEvents().setEcho(&echo);
+    int delivered = 0;
+    qsf::MessageProxy receiver;
+    receiver.registerAt(qsf::MessageConfiguration(77), [&](const qsf::MessageParameters&) { ++delivered; });
+
+    log().print(qsf::LOG_WARNING, "a warning");
+    host().setMode(qsf::HostMode::GAME);
+    em5::HintHelper::showHint("a hint", 0, qsf::Time::ZERO);
+    host().getRandomGenerator().getRandomInt(0, 5);
+    host().getPlatformSystem().openUrlExternal("https://example.org");
+    host().getMessageSystem().emitMessage(qsf::MessageConfiguration(77));
+    qsf::ErrorHandling::clearReports();
+    qsf::ErrorHandling::printToLog(1, "went wrong");
+    em5::AudioProxy oneShot;
+    oneShot.setSource("audio/bell.ogg");
+    oneShot.play();
+    em5::AudioProxy looping;
+    looping.setSource("audio/siren.ogg");
+    looping.loop();
+    looping.play();
+
+    EXPECT_TRUE(log().getLines().empty());
+    EXPECT_TRUE(host().getShownEvents().getLines().empty());
+    EXPECT_TRUE(em5::ZavudavorEda::getInstance()->getShownHints().empty());
+    EXPECT_TRUE(host().getMessageSystem().getEmittedMessages().empty());
+    EXPECT_TRUE(qsf::ErrorHandling::getReports().empty());
+    EXPECT_TRUE(host().getRandomGenerator().getIntRequests().empty());
+    EXPECT_TRUE(host().getPlatformSystem().getOpenedUrls().empty());
+    EXPECT_EQ(delivered, 1);
+    EXPECT_EQ(echo.str(), "[WARNING] a warning\n[HINT] a hint\n[URL] open https://example.org\n"
+                          "[ERROR] went wrong\n"
+                          "[SOUND] play audio/bell.ogg at volume 1\n"
+                          "[SOUND] play audio/siren.ogg at volume 1, looping\n");
+
+    // The sounds that play are kept; one that ended or was stopped is not, but for the
+    // newest, from which ids count on.
+    ASSERT_EQ(host().getAudioManager().getPlaybacks().size(), 2u);
+    tick(em5::Jobs::SIMULATION_LOGIC, qsf::Time::fromSeconds(3.0));
+    EXPECT_FALSE(oneShot.isPlaying());
+    EXPECT_EQ(host().getAudioManager().getPlayback(oneShot.getPlaybackId()), nullptr);
+    EXPECT_TRUE(looping.isPlaying());
+    ASSERT_EQ(host().getAudioManager().getPlaybacks().size(), 1u);
+    EXPECT_EQ(host().getAudioManager().getPlaybacks().front().file, "audio/siren.ogg");
+    looping.stop();
+    EXPECT_FALSE(looping.isPlaying());
+
+    em5::AudioProxy later;
+    later.setSource("audio/horn.ogg");
+    later.play();
+    EXPECT_GT(later.getPlaybackId(), looping.getPlaybackId());
+    EXPECT_TRUE(later.isPlaying());
+    EXPECT_FALSE(looping.isPlaying());
+    ASSERT_EQ(host().getAudioManager().getPlaybacks().size(), 1u);
+    EXPECT_EQ(host().getAudioManager().getPlaybacks().front().file, "audio/horn.ogg");
+}
+
+} // namespace
