@@ -143,6 +143,26 @@ bool messageValuesFit(const InputMessage& message, const std::vector<std::string
     return true;
 }
 
+std::string parameterGivenTwice(const InputMessage& message, const std::vector<std::string>& values)
+{
+    std::vector<const MessageValue*> given;
+    for (std::size_t index = message.filters.size(); index < values.size(); ++index)
+    {
+        std::string text;
+        const MessageValue* parameter = namedParameter(message, values[index], text);
+        if (parameter == nullptr)
+        {
+            continue;
+        }
+        if (std::find(given.begin(), given.end(), parameter) != given.end())
+        {
+            return parameter->name;
+        }
+        given.push_back(parameter);
+    }
+    return "";
+}
+
 void sendInputMessage(qsf::Qsf& host, const InputMessage& message, const std::vector<std::string>& values)
 {
     std::vector<std::uint64_t> filters;

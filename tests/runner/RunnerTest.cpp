@@ -679,6 +679,20 @@ TEST_F(RunnerPlayTest, PlaysTheHarbourCommandsWithTheDemosInputFile)
         << result.output;
 }
 
+// The demo's input file points into the harbour once the camera rests: a left click sends the
+// ambulance to the spot under the mouse, a right click at it with the pilot boat selected hails it.
+TEST_F(RunnerPlayTest, PlaysTheHarbourMouseWithTheDemosInputFile)
+{
+    const RunResult result = playHarbourWithDemoInput(5);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    expectInOrder(result.output,
+                  {"[COMMAND] right click: script::MouseClickDummyCommand by entity 170\n",
+                   "[INPUT] mouse to 960 700\n", "[INPUT] mouse button Left down\n",
+                   "[HINT] The ambulance drives to 21.3", "[INPUT] mouse button Right down\n",
+                   "[COMMAND] right click: script::MouseClickDummyCommand by entity 170 at entity 22\n",
+                   "[HINT] The pilot boat hails the ambulance.\n", "[MAP] 22 \"\" at (21.3"});
+}
+
 // The demo's GUI script as the one script of a game, played with the demo's input file.
 TEST_F(RunnerPlayTest, PlaysTheHarbourDialogueWithTheDemosInputFile)
 {
@@ -772,6 +786,11 @@ TEST_F(RunnerPlayTest, RefusesAnInputFileItCannotRead)
          "line 1: message script::UseEquipment needs CALLER_ID TARGET_ID [Message=TEXT]"},
         {"1 message em5::Messages::EM5_CHANGE_SELECTION 5\n",
          "line 1: message em5::Messages::EM5_CHANGE_SELECTION takes no values"},
+        {"1 mouse 1 2\n2 message em5::Messages::EM5_ACTION_SPEAK_TO_PERSON PersonId=1 PolicemanId=2 "
+         "PersonId=3\n",
+         "line 2: message em5::Messages::EM5_ACTION_SPEAK_TO_PERSON gives PersonId twice"},
+        {"1 message script::UseEquipment 1 2 Message=axe1 Message=axe2\n",
+         "line 1: message script::UseEquipment gives Message twice"},
     };
     for (const Case& testCase : cases)
     {
@@ -832,6 +851,26 @@ TEST_F(RunnerPlayTest, PlaysScenesThatOnceBrokeTheHost)
         ASSERT_EQ(result.exitCode, 0) << result.output;
         expectInOrder(result.output, testCase.lines);
     }
+}
+
+// A map seen through its camera: the input file's mouse finds the crate under it and aims a right
+// click at it; over the ground it names the spot and sends the cart there. Particles the map places
+// take a render queue.
+TEST_F(RunnerPlayTest, TheMouseFindsWhatTheMapsCameraSeesUnderIt)
+{
+    const std::string mods = VELLUMRUN_FIXTURES_DIR "/mods/mouse_pointing";
+    const RunResult result = runHost(playArguments(mods) + " --map m/map/yard --seconds 1 --input " + mods +
+                                     "/m/input/yard.txt");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    expectInOrder(result.output,
+                  {"[INFO] bla2\n", "[RENDER] particles of entity 4: render queue 105\n",
+                   "[INPUT] mouse to 960 540\n", "[INPUT] mouse button Left down\n",
+                   "[OVERLAY] show icon 21 on entity 2\n", "[OVERLAY] show bar 5 on entity 2\n",
+                   "[INPUT] select 3\n", "[INPUT] mouse button Right down\n",
+                   "[COMMAND] right click: script::MouseClickDummyCommand by entity 3 at entity 2\n",
+                   "[HINT] The worker inspects it.\n", "[INPUT] mouse to 1500 300\n",
+                   "[INPUT] mouse button Left down\n", "[HINT] 8.28427 0 -3.68",
+                   "[MAP] 5 \"cart\" at (8.284 0 -3.682)"});
 }
 
 TEST(Runner, RefusesALibraryWithoutTheExport)
