@@ -657,8 +657,8 @@ TEST_F(RunnerPlayTest, AScriptGivesThePluginsCommandsAndTogglesAHouseThroughOne)
 }
 
 // The demo's commands, played with the demo's input file: a right click lets the selected pilot
-// boat use its scripted mouse-click command, and the house's button in the game's command window
-// shows its upper floor.
+// boat use its scripted mouse-click command, a later one aims its next at the entity under the
+// mouse, and the house's button in the game's command window shows its upper floor.
 TEST_F(RunnerPlayTest, PlaysTheHarbourCommandsWithTheDemosInputFile)
 {
     const RunResult result = playHarbourWithDemoInput(5);
@@ -673,24 +673,18 @@ TEST_F(RunnerPlayTest, PlaysTheHarbourCommandsWithTheDemosInputFile)
                    "[INPUT] click command_window.rml#script::ToggleLayerCommand\n",
                    "[COMMAND] button: script::ToggleLayerCommand by entity 2\n",
                    "[ENTITY] 10 hidden\n[ENTITY] 11 shown\n"});
-    // The trigger fires once, for the one use.
-    const std::string inspected = "[HINT] The pilot boat's crew inspects the quay.\n";
-    EXPECT_EQ(result.output.find(inspected, result.output.find(inspected) + 1), std::string::npos)
-        << result.output;
-}
-
-// The demo's input file points into the harbour once the camera rests: a left click sends the
-// ambulance to the spot under the mouse, a right click at it with the pilot boat selected hails it.
-TEST_F(RunnerPlayTest, PlaysTheHarbourMouseWithTheDemosInputFile)
-{
-    const RunResult result = playHarbourWithDemoInput(5);
-    ASSERT_EQ(result.exitCode, 0) << result.output;
+    // Once the camera rests, a left click sends the ambulance to the spot under the mouse, and a
+    // right click at it with the pilot boat still selected hails it.
     expectInOrder(result.output,
                   {"[COMMAND] right click: script::MouseClickDummyCommand by entity 170\n",
                    "[INPUT] mouse to 960 700\n", "[INPUT] mouse button Left down\n",
                    "[HINT] The ambulance drives to 21.3", "[INPUT] mouse button Right down\n",
                    "[COMMAND] right click: script::MouseClickDummyCommand by entity 170 at entity 22\n",
                    "[HINT] The pilot boat hails the ambulance.\n", "[MAP] 22 \"\" at (21.3"});
+    // The trigger fires once, for the one use.
+    const std::string inspected = "[HINT] The pilot boat's crew inspects the quay.\n";
+    EXPECT_EQ(result.output.find(inspected, result.output.find(inspected) + 1), std::string::npos)
+        << result.output;
 }
 
 // The demo's GUI script as the one script of a game, played with the demo's input file.
@@ -859,8 +853,8 @@ TEST_F(RunnerPlayTest, PlaysScenesThatOnceBrokeTheHost)
 TEST_F(RunnerPlayTest, TheMouseFindsWhatTheMapsCameraSeesUnderIt)
 {
     const std::string mods = VELLUMRUN_FIXTURES_DIR "/mods/mouse_pointing";
-    const RunResult result = runHost(playArguments(mods) + " --map m/map/yard --seconds 1 --input " + mods +
-                                     "/m/input/yard.txt");
+    const RunResult result =
+        runHost(playArguments(mods) + " --map m/map/yard --seconds 1 --input " + mods + "/m/input/yard.txt");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     expectInOrder(result.output,
                   {"[INFO] bla2\n", "[RENDER] particles of entity 4: render queue 105\n",
