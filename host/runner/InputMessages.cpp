@@ -113,12 +113,14 @@ std::string messageUsage(const InputMessage& message)
     std::string usage;
     for (const MessageValue& filter : message.filters)
     {
-        usage += (usage.empty() ? "" : " ") + std::string(filter.name);
+        usage += usage.empty() ? "" : " ";
+        usage += filter.name;
     }
     for (const MessageValue& parameter : message.parameters)
     {
-        usage += (usage.empty() ? "[" : " [") + std::string(parameter.name) +
-                 (parameter.kind == NUMBER ? "=ID]" : "=TEXT]");
+        usage += usage.empty() ? "[" : " [";
+        usage += parameter.name;
+        usage += parameter.kind == NUMBER ? "=ID]" : "=TEXT]";
     }
     return usage;
 }
