@@ -113,12 +113,14 @@ std::string messageUsage(const InputMessage& message)
     std::string usage;
     for (const MessageValue& filter : message.filters)
     {
-        usage += (usage.empty() ? "" : " ") + std::string(filter.name);
+        usage += usage.empty() ? "" : " ";
+        usage += filter.name;
     }
     for (const MessageValue& parameter : message.parameters)
     {
-        usage += (usage.empty() ? "[" : " [") + std::string(parameter.name) +
-                 (parameter.kind == NUMBER ? "=ID]" : "=TEXT]");
+        usage += usage.empty() ? "[" : " [";
+        usage += parameter.name;
+        usage += parameter.kind == NUMBER ? "=ID]" : "=TEXT]";
     }
     return usage;
 }
@@ -141,6 +143,26 @@ bool messageValuesFit(const InputMessage& message, const std::vector<std::string
         }
     }
     return true;
+}
+
+std::string parameterGivenTwice(const InputMessage& message, const std::vector<std::string>& values)
+{
+    std::vector<const MessageValue*> given;
+    for (std::size_t index = message.filters.size(); index < values.size(); ++index)
+    {
+        std::string text;
+        const MessageValue* parameter = namedParameter(message, values[index], text);
+        if (parameter == nullptr)
+        {
+            continue;
+        }
+        if (std::find(given.begin(), given.end(), parameter) != given.end())
+        {
+            return parameter->name;
+        }
+        given.push_back(parameter);
+    }
+    return "";
 }
 
 void sendInputMessage(qsf::Qsf& host, const InputMessage& message, const std::vector<std::string>& values)

@@ -45,6 +45,8 @@ const InputMessage* findInputMessage(const std::string& name);
 std::string messageUsage(const InputMessage& message);
 // Whether the words after the name fit the message.
 bool messageValuesFit(const InputMessage& message, const std::vector<std::string>& values);
+// The name of a parameter the words after the name give more than once; empty when none is.
+std::string parameterGivenTwice(const InputMessage& message, const std::vector<std::string>& values);
 // Emits the message with the values, which must fit.
 void sendInputMessage(qsf::Qsf& host, const InputMessage& message, const std::vector<std::string>& values);
 

@@ -72,10 +72,15 @@ std::string checkMessageEvent(const std::vector<std::string>& arguments)
     {
         return "no condition or handler listens for the message " + arguments[0];
     }
-    const std::string usage = messageUsage(*message);
-    return messageValuesFit(*message, {arguments.begin() + 1, arguments.end()})
-               ? ""
-               : "message " + arguments[0] + (usage.empty() ? " takes no values" : " needs " + usage);
+    const std::vector<std::string> values(arguments.begin() + 1, arguments.end());
+    if (!messageValuesFit(*message, values))
+    {
+        const std::string usage = messageUsage(*message);
+        return "message " + arguments[0] + (usage.empty() ? " takes no values" : " needs " + usage);
+    }
+    // A message carries one value per parameter; which of two was meant is unknown.
+    const std::string twice = parameterGivenTwice(*message, values);
+    return twice.empty() ? "" : "message " + arguments[0] + " gives " + twice + " twice";
 }
 
 // Empty when the event's arguments fit its kind, else the reason.

@@ -1,6 +1,7 @@
 #include "shown/MainCamera.h"
 
 #include "em5/application/ZavudavorEda.h"
+#include "qsf/map/query/CameraRay.h"
 #include "qsf/math/EulerAngles.h"
 
 #include <cmath>
@@ -34,13 +35,7 @@ std::string number(double value)
 qsf::TransformComponent* mainCameraTransform()
 {
     em5::ZavudavorEda* application = em5::ZavudavorEda::getInstance();
-    const qsf::Component* camera =
-        application != nullptr ? application->getRenderWindow().getCameraComponent() : nullptr;
-    if (camera == nullptr || camera->getPrototype() == nullptr)
-    {
-        return nullptr;
-    }
-    return camera->getPrototype()->getComponent<qsf::TransformComponent>();
+    return application != nullptr ? qsf::windowCameraTransform(application->getRenderWindow()) : nullptr;
 }
 
 std::string cameraPoseText(const qsf::TransformComponent& camera)

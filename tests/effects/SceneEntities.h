@@ -34,7 +34,8 @@ inline std::string idText(const std::vector<const qsf::Entity*>& entities)
     std::string text;
     for (const qsf::Entity* entity : entities)
     {
-        text += (text.empty() ? "" : " ") + std::to_string(entity->getId());
+        text += text.empty() ? "" : " ";
+        text += std::to_string(entity->getId());
     }
     return text;
 }

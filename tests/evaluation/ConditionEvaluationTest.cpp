@@ -36,8 +36,8 @@ TEST_F(ConditionEvaluationTest, RequiredCountRule)
     };
     for (const auto& testCase : cases)
     {
-        script::Trigger& trigger =
-            addTrigger("T" + std::to_string(parsed->triggers.size()), testCase.answers, {});
+        const std::string number = std::to_string(parsed->triggers.size());
+        script::Trigger& trigger = addTrigger("T" + number, testCase.answers, {});
         conditionSet.checked.clear();
         std::uint32_t counted = 99;
         const bool fired =

@@ -138,7 +138,8 @@ TEST_F(VariablesTest, ManyNamesKeepTheirValues)
 {
     for (int i = 0; i < 2000; ++i)
     {
-        handler.SetNumericVariable("v" + std::to_string(i), static_cast<float>(i));
+        const std::string number = std::to_string(i);
+        handler.SetNumericVariable("v" + number, static_cast<float>(i));
     }
     EXPECT_EQ(handler.numericVariables.size(), 2000u);
     EXPECT_EQ(handler.GetNumericValue("v0"), 0.0f);

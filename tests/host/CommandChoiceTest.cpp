@@ -60,10 +60,14 @@ public:
         std::string run = mSetup.name + " by " + std::to_string(context.mCaller->getId()) + " with";
         for (const qsf::Entity* caller : context.mCallers)
         {
-            run += " " + std::to_string(caller->getId());
+            run += ' ';
+            run += std::to_string(caller->getId());
         }
-        run +=
-            context.mTargetEntity != nullptr ? " at " + std::to_string(context.mTargetEntity->getId()) : "";
+        if (context.mTargetEntity != nullptr)
+        {
+            run += " at ";
+            run += std::to_string(context.mTargetEntity->getId());
+        }
         mRuns.push_back(run + (context.mPlayerCommand ? "" : " (not the player's)"));
     }
 

@@ -12,6 +12,7 @@
 #include "qsf/map/MapFile.h"
 #include "qsf/physics/BulletCollisionComponent.h"
 #include "qsf/renderer/animation/MeshAnimationComponent.h"
+#include "qsf/renderer/particles/ParticlesComponent.h"
 
 #include <OgreBone.h>
 #include <OgreSkeletonInstance.h>
@@ -46,9 +47,12 @@ TEST_F(SceneMapFileTest, AMapStagesTheSceneStateAndShowsWhatIsSeen)
                         "em5::VehicleComponent": {"CanBeTowed": "true", "SirenEnabled": "1"}}},
         {"Id": 2, "Hidden": false,
          "Components": {"qsf::MeshAnimationComponent": {"PlayingAnimations": "anim/a  anim/b"},
-                        "qsf::BulletCollisionComponent": {"HalfExtents": "1 2 3", "CollisionMask": "6"}}})"),
+                        "qsf::BulletCollisionComponent": {"HalfExtents": "1 2 3", "CollisionMask": "6"},
+                        "qsf::ParticlesComponent": {}}})"),
               "");
     EXPECT_TRUE(entity(1).isHidden());
+    // Started particles are loaded, so their render queue can be set.
+    EXPECT_NE(entity(2).getComponent<qsf::ParticlesComponent>()->getOgreMovableObject(), nullptr);
     EXPECT_TRUE(em5::EntityHelper(entity(1)).isBurning());
     EXPECT_FALSE(entity(2).isHidden());
     EXPECT_EQ(entity(1).getComponent<em5::BuildingComponent>()->getLinkedEntityIds(),

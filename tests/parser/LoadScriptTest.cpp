@@ -329,7 +329,8 @@ TEST_F(LoadScriptTest, EveryLineOfALongFileIsRead)
     ASSERT_EQ(script->triggers.size(), static_cast<std::size_t>(TRIGGERS + 1));
     for (int i = 0; i < TRIGGERS; ++i)
     {
-        ASSERT_EQ(script->triggers[static_cast<std::size_t>(i)].name, "T" + std::to_string(i));
+        const std::string number = std::to_string(i);
+        ASSERT_EQ(script->triggers[static_cast<std::size_t>(i)].name, "T" + number);
     }
     EXPECT_EQ(script->triggers.back().name, "Last");
     EXPECT_EQ(logTexts(), std::vector<std::string>{});

@@ -762,8 +762,8 @@ TEST_F(RunnerPlayTest, AScriptGivesThePluginsCommandsAndTogglesAHouseThroughOne)
 }
 
 // The demo's commands, played with the demo's input file: a right click lets the selected pilot
-// boat use its scripted mouse-click command, and the house's button in the game's command window
-// shows its upper floor.
+// boat use its scripted mouse-click command, a later one aims its next at the entity under the
+// mouse, and the house's button in the game's command window shows its upper floor.
 TEST_F(RunnerPlayTest, PlaysTheHarbourCommandsWithTheDemosInputFile)
 {
     const RunResult result = playHarbourWithDemoInput(5);
@@ -780,6 +780,14 @@ TEST_F(RunnerPlayTest, PlaysTheHarbourCommandsWithTheDemosInputFile)
                    "[INPUT] click command_window.rml#script::ToggleLayerCommand\n",
                    "[COMMAND] button: script::ToggleLayerCommand by entity 2\n",
                    "[ENTITY] 10 hidden\n[ENTITY] 11 shown\n"});
+    // Once the camera rests, a left click sends the ambulance to the spot under the mouse, and a
+    // right click at it with the pilot boat still selected hails it.
+    expectInOrder(result.output,
+                  {"[COMMAND] right click: script::MouseClickDummyCommand by entity 170\n",
+                   "[INPUT] mouse to 960 700\n", "[INPUT] mouse button Left down\n",
+                   "[HINT] The ambulance drives to 21.3", "[INPUT] mouse button Right down\n",
+                   "[COMMAND] right click: script::MouseClickDummyCommand by entity 170 at entity 22\n",
+                   "[HINT] The pilot boat hails the ambulance.\n", "[MAP] 22 \"\" at (21.3"});
     // The trigger fires once, for the one use.
     const std::string inspected = "[HINT] The pilot boat's crew inspects the quay.\n";
     EXPECT_EQ(result.output.find(inspected, result.output.find(inspected) + 1), std::string::npos)
@@ -879,6 +887,11 @@ TEST_F(RunnerPlayTest, RefusesAnInputFileItCannotRead)
          "line 1: message script::UseEquipment needs CALLER_ID TARGET_ID [Message=TEXT]"},
         {"1 message em5::Messages::EM5_CHANGE_SELECTION 5\n",
          "line 1: message em5::Messages::EM5_CHANGE_SELECTION takes no values"},
+        {"1 mouse 1 2\n2 message em5::Messages::EM5_ACTION_SPEAK_TO_PERSON PersonId=1 PolicemanId=2 "
+         "PersonId=3\n",
+         "line 2: message em5::Messages::EM5_ACTION_SPEAK_TO_PERSON gives PersonId twice"},
+        {"1 message script::UseEquipment 1 2 Message=axe1 Message=axe2\n",
+         "line 1: message script::UseEquipment gives Message twice"},
     };
     for (const Case& testCase : cases)
     {
@@ -987,6 +1000,26 @@ TEST_F(RunnerPlayTest, PlaysALongChainOfLinksAndOfHousesToTheEnd)
                                         "10000: the link would close a cycle\n",
                                         "[INPUT] select 102000\n", "[HINT] The first house is selected.\n",
                                         "[HINT] The script plays on.\n"}));
+}
+
+// A map seen through its camera: the input file's mouse finds the crate under it and aims a right
+// click at it; over the ground it names the spot and sends the cart there. Particles the map places
+// take a render queue.
+TEST_F(RunnerPlayTest, TheMouseFindsWhatTheMapsCameraSeesUnderIt)
+{
+    const std::string mods = VELLUMRUN_FIXTURES_DIR "/mods/mouse_pointing";
+    const RunResult result =
+        runHost(playArguments(mods) + " --map m/map/yard --seconds 1 --input " + mods + "/m/input/yard.txt");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    expectInOrder(result.output,
+                  {"[INFO] bla2\n", "[RENDER] particles of entity 4: render queue 105\n",
+                   "[INPUT] mouse to 960 540\n", "[INPUT] mouse button Left down\n",
+                   "[OVERLAY] show icon 21 on entity 2\n", "[OVERLAY] show bar 5 on entity 2\n",
+                   "[INPUT] select 3\n", "[INPUT] mouse button Right down\n",
+                   "[COMMAND] right click: script::MouseClickDummyCommand by entity 3 at entity 2\n",
+                   "[HINT] The worker inspects it.\n", "[INPUT] mouse to 1500 300\n",
+                   "[INPUT] mouse button Left down\n", "[HINT] 8.28427 0 -3.68",
+                   "[MAP] 5 \"cart\" at (8.284 0 -3.682)"});
 }
 
 TEST(Runner, RefusesALibraryWithoutTheExport)

@@ -35,7 +35,8 @@ void VehicleComponent::trapPersons(FreeplayEvent* freeplayEvent, const std::vect
     std::string persons;
     for (const std::uint64_t id : personIds)
     {
-        persons += " " + std::to_string(id);
+        persons += ' ';
+        persons += std::to_string(id);
     }
     host::show("VEHICLE", "entity " + std::to_string(getEntityId()) + ": persons" +
                               (persons.empty() ? std::string(" inside") : persons) + " trapped" +

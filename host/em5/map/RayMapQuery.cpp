@@ -2,6 +2,7 @@
 
 #include "em5/application/ZavudavorEda.h"
 #include "qsf/map/Entity.h"
+#include "qsf/map/query/CameraRay.h"
 
 #include <cmath>
 
@@ -22,12 +23,17 @@ bool RayMapQuery::getEntityUnderNormalizedMousePosition(const glm::vec2& normali
     const int y =
         static_cast<int>(std::lround(normalizedPosition.y * static_cast<float>(window.getHeight())));
     sLastRequest = Request{x, y, response.flags};
-    const std::optional<std::uint64_t> id = mMap.getGeometry().getEntityAtPixel(x, y);
-    if (!id || (ignoredEntityIds != nullptr && ignoredEntityIds->count(*id) != 0))
+    if (const std::optional<std::uint64_t> id = mMap.getGeometry().getEntityAtPixel(x, y))
     {
-        return false;
+        if (ignoredEntityIds != nullptr && ignoredEntityIds->count(*id) != 0)
+        {
+            return false;
+        }
+        response.entity = mMap.getEntityById(*id);
+        return response.entity != nullptr;
     }
-    response.entity = mMap.getEntityById(*id);
+    const std::optional<qsf::CameraRayHit> hit = qsf::castCameraRay(mMap, window, x, y, ignoredEntityIds);
+    response.entity = hit ? hit->entity : nullptr;
     return response.entity != nullptr;
 }
 

@@ -25,8 +25,9 @@ struct RayMapQueryResponse
 };
 
 // The game's picking: the entity under a point of the game window, given from 0 to 1
-// across the window from the top left, as the map's geometry answers it for the
-// nearest pixel. Nothing is hit without the game's GUI application (no window).
+// across the window from the top left, for the nearest pixel: the map geometry's answer
+// where a test set one, else the entity the ray from the window's camera meets first
+// (none when it meets the ground). Nothing is hit without the game's GUI application.
 class RayMapQuery
 {
 public:

@@ -52,7 +52,8 @@ const InputButton& KeyboardDevice::addKeys()
     }
     for (int number = 1; number <= 12; ++number)
     {
-        addButton("F" + std::to_string(number), "Function key " + std::to_string(number));
+        const std::string digits = std::to_string(number);
+        addButton("F" + digits, "Function key " + digits);
     }
     const char* const named[][2] = {{"Space", "Space bar"},
                                     {"Return", "Return"},

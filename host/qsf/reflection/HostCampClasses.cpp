@@ -1,3 +1,8 @@
+// Declaring text properties compiles camp's conversion of any value to text in this file, and GCC 12
+// misreads the one-letter copy in boost's bool-to-text inside it as overlapping itself. The code is
+// the libraries'; nothing of ours can be reshaped, so this one file does not hear of it.
+#pragma GCC diagnostic ignored "-Wrestrict"
+
 #include "qsf/reflection/HostCampClasses.h"
 
 #include "em5/component/BuildingComponent.h"

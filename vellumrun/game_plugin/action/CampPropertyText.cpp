@@ -4,6 +4,7 @@
 
 #include <camp/class.hpp>
 #include <camp/classget.hpp>
+#include <camp/errors.hpp>
 #include <camp/property.hpp>
 #include <camp/userobject.hpp>
 #include <camp/value.hpp>
@@ -12,6 +13,28 @@
 
 namespace script
 {
+
+namespace
+{
+
+// camp's own conversion, but for a bool: GCC 12 misreads the library's copy of a one-letter text as
+// overlapping itself (-Wrestrict) wherever that conversion is compiled.
+struct ValueText : boost::static_visitor<std::string>
+{
+    template <typename Value> std::string operator()(const Value& value) const
+    {
+        return camp_ext::ValueMapper<std::string>::from(value);
+    }
+    std::string operator()(bool value) const { return value ? "1" : "0"; }
+    std::string operator()(camp::NoType) const { CAMP_ERROR(camp::BadType(camp::noType, camp::stringType)); }
+};
+
+} // namespace
+
+std::string campValueText(const camp::Value& value)
+{
+    return value.visit(ValueText());
+}
 
 std::string readCampPropertyById(const qsf::Component& component, std::uint32_t propertyId)
 {
@@ -22,7 +45,7 @@ std::string readCampPropertyById(const qsf::Component& component, std::uint32_t 
         const camp::Property& property = campClass.property(index);
         if (qsf::StringHash(property.name()) == propertyId)
         {
-            return property.get(object).to<std::string>();
+            return campValueText(property.get(object));
         }
     }
     throw std::runtime_error("the class " + campClass.name() + " has no property of that id");

@@ -1,5 +1,6 @@
 #include "multiplayer/MultiplayerSynchroniationHelperComponentData.h"
 
+#include "action/CampPropertyText.h"
 #include "component/MultiplayerSynchronizationHelperComponent.h"
 #include "plugin/Log.h"
 #include "scenario/runtime/MainMapEntity.h"
@@ -55,7 +56,7 @@ bool MultiplayerSynchroniationHelperComponentData::readPropertyText(const qsf::E
     }
     try
     {
-        text = camp::UserObject(*component).get(helper->propertyName).to<std::string>();
+        text = campValueText(camp::UserObject(*component).get(helper->propertyName));
     }
     catch (const std::exception&)
     {

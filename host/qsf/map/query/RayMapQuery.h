@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qsf/map/Map.h"
+#include "qsf/map/query/CameraRay.h"
 #include "qsf/window/RenderWindow.h"
 
 #include <glm/vec2.hpp>
@@ -23,7 +24,8 @@ struct RayMapQueryResponse
     glm::vec3 position{0.0f, 0.0f, 0.0f};
 };
 
-// The first thing a ray through a window pixel hits, as the map's geometry answers it.
+// The first thing a ray through a window pixel hits: the map geometry's answer for the pixel
+// where a test set one, else what the ray from the window's camera meets (castCameraRay).
 class RayMapQuery
 {
 public:
@@ -43,9 +45,16 @@ public:
                                    RayMapQueryResponse& response,
                                    const std::set<std::uint64_t>* ignoredEntityIds) const
     {
-        static_cast<void>(renderWindow);
         sLastRequest = Request{x, y, response.flags, ignoredEntityIds != nullptr};
-        const std::optional<glm::vec3> hit = mMap.getGeometry().getRayHit(x, y);
+        std::optional<glm::vec3> hit = mMap.getGeometry().getRayHit(x, y);
+        if (!hit)
+        {
+            if (const std::optional<CameraRayHit> cast =
+                    castCameraRay(mMap, renderWindow, x, y, ignoredEntityIds))
+            {
+                hit = cast->position;
+            }
+        }
         if (!hit)
         {
             return false;

@@ -24,7 +24,11 @@ std::string formatNumbers(std::initializer_list<float> values)
     for (const float value : values)
     {
         std::snprintf(buffer, sizeof(buffer), "%.3g", static_cast<double>(value));
-        text += (text.empty() ? "" : " ") + std::string(buffer);
+        if (!text.empty())
+        {
+            text += ' ';
+        }
+        text += buffer;
     }
     return text;
 }

@@ -23,6 +23,17 @@ ParticlesComponent::ParticlesComponent(Prototype* prototype) : Component(prototy
 
 ParticlesComponent::~ParticlesComponent() = default;
 
+bool ParticlesComponent::onStartup()
+{
+    setOgreMovableObjectCreated(true);
+    return true;
+}
+
+void ParticlesComponent::onShutdown()
+{
+    setOgreMovableObjectCreated(false);
+}
+
 void ParticlesComponent::setOgreMovableObjectCreated(bool created)
 {
     if (!created)

@@ -37,11 +37,16 @@ public:
     explicit ParticlesComponent(Prototype* prototype);
     ~ParticlesComponent() override;
 
-    // Null until the particles were loaded (setOgreMovableObjectCreated).
+    // Null until the particles were loaded: when the component starts, as the game loads them,
+    // or by setOgreMovableObjectCreated; gone again when it shuts down.
     Ogre::MovableObject* getOgreMovableObject() const { return mMovableObject.get(); }
     void setOgreMovableObjectCreated(bool created);
 
     CAMP_RTTI()
+
+protected:
+    bool onStartup() override;
+    void onShutdown() override;
 
 private:
     std::unique_ptr<ParticlesMovableObject> mMovableObject;

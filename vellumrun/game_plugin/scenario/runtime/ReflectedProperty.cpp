@@ -1,5 +1,6 @@
 #include "scenario/runtime/ReflectedProperty.h"
 
+#include "action/CampPropertyText.h"
 #include "qsf/base/StringHash.h"
 
 #include <camp/class.hpp>
@@ -16,7 +17,7 @@ qsf::Component* findComponent(const qsf::Entity& entity, std::string_view classN
 
 std::string readText(qsf::Component& component, const std::string& property)
 {
-    return camp::UserObject(component).get(property).to<std::string>();
+    return campValueText(camp::UserObject(component).get(property));
 }
 
 float readNumber(qsf::Component& component, const std::string& property)

@@ -1,5 +1,6 @@
 #include "scenario/effect/componentsandvariables/ArrayPropertyEffects.h"
 
+#include "action/CampPropertyText.h"
 #include "plugin/AssertionReport.h"
 #include "plugin/Log.h"
 #include "scenario/effect/componentsandvariables/ComponentsAndVariablesEffects.h"
@@ -135,7 +136,7 @@ const camp::ArrayProperty* expectArray(const camp::UserObject& object, const std
 
 std::string entryText(const camp::ArrayProperty& array, const camp::UserObject& object, std::size_t index)
 {
-    return array.get(object, index).to<std::string>();
+    return campValueText(array.get(object, index));
 }
 
 // The index of the first entry whose text is exactly `text`, or none. The size is read

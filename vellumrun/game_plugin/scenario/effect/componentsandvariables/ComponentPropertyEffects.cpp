@@ -1,5 +1,6 @@
 #include "scenario/effect/componentsandvariables/ComponentPropertyEffects.h"
 
+#include "action/CampPropertyText.h"
 #include "plugin/Log.h"
 #include "scenario/effect/componentsandvariables/ComponentsAndVariablesEffects.h"
 #include "scenario/effect/componentsandvariables/ListedEntities.h"
@@ -241,7 +242,7 @@ void ComponentsAndVariablesEffects::LogAllComponentProperties(LogAllComponentPro
                         const camp::Property& property = campClass.property(index);
                         VELLUMRUN_LOG(qsf::LOG_INFO,
                                       "Property with the id " << index << " is called " << property.name());
-                        const std::string value = object.get(property.name()).to<std::string>();
+                        const std::string value = campValueText(object.get(property.name()));
                         VELLUMRUN_LOG(qsf::LOG_INFO, "Value is: " << value);
                     });
             }

@@ -74,15 +74,13 @@ std::optional<std::string> resolvedUnless(ScenarioHandler& handler, const Parame
 
 std::string sharedNameFor(const Parameter& given, std::string_view notGiven, std::string_view localName)
 {
-    if (given == notGiven)
-    {
-        return "\xA7" + std::string(localName);
-    }
-    if (isGlobalName(given.text()))
+    if (isGlobalName(given.text()) && given != notGiven)
     {
         return given.text();
     }
-    return "\xA7" + given.text();
+    std::string shared = "\xA7";
+    shared += given == notGiven ? std::string_view(localName) : std::string_view(given.text());
+    return shared;
 }
 
 } // namespace script::ondine
