@@ -26,17 +26,6 @@ public:
     }
 };
 
-glm::vec3 parseVectorText(const std::string& text)
-{
-    std::istringstream stream(text);
-    glm::vec3 vector;
-    if (!(stream >> vector.x >> vector.y >> vector.z) || !(stream >> std::ws).eof())
-    {
-        throw BadVectorText(text);
-    }
-    return vector;
-}
-
 // Rounded to thousandths so that a read-back angle shows as written (90, not 89.99999),
 // and without a negative zero.
 float tidy(float value)
@@ -53,6 +42,17 @@ std::string vectorText(const glm::vec3& vector)
 }
 
 } // namespace
+
+glm::vec3 parseVectorText(const std::string& text)
+{
+    std::istringstream stream(text);
+    glm::vec3 vector;
+    if (!(stream >> vector.x >> vector.y >> vector.z) || !(stream >> std::ws).eof())
+    {
+        throw BadVectorText(text);
+    }
+    return vector;
+}
 
 std::string TransformComponent::getPositionText() const
 {

@@ -50,6 +50,9 @@ private:
     glm::quat mRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
+// The vector of a text of three numbers ("x y z"); throws a camp::Error for any other text.
+glm::vec3 parseVectorText(const std::string& text);
+
 } // namespace qsf
 
 CAMP_TYPE_NONCOPYABLE(qsf::TransformComponent)
