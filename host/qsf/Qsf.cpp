@@ -112,6 +112,7 @@ void Qsf::setMode(HostMode mode)
     if (mode == HostMode::GAME)
     {
         mGame = std::make_unique<em5::Game>();
+        mGame->getSimulation().getSpawnPoolManager() = mGameModule->getModSystem().getSpawnPools();
         mGameModule->getFreeplaySystem().startChecks();
     }
 }

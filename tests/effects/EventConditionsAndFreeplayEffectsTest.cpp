@@ -107,7 +107,8 @@ TEST_F(EventConditionsTest, AnEboxIsRepairedWhenNeitherDefectNorBurning)
     EXPECT_EQ(check({"IsEboxRepaired", "155"}), 0u);
 }
 
-using FreeplayEventEffectsTest = EventFixture;
+// Its events are read with the event conditions.
+using FreeplayEventEffectsTest = EventConditionsTest;
 
 TEST_F(FreeplayEventEffectsTest, EventsStartByPathAndCanBeMadeWinnable)
 {
@@ -142,6 +143,32 @@ TEST_F(FreeplayEventEffectsTest, PoolsTheGameKnowsAreAddedAndOthersAreLogged)
     EXPECT_FALSE(em5::GameDebugGroup::getInstanceSafe().getActiveFreeplay());
     EXPECT_EQ(shown(), (std::vector<std::string>{"[EVENT] pool em5/em5_eventpool/worldevents/HARBOUR: added",
                                                  "[EVENT] freeplay events off"}));
+}
+
+// A pool's events cannot be started before the pool is added; then each carries its pool's event
+// type, which the type condition reads.
+TEST_F(FreeplayEventEffectsTest, APoolsEventsStartOnceItIsAddedAndCarryTheirEventtype)
+{
+    em5::FreeplaySystem& freeplay = em5::Plugin::getInstanceSafe().getFreeplaySystem();
+    freeplay.addKnownEventPool("m/eventpool/harbour",
+                               {{"Harbour/BoatFire", "boat_fire"}, {"Harbour/Quiet", ""}});
+    run(Tokens{"StartEvent", "Harbour/BoatFire"});
+    EXPECT_EQ(infoLines().back(), "Cant start the Event Harbour/BoatFire");
+    EXPECT_TRUE(events().getCurrentEvents().empty());
+
+    run(Tokens{"AddFreeplayEventPool", "m/eventpool/harbour"});
+    run(Tokens{"StartEvent", "Harbour/BoatFire"});
+    script::ScenarioEvent* boatFire = scenarioEvent(-1);
+    ASSERT_NE(boatFire, nullptr);
+    EXPECT_EQ(boatFire->GetEventTypeName(), "boat_fire");
+    EXPECT_EQ(infoLines().back(), "Eventtype: boat_fire");
+    EXPECT_EQ(check({"ScenarioEventIsOfEventtype", "-1", "boat_fire"}), 1u);
+    EXPECT_EQ(check({"ScenarioEventIsOfEventtype", "-1", "no_type"}), 0u);
+
+    boatFire->uniqueId = 1;
+    run(Tokens{"StartEvent", "Harbour/Quiet"});
+    ASSERT_NE(scenarioEvent(-1), nullptr);
+    EXPECT_EQ(scenarioEvent(-1)->GetEventTypeName(), "");
 }
 
 } // namespace

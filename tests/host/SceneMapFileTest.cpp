@@ -3,6 +3,7 @@
 #include "em5/component/BuildingComponent.h"
 #include "em5/component/DoorComponent.h"
 #include "em5/component/RoadVehicleComponent.h"
+#include "em5/component/UnitSpawnPointComponent.h"
 #include "em5/component/VehicleComponent.h"
 #include "em5/game/EntityHelper.h"
 #include "em5/logic/FiremanLogic.h"
@@ -27,11 +28,13 @@ namespace
 class SceneMapFileTest : public host::testing::HostFixture
 {
 protected:
-    // Loads a map of the given entities (a JSON array's members); the error text when it fails.
-    std::string load(const std::string& entities)
+    // Loads a map of the given entities (a JSON array's members) and further map members (with a
+    // comma after each); the error text when it fails.
+    std::string load(const std::string& entities, const std::string& mapMembers = "")
     {
         const std::filesystem::path file = temporaryFolder() / "scene.json";
-        std::ofstream(file) << R"({"LocalAssetName": "t/map/scene", "Entities": [)" << entities << "]}";
+        std::ofstream(file) << R"({"LocalAssetName": "t/map/scene", )" << mapMembers << R"("Entities": [)"
+                            << entities << "]}";
         std::string error;
         return qsf::mapfile::load(file, host().getMainMap(), error) ? "" : error;
     }
@@ -107,6 +110,33 @@ TEST_F(SceneMapFileTest, AMapGivesMeshesTheirSkeletonsAndUnitsTheirLogicsPlansAn
     EXPECT_FALSE(vehicle->carriesEquipment("jack"));
 }
 
+// What the game's persons, spawn points and boundaries checks look at.
+TEST_F(SceneMapFileTest, AMapMarksCivilPersonsAndPlacesSpawnPointsAndBoundaries)
+{
+    ASSERT_EQ(load(R"({"Id": 1, "CivilPerson": true}, {"Id": 2, "CivilPerson": false},
+                      {"Id": 3, "Components": {"em5::UnitSpawnPointComponent": {"List": ["RTW", "LF"]}}})",
+                   R"("Boundaries": ["80 5 60", "-60 0 -40"],)"),
+              "");
+    EXPECT_TRUE(em5::EntityHelper(entity(1)).isCivilPersonInValidState());
+    EXPECT_FALSE(em5::EntityHelper(entity(2)).isCivilPerson());
+    EXPECT_EQ(entity(3).getComponent<em5::UnitSpawnPointComponent>()->getList(),
+              (std::vector<std::string>{"RTW", "LF"}));
+    const qsf::MapGeometry& geometry = host().getMainMap().getGeometry();
+    // The corners in either order, the rim inside, heights not counted.
+    for (const glm::vec3& inside : {glm::vec3(-60, 0, -40), glm::vec3(80, 99, 60), glm::vec3(0, -9, 0)})
+    {
+        EXPECT_TRUE(geometry.isInBoundaries(inside)) << inside.x << " " << inside.z;
+    }
+    for (const glm::vec3& outside : {glm::vec3(-61, 0, 0), glm::vec3(0, 0, 61), glm::vec3(81, 0, 0)})
+    {
+        EXPECT_FALSE(geometry.isInBoundaries(outside)) << outside.x << " " << outside.z;
+    }
+
+    // The next map has boundaries of its own, or none.
+    ASSERT_EQ(load(R"({"Id": 1})"), "");
+    EXPECT_TRUE(geometry.isInBoundaries(glm::vec3(500, 0, 500)));
+}
+
 TEST_F(SceneMapFileTest, BadSceneValuesAreRefusedWithTheirPlace)
 {
     struct Case
@@ -139,12 +169,33 @@ TEST_F(SceneMapFileTest, BadSceneValuesAreRefusedWithTheirPlace)
         {R"({"Id": 4, "Skeleton": [{"Name": "Mast", "Rotation": "90 0"}]})",
          "entity 1, bone 1 has a pose that cannot be read: \"90 0\" is not three numbers separated by "
          "blanks"},
+        {R"({"Id": 4, "CivilPerson": 1})",
+         "entity 1 has a \"CivilPerson\" that is neither true nor false: 1"},
     };
     for (const Case& c : cases)
     {
         const std::string error = load(c.entities);
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
         EXPECT_EQ(host().getMainMap().getEntityCount(), 0u) << c.entities;
+    }
+}
+
+TEST_F(SceneMapFileTest, BoundariesThatAreNotTwoPositionsAreRefused)
+{
+    const std::string wrongCount = "\"Boundaries\" must be a list of two corners";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"(["0 0 0"])", wrongCount},
+        {R"(["0 0 0", "1 1 1", "2 2 2"])", wrongCount},
+        {R"("0 0 0 1 1 1")", wrongCount},
+        {R"({"From": "0 0 0", "To": "1 1 1"})", wrongCount},
+        {R"(["0 0", "1 1 1"])",
+         "\"Boundaries\" has a corner that is not a position: \"0 0\" is not three numbers"},
+    };
+    for (const auto& [boundaries, message] : cases)
+    {
+        const std::string error = load(R"({"Id": 4})", "\"Boundaries\": " + boundaries + ",");
+        EXPECT_NE(error.find(message), std::string::npos) << boundaries << ": " << error;
+        EXPECT_EQ(host().getMainMap().getEntityCount(), 0u) << boundaries;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "component/OpenHouseComponent.h"
 
+#include "em5/game/Game.h"
 #include "em5/mod/ModFolders.h"
 #include "em5/plugin/Plugin.h"
 #include "qsf/asset/Asset.h"
@@ -97,6 +98,19 @@ TEST_F(ModsAndMapsTest, RefusesBadSettingsAndBadMapsWithAClearMessage)
          "p.json: \"Components\" must be a list of component class names"},
         {"prefabs/p.json", R"({"LocalAssetName": "d/p", "Components": [["qsf::TransformComponent"]]})",
          "p.json: \"Components\" must be a list of component class names"},
+        {"eventpools/e.json", "{", "event pool cannot be read: "},
+        {"eventpools/e.json", R"({"Events": []})", "e.json has no \"LocalAssetName\""},
+        {"eventpools/e.json", R"({"LocalAssetName": "d/e", "Events": [{"Eventtype": "fire"}]})",
+         "e.json: \"Events\" must be a list of events, each with its \"Path\""},
+        {"eventpools/e.json", R"({"LocalAssetName": "d/e", "Events": {"Path": "A/B"}})",
+         "e.json: \"Events\" must be a list of events, each with its \"Path\""},
+        {"spawnpools/s.json", R"({"Prefabs": []})", "s.json has no \"SpawnPool\""},
+        {"spawnpools/s.json", R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSON", "Prefabs": "d/p"})",
+         "s.json: \"Prefabs\" must be a list of prefab names"},
+        {"spawnpools/s.json", R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSON"})",
+         "s.json: \"Prefabs\" must be a list of prefab names"},
+        {"spawnpools/s.json", R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSON", "Prefabs": ["d/nobody"]})",
+         "s.json names the prefab d/nobody that no mounted mod has"},
         // Deep enough to overflow the stack of the recursive JSON reader.
         {"mod.json", R"({"Mounted": )" + std::string(100000, '['),
          "mod.json(1): nested deeper than 512 levels"},
@@ -115,6 +129,41 @@ TEST_F(ModsAndMapsTest, RefusesBadSettingsAndBadMapsWithAClearMessage)
     std::string error;
     EXPECT_FALSE(em5::mountModsFolder(temporaryFolder() / "nowhere", error));
     EXPECT_NE(error.find("does not exist"), std::string::npos) << error;
+}
+
+// Every mounted mod adds to the pools in mod order; a mod that is not mounted adds nothing, and a
+// mount forgets what the mods mounted before declared.
+TEST_F(ModsAndMapsTest, MountedModsFillTheGamesSpawnPoolsAndDeclareEventPools)
+{
+    em5::FreeplaySystem& freeplay = em5::Plugin::getInstance()->getFreeplaySystem();
+    writeModFile("old", "eventpools/e.json", R"({"LocalAssetName": "old/eventpool/gone"})");
+    mount();
+    std::filesystem::remove_all(modsFolder());
+    const std::string pool = R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSON", "Prefabs": ["a/person"]})";
+    writeModFile("a", "prefabs/person.json", R"({"LocalAssetName": "a/person"})");
+    writeModFile("a", "spawnpools/persons.json", pool);
+    writeModFile("a", "eventpools/harbour.json",
+                 R"({"LocalAssetName": "a/eventpool/harbour", "Events": [{"Path": "Harbour/Fire"}]})");
+    writeModFile("b", "prefabs/person.json", R"({"LocalAssetName": "b/person"})");
+    writeModFile("b", "spawnpools/persons.json",
+                 R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSON", "Prefabs": ["b/person", "a/person"]})");
+    writeModFile("c", "mod.json", R"({"Mounted": false})");
+    writeModFile("c", "spawnpools/persons.json", pool);
+    mount();
+    host().setMode(qsf::HostMode::GAME);
+
+    const em5::SpawnPoolManager& pools = em5::Game::getInstance()->getSimulation().getSpawnPoolManager();
+    host().getRandomGenerator().queueInts({0, 1, 2, 3});
+    std::vector<std::string> drawn;
+    for (int draw = 0; draw < 4; ++draw)
+    {
+        drawn.push_back(pools.getRandomNameFromSpawnPool(em5::assets::SPAWNPOOL_DEFAULT_PERSON));
+    }
+    EXPECT_EQ(drawn, (std::vector<std::string>{"a/person", "b/person", "a/person", "a/person"}));
+    EXPECT_EQ(host().getRandomGenerator().getIntRequests().back(), (std::pair<int, int>{0, 2}));
+
+    EXPECT_TRUE(freeplay.addEventPoolsByName("a/eventpool/harbour"));
+    EXPECT_FALSE(freeplay.addEventPoolsByName("old/eventpool/gone"));
 }
 
 TEST_F(ModsAndMapsTest, LoadsAMapWithItsEntitiesComponentsAndPropertiesAndItsAssetId)

@@ -627,6 +627,10 @@ TEST_F(RunnerPlayTest, RefusesABadModOrMapWithExitCodeTwo)
          "entity 1 has an id that is not a number: one"},
         {"prefabs/box.json", R"({"Components": ["qsf::TransformComponent"]})",
          "box.json has no \"LocalAssetName\""},
+        {"spawnpools/persons.json", R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSON", "Prefabs": ["m/nobody"]})",
+         "persons.json names the prefab m/nobody that no mounted mod has"},
+        {"maps/broken.json", R"({"LocalAssetName": "m/broken", "Boundaries": ["0 0 0"]})",
+         "\"Boundaries\" must be a list of two corners"},
     };
     for (const Case& testCase : cases)
     {
@@ -1020,6 +1024,56 @@ TEST_F(RunnerPlayTest, TheMouseFindsWhatTheMapsCameraSeesUnderIt)
                    "[HINT] The worker inspects it.\n", "[INPUT] mouse to 1500 300\n",
                    "[INPUT] mouse button Left down\n", "[HINT] 8.28427 0 -3.68",
                    "[MAP] 5 \"cart\" at (8.284 0 -3.682)"});
+}
+
+// What a mod declares of the game's pools, civil persons, spawn points and boundaries reaches the
+// event, list and unit effects that need them: each case's lines stand in order in one play.
+TEST_F(RunnerPlayTest, AModsPoolsCivilPersonsSpawnPointsAndBoundariesServeItsEffects)
+{
+    const RunResult result = runHost(playArguments(VELLUMRUN_FIXTURES_DIR "/mods/civil_persons") +
+                                     " --map m/map/yard --seconds 1");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    struct Case
+    {
+        std::string effect;
+        std::vector<std::string> lines; // in order
+    };
+    const Case cases[] = {
+        {"AddFreeplayEventPool, StartEvent and ScenarioEventIsOfEventtype",
+         {"[EVENT] pool m/eventpool/harbour: added\n",
+          "[INFO] Eventtype: boat_fire\n[EVENT] event 1: started\n",
+          "[HINT] A boat fire broke out in the harbour.\n"}},
+        {"AddGangsterToEvent", {"[GANGSTER] entity 10: turned into em5::GangsterArsonist\n"}},
+        {"SetGangsterFleeing", {"[GANGSTER] entity 10: flees, escape type 0\n"}},
+        {"BuildingExplode", {"[FIRE] start on entity 20 for event 1\n[PERSON] entity 21: flees from fire\n"}},
+        {"SetupBurningBuildingWithPersonAtWindow",
+         {"[SPAWN] entity 1 from m/prefab/passer_by\n",
+          "[CONTAINER] entity 1 entered entity 30\n[BUILDING] entity 30: person 1 waves out of a window for "
+          "event 1\n[FIRE] start on entity 30 for event 1\n"}},
+        {"CreatePersonThatNeedToBeResucedByDLK",
+         {"[OVERLAY] show icon 5 on entity 2\n[OBJECTIVE] event 1: EM5_EVENTOBJECTIVE_04 0/1\n",
+          "[ANIMATION] play em5/animation/person/wave_help_from_window on entity 2, looped\n",
+          "[MAP] 2 \"\" at (40 6 2) turned (90 0 0)\n"}},
+        {"ExecuteVehicleFire's trapped person",
+         {"[SPAWN] entity 3 from m/prefab/passer_by\n",
+          "[CONTAINER] entity 3 entered entity 50\n[INJURY] BURN_4_GRADE on entity 3, collapsed for event 1\n"
+          "[VEHICLE] entity 50: can be cut open for event 1\n"
+          "[VEHICLE] entity 50: persons inside trapped for event 1\n"}},
+        {"RemoveInvalidEntitiesFromList",
+         {"[MAP] 61 \"hurt\"", "[MAP] 62 \"far away\"", "[MAP] 63 \"still a candidate\""}},
+        {"SetMaximumUnitAmount",
+         {"[UNITS] RTW: at most 5 for player 0\n[HINT] The spawn points' units are counted.\n"}},
+    };
+    for (const Case& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.effect);
+        expectInOrder(result.output, testCase.lines);
+    }
+    // Another event type, and an order info that no spawn point lists.
+    for (const char* absent : {"A flood broke out.", "LF: at most 5"})
+    {
+        EXPECT_EQ(result.output.find(absent), std::string::npos) << absent;
+    }
 }
 
 TEST(Runner, RefusesALibraryWithoutTheExport)

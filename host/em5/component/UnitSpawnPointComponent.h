@@ -24,6 +24,8 @@ public:
     using qsf::Component::Component;
 
     const std::vector<std::string>& getList() const { return mList; }
+    // The reflected "List", which a map fills.
+    std::vector<std::string>& getList() { return mList; }
     void setList(const std::vector<std::string>& list) { mList = list; }
 
     // An entity of a prefab drawn from the game's spawn pool, made on the map at the

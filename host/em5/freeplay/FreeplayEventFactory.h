@@ -23,15 +23,21 @@ public:
 
     const std::string& getTriggerFailReason() const { return mTriggerFailReason; }
 
+    // The event type that the factory's definition gives its events; the freeplay system sets it.
+    void setDefinitionEventType(const std::string& eventType) { mDefinitionEventType = eventType; }
+
     CAMP_RTTI()
 
 protected:
     void initializeEventInstance(FreeplayEvent& freeplayEvent) { (void)freeplayEvent; }
-    void deserializeRandomFreeplayVariant(FreeplayEvent& freeplayEvent) { (void)freeplayEvent; }
+    // The definition's variant: a definition with an event type sets the event's reflected
+    // "Eventtype" when its class has one.
+    void deserializeRandomFreeplayVariant(FreeplayEvent& freeplayEvent);
     void setTriggerFailReason(const std::string& reason) { mTriggerFailReason = reason; }
 
 private:
     std::string mTriggerFailReason;
+    std::string mDefinitionEventType;
 };
 
 } // namespace em5

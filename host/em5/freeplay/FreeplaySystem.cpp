@@ -17,12 +17,13 @@ namespace em5
 
 FreeplaySystem::FreeplaySystem()
 {
-    addEventDefinition(SCENARIO_EVENT_DEFINITION, "script::ScenarioEventFactory");
+    addEventDefinition(SCENARIO_EVENT_DEFINITION, SCENARIO_EVENT_FACTORY);
 }
 
-void FreeplaySystem::addEventDefinition(const std::string& path, const std::string& factoryClassName)
+void FreeplaySystem::addEventDefinition(const std::string& path, const std::string& factoryClassName,
+                                        const std::string& eventType)
 {
-    mDefinitions[path] = factoryClassName;
+    mDefinitions[path] = {factoryClassName, eventType};
     mFactories.erase(path);
 }
 
@@ -39,12 +40,13 @@ FreeplayEventFactory* FreeplaySystem::getFactory(const std::string& path)
     }
     try
     {
-        const camp::UserObject object = camp::classByName(definition->second).construct();
+        const camp::UserObject object = camp::classByName(definition->second.factoryClassName).construct();
         auto* factory = object.pointer() != nullptr ? &object.get<FreeplayEventFactory>() : nullptr;
         if (factory == nullptr)
         {
             return nullptr;
         }
+        factory->setDefinitionEventType(definition->second.eventType);
         return (mFactories[path] = std::unique_ptr<FreeplayEventFactory>(factory)).get();
     }
     catch (const std::exception&)
@@ -74,14 +76,25 @@ FreeplayEvent* FreeplaySystem::triggerEventByPath(const std::string& path,
     return &added;
 }
 
+void FreeplaySystem::addKnownEventPool(const std::string& name, const std::vector<EventPoolEvent>& events)
+{
+    std::vector<EventPoolEvent>& known = mKnownEventPools[name];
+    known.insert(known.end(), events.begin(), events.end());
+}
+
 bool FreeplaySystem::addEventPoolsByName(const std::string& name)
 {
-    if (mKnownEventPools.count(name) == 0)
+    const auto pool = mKnownEventPools.find(name);
+    if (pool == mKnownEventPools.end())
     {
         return false;
     }
     if (mAddedEventPools.insert(name).second)
     {
+        for (const EventPoolEvent& poolEvent : pool->second)
+        {
+            addEventDefinition(poolEvent.path, SCENARIO_EVENT_FACTORY, poolEvent.eventType);
+        }
         host::show("EVENT", "pool " + name + ": added");
     }
     return true;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace em5
 {
@@ -19,6 +20,13 @@ struct FreeplayEventTriggerInfo
     bool mScripted;
 };
 
+// One event of an event pool: its definition's path and the event type its events get.
+struct EventPoolEvent
+{
+    std::string path;
+    std::string eventType;
+};
+
 // The game's freeplay: event definitions by path, each made by the factory class its
 // definition names (made through camp, so a plug-in's class serves once installed), the
 // running events, and the event pools a map may add. While a game runs it checks the
@@ -28,17 +36,25 @@ class FreeplaySystem
 public:
     // The definition the game knows for the scripted event.
     static constexpr const char* SCENARIO_EVENT_DEFINITION = "ScenarioEvent_Definition/ScenarioEvent";
+    // The factory of scripted events, the plug-in's; a mod's pool events are made by it, as a mod
+    // brings no code of its own.
+    static constexpr const char* SCENARIO_EVENT_FACTORY = "script::ScenarioEventFactory";
 
     FreeplaySystem();
 
     FreeplayEventManager& getEventManager() { return mEventManager; }
 
-    void addEventDefinition(const std::string& path, const std::string& factoryClassName);
+    // The events of the definition get the event type (none when empty).
+    void addEventDefinition(const std::string& path, const std::string& factoryClassName,
+                            const std::string& eventType = {});
     // Null when the path names no definition, its factory class is unknown or it refuses.
     FreeplayEvent* triggerEventByPath(const std::string& path, const FreeplayEventTriggerInfo& triggerInfo);
 
-    void addKnownEventPool(const std::string& name) { mKnownEventPools.insert(name); }
-    // False for a pool the game does not know.
+    // A pool the game knows, with the scripted events it defines once added; a pool known
+    // twice defines the events of both.
+    void addKnownEventPool(const std::string& name, const std::vector<EventPoolEvent>& events = {});
+    void clearKnownEventPools() { mKnownEventPools.clear(); }
+    // False for a pool the game does not know; the pool's events can be triggered from now on.
     bool addEventPoolsByName(const std::string& name);
     const std::set<std::string>& getAddedEventPools() const { return mAddedEventPools; }
 
@@ -54,9 +70,15 @@ private:
     void registerCheckJob();
 
     FreeplayEventManager mEventManager;
-    std::map<std::string, std::string> mDefinitions;
+    struct Definition
+    {
+        std::string factoryClassName;
+        std::string eventType;
+    };
+
+    std::map<std::string, Definition> mDefinitions;
     std::map<std::string, std::unique_ptr<FreeplayEventFactory>> mFactories;
-    std::set<std::string> mKnownEventPools;
+    std::map<std::string, std::vector<EventPoolEvent>> mKnownEventPools;
     std::set<std::string> mAddedEventPools;
     qsf::JobProxy mCheckJob;
     bool mChecksEnabled = false;

@@ -19,7 +19,7 @@ namespace em5
 class Player
 {
 public:
-    explicit Player(std::uint32_t playerIndex) : mPlayerIndex(playerIndex) {}
+    explicit Player(std::uint32_t playerIndex) : mPlayerIndex(playerIndex), mUnitPool(playerIndex) {}
     // 0 is the host and single play; any other index is a client.
     std::uint32_t getPlayerIndex() const { return mPlayerIndex; }
 

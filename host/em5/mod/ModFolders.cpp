@@ -1,5 +1,7 @@
 #include "em5/mod/ModFolders.h"
 
+#include "em5/mod/ModFiles.h"
+#include "em5/mod/ModPools.h"
 #include "em5/mod/ModSystem.h"
 #include "em5/plugin/Plugin.h"
 #include "qsf/Qsf.h"
@@ -9,9 +11,6 @@
 #include "qsf/base/StringHash.h"
 #include "qsf/map/MapFile.h"
 
-#include "json/CheckedJson.h"
-
-#include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 
 #include <algorithm>
@@ -57,13 +56,8 @@ bool readModSettings(const fs::path& modFolder, Mod& mod, std::string& error)
         return true;
     }
     ptree settings;
-    try
+    if (!readModFile(file, settings, "mod settings", error))
     {
-        vellumrun::json::readJsonFile(file.string(), settings);
-    }
-    catch (const boost::property_tree::json_parser_error& exception)
-    {
-        error = "mod settings cannot be read: " + std::string(exception.what());
         return false;
     }
     bool mounted = true;
@@ -82,13 +76,8 @@ bool readModSettings(const fs::path& modFolder, Mod& mod, std::string& error)
 bool readPrefab(const fs::path& file, qsf::PrefabManager& prefabs, std::string& error)
 {
     ptree prefab;
-    try
+    if (!readModFile(file, prefab, "prefab", error))
     {
-        vellumrun::json::readJsonFile(file.string(), prefab);
-    }
-    catch (const boost::property_tree::json_parser_error& exception)
-    {
-        error = "prefab cannot be read: " + std::string(exception.what());
         return false;
     }
     const auto name = prefab.find("LocalAssetName");
@@ -98,24 +87,11 @@ bool readPrefab(const fs::path& file, qsf::PrefabManager& prefabs, std::string& 
         return false;
     }
     std::vector<std::string> classNames;
-    if (const auto components = prefab.find("Components"); components != prefab.not_found())
+    if (const auto components = prefab.find("Components");
+        components != prefab.not_found() && !readTextList(components->second, classNames))
     {
-        for (const auto& [key, className] : components->second)
-        {
-            // A JSON list's members have no keys; each must be a non-empty text.
-            if (!key.empty() || !className.empty() || className.data().empty())
-            {
-                error =
-                    "prefab " + file.string() + ": \"Components\" must be a list of component class names";
-                return false;
-            }
-            classNames.push_back(className.data());
-        }
-        if (classNames.empty() && !components->second.data().empty())
-        {
-            error = "prefab " + file.string() + ": \"Components\" must be a list of component class names";
-            return false;
-        }
+        error = "prefab " + file.string() + ": \"Components\" must be a list of component class names";
+        return false;
     }
     prefabs.addPrefab(name->second.data(), std::move(classNames));
     return true;
@@ -176,7 +152,9 @@ bool mountModsFolder(const fs::path& modsFolder, std::string& error)
     qsf::AssetManager& assets = host->getAssetManager();
     qsf::PrefabManager& prefabs = host->getPrefabManager();
     qsf::ProjectManager& projects = host->getAssetSystem().getProjectManager();
+    FreeplaySystem& freeplay = gameModule->getFreeplaySystem();
     mods.removeAllMods();
+    freeplay.clearKnownEventPools();
     assets.clear();
     prefabs.clear();
     projects.clear();
@@ -188,6 +166,7 @@ bool mountModsFolder(const fs::path& modsFolder, std::string& error)
     std::uint32_t modId = 0;
     std::uint64_t globalAssetId = 0;
     std::vector<std::pair<fs::path, std::unique_ptr<qsf::Project>>> unmounted;
+    std::vector<SpawnPoolPrefab> spawnPoolPrefabs;
     for (const fs::path& modFolder : sortedEntries(folder, true, {}))
     {
         const std::string name = modFolder.filename().string();
@@ -216,6 +195,14 @@ bool mountModsFolder(const fs::path& modsFolder, std::string& error)
                 return false;
             }
         }
+        if (!readModPools(modFolder, freeplay, mods.getSpawnPools(), spawnPoolPrefabs, error))
+        {
+            return false;
+        }
+    }
+    if (!checkSpawnPoolPrefabs(spawnPoolPrefabs, prefabs, error))
+    {
+        return false;
     }
     // A mod that is not mounted is a project a script can mount; its maps come after
     // those of the mounted mods.

@@ -21,9 +21,11 @@ namespace em5
 //
 //     { "LocalAssetName": "demo/prefab/crate", "Components": ["qsf::TransformComponent"] }
 //
-// Mounts into the host's mod system, asset registry and prefab manager, replacing what
-// they held; false with a message in `error` when the folder, a "mod.json", a map or a
-// prefab is not right.
+// Its event and spawn pools are those em5/mod/ModPools.h describes.
+//
+// Mounts into the host's mod system, asset registry, prefab manager and the freeplay
+// system's known event pools, replacing what they held; false with a message in `error`
+// when the folder, a "mod.json", a map, a prefab or a pool is not right.
 bool mountModsFolder(const std::filesystem::path& modsFolder, std::string& error);
 
 // A folder's sub-folders, or its files with that extension, sorted; none when it cannot

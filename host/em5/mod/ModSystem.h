@@ -1,5 +1,7 @@
 #pragma once
 
+#include "em5/spawn/SpawnPoolManager.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -32,7 +34,8 @@ private:
     std::string mProjectFolder;
 };
 
-// The mods the game knows, by ascending id.
+// The mods the game knows, by ascending id, and the spawn pools they fill, which a game
+// starts with.
 class ModSystem
 {
 public:
@@ -42,10 +45,18 @@ public:
     // A mounted and enabled mod; replaces a mod of the same id.
     Mod& addMod(std::uint32_t id, const std::string& name, const std::string& projectName,
                 const std::string& projectFolder);
-    void removeAllMods() { mMods.clear(); }
+    // The mods' spawn pools go with them.
+    void removeAllMods()
+    {
+        mMods.clear();
+        mSpawnPools = SpawnPoolManager();
+    }
+
+    SpawnPoolManager& getSpawnPools() { return mSpawnPools; }
 
 private:
     ModMap mMods;
+    SpawnPoolManager mSpawnPools;
 };
 
 } // namespace em5

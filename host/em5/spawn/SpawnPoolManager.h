@@ -19,7 +19,8 @@ inline constexpr qsf::StringHash SPAWNPOOL_DEFAULT_PERSON("SPAWNPOOL_DEFAULT_PER
 class SpawnPoolInstanceData;
 
 // The game's spawn pools: by pool id, the local asset names of the prefabs that may be
-// spawned from it. The stand-in's pools are empty until a test fills them.
+// spawned from it. A game starts with the pools the mounted mods fill (em5::ModSystem);
+// a test may replace them.
 class SpawnPoolManager
 {
 public:
@@ -27,6 +28,12 @@ public:
     void setSpawnPool(std::uint32_t poolId, std::vector<std::string> prefabNames)
     {
         mPools[poolId] = std::move(prefabNames);
+    }
+    // Adds the names behind the pool's own, as each mod's pool files add theirs.
+    void addToSpawnPool(std::uint32_t poolId, const std::vector<std::string>& prefabNames)
+    {
+        std::vector<std::string>& names = mPools[poolId];
+        names.insert(names.end(), prefabNames.begin(), prefabNames.end());
     }
 
     // One of the pool's names, drawn with qsf::Random; empty for an empty or unknown pool.

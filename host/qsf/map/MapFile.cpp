@@ -8,6 +8,7 @@
 #include "qsf/component/Component.h"
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/map/Map.h"
+#include "qsf/map/MapBoundaries.h"
 #include "qsf/map/MapSkeleton.h"
 #include "qsf/reflection/PropertyValueError.h"
 
@@ -82,10 +83,10 @@ void setArrayProperty(const camp::UserObject& object, const std::string& propert
     }
 }
 
-// Entity keys besides its components: "Hidden" and "Burning", true or false.
+// Entity keys besides its components: "Hidden", "Burning" and "CivilPerson", true or false.
 bool readEntityFlags(const ptree& description, Entity& entity, const std::string& where, std::string& error)
 {
-    for (const char* key : {"Hidden", "Burning"})
+    for (const char* key : {"Hidden", "Burning", "CivilPerson"})
     {
         const ptree* node = child(description, key);
         if (node == nullptr)
@@ -104,7 +105,8 @@ bool readEntityFlags(const ptree& description, Entity& entity, const std::string
         }
         else
         {
-            em5::EntityHelper::setUnitFlag(entity, em5::UNIT_BURNING, set);
+            em5::EntityHelper::setUnitFlag(
+                entity, std::string_view(key) == "Burning" ? em5::UNIT_BURNING : em5::UNIT_CIVIL_PERSON, set);
         }
     }
     return true;
@@ -302,6 +304,11 @@ bool load(const std::filesystem::path& file, Map& map, std::string& error)
     }
     if (const ptree* orderInfos = child(tree, "OrderInfos");
         orderInfos != nullptr && !loadOrderInfos(*orderInfos, error))
+    {
+        error = "map " + file.string() + ", " + error;
+        return false;
+    }
+    if (!loadBoundaries(tree, map.getGeometry(), error))
     {
         error = "map " + file.string() + ", " + error;
         return false;

@@ -48,6 +48,7 @@ public:
     {
         mBoundaries = {minimum, maximum};
     }
+    void clearBoundaries() { mBoundaries.reset(); }
     bool isInBoundaries(const glm::vec3& position) const
     {
         return !mBoundaries || (position.x >= mBoundaries->first.x && position.x <= mBoundaries->second.x &&

@@ -20,6 +20,7 @@
 #include "em5/component/RoadVehicleComponent.h"
 #include "em5/component/StatusOverlayComponent.h"
 #include "em5/component/TreeComponent.h"
+#include "em5/component/UnitSpawnPointComponent.h"
 #include "em5/component/VehicleComponent.h"
 #include "em5/fire/FireComponent.h"
 #include "em5/freeplay/FreeplayEvent.h"
@@ -61,6 +62,7 @@
 #include <camp/enumbuilder.hpp>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace qsf
@@ -124,6 +126,9 @@ void declareHostCampClasses()
                       static_cast<std::vector<std::uint64_t>& (em5::RoadVehicleComponent::*)()>(
                           &em5::RoadVehicleComponent::getVehicleDoorIds))
             .property("Equipment", &em5::RoadVehicleComponent::getEquipmentNames);
+        declareHostComponent<em5::UnitSpawnPointComponent>("em5::UnitSpawnPointComponent")
+            .property("List", static_cast<std::vector<std::string>& (em5::UnitSpawnPointComponent::*)()>(
+                                  &em5::UnitSpawnPointComponent::getList));
         declareHostComponent<game::LightControllerComponent>("qsf::game::LightControllerComponent");
         declareHostComponent<compositing::MaterialLightAnimationComponent>(
             "qsf::compositing::MaterialLightAnimationComponent");

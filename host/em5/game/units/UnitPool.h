@@ -1,6 +1,7 @@
 #pragma once
 
 #include "em5/game/units/OrderInfo.h"
+#include "shown/ShownEvents.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,10 +13,13 @@ namespace em5
 {
 
 // The units a player may order: how many of each order info at most, and which of them
-// stand on the map. A test or a map sets the numbers.
+// stand on the map. A test or a map sets the numbers. A maximum that changes is what the
+// player's vehicle order window shows: "[UNITS] RTW: at most 4 for player 0".
 class UnitPool
 {
 public:
+    explicit UnitPool(std::uint32_t playerIndex = 0) : mPlayerIndex(playerIndex) {}
+
     const std::string& getName() const { return mName; }
     void setName(const std::string& name) { mName = name; }
 
@@ -27,7 +31,14 @@ public:
     }
     void setNumberMaxAvailable(const std::string& orderInfoName, int number)
     {
-        mMaxAvailable[orderInfoName] = std::max(number, 0);
+        int& maximum = mMaxAvailable[orderInfoName];
+        const int before = maximum;
+        maximum = std::max(number, 0);
+        if (maximum != before)
+        {
+            host::show("UNITS", orderInfoName + ": at most " + std::to_string(maximum) + " for player " +
+                                    std::to_string(mPlayerIndex));
+        }
     }
     // A negative amount lowers the maximum, never below 0.
     void increaseNumberAvailable(const std::string& orderInfoName, int amount)
@@ -51,6 +62,7 @@ public:
     }
 
 private:
+    std::uint32_t mPlayerIndex;
     std::string mName;
     std::map<std::string, int> mMaxAvailable;
     std::map<std::string, std::vector<std::uint64_t>> mUnitsInMap;

@@ -1,0 +1,52 @@
+#include "em5/mod/ModFiles.h"
+
+#include "json/CheckedJson.h"
+
+#include <boost/property_tree/json_parser.hpp>
+
+namespace em5
+{
+
+bool readModFile(const std::filesystem::path& file, boost::property_tree::ptree& tree,
+                 const std::string& what, std::string& error)
+{
+    try
+    {
+        vellumrun::json::readJsonFile(file.string(), tree);
+        return true;
+    }
+    catch (const boost::property_tree::json_parser_error& exception)
+    {
+        error = what + " cannot be read: " + std::string(exception.what());
+        return false;
+    }
+}
+
+bool readTextList(const boost::property_tree::ptree& list, std::vector<std::string>& texts)
+{
+    std::vector<std::string> read;
+    for (const auto& [key, item] : list)
+    {
+        // A JSON list's members have no keys.
+        if (!key.empty() || !item.empty() || item.data().empty())
+        {
+            return false;
+        }
+        read.push_back(item.data());
+    }
+    // A text where the list belongs reads as a node without members but with data.
+    if (read.empty() && !list.data().empty())
+    {
+        return false;
+    }
+    texts.insert(texts.end(), read.begin(), read.end());
+    return true;
+}
+
+std::string childText(const boost::property_tree::ptree& tree, const std::string& name)
+{
+    const auto found = tree.find(name);
+    return found != tree.not_found() && found->second.empty() ? found->second.data() : std::string();
+}
+
+} // namespace em5

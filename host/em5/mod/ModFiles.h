@@ -1,0 +1,23 @@
+#pragma once
+
+#include <boost/property_tree/ptree.hpp>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace em5
+{
+
+// A mod's JSON file, depth-checked; false with "<what> cannot be read: ..." in `error`.
+bool readModFile(const std::filesystem::path& file, boost::property_tree::ptree& tree,
+                 const std::string& what, std::string& error);
+
+// The texts of a JSON list of non-empty texts (an empty list gives none); false for anything
+// else.
+bool readTextList(const boost::property_tree::ptree& list, std::vector<std::string>& texts);
+
+// The text of the child of that name; empty when there is none or it is not a text.
+std::string childText(const boost::property_tree::ptree& tree, const std::string& name);
+
+} // namespace em5

@@ -1,0 +1,119 @@
+#include "em5/mod/ModPools.h"
+
+#include "em5/freeplay/FreeplaySystem.h"
+#include "em5/mod/ModFiles.h"
+#include "em5/mod/ModFolders.h"
+#include "em5/spawn/SpawnPoolManager.h"
+#include "qsf/asset/PrefabManager.h"
+#include "qsf/base/StringHash.h"
+
+#include <boost/property_tree/ptree.hpp>
+
+namespace em5
+{
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using boost::property_tree::ptree;
+
+bool readEventPool(const fs::path& file, FreeplaySystem& freeplay, std::string& error)
+{
+    ptree pool;
+    if (!readModFile(file, pool, "event pool", error))
+    {
+        return false;
+    }
+    const std::string name = childText(pool, "LocalAssetName");
+    if (name.empty())
+    {
+        error = "event pool " + file.string() + " has no \"LocalAssetName\"";
+        return false;
+    }
+    std::vector<EventPoolEvent> events;
+    if (const auto listed = pool.find("Events"); listed != pool.not_found())
+    {
+        for (const auto& [key, description] : listed->second)
+        {
+            const std::string path = childText(description, "Path");
+            if (!key.empty() || path.empty())
+            {
+                error = "event pool " + file.string() +
+                        ": \"Events\" must be a list of events, each with its \"Path\"";
+                return false;
+            }
+            events.push_back({path, childText(description, "Eventtype")});
+        }
+    }
+    freeplay.addKnownEventPool(name, events);
+    return true;
+}
+
+bool readSpawnPool(const fs::path& file, SpawnPoolManager& spawnPools,
+                   std::vector<SpawnPoolPrefab>& spawnPoolPrefabs, std::string& error)
+{
+    ptree pool;
+    if (!readModFile(file, pool, "spawn pool", error))
+    {
+        return false;
+    }
+    const std::string name = childText(pool, "SpawnPool");
+    if (name.empty())
+    {
+        error = "spawn pool " + file.string() + " has no \"SpawnPool\"";
+        return false;
+    }
+    std::vector<std::string> prefabNames;
+    const auto prefabs = pool.find("Prefabs");
+    if (prefabs == pool.not_found() || !readTextList(prefabs->second, prefabNames))
+    {
+        error = "spawn pool " + file.string() + ": \"Prefabs\" must be a list of prefab names";
+        return false;
+    }
+    spawnPools.addToSpawnPool(qsf::StringHash(name), prefabNames);
+    for (const std::string& prefabName : prefabNames)
+    {
+        spawnPoolPrefabs.emplace_back(file, prefabName);
+    }
+    return true;
+}
+
+} // namespace
+
+bool readModPools(const fs::path& modFolder, FreeplaySystem& freeplay, SpawnPoolManager& spawnPools,
+                  std::vector<SpawnPoolPrefab>& spawnPoolPrefabs, std::string& error)
+{
+    for (const fs::path& file : sortedEntries(modFolder / "eventpools", false, ".json"))
+    {
+        if (!readEventPool(file, freeplay, error))
+        {
+            return false;
+        }
+    }
+    for (const fs::path& file : sortedEntries(modFolder / "spawnpools", false, ".json"))
+    {
+        if (!readSpawnPool(file, spawnPools, spawnPoolPrefabs, error))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool checkSpawnPoolPrefabs(const std::vector<SpawnPoolPrefab>& spawnPoolPrefabs,
+                           const qsf::PrefabManager& prefabs, std::string& error)
+{
+    for (const auto& [file, prefabName] : spawnPoolPrefabs)
+    {
+        if (prefabs.getPrefabByLocalAssetId(qsf::StringHash(prefabName)) == nullptr)
+        {
+            error = "spawn pool " + file.string() + " names the prefab " + prefabName +
+                    " that no mounted mod has";
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace em5
