@@ -110,7 +110,7 @@ std::vector<std::string> heldPluginCode(qsf::Qsf& host, const void* librarySymbo
         }
         if (const auto* actions = entity->getComponent<qsf::ActionComponent>(); actions != nullptr)
         {
-            for (const qsf::Action* action : actions->getActions())
+            for (const qsf::Action* action : actions->getPlan().getActions())
             {
                 census.checkObject(*action, "action of " + where);
             }

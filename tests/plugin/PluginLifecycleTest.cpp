@@ -122,6 +122,7 @@ TEST_F(PluginLifecycleTest, ShutDownAndUninstallLeaveNoneOfThePluginsCodeInTheHo
     host().setNetworkManagerPresent(true);
     installAndStartPlugin(&CreatePluginInstance_vellumrun);
     host().getNetworkManager()->startSession(true);
+    host().getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED));
     qsf::Entity& unit = host().getMainMap().createEntity();
     unit.createComponent<script::ScenarioCommandableComponent>();
     unit.createComponent<qsf::ActionComponent>()->pushActionById(script::UseEquipmentAction::ACTION_ID, 100,
