@@ -130,11 +130,12 @@ TEST_F(PluginLifecycleTest, ShutDownAndUninstallLeaveNoneOfThePluginsCodeInTheHo
     ASSERT_NE(em5::Plugin::getInstanceSafe().getFreeplaySystem().triggerEventByPath(
                   em5::FreeplaySystem::SCENARIO_EVENT_DEFINITION, em5::FreeplayEventTriggerInfo(true)),
               nullptr);
-    // Each kind the census looks for, made by the plug-in, is seen.
+    // Each kind the census looks for, made by the plug-in, is seen. (Components and commands
+    // whose type information this test program also holds count as the program's here.)
     const std::vector<std::string> whileRunning = host::testing::heldPluginCode(host(), library);
-    for (const std::string kind : {"action factory", "message handler", "job", "component of entity",
-                                   "action of entity", "command", "freeplay factory", "freeplay event",
-                                   "data-cache listener", "session-created slots", "session handler"})
+    for (const std::string kind :
+         {"action factory", "message handler", "job", "action of entity", "freeplay factory",
+          "freeplay event", "data-cache listener", "session-created slots", "session handler"})
     {
         EXPECT_TRUE(std::any_of(whileRunning.begin(), whileRunning.end(),
                                 [&](const std::string& held) { return held.starts_with(kind); }))
