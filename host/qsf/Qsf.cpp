@@ -43,14 +43,20 @@ Qsf::Qsf()
 
 Qsf::~Qsf()
 {
+    releasePluginObjects();
+    setMode(HostMode::EDITOR);
+    gInstance = nullptr;
+}
+
+void Qsf::releasePluginObjects()
+{
     // Session handlers belong to the plug-ins; they go before anything they might reach.
     mNetworkManager.reset();
     // Events may be the plug-ins' and reach the host as they shut down.
-    mGameModule->getFreeplaySystem().getEventManager().destroyAllEvents();
+    mGameModule->getFreeplaySystem().destroyEventsAndFactories();
     // Entities go first, while the components they hold can still reach the host.
     mMainMap.clear();
-    setMode(HostMode::EDITOR);
-    gInstance = nullptr;
+    getCommandSystem().shutdown();
 }
 
 game::CommandManager& Qsf::getCommandManager()

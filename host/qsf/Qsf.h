@@ -107,6 +107,12 @@ public:
     void setMode(HostMode mode);
     HostMode getMode() const { return mMode; }
 
+    // Lets go of what the host holds that may be a plug-in's code: the session with its
+    // handlers, the freeplay events and their factories, the main map's entities (their
+    // components and actions) and the game's commands. The game does this as it shuts
+    // down, before its plug-ins shut down and are unloaded.
+    void releasePluginObjects();
+
     // A component is going: what of the host keeps a plain pointer to one (the game
     // window's camera) lets it go.
     void onComponentDestroyed(const Component& component);

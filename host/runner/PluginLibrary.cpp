@@ -8,7 +8,10 @@ namespace host::runner
 std::unique_ptr<PluginLibrary> PluginLibrary::load(const std::string& path, const std::string& exportName,
                                                    std::string& error)
 {
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // camp's registry is the process's and cannot forget a class, so the classes a
+    // plug-in declared (their constructors and properties are its code) outlive any
+    // unloading: the library stays mapped until the process ends.
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (handle == nullptr)
     {
         const char* reason = dlerror();

@@ -9,7 +9,8 @@ namespace host::runner
 {
 
 // A plug-in library opened with dlopen and the plug-in object its export made.
-// The object is destroyed before the library is closed.
+// The object is destroyed before the library is closed; closing leaves the library
+// mapped, since camp keeps the classes it declared until the process ends.
 class PluginLibrary
 {
 public:

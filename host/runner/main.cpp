@@ -169,6 +169,9 @@ int main(int argc, char** argv)
         fs::create_directories(options->workFolder, ignored);
     }
 
+    // Closed only after the host is gone, which runs none of their code then: see the
+    // shut-down at the end.
+    Libraries libraries;
     qsf::Qsf host;
     // Printed as they happen and read by nothing after: kept, they would grow all game long.
     host::setRecordsKept(false);
@@ -194,7 +197,6 @@ int main(int argc, char** argv)
         }
     }
 
-    Libraries libraries;
     if (!loadLibraries(pluginFolder, libraries, error))
     {
         return refuse(error);
@@ -260,18 +262,18 @@ int main(int argc, char** argv)
     {
         peers->leave(host);
     }
-    // The map goes before the plug-ins whose components its entities hold.
-    host.getMainMap().clear();
-    // So do the commands, whose code may be the plug-ins'.
-    host.getCommandSystem().shutdown();
+    // What the host holds of the plug-ins' code (entities' components and actions,
+    // commands, events, session handlers) goes before the plug-ins shut down, and what
+    // they registered goes as they shut down and uninstall; then the plug-in objects.
+    host.releasePluginObjects();
     for (auto library = libraries.rbegin(); library != libraries.rend(); ++library)
     {
         (*library)->getPlugin().shutdown();
         (*library)->getPlugin().uninstall();
     }
-    while (!libraries.empty())
+    for (auto library = libraries.rbegin(); library != libraries.rend(); ++library)
     {
-        libraries.pop_back();
+        (*library)->destroyPlugin();
     }
     return peers != nullptr ? peers->finish(0) : 0;
 }

@@ -83,7 +83,8 @@ void HostFixture::shutdownPlugin()
 {
     if (mPlugin != nullptr && mPluginStarted)
     {
-        mHost->getCommandSystem().shutdown();
+        // As the game: what the host holds of the plug-in goes before the plug-in shuts down.
+        mHost->releasePluginObjects();
         mPlugin->shutdown();
         mPlugin->uninstall();
     }

@@ -14,6 +14,7 @@
 #include "qsf/base/StringHash.h"
 #include "qsf/logic/ActionComponent.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,32 @@ TEST_F(ScriptedCommandsTest, TheDummyOffersTheFirstCommandOfTheHighestPriorityTh
         EXPECT_EQ(command.commandName, c.command);
         EXPECT_EQ(command.getPriority(), c.priority);
         EXPECT_EQ(command.getIconSettings().mMouseIconName, c.icon);
+    }
+}
+
+TEST_F(ScriptedCommandsTest, AnyPriorityAScriptGivesBecomesAnIntegerPriorityOrNone)
+{
+    constexpr std::uint32_t HIGHEST = std::numeric_limits<std::uint32_t>::max();
+    struct Case
+    {
+        float priority;
+        bool offered;
+        std::uint32_t integer;
+    };
+    const Case cases[] = {
+        {4.9f, true, 4},
+        {1e30f, true, HIGHEST},
+        {std::numeric_limits<float>::infinity(), true, HIGHEST},
+        {std::numeric_limits<float>::quiet_NaN(), false, 0},
+        {-1e30f, false, 0},
+        {-3.0f, false, 0},
+    };
+    for (const Case& c : cases)
+    {
+        arm("Cut", c.priority, "icon_cut");
+        script::MouseClickDummyCommand command(nullptr);
+        EXPECT_EQ(command.checkContext(contextOf(unit(0, {"Cut"}))), c.offered) << c.priority;
+        EXPECT_EQ(command.getPriority(), c.integer) << c.priority;
     }
 }
 

@@ -1,12 +1,24 @@
+#include "testing/HeldPluginCode.h"
 #include "testing/HostFixture.h"
+
+#include "action/UseEquipmentAction.h"
+#include "component/ScenarioCommandableComponent.h"
 
 #include "gui/DebuggerWindowLifecycle.h"
 #include "plugin/Plugin.h"
 #include "scenario/runtime/MapScriptManager.h"
 
+#include "em5/freeplay/FreeplaySystem.h"
 #include "em5/message/Messages.h"
 #include "em5/multiplayer/DataCacheItemFactory.h"
+#include "em5/network/NetworkManager.h"
+#include "em5/plugin/Plugin.h"
 #include "qsf/base/StringHash.h"
+#include "qsf/logic/ActionComponent.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 extern "C" qsf::Plugin* CreatePluginInstance_vellumrun();
 
@@ -98,6 +110,41 @@ TEST_F(PluginLifecycleTest, HotReloadInTheEditorLeavesExactlyOneNewManager)
               (std::vector<std::string>{"DoShutdown Started", "DoShutdown Finished", MANAGER_STARTED, ""}));
     shutdownPlugin();
     EXPECT_EQ(script::gMapScriptManager, nullptr);
+}
+
+// The host holds the plug-in's code in many places while a game runs; after the host lets go
+// of its objects and the plug-in shuts down and uninstalls, none may be left, or the host
+// would run code of an unloaded library (its action factories once did, at exit).
+TEST_F(PluginLifecycleTest, ShutDownAndUninstallLeaveNoneOfThePluginsCodeInTheHost)
+{
+    const void* library = reinterpret_cast<const void*>(&CreatePluginInstance_vellumrun);
+    host().setMode(qsf::HostMode::GAME);
+    host().setNetworkManagerPresent(true);
+    installAndStartPlugin(&CreatePluginInstance_vellumrun);
+    host().getNetworkManager()->startSession(true);
+    host().getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED));
+    qsf::Entity& unit = host().getMainMap().createEntity();
+    unit.createComponent<script::ScenarioCommandableComponent>();
+    unit.createComponent<qsf::ActionComponent>()->pushActionById(script::UseEquipmentAction::ACTION_ID, 100,
+                                                                 qsf::action::APPEND_TO_BACK);
+    ASSERT_NE(em5::Plugin::getInstanceSafe().getFreeplaySystem().triggerEventByPath(
+                  em5::FreeplaySystem::SCENARIO_EVENT_DEFINITION, em5::FreeplayEventTriggerInfo(true)),
+              nullptr);
+    // Each kind the census looks for, made by the plug-in, is seen. (Components and commands
+    // whose type information this test program also holds count as the program's here.)
+    const std::vector<std::string> whileRunning = host::testing::heldPluginCode(host(), library);
+    for (const std::string kind :
+         {"action factory", "message handler", "job", "action of entity", "freeplay factory",
+          "freeplay event", "data-cache listener", "session-created slots", "session handler"})
+    {
+        EXPECT_TRUE(std::any_of(whileRunning.begin(), whileRunning.end(),
+                                [&](const std::string& held) { return held.starts_with(kind); }))
+            << kind;
+    }
+
+    shutdownPlugin();
+
+    EXPECT_EQ(host::testing::heldPluginCode(host(), library), std::vector<std::string>{});
 }
 
 } // namespace

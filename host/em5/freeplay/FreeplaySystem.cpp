@@ -56,6 +56,12 @@ FreeplayEventFactory* FreeplaySystem::getFactory(const std::string& path)
     }
 }
 
+void FreeplaySystem::destroyEventsAndFactories()
+{
+    mEventManager.destroyAllEvents();
+    mFactories.clear();
+}
+
 FreeplayEvent* FreeplaySystem::triggerEventByPath(const std::string& path,
                                                   const FreeplayEventTriggerInfo& triggerInfo)
 {

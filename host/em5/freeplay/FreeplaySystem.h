@@ -65,6 +65,14 @@ public:
     // One simulation step: every running event checks its objectives, ended events go.
     void updateEvents(float timePassed);
 
+    // The running events go, and so do the factories made for them: both may be a
+    // plug-in's code. A factory is made again when an event next needs it.
+    void destroyEventsAndFactories();
+    const std::map<std::string, std::unique_ptr<FreeplayEventFactory>>& getFactories() const
+    {
+        return mFactories;
+    }
+
 private:
     FreeplayEventFactory* getFactory(const std::string& path);
     void registerCheckJob();

@@ -31,6 +31,10 @@ class OperationMessageHandlerManager
 public:
     void registerHandler(std::uint32_t operationMessageId, OperationMessageHandler& handler);
     OperationMessageHandler* findHandler(std::uint32_t operationMessageId) const;
+    const std::map<std::uint32_t, std::unique_ptr<OperationMessageHandler>>& getHandlers() const
+    {
+        return mHandlers;
+    }
 
     // The handler of the current session, or null without a session or handler.
     static OperationMessageHandler* getHandlerById(std::uint32_t operationMessageId, bool logMissing = false);

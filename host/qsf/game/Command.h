@@ -33,6 +33,7 @@ public:
     void removeCommands() { mCommands.clear(); }
     // Null for an unknown id.
     Command* getById(std::uint32_t commandId) const;
+    const std::vector<std::unique_ptr<Command>>& getCommands() const { return mCommands; }
     template <typename T> T* getCommandById(std::uint32_t commandId) const
     {
         return dynamic_cast<T*>(getById(commandId));

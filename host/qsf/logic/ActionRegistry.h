@@ -11,7 +11,8 @@ namespace qsf
 {
 
 // Makes actions from their action ids: the host's own actions from the start, a
-// plug-in's once it registers them at install.
+// plug-in's once it registers them at install, until it unregisters them at uninstall
+// (their factories are the plug-in's code).
 class ActionRegistry
 {
 public:
@@ -29,12 +30,16 @@ public:
         registerAction(actionId, [] { return std::make_unique<T>(); });
     }
 
+    void unregisterAction(std::uint32_t actionId) { mFactories.erase(actionId); }
+
     // Null for an id nobody registered.
     std::unique_ptr<Action> createAction(std::uint32_t actionId) const
     {
         const auto found = mFactories.find(actionId);
         return found != mFactories.end() ? found->second() : nullptr;
     }
+
+    const std::unordered_map<std::uint32_t, Factory>& getFactories() const { return mFactories; }
 
 private:
     std::unordered_map<std::uint32_t, Factory> mFactories;

@@ -18,4 +18,14 @@ void registerPluginActions(qsf::ActionRegistry& registry)
     registry.registerAction<PlayLocalSoundWithCustomVolume>(PlayLocalSoundWithCustomVolume::ACTION_ID);
 }
 
+void unregisterPluginActions(qsf::ActionRegistry& registry)
+{
+    for (const std::uint32_t actionId :
+         {UseEquipmentAction::ACTION_ID.getHash(), SetCampPropertyAction::ACTION_ID.getHash(),
+          WaitUntilPropertyIsValue::ACTION_ID.getHash(), PlayLocalSoundWithCustomVolume::ACTION_ID.getHash()})
+    {
+        registry.unregisterAction(actionId);
+    }
+}
+
 } // namespace script

@@ -7,6 +7,7 @@
 #include "scenario/condition/ScenarioMessageReciever.h"
 #include "scenario/runtime/MapScriptManager.h"
 #include "scenario/runtime/MouseClickCommandState.h"
+#include "scenario/runtime/TruncatedNumber.h"
 
 #include "em5/component/CommandableComponent.h"
 #include "em5/game/Game.h"
@@ -111,7 +112,8 @@ bool MouseClickDummyCommand::checkContext(const em5::CommandContext& context)
     {
         return false;
     }
-    mPriority = static_cast<std::uint32_t>(bestPriority);
+    // A script may arm a command with any number; the host takes an integer.
+    mPriority = truncateTo<std::uint32_t>(bestPriority);
     mIconSettings.mMouseIconName = bestIcon;
     return true;
 }

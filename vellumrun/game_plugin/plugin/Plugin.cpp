@@ -131,7 +131,15 @@ void Plugin::onShutdown()
     VELLUMRUN_LOG(qsf::LOG_INFO, "Vellumrun Plugin was shutdown succesfully");
 }
 
-void Plugin::onUninstall() {}
+// The host keeps the action factories that install registered; they are this library's
+// code, so they go before the library can be unloaded.
+void Plugin::onUninstall()
+{
+    if (qsf::Qsf* qsf = qsf::Qsf::instance(); qsf != nullptr)
+    {
+        unregisterPluginActions(qsf->getActionRegistry());
+    }
+}
 
 void Plugin::OnForceHotReload(const qsf::MessageParameters&)
 {

@@ -269,6 +269,16 @@ void Element::AddEventListener(const String& event, EventListener* listener, boo
     listener->OnAttach(this);
 }
 
+std::vector<EventListener*> Element::GetEventListeners() const
+{
+    std::vector<EventListener*> listeners;
+    for (const Listener& entry : mListeners)
+    {
+        listeners.push_back(entry.listener);
+    }
+    return listeners;
+}
+
 void Element::RemoveEventListener(const String& event, EventListener* listener, bool inCapturePhase)
 {
     const auto found = std::find_if(mListeners.begin(), mListeners.end(),

@@ -78,6 +78,8 @@ public:
     // Each listener is told once per dispatch at each element it is attached to.
     void AddEventListener(const String& event, EventListener* listener, bool inCapturePhase = false);
     void RemoveEventListener(const String& event, EventListener* listener, bool inCapturePhase = false);
+    // Every listener added and not removed, once per registration.
+    std::vector<EventListener*> GetEventListeners() const;
     std::size_t GetNumEventListeners() const { return mListeners.size(); }
     // Capture listeners from the document down to the parent, then at the target its
     // inline "on<type>" handler, its listeners and its own processing, then bubbling up

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <sstream>
 
 namespace script
@@ -70,28 +69,6 @@ glm::vec3 onGroundOfMainMap(glm::vec3 point)
     point.y = height;
     return point;
 }
-
-namespace
-{
-template <typename Int> Int truncateTo(float value)
-{
-    if (std::isnan(value))
-    {
-        return 0;
-    }
-    // A power of two, exact as a float; every float below it truncates into range.
-    constexpr float LIMIT = -static_cast<float>(std::numeric_limits<Int>::min());
-    if (value >= LIMIT)
-    {
-        return std::numeric_limits<Int>::max();
-    }
-    if (value <= -LIMIT)
-    {
-        return std::numeric_limits<Int>::min();
-    }
-    return static_cast<Int>(value);
-}
-} // namespace
 
 std::int32_t truncateToInt32(float value)
 {

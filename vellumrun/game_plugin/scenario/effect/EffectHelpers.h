@@ -3,6 +3,7 @@
 #include "scenario/runtime/MainMapEntity.h"
 #include "scenario/runtime/Parameter.h"
 #include "scenario/runtime/ScenarioHandler.h"
+#include "scenario/runtime/TruncatedNumber.h"
 
 #include "qsf/map/Entity.h"
 #include "qsf/time/Time.h"
@@ -81,10 +82,8 @@ inline constexpr std::uint32_t RAY_HIT_POSITION = 4;
 // no ground is found).
 glm::vec3 onGroundOfMainMap(glm::vec3 point);
 
-// Truncates toward zero. NaN gives 0 and values beyond the int range give its nearest
-// end, so a script's number never makes the conversion undefined.
+// truncateTo for the two signed widths effects use most.
 std::int32_t truncateToInt32(float value);
-// The same for the 64-bit range.
 std::int64_t truncateToInt64(float value);
 
 // A script's seconds: none for a number that is none (NaN, infinite) or below zero, a

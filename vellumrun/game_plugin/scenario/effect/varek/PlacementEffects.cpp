@@ -197,17 +197,6 @@ glm::quat rotatedBy(const glm::quat& current, const glm::vec3& stepRadians)
     return length > 0.0f ? rotated / length : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
 }
 
-// Truncated toward zero; no number or a negative one gives 0, beyond the range its top.
-std::uint64_t truncateToUint64(float value)
-{
-    if (!(value > 0.0f))
-    {
-        return 0;
-    }
-    constexpr float LIMIT = 18446744073709551616.0f;
-    return value >= LIMIT ? ~std::uint64_t(0) : static_cast<std::uint64_t>(value);
-}
-
 // The ground point under the mouse: the ray's hit (the origin without one) at ground height.
 bool groundPointUnderMouse(glm::vec3& point)
 {
@@ -368,7 +357,7 @@ void ScenarioEffects_Varek::SpawnPlayerVehicle(varek::SpawnPlayerVehicleEffect& 
 
     emitMessage(qsf::MessageConfiguration(em5::Messages::EM5_SPAWN_UNIT, vehicle->getId(),
                                           spawnPoint->getId(),
-                                          truncateToUint64(record.userData.number(*handler))));
+                                          truncateTo<std::uint64_t>(record.userData.number(*handler))));
     if (!record.entityListOut.empty() && record.entityListOut != "no_list")
     {
         handler->AddEntityToList(record.entityListOut.text(), vehicle->getId());
