@@ -256,7 +256,9 @@ String Element::collectText(bool classes) const
                      }
                      if (classes && element.mTag == "span" && !element.mClasses.empty())
                      {
-                         text += "{" + element.GetClassNames() + "}";
+                         text += '{';
+                         text += element.GetClassNames();
+                         text += '}';
                      }
                      return Walk::INTO;
                  });
