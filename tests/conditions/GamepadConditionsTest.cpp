@@ -185,9 +185,13 @@ TEST_F(GamepadConditionsTest, AnAxisNumberLogsTheHashesOfEveryAxisThatDoesNotNam
     const std::unique_ptr<script::Condition> record = make({"CompareGamepadAxisValue", "2"});
     const std::vector<std::string> lines = logTextsAt(qsf::LOG_ERROR);
     ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[0], "\"" + std::to_string(qsf::StringHash("X axis").getHash()) + "\" == \"" +
-                            std::to_string(qsf::StringHash("2").getHash()) + "\" == \"" +
-                            std::to_string(qsf::StringHash("X").getHash()) + "\"");
+    std::string expected;
+    for (const char* name : {"X axis", "2", "X"})
+    {
+        expected += expected.empty() ? "\"" : "\" == \"";
+        expected += std::to_string(qsf::StringHash(name).getHash());
+    }
+    EXPECT_EQ(lines[0], expected + "\"");
     // The second axis is read.
     pad().setAxis(1, 0.25f);
     EXPECT_EQ(answer(*record), 1u);
