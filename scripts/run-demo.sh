@@ -5,12 +5,12 @@
 # --help) override those of the harbour game.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${VELLUMRUN_RUN_BUILD_DIR:-$root/build-release}"
+build="${VELLUMRUN_RELEASE_BUILD_DIR:-$root/build-release}"
 
 "$root/scripts/setup-deps.sh"
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" --parallel "$(nproc)" --target vellumrun-host vellumrun brasslift
+cmake --build "$build" --parallel "${VELLUMRUN_BUILD_JOBS:-$(nproc)}" --target vellumrun-host vellumrun brasslift
 
 # The plug-ins write into the working directory (installed modules, the
 # documentation export), so the host plays in a folder of the build.

@@ -8,7 +8,7 @@ build="${VELLUMRUN_TEST_BUILD_DIR:-$root/build-test}"
 "$root/scripts/setup-deps.sh"
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELLUMRUN_SANITIZE=ON -DVELLUMRUN_BENCHMARKS=ON
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "${VELLUMRUN_BUILD_JOBS:-$(nproc)}"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"

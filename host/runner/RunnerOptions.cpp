@@ -62,8 +62,8 @@ void printUsage(std::ostream& out)
            "                     lines behind [P0] or [P1] (default: 1)\n"
            "  --help             this text\n"
            "\n"
-           "Exit codes: 0 played, 2 bad arguments, a missing folder, file or map, or a plug-in that\n"
-           "cannot be loaded.\n";
+           "Exit codes: 0 played, 2 refused (the complete list: docs/headless-host.md, \"Options and\n"
+           "exit codes\").\n";
 }
 
 namespace
