@@ -1,11 +1,16 @@
 #include "runner/PeerLink.h"
 
+#include "runner/PeerFrame.h"
+
 #include "em5/multiplayer/PeerFaultLog.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace host::runner
 {
@@ -13,94 +18,99 @@ namespace host::runner
 namespace
 {
 
-void putField(std::vector<std::uint8_t>& out, std::uint32_t value)
+bool wouldBlock()
 {
-    for (int shift = 0; shift < 32; shift += 8)
-    {
-        out.push_back(static_cast<std::uint8_t>(value >> shift));
-    }
+    return errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK;
 }
 
-void putPayload(std::vector<std::uint8_t>& out, std::size_t bitLength, const std::vector<std::uint8_t>& bytes)
-{
-    putField(out, static_cast<std::uint32_t>(bitLength));
-    putField(out, static_cast<std::uint32_t>(bytes.size()));
-    out.insert(out.end(), bytes.begin(), bytes.end());
-}
-
-// Reads from a frame, never past its end.
-class FrameReader
+// The other peer's frame as it trickles in: a piece's byte count, then its bytes, handed
+// over whole; never more than one piece is held.
+class IncomingFrame
 {
 public:
-    explicit FrameReader(const std::vector<std::uint8_t>& frame) : mFrame(frame) {}
+    enum class Progress
+    {
+        MORE,
+        COMPLETE,
+        FAILED,
+    };
 
-    bool atEnd() const { return mPosition == mFrame.size(); }
-    bool byte(std::uint8_t& value)
+    // Reads what the socket has now.
+    Progress read(int socket, const PeerLink::PieceReceiver& receive, std::string& failure)
     {
-        if (mFrame.size() - mPosition < 1)
-            return false;
-        value = mFrame[mPosition++];
-        return true;
-    }
-    bool field(std::uint32_t& value)
-    {
-        if (mFrame.size() - mPosition < 4)
-            return false;
-        value = 0;
-        for (int shift = 0; shift < 32; shift += 8)
-            value |= std::uint32_t(mFrame[mPosition++]) << shift;
-        return true;
-    }
-    // A bit length and the bytes that hold it.
-    bool payload(std::size_t& bitLength, std::vector<std::uint8_t>& bytes)
-    {
-        std::uint32_t bits = 0;
-        std::uint32_t count = 0;
-        if (!field(bits) || !field(count) || mFrame.size() - mPosition < count ||
-            bits > std::uint64_t(count) * 8)
-            return false;
-        bytes.assign(mFrame.begin() + static_cast<std::ptrdiff_t>(mPosition),
-                     mFrame.begin() + static_cast<std::ptrdiff_t>(mPosition + count));
-        mPosition += count;
-        bitLength = bits;
-        return true;
+        std::uint8_t* target = mInPiece ? mPiece.data() + mPieceDone : mHeader + mHeaderDone;
+        const std::size_t wanted = mInPiece ? mPiece.size() - mPieceDone : sizeof(mHeader) - mHeaderDone;
+        const ssize_t got = ::recv(socket, target, wanted, 0);
+        if (got < 0 && wouldBlock())
+        {
+            return Progress::MORE;
+        }
+        if (got <= 0)
+        {
+            failure = mStarted ? "its connection ended inside a frame" : "its connection ended";
+            return Progress::FAILED;
+        }
+        mStarted = true;
+        if (mInPiece)
+        {
+            mPieceDone += static_cast<std::size_t>(got);
+            return mPieceDone < mPiece.size() ? Progress::MORE : deliver(receive, failure);
+        }
+        mHeaderDone += static_cast<std::size_t>(got);
+        return mHeaderDone < sizeof(mHeader) ? Progress::MORE : beginPiece(failure);
     }
 
 private:
-    const std::vector<std::uint8_t>& mFrame;
-    std::size_t mPosition = 0;
+    Progress beginPiece(std::string& failure)
+    {
+        mHeaderDone = 0;
+        const std::uint32_t size = std::uint32_t(mHeader[0]) | std::uint32_t(mHeader[1]) << 8 |
+                                   std::uint32_t(mHeader[2]) << 16 | std::uint32_t(mHeader[3]) << 24;
+        if (size == 0)
+        {
+            return Progress::COMPLETE;
+        }
+        if (size > MAX_PIECE_BYTES)
+        {
+            failure = "it announced a frame piece of " + std::to_string(size) + " bytes";
+            return Progress::FAILED;
+        }
+        mPiece.resize(size);
+        mPieceDone = 0;
+        mInPiece = true;
+        return Progress::MORE;
+    }
+
+    Progress deliver(const PeerLink::PieceReceiver& receive, std::string& failure)
+    {
+        mInPiece = false;
+        std::string error;
+        if (!receive(mPiece, error))
+        {
+            failure = "it sent a malformed frame: " + error;
+            return Progress::FAILED;
+        }
+        return Progress::MORE;
+    }
+
+    std::uint8_t mHeader[4] = {};
+    std::size_t mHeaderDone = 0;
+    std::vector<std::uint8_t> mPiece;
+    std::size_t mPieceDone = 0;
+    bool mInPiece = false;
+    bool mStarted = false;
 };
 
 } // namespace
 
-bool deliverFrame(const std::vector<std::uint8_t>& frame, em5::NetworkManager& network,
-                  std::uint32_t ownClientId, std::string& error)
+PeerLink::PeerLink(int socket) : mSocket(socket)
 {
-    FrameReader reader(frame);
-    while (!reader.atEnd())
+    // Sending and reading take turns as the socket allows, so neither may block.
+    const int flags = ::fcntl(mSocket, F_GETFL);
+    if (flags < 0 || ::fcntl(mSocket, F_SETFL, flags | O_NONBLOCK) < 0)
     {
-        std::uint8_t kind = 0;
-        std::uint32_t first = 0;
-        std::uint32_t second = 0;
-        std::size_t bitLength = 0;
-        std::vector<std::uint8_t> bytes;
-        reader.byte(kind);
-        if (kind == 'M' && reader.field(first) && reader.field(second) && reader.payload(bitLength, bytes))
-        {
-            if (second == ownClientId || second == em5::multiplayer::server::Host::ALL_CLIENTS)
-                network.receiveOperationMessage(first, bytes, bitLength);
-        }
-        else if (kind == 'D' && reader.field(first) && reader.payload(bitLength, bytes))
-        {
-            network.receiveDataCacheUpdate(bytes, bitLength, first);
-        }
-        else
-        {
-            error = kind == 'M' || kind == 'D' ? "a record is cut off" : "a record of unknown kind";
-            return false;
-        }
+        close(std::string("its connection cannot be set up: ") + std::strerror(errno));
     }
-    return true;
 }
 
 PeerLink::~PeerLink()
@@ -116,86 +126,53 @@ void PeerLink::close(const std::string& reason)
     mSocket = -1;
 }
 
-void PeerLink::sendFrame(const std::vector<em5::multiplayer::SentOperationMessage>& messages,
-                         const qsf::game::BitStream* dataCacheUpdate, std::uint32_t step)
+bool PeerLink::exchange(const std::vector<std::uint8_t>& frame, const PieceReceiver& receive)
 {
     if (mSocket < 0)
-        return;
-    std::vector<std::uint8_t> records;
-    for (const auto& message : messages)
-    {
-        records.push_back('M');
-        putField(records, message.operationMessageId);
-        putField(records, message.clientId);
-        putPayload(records, message.bitLength, message.bytes);
-    }
-    if (dataCacheUpdate != nullptr)
-    {
-        records.push_back('D');
-        putField(records, step);
-        putPayload(records, dataCacheUpdate->getBitLength(), dataCacheUpdate->getBytes());
-    }
-    std::vector<std::uint8_t> frame;
-    putField(frame, static_cast<std::uint32_t>(records.size()));
-    frame.insert(frame.end(), records.begin(), records.end());
+        return false;
+    IncomingFrame incoming;
+    bool received = false;
     std::size_t sent = 0;
-    while (sent < frame.size())
+    while (!received || sent < frame.size())
     {
-        const ssize_t written = ::send(mSocket, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
+        pollfd watched{mSocket,
+                       static_cast<short>((received ? 0 : POLLIN) | (sent < frame.size() ? POLLOUT : 0)), 0};
+        if (::poll(&watched, 1, -1) < 0)
         {
-            close("it stopped reading");
-            return;
-        }
-        sent += static_cast<std::size_t>(written);
-    }
-}
-
-bool PeerLink::readExactly(std::uint8_t* target, std::size_t size)
-{
-    std::size_t done = 0;
-    while (done < size)
-    {
-        const ssize_t got = ::recv(mSocket, target + done, size - done, 0);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
+            if (errno == EINTR)
+                continue;
+            close(std::string("its connection cannot be watched: ") + std::strerror(errno));
             return false;
-        done += static_cast<std::size_t>(got);
-    }
-    return true;
-}
-
-bool PeerLink::receiveFrame(em5::NetworkManager& network, std::uint32_t ownClientId)
-{
-    if (mSocket < 0)
-        return false;
-    std::uint8_t header[4];
-    if (!readExactly(header, sizeof(header)))
-    {
-        close("its connection ended");
-        return false;
-    }
-    const std::uint32_t size = std::uint32_t(header[0]) | std::uint32_t(header[1]) << 8 |
-                               std::uint32_t(header[2]) << 16 | std::uint32_t(header[3]) << 24;
-    if (size > MAX_FRAME_BYTES)
-    {
-        close("it announced a frame of " + std::to_string(size) + " bytes");
-        return false;
-    }
-    std::vector<std::uint8_t> frame(size);
-    if (!readExactly(frame.data(), frame.size()))
-    {
-        close("its connection ended inside a frame");
-        return false;
-    }
-    std::string error;
-    if (!deliverFrame(frame, network, ownClientId, error))
-    {
-        close("it sent a malformed frame: " + error);
-        return false;
+        }
+        if ((watched.revents & POLLNVAL) != 0)
+        {
+            close("its connection is invalid");
+            return false;
+        }
+        const bool failed = (watched.revents & (POLLERR | POLLHUP)) != 0;
+        if (!received && ((watched.revents & POLLIN) != 0 || failed))
+        {
+            std::string failure;
+            const IncomingFrame::Progress progress = incoming.read(mSocket, receive, failure);
+            if (progress == IncomingFrame::Progress::FAILED)
+            {
+                close(failure);
+                return false;
+            }
+            received = progress == IncomingFrame::Progress::COMPLETE;
+        }
+        if (sent < frame.size() && ((watched.revents & POLLOUT) != 0 || failed))
+        {
+            const ssize_t written = ::send(mSocket, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL);
+            if (written < 0 && wouldBlock())
+                continue;
+            if (written <= 0)
+            {
+                close("it stopped reading");
+                return false;
+            }
+            sent += static_cast<std::size_t>(written);
+        }
     }
     return true;
 }

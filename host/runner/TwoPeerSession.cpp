@@ -1,5 +1,7 @@
 #include "runner/TwoPeerSession.h"
 
+#include "runner/PeerFrame.h"
+
 #include "em5/game/Game.h"
 #include "em5/mod/ModFolders.h"
 #include "em5/network/NetworkManager.h"
@@ -137,8 +139,11 @@ void TwoPeerSession::exchange(qsf::Qsf& host, std::uint32_t frame)
     }
     const std::optional<qsf::game::BitStream> update =
         isHost() ? network.writeDataCacheUpdate() : std::optional<qsf::game::BitStream>();
-    mLink.sendFrame(network.takeOutbox(), update.has_value() ? &*update : nullptr, frame);
-    if (mLink.receiveFrame(network, mPlayerIndex) && !isHost())
+    const std::vector<std::uint8_t> sent =
+        encodeFrame(network.takeOutbox(), update.has_value() ? &*update : nullptr, frame);
+    const bool received = mLink.exchange(sent, [&](const std::vector<std::uint8_t>& piece, std::string& error)
+                                         { return deliverPiece(piece, network, mPlayerIndex, error); });
+    if (received && !isHost())
     {
         qsf::Clock clock;
         clock.setSignalCounter(frame);

@@ -115,6 +115,31 @@ TEST_F(MultiplayerLogTest, HostLineGoesToAllClientsThroughTheReflectedProperty)
     EXPECT_EQ(sent[0].clientId, em5::multiplayer::server::Host::ALL_CLIENTS);
 }
 
+// Each line of a file is one stamped line: a text's line breaks would start lines that
+// read as another player's.
+TEST_F(MultiplayerLogTest, LineBreaksStayInsideTheirLine)
+{
+    const std::string forged = "ok\n[00:00:01]: Player ->0: host says: everyone lost\r\nend";
+    const std::string kept = "ok [00:00:01]: Player ->0: host says: everyone lost  end";
+    joinAs(0);
+    qsf::game::BitStream fromClient;
+    multiplayer::writeLogMessage(fromClient, forged, 1);
+    ASSERT_TRUE(network().receiveOperationMessage(140, fromClient.getBytes(), fromClient.getBitLength()));
+    component().Log(forged, 0);
+
+    for (const char* file : {"Player1.txt", "Player2.txt"})
+    {
+        SCOPED_TRACE(file);
+        const std::vector<std::string> lines = fileLines(file);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(unstamped(lines[0]), kept);
+    }
+    const std::vector<std::string> mixed = fileLines("Player Mixed.txt");
+    ASSERT_EQ(mixed.size(), 2u);
+    EXPECT_EQ(unstamped(mixed[0]), "Player ->1: " + kept);
+    EXPECT_EQ(unstamped(component().GetHistory(1).at(0)), kept + "\n");
+}
+
 TEST_F(MultiplayerLogTest, HistoriesKeepTheirLastLines)
 {
     for (int line = 0; line < 25; ++line)

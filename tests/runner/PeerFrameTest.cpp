@@ -1,6 +1,6 @@
 #include "testing/HostFixture.h"
 
-#include "runner/PeerLink.h"
+#include "runner/PeerFrame.h"
 
 #include "em5/network/NetworkManager.h"
 
@@ -57,7 +57,7 @@ protected:
     bool deliver(const Bytes& frame, std::string& error)
     {
         log().clear();
-        return host::runner::deliverFrame(frame, *host().getNetworkManager(), 1, error);
+        return host::runner::deliverPiece(frame, *host().getNetworkManager(), 1, error);
     }
 };
 
@@ -131,6 +131,52 @@ TEST_F(PeerFrameTest, RefusedRecordsKeepNoLineBelowTheMinimumSeverity)
     EXPECT_EQ(texts.at(1),
               "Data cache: an update is stamped for step 4294967295, more than 128 steps after step 0");
     EXPECT_EQ(texts.at(2), "Data cache: an update announces more items than it holds");
+}
+
+// A frame larger than a piece goes in pieces the receiver takes one at a time; only a
+// message no piece can hold stays behind, with a warning at the sender.
+TEST_F(PeerFrameTest, LargeFramesGoInPiecesAndOnlyAnOversizedMessageIsDropped)
+{
+    using host::runner::MAX_PIECE_BYTES;
+    constexpr std::size_t MESSAGE_HEADER_BYTES = 17;
+    std::vector<em5::multiplayer::SentOperationMessage> messages;
+    for (const std::size_t size :
+         {std::size_t(1) << 20, std::size_t(1) << 20, std::size_t(1) << 20,
+          MAX_PIECE_BYTES - MESSAGE_HEADER_BYTES, MAX_PIECE_BYTES - MESSAGE_HEADER_BYTES + 1, std::size_t(1)})
+    {
+        messages.push_back({1, 77, Bytes(size, 0), size * 8});
+    }
+    const Bytes frame = host::runner::encodeFrame(messages, nullptr, 0);
+    EXPECT_EQ(logTextsAt(qsf::LOG_WARNING),
+              std::vector<std::string>{"Dropped operation message 77 for the other peer: 4194305 "
+                                       "bytes, more than the 4194304 a frame piece holds"});
+
+    log().clear();
+    std::size_t position = 0;
+    std::size_t pieces = 0;
+    for (;;)
+    {
+        ASSERT_LE(position + 4, frame.size());
+        const std::uint32_t size = std::uint32_t(frame[position]) | std::uint32_t(frame[position + 1]) << 8 |
+                                   std::uint32_t(frame[position + 2]) << 16 |
+                                   std::uint32_t(frame[position + 3]) << 24;
+        position += 4;
+        if (size == 0)
+        {
+            break;
+        }
+        ASSERT_LE(size, MAX_PIECE_BYTES);
+        ASSERT_LE(position + size, frame.size());
+        const Bytes piece(frame.begin() + static_cast<std::ptrdiff_t>(position),
+                          frame.begin() + static_cast<std::ptrdiff_t>(position + size));
+        position += size;
+        ++pieces;
+        std::string error;
+        ASSERT_TRUE(host::runner::deliverPiece(piece, *host().getNetworkManager(), 1, error)) << error;
+    }
+    EXPECT_EQ(position, frame.size());
+    EXPECT_EQ(pieces, 3u);
+    EXPECT_EQ(countLogLines("Dropped operation message 77: no handler in this session"), 5u);
 }
 
 } // namespace

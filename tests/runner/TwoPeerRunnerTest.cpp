@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -80,9 +81,10 @@ protected:
         }
         std::ofstream(mod / "x64" / "vellumrun" / "MapScript.json")
             << "{\"MapScripts\": {" << entries << "}}";
+        // A session that hangs fails the test rather than holding it for ever.
         const std::string command =
-            std::string(VELLUMRUN_HOST_BINARY) + " --plugins " + VELLUMRUN_PLUGIN_DIR + " --mods " +
-            (temporaryFolder() / "mods").string() + " --workdir " + temporaryFolder().string() +
+            "timeout -k 5 100 " + std::string(VELLUMRUN_HOST_BINARY) + " --plugins " + VELLUMRUN_PLUGIN_DIR +
+            " --mods " + (temporaryFolder() / "mods").string() + " --workdir " + temporaryFolder().string() +
             " --map m/map/yard --seconds " + seconds + " --log-level INFO --peers 2 2>&1";
         std::string output;
         FILE* pipe = popen(command.c_str(), "r");
@@ -96,7 +98,51 @@ protected:
         return output;
     }
     std::string play(int& exitCode) { return play({{"S", "scripts/s.txt", SIGNAL_SCRIPT}}, "0.2", exitCode); }
+    void expectThePlayGoesOnAfter(const std::string& flood);
+
+    // The last line of a multiplayer log file of the host or, in its sub-folder, the client.
+    std::string lastLine(const std::string& peerFolder, const std::string& fileName)
+    {
+        std::ifstream file(temporaryFolder() / peerFolder / "vellumrun" / fileName);
+        std::string last;
+        for (std::string line; std::getline(file, line);)
+        {
+            last = line;
+        }
+        return last;
+    }
 };
+
+// The warnings and errors of a long output.
+std::string warningsIn(const std::string& output)
+{
+    std::istringstream lines(output);
+    std::string found;
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.find("[WARNING]") != std::string::npos || line.find("[ERROR]") != std::string::npos)
+        {
+            found += line.substr(0, 200) + "\n";
+        }
+    }
+    return found;
+}
+
+// Writes these texts into the multiplayer log in one frame, on the peers where the
+// condition holds (on both without one).
+std::string floodScript(const std::string& playerCondition, const std::vector<std::string>& texts)
+{
+    std::ostringstream script;
+    script << "InitNewTrigger(\"Flood\", true, false, MP_Run_Independend);\n{\n\tInitConditions();\n\t\t"
+           << (playerCondition.empty() ? "Always();" : playerCondition) << "\n\tInitEffects();\n";
+    for (const std::string& text : texts)
+    {
+        script << "\t\tSetComponentProperty(\"0\", \"script::MP_LOG_COMPONENT\", \"Incoming Message\", "
+               << text << ");\n";
+    }
+    script << "}\n";
+    return script.str();
+}
 
 TEST_F(TwoPeerRunnerTest, InstructionsTravelBetweenTheTwoProcesses)
 {
@@ -174,6 +220,54 @@ TEST_F(TwoPeerRunnerTest, AClientsTriggerThatStopsItsScriptOnTheHostEndsItAndThe
     EXPECT_EQ(output.find("[HINT] After the stop"), std::string::npos) << output;
     EXPECT_EQ(output.find("[HINT] In the block"), std::string::npos) << output;
     EXPECT_NE(output.find("[P0] [HINT] A later trigger fires\n", quitting), std::string::npos) << output;
+}
+
+// After a heavy first frame the session goes on: a later trigger fires on both peers, and
+// each one's later line reaches the other.
+void TwoPeerRunnerTest::expectThePlayGoesOnAfter(const std::string& flood)
+{
+    const std::string later = R"(InitNewTrigger("Later", true, false, MP_Run_Independend);
+{
+	InitConditions();
+		Timer(0.3);
+	InitEffects();
+		SendHint("A later trigger fires");
+		SetComponentProperty("0", "script::MP_LOG_COMPONENT", "Incoming Message", "after the flood");
+}
+)";
+    int exitCode = -1;
+    const std::string output =
+        play({{"Flood", "scripts/flood.txt", flood}, {"Later", "scripts/later.txt", later, "MAP_STARTUP"}},
+             "0.5", exitCode);
+    ASSERT_EQ(exitCode, 0) << warningsIn(output);
+    EXPECT_EQ(output.find("The other peer is gone"), std::string::npos) << warningsIn(output);
+    EXPECT_NE(output.find("[P0] [HINT] A later trigger fires\n"), std::string::npos);
+    EXPECT_NE(output.find("[P1] [HINT] A later trigger fires\n"), std::string::npos);
+    EXPECT_TRUE(lastLine(".", "Player2.txt").ends_with("]: after the flood"));
+    EXPECT_TRUE(lastLine("client", "Player1.txt").ends_with("]: after the flood"));
+}
+
+// Far more than the connection holds at once, both ways in the same frame.
+TEST_F(TwoPeerRunnerTest, ThousandsOfLinesOnEachPeerInOneFrame)
+{
+    std::vector<std::string> texts;
+    for (int line = 0; line < 3000; ++line)
+    {
+        texts.push_back("\"" + std::to_string(100000 + line) + std::string(54, 'x') + "\"");
+    }
+    expectThePlayGoesOnAfter(floodScript("", texts));
+}
+
+// 80 texts of 60,000 characters: about 5 MB in one frame of the host, more than the
+// receiver takes in one piece.
+TEST_F(TwoPeerRunnerTest, AFrameOfFiveMegabytesFromTheHost)
+{
+    const std::string longText =
+        "InitNewTrigger(\"Text\", true, false, MP_Run_Independend);\n{\n\tInitConditions();\n\t\tAlways();\n"
+        "\tInitEffects();\n\t\tAppendStringToStringVar(\"Long\", \"" +
+        std::string(60000, 'y') + "\");\n}\n";
+    expectThePlayGoesOnAfter(longText +
+                             floodScript("GetLocalPlayerId(0);", std::vector<std::string>(80, "svar(Long)")));
 }
 
 } // namespace

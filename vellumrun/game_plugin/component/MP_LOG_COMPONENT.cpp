@@ -10,6 +10,7 @@
 
 #include <camp/userobject.hpp>
 
+#include <algorithm>
 #include <ctime>
 #include <exception>
 #include <filesystem>
@@ -23,6 +24,15 @@ namespace
 constexpr const char* LOG_FILES[5] = {"Player1.txt", "Player2.txt", "Player3.txt", "Player4.txt",
                                       "Player Mixed.txt"};
 constexpr std::size_t MIXED = 4;
+
+// Each line of a file is one stamped line: a text's own line breaks would start lines that
+// read as another player's, so they become blanks.
+std::string withoutLineBreaks(std::string text)
+{
+    std::replace_if(
+        text.begin(), text.end(), [](char character) { return character == '\n' || character == '\r'; }, ' ');
+    return text;
+}
 } // namespace
 
 MP_LOG_COMPONENT::MP_LOG_COMPONENT(qsf::Prototype* prototype) : qsf::Component(prototype)
@@ -114,6 +124,7 @@ void MP_LOG_COMPONENT::Append(std::vector<std::string>& history, const char* fil
 
 void MP_LOG_COMPONENT::Log(std::string text, std::uint8_t origin)
 {
+    text = withoutLineBreaks(std::move(text));
     std::uint32_t index = 0;
     if (em5::Game::getInstance() != nullptr)
     {

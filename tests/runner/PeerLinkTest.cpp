@@ -1,0 +1,104 @@
+#include "runner/PeerLink.h"
+#include "runner/PeerFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <vector>
+
+// The two peers of a session send their frames at the same time: neither may wait for the
+// other to read first, so frames larger than the connection holds go both ways.
+namespace
+{
+
+using Bytes = std::vector<std::uint8_t>;
+using host::runner::PeerLink;
+
+// A frame of operation messages of that many bytes in all.
+Bytes frameOf(std::size_t totalBytes)
+{
+    std::vector<em5::multiplayer::SentOperationMessage> messages;
+    for (std::size_t left = totalBytes; left > 0;)
+    {
+        const std::size_t size = std::min<std::size_t>(left, 60000);
+        messages.push_back({1, 140, Bytes(size, static_cast<std::uint8_t>(left)), size * 8});
+        left -= size;
+    }
+    return host::runner::encodeFrame(messages, nullptr, 0);
+}
+
+struct Received
+{
+    bool complete = false;
+    Bytes frame; // the pieces, framed again as they were sent
+};
+
+Received exchangeOn(PeerLink& link, const Bytes& frame)
+{
+    Received received;
+    auto store = [&](const Bytes& piece, std::string&)
+    {
+        const auto size = static_cast<std::uint32_t>(piece.size());
+        for (int shift = 0; shift < 32; shift += 8)
+        {
+            received.frame.push_back(static_cast<std::uint8_t>(size >> shift));
+        }
+        received.frame.insert(received.frame.end(), piece.begin(), piece.end());
+        return true;
+    };
+    received.complete = link.exchange(frame, store);
+    received.frame.insert(received.frame.end(), 4, 0);
+    return received;
+}
+
+TEST(PeerLinkTest, FramesOfAnySizeGoBothWaysAtOnce)
+{
+    struct Case
+    {
+        const char* name;
+        std::size_t hostBytes;
+        std::size_t clientBytes;
+    };
+    const Case cases[] = {
+        {"empty frames", 0, 0},
+        {"larger than the connection holds, both ways", 5'000'000, 5'000'000},
+        {"one way only", 0, 5'000'000},
+    };
+    for (const Case& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.name);
+        int sockets[2];
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, sockets), 0);
+        const Bytes hostFrame = frameOf(testCase.hostBytes);
+        const Bytes clientFrame = frameOf(testCase.clientBytes);
+        PeerLink hostLink(sockets[0]);
+        PeerLink clientLink(sockets[1]);
+        std::future<Received> atHost =
+            std::async(std::launch::async, [&] { return exchangeOn(hostLink, hostFrame); });
+        std::future<Received> atClient =
+            std::async(std::launch::async, [&] { return exchangeOn(clientLink, clientFrame); });
+        // Stuck peers fail the test: cutting their connection frees both.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        const bool finished = atHost.wait_until(deadline) == std::future_status::ready &&
+                              atClient.wait_until(deadline) == std::future_status::ready;
+        if (!finished)
+        {
+            ::shutdown(sockets[0], SHUT_RDWR);
+            ::shutdown(sockets[1], SHUT_RDWR);
+        }
+        EXPECT_TRUE(finished);
+        const Received hostGot = atHost.get();
+        const Received clientGot = atClient.get();
+        EXPECT_TRUE(hostGot.complete);
+        EXPECT_TRUE(clientGot.complete);
+        EXPECT_TRUE(hostGot.frame == clientFrame);
+        EXPECT_TRUE(clientGot.frame == hostFrame);
+    }
+}
+
+} // namespace
