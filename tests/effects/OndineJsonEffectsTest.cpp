@@ -368,7 +368,8 @@ TEST_F(OndineJsonEffectsTest, FilesOutsideTheWorkingFolderAreRefused)
 }
 
 // The working folder "play" links the mods folder as "mods"; the mod "m" holds a link to /
-// ("up") and a link to a file outside ("secret.json"), and "play" a link to its parent ("back").
+// ("up") and a link to a file outside ("secret.json"), and "play" a link to a folder outside
+// ("back", to outside/inner).
 // A path is judged where the kernel takes it, so ".." after a link leads where the link
 // leads, and only the working folder and the mods folder are reached.
 TEST_F(OndineJsonEffectsTest, APathIsJudgedWhereTheKernelResolvesItsLinks)
@@ -380,7 +381,9 @@ TEST_F(OndineJsonEffectsTest, APathIsJudgedWhereTheKernelResolvesItsLinks)
     fs::create_directories(play / "sub");
     fs::create_directory_symlink(mods, play / "mods");
     fs::create_directory_symlink("/", mods / "m" / "up");
-    fs::create_directory_symlink(root, play / "back");
+    const fs::path outside = root / "outside";
+    fs::create_directories(outside / "inner");
+    fs::create_directory_symlink(outside / "inner", play / "back");
     fs::create_symlink(root / "secret.json", mods / "m" / "secret.json");
     const std::string secret = "{\"secret\": \"1\"}";
     writeFile((root / "secret.json").string(), secret);
@@ -400,7 +403,7 @@ TEST_F(OndineJsonEffectsTest, APathIsJudgedWhereTheKernelResolvesItsLinks)
         {"mods/../escaped.json", {}},
         {"back/escaped.json", {}},
         {"sub/../back/../escaped.json", {}},
-        {"mods/m/up" + (root / "escaped.json").string(), {}},
+        {"mods/m/up" + (outside / "escaped.json").string(), {}},
         {"mods/m/up/proc/self/cwd/../escaped.json", {}},
     };
     for (const Case& testCase : cases)
@@ -425,8 +428,10 @@ TEST_F(OndineJsonEffectsTest, APathIsJudgedWhereTheKernelResolvesItsLinks)
         EXPECT_TRUE(handler->GetJsonRoot("read") == handler->GetJsonRoot("tree"));
         fs::remove(testCase.written);
     }
-    EXPECT_FALSE(fs::exists(root / "escaped.json"));
-    EXPECT_FALSE(fs::exists(root.parent_path() / "escaped.json"));
+    for (const fs::path& folder : {root, outside, outside / "inner"})
+    {
+        EXPECT_FALSE(fs::exists(folder / "escaped.json")) << folder;
+    }
 
     // A link as the file's own name is not followed, also one inside the mods folder.
     log().clear();
