@@ -1,12 +1,11 @@
 #pragma once
 
+#include "file/ContentFile.h"
+
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 
 #include <cstddef>
-#include <fstream>
-#include <ios>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -76,26 +75,11 @@ inline std::size_t lineDeeperThan(std::string_view text, std::size_t limit)
     return 0;
 }
 
-// read_json of a file, with the depth checked before parsing. Every error, a file
+// read_json of the text of `file`, with the depth checked before parsing. Every error, a file
 // nested deeper than MAX_NESTING_DEPTH included, is a json_parser_error naming the file.
-inline void readJsonFile(const std::string& file, boost::property_tree::ptree& tree)
+inline void readJsonText(const std::string& text, const std::string& file, boost::property_tree::ptree& tree)
 {
     namespace pt = boost::property_tree;
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-    {
-        throw pt::json_parser_error("cannot open file", file, 0);
-    }
-    // A folder opens like a file here, and reading it throws.
-    std::string text;
-    try
-    {
-        text.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-    }
-    catch (const std::ios_base::failure&)
-    {
-        throw pt::json_parser_error("cannot read file", file, 0);
-    }
     if (const std::size_t line = lineDeeperThan(text, MAX_NESTING_DEPTH); line != 0)
     {
         throw pt::json_parser_error("nested deeper than " + std::to_string(MAX_NESTING_DEPTH) + " levels",
@@ -110,6 +94,19 @@ inline void readJsonFile(const std::string& file, boost::property_tree::ptree& t
     {
         throw pt::json_parser_error(error.message(), file, error.line());
     }
+}
+
+// read_json of a content file (a regular file within the size limit), depth-checked; a file
+// that cannot be read is a json_parser_error naming it too.
+inline void readJsonFile(const std::string& file, boost::property_tree::ptree& tree)
+{
+    std::string text;
+    std::string error;
+    if (!vellumrun::file::readContentFile(file, text, error))
+    {
+        throw boost::property_tree::json_parser_error(error, file, 0);
+    }
+    readJsonText(text, file, tree);
 }
 
 } // namespace vellumrun::json

@@ -7,6 +7,8 @@
 #include "em5/network/NetworkManager.h"
 #include "qsf/Qsf.h"
 
+#include "file/ContentFile.h"
+
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,8 +17,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <vector>
 
 namespace host::runner
@@ -162,7 +164,14 @@ void TwoPeerSession::showLogFiles()
     // Written by the plug-in's multiplayer log; the files of one peer hold the others' lines too.
     for (const std::filesystem::path& file : em5::sortedEntries("vellumrun", false, ".txt"))
     {
-        std::ifstream lines(file);
+        std::string text;
+        std::string error;
+        if (!vellumrun::file::readContentFile(file.string(), text, error))
+        {
+            std::cerr << "vellumrun-host: " << file.string() << ": " << error << '\n';
+            continue;
+        }
+        std::istringstream lines(text);
         for (std::string line; std::getline(lines, line);)
         {
             mOutput << "[MPLOG] " << file.filename().string() << ": " << line << '\n';

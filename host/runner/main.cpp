@@ -17,11 +17,13 @@
 #include "shown/FrameReport.h"
 #include "shown/KeptRecords.h"
 
+#include "file/ContentFile.h"
+
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iostream>
+#include <sstream>
 #include <vector>
 
 namespace
@@ -140,11 +142,12 @@ int main(int argc, char** argv)
     std::vector<InputEvent> inputEvents;
     if (!options->inputFile.empty())
     {
-        std::ifstream inputFile(options->inputFile);
-        if (!inputFile)
+        std::string text;
+        if (!vellumrun::file::readContentFile(options->inputFile, text, error))
         {
-            return refuse("input file " + options->inputFile + " cannot be read");
+            return refuse("input file " + options->inputFile + " cannot be read: " + error);
         }
+        std::istringstream inputFile(text);
         auto events = readInputScript(inputFile, error);
         if (!events)
         {

@@ -2,8 +2,13 @@
 
 #include "scenario/runtime/WorkingFolderPath.h"
 
-#include <boost/property_tree/ptree.hpp>
+#include "em5/plugin/Plugin.h"
+#include "testing/SpecialFiles.h"
 
+#include <boost/property_tree/ptree.hpp>
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -360,6 +365,156 @@ TEST_F(OndineJsonEffectsTest, FilesOutsideTheWorkingFolderAreRefused)
     {
         EXPECT_EQ(script::staysInWorkingFolder(path), inside) << path;
     }
+}
+
+// The working folder "play" links the mods folder as "mods"; the mod "m" holds a link to /
+// ("up") and a link to a file outside ("secret.json"), and "play" a link to a folder outside
+// ("back", to outside/inner).
+// A path is judged where the kernel takes it, so ".." after a link leads where the link
+// leads, and only the working folder and the mods folder are reached.
+TEST_F(OndineJsonEffectsTest, APathIsJudgedWhereTheKernelResolvesItsLinks)
+{
+    const fs::path root = temporaryFolder();
+    const fs::path mods = root / "mods";
+    const fs::path play = root / "play";
+    fs::create_directories(mods / "m");
+    fs::create_directories(play / "sub");
+    fs::create_directory_symlink(mods, play / "mods");
+    fs::create_directory_symlink("/", mods / "m" / "up");
+    const fs::path outside = root / "outside";
+    fs::create_directories(outside / "inner");
+    fs::create_directory_symlink(outside / "inner", play / "back");
+    fs::create_symlink(root / "secret.json", mods / "m" / "secret.json");
+    const std::string secret = "{\"secret\": \"1\"}";
+    writeFile((root / "secret.json").string(), secret);
+    em5::Plugin::getInstance()->getModSystem().addMod(1, "m", "m", (mods / "m").string());
+    fs::current_path(play);
+    run(Tokens{"AddValueToRoot", "tree", "x", "1"});
+
+    struct Case
+    {
+        std::string path;
+        fs::path written; // empty: refused as outside
+    };
+    const Case cases[] = {
+        {"mods/m/slot.json", mods / "m" / "slot.json"},
+        {"sub/../slot.json", play / "slot.json"},
+        {"mods/m/up" + (play / "sub" / "slot.json").string(), play / "sub" / "slot.json"},
+        {"mods/../escaped.json", {}},
+        {"back/escaped.json", {}},
+        {"sub/../back/../escaped.json", {}},
+        {"mods/m/up" + (outside / "escaped.json").string(), {}},
+        {"mods/m/up/proc/self/cwd/../escaped.json", {}},
+    };
+    for (const Case& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.path);
+        log().clear();
+        run(Tokens{"CreateJsonRoot", "read"});
+        run(Tokens{"WriteJson", "tree", testCase.path});
+        run(Tokens{"ReadJson", "read", testCase.path});
+        if (testCase.written.empty())
+        {
+            EXPECT_EQ(errorLines(),
+                      (std::vector<std::string>{"WriteJsonEffect: the file " + testCase.path +
+                                                    " is outside the working folder and is not used",
+                                                "ReadJsonEffect: the file " + testCase.path +
+                                                    " is outside the working folder and is not used"}));
+            EXPECT_TRUE(handler->GetJsonRoot("read").empty());
+            continue;
+        }
+        EXPECT_TRUE(errorLines().empty()) << errorLines().front();
+        EXPECT_TRUE(fs::is_regular_file(testCase.written));
+        EXPECT_TRUE(handler->GetJsonRoot("read") == handler->GetJsonRoot("tree"));
+        fs::remove(testCase.written);
+    }
+    for (const fs::path& folder : {root, outside, outside / "inner"})
+    {
+        EXPECT_FALSE(fs::exists(folder / "escaped.json")) << folder;
+    }
+
+    // A link as the file's own name is not followed, also one inside the mods folder.
+    log().clear();
+    run(Tokens{"ReadJson", "read", "mods/m/secret.json"});
+    run(Tokens{"WriteJson", "tree", "mods/m/secret.json"});
+    EXPECT_EQ(
+        errorLines(),
+        (std::vector<std::string>{
+            "ReadJsonEffect: cant read mods/m/secret.json into the tree read: mods/m/secret.json: not a "
+            "regular file",
+            "WriteJsonEffect: cant write the tree tree into mods/m/secret.json: mods/m/secret.json: not a "
+            "regular file"}));
+    EXPECT_TRUE(fs::is_symlink(mods / "m" / "secret.json"));
+    EXPECT_EQ(readFile((root / "secret.json").string()), secret);
+    EXPECT_TRUE(handler->GetJsonRoot("read").empty());
+}
+
+// A named pipe, a link to a device and a file beyond the size limit are never waited on or read;
+// a pipe or a link is not written through either. A regular file of any size is replaced whole.
+TEST_F(OndineJsonEffectsTest, AJsonFileThatIsNoRegularFileIsNeitherWaitedOnNorReadNorWrittenThrough)
+{
+    run(Tokens{"AddValueToRoot", "tree", "x", "1"});
+    for (const host::testing::SpecialFile kind : host::testing::SPECIAL_FILES)
+    {
+        const std::string reason = host::testing::refusal(kind);
+        SCOPED_TRACE(reason);
+        log().clear();
+        host::testing::makeSpecialFile("special.json", kind);
+        run(Tokens{"ReadJson", "read", "special.json"});
+        run(Tokens{"WriteJson", "tree", "special.json"});
+        std::vector<std::string> expected = {"ReadJsonEffect: cant read special.json into the tree read: "
+                                             "special.json: " +
+                                             reason};
+        if (kind != host::testing::SpecialFile::TOO_LARGE)
+        {
+            expected.push_back("WriteJsonEffect: cant write the tree tree into special.json: special.json: " +
+                               reason);
+        }
+        EXPECT_EQ(errorLines(), expected);
+        EXPECT_TRUE(handler->GetJsonRoot("read").empty());
+        EXPECT_EQ(fs::is_fifo("special.json"), kind == host::testing::SpecialFile::NAMED_PIPE);
+        EXPECT_EQ(fs::is_symlink("special.json"), kind == host::testing::SpecialFile::LINK_TO_DEVICE);
+        if (kind == host::testing::SpecialFile::TOO_LARGE)
+        {
+            EXPECT_EQ(readFile("special.json"), "{\n    \"x\": \"1\"\n}\n");
+        }
+    }
+}
+
+// A write that fails (here beyond the file-size limit) leaves the file as it was, and a new
+// file that fails leaves nothing, not even a partial file beside it.
+TEST_F(OndineJsonEffectsTest, AFailedWriteLeavesTheOldFileAsItWasAndNothingBesideIt)
+{
+    run(Tokens{"AddValueToRoot", "small", "x", "1"});
+    run(Tokens{"WriteJson", "small", "save.json"});
+    const std::string saved = readFile("save.json");
+    for (int key = 0; key < 100; ++key)
+    {
+        run(Tokens{"AddValueToRoot", "large", "key" + std::to_string(key), std::string(100, 'v')});
+    }
+    rlimit previous = {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit limited = previous;
+    limited.rlim_cur = 4096;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    run(Tokens{"WriteJson", "large", "save.json"});
+    run(Tokens{"WriteJson", "large", "new.json"});
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    const std::string failed = ": cannot write file: File too large";
+    EXPECT_EQ(errorLines(),
+              (std::vector<std::string>{
+                  "WriteJsonEffect: cant write the tree large into save.json: save.json" + failed,
+                  "WriteJsonEffect: cant write the tree large into new.json: new.json" + failed}));
+    EXPECT_EQ(readFile("save.json"), saved);
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator("."))
+    {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"save.json"});
 }
 
 TEST_F(OndineJsonEffectsTest, ParametersLeftAtTheirSentinelsAreReportedAndChangeNothing)

@@ -1,4 +1,5 @@
 #include "testing/HostFixture.h"
+#include "testing/SpecialFiles.h"
 
 #include "Rocket/Core/ElementDocument.h"
 #include "qsf/gui/GuiContext.h"
@@ -359,6 +360,24 @@ TEST_F(RocketElementTest, ADocumentFileNestedDeeperThanTheBoundIsNotLoaded)
             EXPECT_NE(document->GetElementById("deepest"), nullptr);
             EXPECT_EQ(document->GetInnerRML(), nestedMarkup(c.levels));
         }
+    }
+}
+
+// A document file that is a named pipe, a link to a device or too large is refused by its
+// name, without waiting on it or reading it.
+TEST_F(RocketElementTest, ADocumentFileThatIsNoRegularFileIsNotLoaded)
+{
+    for (const host::testing::SpecialFile kind : host::testing::SPECIAL_FILES)
+    {
+        const std::string reason = host::testing::refusal(kind);
+        SCOPED_TRACE(reason);
+        log().clear();
+        const auto file = temporaryFolder() / "special.rml";
+        host::testing::makeSpecialFile(file, kind);
+
+        EXPECT_EQ(ElementDocument::LoadFile(file.string(), "special.rml"), nullptr);
+        EXPECT_EQ(logTextsAt(qsf::LOG_ERROR),
+                  std::vector<std::string>{"special.rml: " + reason + ", not loaded"});
     }
 }
 

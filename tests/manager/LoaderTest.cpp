@@ -1,8 +1,10 @@
 #include "manager/ManagerFixture.h"
 
 #include "scenario/runtime/Script.h"
+#include "testing/SpecialFiles.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -203,6 +205,44 @@ TEST_F(LoaderTest, AModWithoutAReadableMapScriptListContributesNothing)
         // No count line for the broken mod: the good one (read after it) counts 1.
         EXPECT_EQ(countLogLines("***** MapscriptManager created 1 mapscripts *****"), 1u);
         EXPECT_EQ(recordPaths(), std::vector<std::string>{scriptFolder("good") + "good.txt"});
+    }
+}
+
+// A MapScript.json or a script that is a named pipe, a link to a device or too large is refused
+// like a missing one, by its path, without waiting on it or reading it; the other mod loads.
+TEST_F(LoaderTest, AMapScriptListOrScriptThatIsNoRegularFileIsRefusedLikeAMissingOne)
+{
+    for (const bool listIsSpecial : {true, false})
+    {
+        for (const host::testing::SpecialFile kind : host::testing::SPECIAL_FILES)
+        {
+            SCOPED_TRACE(std::string(listIsSpecial ? "MapScript.json " : "script ") +
+                         host::testing::refusal(kind));
+            destroyManager();
+            std::filesystem::remove_all(modsFolder());
+            std::filesystem::create_directories(scriptFolder("broken"));
+            const std::string list = scriptFolder("broken") + "MapScript.json";
+            const std::string script = scriptFolder("broken") + "bad.txt";
+            if (listIsSpecial)
+            {
+                host::testing::makeSpecialFile(list, kind);
+            }
+            else
+            {
+                writeMapScriptJson("broken", mapScriptJson({entry("Bad", "bad.txt", "GAME_STARTUP")}));
+                host::testing::makeSpecialFile(script, kind);
+            }
+            writeMapScriptJson("good", mapScriptJson({entry("Good", "good.txt", "GAME_STARTUP")}));
+            writeScript("good", "good.txt", SCRIPT);
+            mount();
+            buildManager();
+
+            EXPECT_TRUE(listIsSpecial ? logged(2, "Mapscript.json was NOT found at the path : " + list)
+                                      : logged(4, "MapscriptManager: Bad cant be created because the "
+                                                  "Mapscriptfile \"" +
+                                                      script + "\" does not exist or can't be open"));
+            EXPECT_EQ(recordPaths(), std::vector<std::string>{scriptFolder("good") + "good.txt"});
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "qsf/component/TransformComponent.h"
 #include "qsf/map/MapFile.h"
 #include "qsf/math/EulerAngles.h"
+#include "testing/SpecialFiles.h"
 
 #include <glm/gtc/constants.hpp>
 
@@ -129,6 +130,28 @@ TEST_F(ModsAndMapsTest, RefusesBadSettingsAndBadMapsWithAClearMessage)
     std::string error;
     EXPECT_FALSE(em5::mountModsFolder(temporaryFolder() / "nowhere", error));
     EXPECT_NE(error.find("does not exist"), std::string::npos) << error;
+}
+
+// A mod's file that is a named pipe, a link to a device or too large is refused by its name;
+// none of them is waited on or read.
+TEST_F(ModsAndMapsTest, RefusesAModFileThatIsNoRegularFileOrTooLargeByItsName)
+{
+    for (const char* file :
+         {"mod.json", "maps/m.json", "prefabs/p.json", "eventpools/e.json", "spawnpools/s.json"})
+    {
+        for (const host::testing::SpecialFile kind : host::testing::SPECIAL_FILES)
+        {
+            const std::filesystem::path path = modFolder("demo") / file;
+            SCOPED_TRACE(path.string() + " " + host::testing::refusal(kind));
+            std::filesystem::remove_all(modsFolder());
+            std::filesystem::create_directories(path.parent_path());
+            host::testing::makeSpecialFile(path, kind);
+            std::string error;
+            ASSERT_TRUE(mountFails(error));
+            EXPECT_NE(error.find(path.string() + ": " + host::testing::refusal(kind)), std::string::npos)
+                << error;
+        }
+    }
 }
 
 // Every mounted mod adds to the pools in mod order; a mod that is not mounted adds nothing, and a

@@ -1,4 +1,5 @@
 #include "testing/HostFixture.h"
+#include "testing/SpecialFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,12 @@ struct RunResult
     std::string output;
 };
 
-// Runs the host program with both output streams captured.
-RunResult runHost(const std::string& arguments)
+// Runs the host program with both output streams captured; given a time limit, it is stopped
+// after that many seconds (exit code 124).
+RunResult runHost(const std::string& arguments, int timeLimitSeconds = 0)
 {
-    const std::string command = std::string(VELLUMRUN_HOST_BINARY) + " " + arguments + " 2>&1";
+    const std::string limit = timeLimitSeconds > 0 ? "timeout " + std::to_string(timeLimitSeconds) + " " : "";
+    const std::string command = limit + VELLUMRUN_HOST_BINARY + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
     {
@@ -123,11 +126,11 @@ protected:
                temporaryFolder().string() + " --log-level INFO";
     }
 
-    // The mod "m" in the mods folder of this test, whose GAME_STARTUP script is `script`;
-    // its maps and prefabs are the test's to write.
-    std::filesystem::path writeGameMod(const std::string& script)
+    // The mod "m" (or another) in the mods folder of this test, whose GAME_STARTUP script is
+    // `script`; its maps and prefabs are the test's to write.
+    std::filesystem::path writeGameMod(const std::string& script, const std::string& modName = "m")
     {
-        const std::filesystem::path mod = temporaryFolder() / "mods" / "m";
+        const std::filesystem::path mod = temporaryFolder() / "mods" / modName;
         for (const char* folder : {"maps", "prefabs", "x64/vellumrun/scripts"})
         {
             std::filesystem::create_directories(mod / folder);
@@ -643,6 +646,98 @@ TEST_F(RunnerPlayTest, RefusesABadModOrMapWithExitCodeTwo)
         EXPECT_EQ(result.exitCode, 2) << result.output;
         EXPECT_NE(result.output.find(testCase.message), std::string::npos) << result.output;
     }
+}
+
+// A mod.json, MapScript.json, script or input file that is a named pipe or a link to /dev/zero
+// is neither waited on nor read: a mod.json or an input file stops the host by its name, a
+// MapScript.json or a script is refused like a missing one, and the other mod plays on.
+TEST_F(RunnerPlayTest, AModFileOrInputFileThatIsNoRegularFileIsRefusedByItsName)
+{
+    struct Case
+    {
+        std::string file; // in the test's folder
+        int exitCode;
+        std::string message; // PATH stands for the file's path
+    };
+    const Case cases[] = {
+        {"mods/m/mod.json", 2, "mod settings cannot be read: PATH: not a regular file"},
+        {"mods/m/x64/vellumrun/MapScript.json", 0,
+         "[INFO] Mapscript.json was NOT found at the path : PATH\n"},
+        {"mods/m/x64/vellumrun/scripts/s.txt", 0,
+         "[ERROR] MapscriptManager: S cant be created because the Mapscriptfile \"PATH\" does not exist or "
+         "can't be open\n"},
+        {"input.txt", 2, "input file PATH cannot be read: not a regular file"},
+    };
+    for (const Case& testCase : cases)
+    {
+        for (const host::testing::SpecialFile kind :
+             {host::testing::SpecialFile::NAMED_PIPE, host::testing::SpecialFile::LINK_TO_DEVICE})
+        {
+            const std::filesystem::path file = temporaryFolder() / testCase.file;
+            SCOPED_TRACE(file.string() +
+                         (kind == host::testing::SpecialFile::NAMED_PIPE ? " pipe" : " link"));
+            std::filesystem::remove_all(temporaryFolder() / "mods");
+            writeGameMod("InitNewTrigger(\"Broken\", true, false);\n");
+            writeGameMod("InitNewTrigger(\"Other\", true, false);\n{\n\tInitConditions();\n\t\tAlways();\n"
+                         "\tInitEffects();\n\t\tSendHint(\"The other mod plays on.\");\n}\n",
+                         "n");
+            host::testing::makeSpecialFile(file, kind);
+            const std::string input = testCase.file == "input.txt" ? " --input " + file.string() : "";
+            const RunResult result =
+                runHost(playArguments((temporaryFolder() / "mods").string()) + " --seconds 0.1" + input, 60);
+            EXPECT_EQ(result.exitCode, testCase.exitCode) << result.output;
+            std::string message = testCase.message;
+            message.replace(message.find("PATH"), 4, file.string());
+            EXPECT_NE(result.output.find(message), std::string::npos) << message << "\nin:\n"
+                                                                      << result.output;
+            if (testCase.exitCode == 0)
+            {
+                EXPECT_NE(result.output.find("[HINT] The other mod plays on.\n"), std::string::npos)
+                    << result.output;
+            }
+            std::filesystem::remove(file);
+        }
+    }
+}
+
+// A mod that ships a link to / ("up") and a named pipe: its script writes and reads its own
+// file through the working folder's link "mods", but nothing through "mods/..", through the
+// link or through the pipe, which it never waits on; the script plays on.
+TEST_F(RunnerPlayTest, AScriptsJsonFilesStayInTheWorkingAndModsFoldersWhateverLinksLieOnTheWay)
+{
+    const std::filesystem::path mods = temporaryFolder() / "mods";
+    const std::filesystem::path play = temporaryFolder() / "play";
+    std::filesystem::create_directories(play);
+    std::filesystem::copy(VELLUMRUN_FIXTURES_DIR "/mods/links_out", mods,
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::create_directory_symlink("/", mods / "m" / "up");
+    host::testing::makeSpecialFile(mods / "m" / "pipe.json", host::testing::SpecialFile::NAMED_PIPE);
+    std::filesystem::create_directory_symlink(mods, play / "mods");
+    const std::string secret = R"({"secret": "1"})";
+    std::ofstream(temporaryFolder() / "secret.json") << secret;
+
+    const RunResult result =
+        runHost(std::string("--plugins ") + VELLUMRUN_PLUGIN_DIR + " --mods " + mods.string() +
+                    " --workdir " + play.string() + " --log-level INFO --seconds 0.2",
+                60);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const std::string outside = " is outside the working folder and is not used\n";
+    expectInOrder(
+        result.output,
+        {"[INFO] Crates read back: 3\n", "[ERROR] WriteJsonEffect: the file mods/../escaped.json" + outside,
+         "[ERROR] WriteJsonEffect: the file mods/m/up/proc/self/cwd/../escaped.json" + outside,
+         "[ERROR] ReadJsonEffect: the file mods/../secret.json" + outside,
+         "[ERROR] ReadJsonEffect: the file mods/m/up/proc/self/cwd/../secret.json" + outside,
+         "[ERROR] ReadJsonEffect: cant read mods/m/pipe.json into the tree Secret: mods/m/pipe.json: "
+         "not a regular file\n",
+         "[ERROR] WriteJsonEffect: cant write the tree Save into mods/m/pipe.json: mods/m/pipe.json: "
+         "not a regular file\n",
+         "[INFO] Secret read: \n", "[HINT] The script plays on.\n"});
+    EXPECT_FALSE(std::filesystem::exists(temporaryFolder() / "escaped.json"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(mods / "m" / "save.json"));
+    EXPECT_TRUE(std::filesystem::is_fifo(mods / "m" / "pipe.json"));
+    std::ifstream kept(temporaryFolder() / "secret.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), secret);
 }
 
 TEST(Runner, RefusesBadInputWithExitCodeTwo)

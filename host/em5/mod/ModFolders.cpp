@@ -122,7 +122,7 @@ std::vector<fs::path> sortedEntries(const fs::path& folder, bool folders, const 
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored))
     {
         if (folders ? entry.is_directory(ignored)
-                    : entry.is_regular_file(ignored) && entry.path().extension() == extension)
+                    : !entry.is_directory(ignored) && entry.path().extension() == extension)
         {
             entries.push_back(entry.path());
         }

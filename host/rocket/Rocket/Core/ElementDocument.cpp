@@ -1,6 +1,7 @@
 #include "Rocket/Core/ElementDocument.h"
 
 #include "Rocket/Core/MarkupReader.h"
+#include "file/ContentFile.h"
 #include "markup/MarkupDepth.h"
 #include "qsf/log/HostWarning.h"
 
@@ -17,8 +18,15 @@ ElementDocument::ElementDocument(String sourceUrl) : Element("body"), mSourceUrl
 
 std::unique_ptr<ElementDocument> ElementDocument::LoadFile(const String& path, const String& sourceUrl)
 {
+    std::string text;
+    std::string error;
+    if (!vellumrun::file::readContentFile(path, text, error))
+    {
+        qsf::logHostError(sourceUrl + ": " + error + ", not loaded");
+        return nullptr;
+    }
     pugi::xml_document markup;
-    if (!markup.load_file(path.c_str()))
+    if (!markup.load_buffer(text.data(), text.size()))
     {
         return nullptr;
     }

@@ -35,6 +35,7 @@
 #include "qsf/message/MessageConfiguration.h"
 #include "scenario/runtime/MainMapEntity.h"
 
+#include "file/ContentFile.h"
 #include "json/CheckedJson.h"
 #include <boost/bind/bind.hpp>
 
@@ -42,8 +43,6 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -140,13 +139,9 @@ std::uint32_t MapScriptManager::GetMapScriptMode(std::string modeText)
 
 bool MapScriptManager::IsFileReadable(std::string path)
 {
-    // A folder opens for reading here, though it holds no script.
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored))
-    {
-        return false;
-    }
-    return std::ifstream(path).is_open();
+    // Only a regular file within the size limit: a folder, a pipe or a device holds no script.
+    std::string ignored;
+    return vellumrun::file::ContentFile::open(path, ignored).has_value();
 }
 
 void MapScriptManager::LoadMapScripts(bool exportDocumentation)

@@ -6,11 +6,13 @@
 #include "scenario/runtime/ScriptBuilder.h"
 #include "scenario/runtime/TextReading.h"
 
+#include "file/ContentFile.h"
+
 #include <algorithm>
 #include <cstddef>
-#include <fstream>
-#include <istream>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace script
@@ -21,19 +23,25 @@ ScriptFileParser* gScriptFileParser = nullptr;
 namespace
 {
 
-// Calls visit(line) for each line of the file, without its line feed. The file is
-// read a block at a time: one read is cheaper than a stream call per line, and a
-// large script is never held whole next to the triggers made from it.
-template <typename Visit> void forEachLine(std::istream& file, Visit&& visit)
+// Calls visit(line) for each line of the file, without its line feed, up to where it cannot
+// be read. The file is read a block at a time: one read is cheaper than a
+// stream call per line, and a large script is never held whole next to the triggers made
+// from it.
+template <typename Visit> void forEachLine(vellumrun::file::ContentFile& file, Visit&& visit)
 {
     constexpr std::size_t BLOCK = 1 << 16;
     std::string block(BLOCK, '\0');
     // The start of a line that the next block ends.
     std::string pending;
-    while (file)
+    std::string error;
+    for (;;)
     {
-        file.read(block.data(), static_cast<std::streamsize>(BLOCK));
-        const std::string_view data(block.data(), static_cast<std::size_t>(file.gcount()));
+        const std::optional<std::size_t> count = file.read(block.data(), BLOCK, error);
+        if (!count || *count == 0)
+        {
+            break;
+        }
+        const std::string_view data(block.data(), *count);
         std::size_t start = 0;
         for (std::size_t end = data.find('\n'); end != std::string_view::npos; end = data.find('\n', start))
         {
@@ -58,7 +66,7 @@ template <typename Visit> void forEachLine(std::istream& file, Visit&& visit)
 
 // The triggers a file declares, as far as a glance tells: the vector of triggers is
 // made that large at once instead of growing through copies of itself.
-std::size_t countTriggerLines(std::istream& file)
+std::size_t countTriggerLines(vellumrun::file::ContentFile& file)
 {
     std::size_t count = 0;
     forEachLine(file, [&count](std::string_view line)
@@ -121,19 +129,24 @@ void ScriptFileParser::CreateInstance()
 Script* ScriptFileParser::LoadScript(std::string path, std::string globalNameBase) const
 {
     auto script = std::make_unique<Script>();
-    std::ifstream file(path);
-    if (!file.is_open())
+    // A file that is no script to read (a pipe, a device, too large) gives an empty script,
+    // like a missing one.
+    std::string error;
+    std::optional<vellumrun::file::ContentFile> file = vellumrun::file::ContentFile::open(path, error);
+    if (!file)
     {
         return script.release();
     }
 
-    script->triggers.reserve(countTriggerLines(file));
-    file.clear();
-    file.seekg(0);
+    script->triggers.reserve(countTriggerLines(*file));
+    if (!file->rewind(error))
+    {
+        return script.release();
+    }
     ScriptBuilder builder(*script, std::move(globalNameBase));
     std::string line;
     std::string scratch;
-    forEachLine(file,
+    forEachLine(*file,
                 [&](std::string_view raw)
                 {
                     if (!cleanLine(raw, line) || line.empty())

@@ -2,10 +2,12 @@
 
 #include "scenario/effect/ondine/OndineHelpers.h"
 
+#include "file/ContentFile.h"
+#include "file/ReplacedFile.h"
 #include "plugin/Log.h"
 #include "scenario/effect/ondine/ScenarioEffects_Ondine.h"
 #include "scenario/runtime/ScenarioHandler.h"
-#include "scenario/runtime/WorkingFolderPath.h"
+#include "scenario/runtime/ScriptFileLocation.h"
 #include "json/CheckedJson.h"
 
 #include <boost/property_tree/json_parser.hpp>
@@ -14,7 +16,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
-#include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -116,16 +118,17 @@ namespace
 namespace pt = boost::property_tree;
 using ondine::missing;
 
-// A file a script names is refused, with a line, when it leaves the working folder.
-bool refusedPath(const char* recordType, const std::string& path)
+// Where a file a script names lies, or nothing, after a line, when it leaves the folders
+// scripts may use.
+std::optional<ScriptFileLocation> locatedFile(const char* recordType, const std::string& path)
 {
-    if (staysInWorkingFolder(path))
+    std::optional<ScriptFileLocation> location = locateScriptFile(path);
+    if (!location)
     {
-        return false;
+        VELLUMRUN_LOG(qsf::LOG_ERROR, recordType << ": the file " << path
+                                                 << " is outside the working folder and is not used");
     }
-    VELLUMRUN_LOG(qsf::LOG_ERROR,
-                  recordType << ": the file " << path << " is outside the working folder and is not used");
-    return true;
+    return location;
 }
 
 // boost.property_tree follows and builds a path one call level per part, and copies
@@ -152,17 +155,39 @@ bool refusedTreePath(const char* recordType, const Parameter& root, const Parame
     return true;
 }
 
-// The whole text is written only once the tree has been turned into JSON, so a tree
-// that cannot be written leaves a file of that name as it was.
-void writeTree(const std::string& path, const pt::ptree& tree)
+// The whole text is written only once the tree has been turned into JSON, and takes the
+// file's place only once it is written whole, so a tree that cannot be written or a write
+// that fails leaves a file of that name as it was. A text the reader would refuse as too
+// large is not written.
+void writeTree(const ScriptFileLocation& file, const std::string& path, const pt::ptree& tree)
 {
     std::ostringstream text;
     pt::write_json(text, tree, true);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file || !(file << text.str()) || !file.flush())
+    std::string error = file.error;
+    const std::string written = text.str();
+    if (!file.folder || !vellumrun::file::withinSizeLimit(written.size(), error) ||
+        !vellumrun::file::replaceFile(file.folder.get(), file.name, written, error))
     {
-        throw pt::json_parser_error("cannot write file", path, 0);
+        throw pt::json_parser_error(error, path, 0);
     }
+}
+
+// A link as the file's own name is not followed: it could lead anywhere.
+void readTree(const ScriptFileLocation& file, const std::string& path, pt::ptree& tree)
+{
+    std::string error = file.error;
+    if (file.folder)
+    {
+        std::optional<vellumrun::file::ContentFile> content = vellumrun::file::ContentFile::open(
+            file.folder.get(), file.name, vellumrun::file::LastLink::REFUSE, error);
+        std::string text;
+        if (content && content->readAll(text, error))
+        {
+            vellumrun::json::readJsonText(text, path, tree);
+            return;
+        }
+    }
+    throw pt::json_parser_error(error, path, 0);
 }
 
 } // namespace
@@ -189,13 +214,14 @@ void ScenarioEffects_Ondine::WriteJson(ondine::WriteJsonEffect& record, const Ef
         VELLUMRUN_LOG(qsf::LOG_ERROR, "WriteJsonEffect::FileName was not found");
         return;
     }
-    if (refusedPath("WriteJsonEffect", path))
+    const std::optional<ScriptFileLocation> file = locatedFile("WriteJsonEffect", path);
+    if (!file)
     {
         return;
     }
     try
     {
-        writeTree(path, tree);
+        writeTree(*file, path, tree);
     }
     catch (const std::exception& error)
     {
@@ -218,7 +244,8 @@ void ScenarioEffects_Ondine::ReadJson(ondine::ReadJsonEffect& record, const Effe
     }
     // Created empty when missing, also when the file cannot be read.
     handler->GetJsonRoot(record.root.text());
-    if (refusedPath("ReadJsonEffect", path))
+    const std::optional<ScriptFileLocation> file = locatedFile("ReadJsonEffect", path);
+    if (!file)
     {
         return;
     }
@@ -226,7 +253,7 @@ void ScenarioEffects_Ondine::ReadJson(ondine::ReadJsonEffect& record, const Effe
     pt::ptree tree;
     try
     {
-        vellumrun::json::readJsonFile(path, tree);
+        readTree(*file, path, tree);
     }
     catch (const std::exception& error)
     {
