@@ -332,6 +332,40 @@ TEST_F(RocketElementTest, ElementsAddedOneIntoAnotherStopAtTheBound)
     EXPECT_EQ(chain->GetInnerRML(), opened + "<div/>" + closed);
 }
 
+// Markup that does not parse is shown as one text child, a level below the element like any
+// other text: at the bound it is refused as "plain" is.
+TEST_F(RocketElementTest, TextAndBrokenMarkupStopAtTheBound)
+{
+    struct Case
+    {
+        std::size_t level;
+        std::string rml;
+        bool taken;
+    };
+    const Case cases[] = {
+        {511, "plain", true}, {511, "<b", true}, {512, "plain", false},
+        {512, "<b", false},   {512, "", true},   {512, "<b/>", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.level) + " " + c.rml);
+        auto document = std::make_unique<ElementDocument>("gui/chain.rml");
+        Element* last = document.get();
+        for (std::size_t level = 0; level < c.level; ++level)
+        {
+            last = last->AppendChild(std::make_unique<Element>("div"));
+        }
+        log().clear();
+
+        last->SetInnerRML(c.rml);
+
+        EXPECT_EQ(last->GetNumChildren(), c.taken && !c.rml.empty() ? 1 : 0);
+        EXPECT_EQ(last->GetText(), c.taken ? c.rml : "");
+        EXPECT_EQ(logTextsAt(qsf::LOG_ERROR), c.taken ? std::vector<std::string>{}
+                                                      : std::vector<std::string>{"chain.rml#div" + TOO_DEEP});
+    }
+}
+
 TEST_F(RocketElementTest, ADocumentFileNestedDeeperThanTheBoundIsNotLoaded)
 {
     struct Case

@@ -199,7 +199,9 @@ void Element::SetInnerRML(const String& rml)
 {
     pugi::xml_document fragment;
     const bool parsed = static_cast<bool>(vellumrun::markup::parseFragment(fragment, rml));
-    if (parsed && !canHold(vellumrun::markup::levelsBelow(fragment)))
+    // What does not parse becomes one text child, a level of its own.
+    const std::size_t levels = parsed ? vellumrun::markup::levelsBelow(fragment) : (rml.empty() ? 0 : 1);
+    if (!canHold(levels))
     {
         qsf::logHostError(describe() + ": the markup nests deeper than " +
                           std::to_string(vellumrun::markup::MAX_NESTING_DEPTH) + " levels and is not shown");
