@@ -420,6 +420,44 @@ TEST_F(RocketElementTest, ShownTextsPutTheClassesOfSpansBeforeTheirText)
     EXPECT_EQ(lines.back(), "[GUI] audiotracker.rml#text_up: text \"Trigger {active}T\"");
 }
 
+// Showing a document prints each visible element with an id and a text of its own; an element
+// holding such elements prints its text without theirs, so a text is printed once however deep
+// it lies.
+TEST_F(RocketElementTest, ShowingADocumentPrintsEachTextOnce)
+{
+    const qsf::RenderWindow window;
+    qsf::GuiContext context(window);
+    qsf::GuiDocument document(context);
+    ASSERT_TRUE(document.loadByFilename("em5/gui/ingamehud/audiotracker.rml"));
+    document.findElementById("text_up")->SetInnerRML(
+        "<div id=\"a\">outer <span class=\"x\">s</span><div id=\"b\">middle<div id=\"c\">inner</div>"
+        "<p>loose</p></div> tail<div id=\"h\" style=\"display:none\">hidden<b id=\"d\">gone</b></div></div>");
+    std::string deep;
+    const int levels = 400;
+    for (int level = 0; level < levels; ++level)
+    {
+        deep += "<div id=\"d" + std::to_string(level) + "\">" + std::to_string(level);
+    }
+    for (int level = 0; level < levels; ++level)
+    {
+        deep += "</div>";
+    }
+    document.findElementById("text_down")->SetInnerRML(deep);
+
+    document.show();
+
+    std::vector<std::string> expected = {
+        "[GUI] audiotracker.rml: shown", "[GUI] audiotracker.rml#a: shown \"outer {x}s tailhiddengone\"",
+        "[GUI] audiotracker.rml#b: shown \"middleloose\"", "[GUI] audiotracker.rml#c: shown \"inner\""};
+    for (int level = 0; level < levels; ++level)
+    {
+        const std::string number = std::to_string(level);
+        expected.push_back("[GUI] audiotracker.rml#d" + number + ": shown \"" + number + "\"");
+    }
+    expected.push_back("[GUI] audiotracker.rml#close: shown \"x\"");
+    EXPECT_EQ(host().getShownEvents().getLines(), expected);
+}
+
 TEST_F(RocketElementTest, ClientWidthComesFromAPixelWidthOrTheHost)
 {
     Element element("div");

@@ -243,28 +243,30 @@ String Element::GetShownText() const
 String Element::collectText(bool classes) const
 {
     String text;
-    walkElements(*this,
-                 [&](const Element& element)
-                 {
-                     if (element.IsTextNode())
-                     {
-                         text += element.mText;
-                         return Walk::OVER;
-                     }
-                     if (element.mTag == "br")
-                     {
-                         text += " ";
-                         return Walk::OVER;
-                     }
-                     if (classes && element.mTag == "span" && !element.mClasses.empty())
-                     {
-                         text += '{';
-                         text += element.GetClassNames();
-                         text += '}';
-                     }
-                     return Walk::INTO;
-                 });
+    walkElements(*this, [&](const Element& element)
+                 { return element.appendOwnText(text, classes) ? Walk::INTO : Walk::OVER; });
     return text;
+}
+
+bool Element::appendOwnText(String& text, bool classes) const
+{
+    if (IsTextNode())
+    {
+        text += mText;
+        return false;
+    }
+    if (mTag == "br")
+    {
+        text += " ";
+        return false;
+    }
+    if (classes && mTag == "span" && !mClasses.empty())
+    {
+        text += '{';
+        text += GetClassNames();
+        text += '}';
+    }
+    return true;
 }
 
 void Element::AddEventListener(const String& event, EventListener* listener, bool inCapturePhase)

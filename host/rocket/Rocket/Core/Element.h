@@ -72,6 +72,10 @@ public:
     // The text as [GUI] lines show it: the classes of a span, which a player tells by its
     // look, stand in braces before its text ("{active script}Name").
     String GetShownText() const;
+    // What this node itself adds to GetShownText, appended to `text`: a text node its text, a
+    // line break a blank, a span with classes its classes in braces. Whether the texts of its
+    // children follow.
+    bool AppendOwnShownText(String& text) const { return appendOwnText(text, true); }
     bool IsTextNode() const { return mTag == "#text"; }
     void SetTextContent(const String& text) { mText = text; }
 
@@ -123,6 +127,7 @@ private:
     bool canHold(std::size_t levels) const;
     // The text below it; with `classes`, the classes of spans as GetShownText shows them.
     String collectText(bool classes) const;
+    bool appendOwnText(String& text, bool classes) const;
     void parseStyle(const String& style);
     void reportVisibility(bool wasSeen);
 
