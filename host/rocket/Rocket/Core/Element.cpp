@@ -5,6 +5,7 @@
 #include "Rocket/Core/MarkupReader.h"
 #include "markup/MarkupDepth.h"
 #include "qsf/log/HostWarning.h"
+#include "shown/KeptRecords.h"
 #include "shown/ShownEvents.h"
 
 #include <algorithm>
@@ -78,7 +79,11 @@ void Element::SetAttribute(const String& name, const String& value)
     }
     else if (name == "style")
     {
-        mStyleHistory.push_back(value);
+        // Only tests read the styles given before; a long game restyles its elements every frame.
+        if (host::recordsKept())
+        {
+            mStyleHistory.push_back(value);
+        }
         parseStyle(value);
     }
     reportVisibility(wasSeen);
@@ -358,7 +363,10 @@ void Element::DispatchEvent(const String& type, const Dictionary& parameters, bo
 
 void Element::ProcessEvent(Event& event)
 {
-    mProcessedEvents.push_back(event.GetType());
+    if (host::recordsKept())
+    {
+        mProcessedEvents.push_back(event.GetType());
+    }
 }
 
 float Element::GetClientWidth() const

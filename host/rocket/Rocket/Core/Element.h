@@ -40,7 +40,7 @@ public:
     // The inline style property, empty when it is not set.
     String GetProperty(const String& name) const;
     const std::map<String, String>& GetInlineProperties() const { return mProperties; }
-    // Every text given to "style", in order.
+    // Every text given to "style", in order, while the host keeps records (host::recordsKept).
     const std::vector<String>& GetStyleHistory() const { return mStyleHistory; }
     // Its own display is not "none" and its visibility not "hidden".
     bool IsVisible() const;
@@ -92,7 +92,7 @@ public:
     void DispatchEvent(const String& type, const Dictionary& parameters, bool interruptible = true);
     void Click() { DispatchEvent("click", Dictionary()); }
     // The element's own handling of an event, without its listeners: the stand-in
-    // records the event's type.
+    // records the event's type while the host keeps records.
     virtual void ProcessEvent(Event& event);
     const std::vector<String>& GetProcessedEvents() const { return mProcessedEvents; }
 
