@@ -159,7 +159,7 @@ void BM_HostPeakMemoryOverTime(benchmark::State& state)
 }
 
 // The same with the GUI changed every frame: what is shown replaces what was.
-void BM_HostPeakMemoryOverTimeGui(benchmark::State& state, const char* effects)
+void BM_HostPeakMemoryShowingGuiOverTime(benchmark::State& state, const char* effects)
 {
     peakOverTime(state, effects);
 }
@@ -168,10 +168,10 @@ void BM_HostPeakMemoryOverTimeGui(benchmark::State& state, const char* effects)
 BENCHMARK(BM_HostPeakMemoryPerTrigger)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 // Plays 18,000 frames and 1,800; once is enough.
 BENCHMARK(BM_HostPeakMemoryOverTime)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_HostPeakMemoryOverTimeGui, subtitle, SUBTITLE_EFFECTS)
+BENCHMARK_CAPTURE(BM_HostPeakMemoryShowingGuiOverTime, subtitle, SUBTITLE_EFFECTS)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_HostPeakMemoryOverTimeGui, dialogue_and_text, DIALOGUE_EFFECTS)
+BENCHMARK_CAPTURE(BM_HostPeakMemoryShowingGuiOverTime, dialogue_and_text, DIALOGUE_EFFECTS)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
