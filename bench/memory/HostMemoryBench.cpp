@@ -1,7 +1,8 @@
 // Peak resident memory of the headless host. Per trigger on the perf mod: the difference
 // of two real plays, with N triggers and with none, so the host's own footprint, the
-// plug-ins and start-up cancel out. Over time: a looped script that changes nothing,
-// played for a minute and for ten, whose peaks should not differ.
+// plug-ins and start-up cancel out. Over time: a looped script that changes nothing, or
+// that shows and hides the same GUI, played for a minute and for ten, whose peaks should
+// not differ.
 #include "HostPlay.h"
 
 #include <benchmark/benchmark.h>
@@ -41,10 +42,8 @@ benchmark::Counter bytesCounter(std::int64_t bytes)
                               benchmark::Counter::kIs1024);
 }
 
-// A game's looped trigger that every frame finds its variable as it is, sets it to the
-// same value, logs its name and shows a hint: nothing it keeps changes, what it leaves
-// in the log and on screen is printed and done with.
-void writeIdleMod(const path& mods)
+// A game's looped trigger that every frame runs `effects`.
+void writeLoopedMod(const path& mods, const std::string& effects)
 {
     const path folder = mods / "IdleMod" / "x64" / "vellumrun";
     bench::fs::create_directories(folder);
@@ -55,10 +54,21 @@ void writeIdleMod(const path& mods)
                                        << "InitConditions();\n"
                                        << "CompareValues(a, \">=\", 0);\n"
                                        << "InitEffects();\n"
-                                       << "SetVariable(a, 1);\n"
-                                       << "PrintTriggerInfo();\n"
-                                       << "SendHint(\"All quiet on the quay.\");\n";
+                                       << effects;
 }
+
+// Finds its variable as it is, sets it to the same value, logs its name and shows a hint:
+// nothing it keeps changes, what it leaves in the log and on screen is printed and done with.
+const char* const IDLE_EFFECTS = "SetVariable(a, 1);\n"
+                                 "PrintTriggerInfo();\n"
+                                 "SendHint(\"All quiet on the quay.\");\n";
+// Shows the captain's subtitle and hides it again.
+const char* const SUBTITLE_EFFECTS = "ShowSubtitle(true, \"Captain: All quiet on the quay.\");\n"
+                                     "ShowSubtitle(false);\n";
+// Asks the captain's question again and shows a timed text.
+const char* const DIALOGUE_EFFECTS =
+    "ShowChoiceDialogue(\"Cargo\", \"Where shall the crates go?\", \"Warehouse\", \"A\", \"Ship\", \"B\");\n"
+    "ShowText(\"big_text\", \"All quiet on the quay.\", 0, 0, 2);\n";
 
 // A game of that many simulated seconds whose every line is printed.
 bench::ProgramRun playIdleGame(const bench::BuiltHost& host, const path& mods, const path& work, int seconds)
@@ -108,7 +118,7 @@ void BM_HostPeakMemoryPerTrigger(benchmark::State& state)
 
 // A game that goes on changes nothing in what the host keeps: its peak after ten minutes
 // of simulated time is that after one.
-void BM_HostPeakMemoryOverTime(benchmark::State& state)
+void peakOverTime(benchmark::State& state, const std::string& effects)
 {
     const bench::BuiltHost host = bench::builtHost();
     const bench::TemporaryFolder folder;
@@ -118,7 +128,7 @@ void BM_HostPeakMemoryOverTime(benchmark::State& state)
     }
     const path mods = folder.path / "mods";
     const path work = folder.path / "play";
-    writeIdleMod(mods);
+    writeLoopedMod(mods, effects);
     bench::fs::create_directories(work);
 
     bench::ProgramRun minute;
@@ -143,9 +153,26 @@ void BM_HostPeakMemoryOverTime(benchmark::State& state)
                                  static_cast<double>(minute.peakBytes);
 }
 
+void BM_HostPeakMemoryOverTime(benchmark::State& state)
+{
+    peakOverTime(state, IDLE_EFFECTS);
+}
+
+// The same with the GUI changed every frame: what is shown replaces what was.
+void BM_HostPeakMemoryShowingGuiOverTime(benchmark::State& state, const char* effects)
+{
+    peakOverTime(state, effects);
+}
+
 // Each run plays twice for a second of simulated time; one is enough for a peak.
 BENCHMARK(BM_HostPeakMemoryPerTrigger)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 // Plays 18,000 frames and 1,800; once is enough.
 BENCHMARK(BM_HostPeakMemoryOverTime)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HostPeakMemoryShowingGuiOverTime, subtitle, SUBTITLE_EFFECTS)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HostPeakMemoryShowingGuiOverTime, dialogue_and_text, DIALOGUE_EFFECTS)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "testing/HostFixture.h"
 
+#include "Rocket/Core/ElementDocument.h"
 #include "em5/application/ZavudavorEda.h"
 #include "em5/audio/AudioProxy.h"
 #include "em5/hint/HintHelper.h"
@@ -8,6 +9,7 @@
 #include "qsf/message/MessageProxy.h"
 #include "shown/KeptRecords.h"
 
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -82,6 +84,27 @@ TEST_F(HostRecordsTest, SwitchedOffRecordsKeepOnlyWhatStillGoesOn)
     EXPECT_FALSE(looping.isPlaying());
     ASSERT_EQ(host().getAudioManager().getPlaybacks().size(), 1u);
     EXPECT_EQ(host().getAudioManager().getPlaybacks().front().file, "audio/horn.ogg");
+}
+
+// A subtitle shown and hidden every frame styles its elements every frame: the element keeps
+// what it looks like now, not every style it was given nor every event it handled.
+TEST_F(HostRecordsTest, SwitchedOffRecordsKeepNoHistoryOfGuiElements)
+{
+    Rocket::Core::ElementDocument document("gui/subtitle.rml");
+    document.SetShown(true);
+    Rocket::Core::Element* subtitle = document.AppendChild(std::make_unique<Rocket::Core::Element>("div"));
+    for (int frame = 0; frame < 100; ++frame)
+    {
+        subtitle->SetAttribute("style", "display:inline-block;");
+        subtitle->SetAttribute("style", "color: red; display:none;");
+        subtitle->Click();
+    }
+
+    EXPECT_TRUE(subtitle->GetStyleHistory().empty());
+    EXPECT_TRUE(subtitle->GetProcessedEvents().empty());
+    EXPECT_EQ(subtitle->GetAttribute("style"), "color: red; display:none;");
+    EXPECT_EQ(subtitle->GetProperty("color"), "red");
+    EXPECT_FALSE(subtitle->IsVisible());
 }
 
 } // namespace

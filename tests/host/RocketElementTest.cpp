@@ -333,6 +333,40 @@ TEST_F(RocketElementTest, ElementsAddedOneIntoAnotherStopAtTheBound)
     EXPECT_EQ(chain->GetInnerRML(), opened + "<div/>" + closed);
 }
 
+// Markup that does not parse is shown as one text child, a level below the element like any
+// other text: at the bound it is refused as "plain" is.
+TEST_F(RocketElementTest, TextAndBrokenMarkupStopAtTheBound)
+{
+    struct Case
+    {
+        std::size_t level;
+        std::string rml;
+        bool taken;
+    };
+    const Case cases[] = {
+        {511, "plain", true}, {511, "<b", true}, {512, "plain", false},
+        {512, "<b", false},   {512, "", true},   {512, "<b/>", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.level) + " " + c.rml);
+        auto document = std::make_unique<ElementDocument>("gui/chain.rml");
+        Element* last = document.get();
+        for (std::size_t level = 0; level < c.level; ++level)
+        {
+            last = last->AppendChild(std::make_unique<Element>("div"));
+        }
+        log().clear();
+
+        last->SetInnerRML(c.rml);
+
+        EXPECT_EQ(last->GetNumChildren(), c.taken && !c.rml.empty() ? 1 : 0);
+        EXPECT_EQ(last->GetText(), c.taken ? c.rml : "");
+        EXPECT_EQ(logTextsAt(qsf::LOG_ERROR), c.taken ? std::vector<std::string>{}
+                                                      : std::vector<std::string>{"chain.rml#div" + TOO_DEEP});
+    }
+}
+
 TEST_F(RocketElementTest, ADocumentFileNestedDeeperThanTheBoundIsNotLoaded)
 {
     struct Case
@@ -403,6 +437,44 @@ TEST_F(RocketElementTest, ShownTextsPutTheClassesOfSpansBeforeTheirText)
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[1], "[GUI] audiotracker.rml#text_up: shown \"Trigger {inactive}T\"");
     EXPECT_EQ(lines.back(), "[GUI] audiotracker.rml#text_up: text \"Trigger {active}T\"");
+}
+
+// Showing a document prints each visible element with an id and a text of its own; an element
+// holding such elements prints its text without theirs, so a text is printed once however deep
+// it lies.
+TEST_F(RocketElementTest, ShowingADocumentPrintsEachTextOnce)
+{
+    const qsf::RenderWindow window;
+    qsf::GuiContext context(window);
+    qsf::GuiDocument document(context);
+    ASSERT_TRUE(document.loadByFilename("em5/gui/ingamehud/audiotracker.rml"));
+    document.findElementById("text_up")->SetInnerRML(
+        "<div id=\"a\">outer <span class=\"x\">s</span><div id=\"b\">middle<div id=\"c\">inner</div>"
+        "<p>loose</p></div> tail<div id=\"h\" style=\"display:none\">hidden<b id=\"d\">gone</b></div></div>");
+    std::string deep;
+    const int levels = 400;
+    for (int level = 0; level < levels; ++level)
+    {
+        deep += "<div id=\"d" + std::to_string(level) + "\">" + std::to_string(level);
+    }
+    for (int level = 0; level < levels; ++level)
+    {
+        deep += "</div>";
+    }
+    document.findElementById("text_down")->SetInnerRML(deep);
+
+    document.show();
+
+    std::vector<std::string> expected = {
+        "[GUI] audiotracker.rml: shown", "[GUI] audiotracker.rml#a: shown \"outer {x}s tailhiddengone\"",
+        "[GUI] audiotracker.rml#b: shown \"middleloose\"", "[GUI] audiotracker.rml#c: shown \"inner\""};
+    for (int level = 0; level < levels; ++level)
+    {
+        const std::string number = std::to_string(level);
+        expected.push_back("[GUI] audiotracker.rml#d" + number + ": shown \"" + number + "\"");
+    }
+    expected.push_back("[GUI] audiotracker.rml#close: shown \"x\"");
+    EXPECT_EQ(host().getShownEvents().getLines(), expected);
 }
 
 TEST_F(RocketElementTest, ClientWidthComesFromAPixelWidthOrTheHost)

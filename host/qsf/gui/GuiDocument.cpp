@@ -5,7 +5,10 @@
 #include "Rocket/Core/ElementWalk.h"
 #include "shown/ShownEvents.h"
 
+#include <cstddef>
+#include <limits>
 #include <utility>
+#include <vector>
 
 namespace qsf
 {
@@ -13,31 +16,70 @@ namespace qsf
 namespace
 {
 
-// The elements with an id whose own text a player now reads, in document order.
-void showReadableTexts(Rocket::Core::Element& root, const std::string& title)
+using Rocket::Core::Element;
+using Rocket::Core::Walk;
+
+// Whether a text child that is not blank lies directly in the element.
+bool hasOwnText(const Element& element)
 {
-    Rocket::Core::walkElements(
-        std::as_const(root),
-        [&title](const Rocket::Core::Element& element)
+    for (int index = 0; index < element.GetNumChildren(); ++index)
+    {
+        const Element* child = element.GetChild(index);
+        if (child->IsTextNode() && child->GetText().find_first_not_of(" \t\r\n") != std::string::npos)
         {
-            if (!element.IsVisible())
+            return true;
+        }
+    }
+    return false;
+}
+
+// The elements with an id whose own text a player now reads, in document order, each with
+// the text below it but for the texts of such elements below it, which have lines of their
+// own: each text is printed once, so nested elements print no more than the document holds.
+void showReadableTexts(const Element& root, const std::string& title)
+{
+    constexpr std::size_t NO_LINE = std::numeric_limits<std::size_t>::max();
+    struct Line
+    {
+        const Element* element;
+        std::string text;
+    };
+    // Per element on the way down: the line its text goes to, whether it is seen, and whether
+    // the texts of its children count (not below a text or a line break).
+    struct Level
+    {
+        std::size_t line;
+        bool seen;
+        bool textBelow;
+    };
+    std::vector<Line> lines;
+    std::vector<Level> path{{NO_LINE, true, true}};
+    Rocket::Core::walkElements(
+        root,
+        [&](const Element& element)
+        {
+            const Level parent = path.back();
+            const bool seen = parent.seen && element.IsVisible();
+            if (!seen && parent.line == NO_LINE)
             {
-                return Rocket::Core::Walk::OVER;
+                return Walk::OVER;
             }
-            bool ownText = false;
-            for (int index = 0; index < element.GetNumChildren(); ++index)
+            const bool printed = seen && !element.GetId().empty() && hasOwnText(element);
+            if (printed)
             {
-                const Rocket::Core::Element* child = element.GetChild(index);
-                ownText = ownText || (child->IsTextNode() &&
-                                      child->GetText().find_first_not_of(" \t\r\n") != std::string::npos);
+                lines.push_back({&element, ""});
             }
-            if (ownText && !element.GetId().empty())
-            {
-                host::show("GUI",
-                           title + "#" + element.GetId() + ": shown \"" + element.GetShownText() + "\"");
-            }
-            return Rocket::Core::Walk::INTO;
-        });
+            const std::size_t line = printed ? lines.size() - 1 : parent.line;
+            const bool counted = printed || (line != NO_LINE && parent.textBelow);
+            const bool textBelow = counted ? element.AppendOwnShownText(lines[line].text) : parent.textBelow;
+            path.push_back({line, seen, textBelow});
+            return Walk::INTO;
+        },
+        [&](const Element&) { path.pop_back(); });
+    for (const Line& line : lines)
+    {
+        host::show("GUI", title + "#" + line.element->GetId() + ": shown \"" + line.text + "\"");
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Rocket/Core/MarkupReader.h"
 #include "markup/MarkupDepth.h"
 #include "qsf/log/HostWarning.h"
+#include "shown/KeptRecords.h"
 #include "shown/ShownEvents.h"
 
 #include <algorithm>
@@ -78,7 +79,11 @@ void Element::SetAttribute(const String& name, const String& value)
     }
     else if (name == "style")
     {
-        mStyleHistory.push_back(value);
+        // Only tests read the styles given before; a long game restyles its elements every frame.
+        if (host::recordsKept())
+        {
+            mStyleHistory.push_back(value);
+        }
         parseStyle(value);
     }
     reportVisibility(wasSeen);
@@ -199,7 +204,9 @@ void Element::SetInnerRML(const String& rml)
 {
     pugi::xml_document fragment;
     const bool parsed = static_cast<bool>(vellumrun::markup::parseFragment(fragment, rml));
-    if (parsed && !canHold(vellumrun::markup::levelsBelow(fragment)))
+    // What does not parse becomes one text child, a level of its own.
+    const std::size_t levels = parsed ? vellumrun::markup::levelsBelow(fragment) : (rml.empty() ? 0 : 1);
+    if (!canHold(levels))
     {
         qsf::logHostError(describe() + ": the markup nests deeper than " +
                           std::to_string(vellumrun::markup::MAX_NESTING_DEPTH) + " levels and is not shown");
@@ -241,28 +248,30 @@ String Element::GetShownText() const
 String Element::collectText(bool classes) const
 {
     String text;
-    walkElements(*this,
-                 [&](const Element& element)
-                 {
-                     if (element.IsTextNode())
-                     {
-                         text += element.mText;
-                         return Walk::OVER;
-                     }
-                     if (element.mTag == "br")
-                     {
-                         text += " ";
-                         return Walk::OVER;
-                     }
-                     if (classes && element.mTag == "span" && !element.mClasses.empty())
-                     {
-                         text += '{';
-                         text += element.GetClassNames();
-                         text += '}';
-                     }
-                     return Walk::INTO;
-                 });
+    walkElements(*this, [&](const Element& element)
+                 { return element.appendOwnText(text, classes) ? Walk::INTO : Walk::OVER; });
     return text;
+}
+
+bool Element::appendOwnText(String& text, bool classes) const
+{
+    if (IsTextNode())
+    {
+        text += mText;
+        return false;
+    }
+    if (mTag == "br")
+    {
+        text += " ";
+        return false;
+    }
+    if (classes && mTag == "span" && !mClasses.empty())
+    {
+        text += '{';
+        text += GetClassNames();
+        text += '}';
+    }
+    return true;
 }
 
 void Element::AddEventListener(const String& event, EventListener* listener, bool inCapturePhase)
@@ -354,7 +363,10 @@ void Element::DispatchEvent(const String& type, const Dictionary& parameters, bo
 
 void Element::ProcessEvent(Event& event)
 {
-    mProcessedEvents.push_back(event.GetType());
+    if (host::recordsKept())
+    {
+        mProcessedEvents.push_back(event.GetType());
+    }
 }
 
 float Element::GetClientWidth() const

@@ -40,7 +40,7 @@ public:
     // The inline style property, empty when it is not set.
     String GetProperty(const String& name) const;
     const std::map<String, String>& GetInlineProperties() const { return mProperties; }
-    // Every text given to "style", in order.
+    // Every text given to "style", in order, while the host keeps records (host::recordsKept).
     const std::vector<String>& GetStyleHistory() const { return mStyleHistory; }
     // Its own display is not "none" and its visibility not "hidden".
     bool IsVisible() const;
@@ -72,6 +72,10 @@ public:
     // The text as [GUI] lines show it: the classes of a span, which a player tells by its
     // look, stand in braces before its text ("{active script}Name").
     String GetShownText() const;
+    // What this node itself adds to GetShownText, appended to `text`: a text node its text, a
+    // line break a blank, a span with classes its classes in braces. Whether the texts of its
+    // children follow.
+    bool AppendOwnShownText(String& text) const { return appendOwnText(text, true); }
     bool IsTextNode() const { return mTag == "#text"; }
     void SetTextContent(const String& text) { mText = text; }
 
@@ -88,7 +92,7 @@ public:
     void DispatchEvent(const String& type, const Dictionary& parameters, bool interruptible = true);
     void Click() { DispatchEvent("click", Dictionary()); }
     // The element's own handling of an event, without its listeners: the stand-in
-    // records the event's type.
+    // records the event's type while the host keeps records.
     virtual void ProcessEvent(Event& event);
     const std::vector<String>& GetProcessedEvents() const { return mProcessedEvents; }
 
@@ -123,6 +127,7 @@ private:
     bool canHold(std::size_t levels) const;
     // The text below it; with `classes`, the classes of spans as GetShownText shows them.
     String collectText(bool classes) const;
+    bool appendOwnText(String& text, bool classes) const;
     void parseStyle(const String& style);
     void reportVisibility(bool wasSeen);
 
