@@ -40,7 +40,9 @@ struct RunningScript
         for (std::int64_t index = 0; index < triggers; ++index)
         {
             script::Trigger trigger;
-            trigger.name = "T" + std::to_string(index);
+            // Appended, not "T" + a number: GCC 12 warns wrongly about the sum.
+            trigger.name = "T";
+            trigger.name += std::to_string(index);
             trigger.globalName = GLOBAL_BASE + "/" + trigger.name;
             trigger.globalHash = qsf::StringHash(trigger.globalName);
             trigger.active = false;
@@ -69,7 +71,8 @@ struct RunningScript
         script::ScenarioEffects(handler).ExecuteEffects(std::vector<script::Effect*>{record}, 0xFFFFFFFFu);
     }
 
-    // `count` entities on the main map, scattered along a line in no order.
+    // `count` entities on the main map, scattered in no order along a line of 900 world
+    // units, so that all are within reach of a nearest-first pick from the line's start.
     std::vector<std::uint64_t> placeEntities(std::int64_t count)
     {
         std::vector<std::uint64_t> ids;
@@ -77,7 +80,7 @@ struct RunningScript
         {
             qsf::Entity& entity = host->getMainMap().createEntity();
             entity.createComponent<qsf::MetadataComponent>();
-            const auto x = static_cast<float>((index * 7919) % count);
+            const auto x = static_cast<float>((index * 7919) % count) * 900.0f / static_cast<float>(count);
             entity.createComponent<qsf::TransformComponent>()->setPosition(glm::vec3(x, 0.0f, 1.0f));
             ids.push_back(entity.getId());
         }
