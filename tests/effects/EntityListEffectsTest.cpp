@@ -164,6 +164,31 @@ TEST_F(EntityListEffectsTest, PickClosestTakesTheNearestToTheCentreButNeverTheCe
     EXPECT_TRUE(random().getIntRequests().empty());
 }
 
+TEST_F(EntityListEffectsTest, PickClosestTakesEqualDistancesInListOrderAndARepeatedIdOnce)
+{
+    const qsf::Entity& centre = placeEntity(0.0f);
+    const qsf::Entity& right = placeEntity(2.0f);
+    const qsf::Entity& left = placeEntity(-2.0f);
+    const qsf::Entity& near = placeEntity(1.0f);
+    // 998001 squared is within reach, 1000000 is not.
+    const qsf::Entity& edge = placeEntity(999.0f);
+    const qsf::Entity& far = placeEntity(1000.0f);
+    const std::string source = idText({&right, &far, &left, &near, &right, &edge, &left});
+
+    const std::vector<std::pair<std::string, std::vector<std::uint64_t>>> cases = {
+        {"10", {near.getId(), right.getId(), left.getId(), edge.getId()}},
+        {"2", {near.getId(), right.getId()}},
+        {"3", {near.getId(), right.getId(), left.getId()}},
+        {"2.5", {near.getId(), right.getId(), left.getId(), edge.getId()}},
+    };
+    for (const auto& [maxNumber, expected] : cases)
+    {
+        run(Tokens{"PickClosestUnitsFromEntityList", source, "picked", "true", maxNumber,
+                   std::to_string(centre.getId())});
+        EXPECT_EQ(list("picked"), expected) << maxNumber;
+    }
+}
+
 TEST_F(EntityListEffectsTest, PickClosestWithoutCentreLeavesTheTargetAlone)
 {
     const qsf::Entity& a = placeEntity(3.0f);

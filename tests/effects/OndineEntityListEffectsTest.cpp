@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,32 @@ TEST_F(OndineEntityListEffectsTest, GetEntitiesOutOfEntityListKeepsADrawOfDistin
     run(Tokens{"GetEntitiesOutOfEntityList", "L", "-1"});
     EXPECT_EQ(list("L"), (Ids{3, 1, 2}));
     EXPECT_TRUE(log().getLines().empty());
+}
+
+// The draws are those of the C generator, each an index among the entries left in
+// their order; an entry listed twice is kept once.
+TEST_F(OndineEntityListEffectsTest, GetEntitiesOutOfEntityListDrawsAsErasingFromACopyWould)
+{
+    const Ids source{5, 6, 5, 7, 8, 9, 6, 10, 11};
+    for (const unsigned seed : {1u, 7u, 42u})
+    {
+        std::srand(seed);
+        Ids left = source;
+        Ids expected;
+        for (int drawn = 0; drawn < 7; ++drawn)
+        {
+            const std::size_t position = static_cast<std::size_t>(std::rand()) % left.size();
+            if (std::find(expected.begin(), expected.end(), left[position]) == expected.end())
+            {
+                expected.push_back(left[position]);
+            }
+            left.erase(left.begin() + static_cast<std::ptrdiff_t>(position));
+        }
+        handler->entityLists.set("L", source);
+        std::srand(seed);
+        run(Tokens{"GetEntitiesOutOfEntityList", "L", "7"});
+        EXPECT_EQ(list("L"), expected) << seed;
+    }
 }
 
 TEST_F(OndineEntityListEffectsTest, SetLocalEntityListGlobalMovesTheListToItsSharedName)

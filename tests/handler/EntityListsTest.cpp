@@ -1,5 +1,8 @@
 #include "HandlerFixture.h"
 
+#include "scenario/runtime/EntityListWrites.h"
+
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,6 +57,49 @@ TEST_F(EntityListsTest, AddKeepsOneEntryPerIdAndRemoveTakesEveryCopy)
     handler.RemoveEntityFromList("missing", 4);
     EXPECT_EQ(handler.GetEntityIdsFromString("list"), (Ids{5}));
     EXPECT_EQ(handler.entityLists.find("missing"), nullptr);
+}
+
+// Many ids at once go the way one at a time would, whether the list is short enough to
+// be searched where it stands or long enough to be looked up in a set.
+TEST_F(EntityListsTest, ManyIdsAtOnceKeepOneEntryPerIdAndTheirOrder)
+{
+    Ids many;
+    for (std::uint64_t id = 100; id < 160; ++id)
+    {
+        many.push_back(id % 2 == 0 ? id : 100);
+    }
+    for (const Ids& offered : {Ids{3, 4, 3, 1, 4, 5}, many})
+    {
+        SCOPED_TRACE(offered.size());
+        // Held before, and put in twice by another writer.
+        handler.entityLists.set("at once", Ids{1, 9, 1});
+        handler.entityLists.set("one by one", Ids{1, 9, 1});
+        script::addEntitiesToList(handler, "at once", offered);
+        for (const std::uint64_t id : offered)
+        {
+            handler.AddEntityToList("one by one", id);
+        }
+        EXPECT_EQ(*handler.entityLists.find("at once"), *handler.entityLists.find("one by one"));
+
+        script::removeEntitiesFromList(handler, "at once", Ids{1, 4, 1, 7});
+        for (const std::uint64_t id : Ids{1, 4, 1, 7})
+        {
+            handler.RemoveEntityFromList("one by one", id);
+        }
+        EXPECT_EQ(*handler.entityLists.find("at once"), *handler.entityLists.find("one by one"));
+    }
+    EXPECT_EQ(*handler.entityLists.find("at once"),
+              (Ids{9,   100, 102, 104, 106, 108, 110, 112, 114, 116, 118, 120, 122, 124, 126, 128,
+                   130, 132, 134, 136, 138, 140, 142, 144, 146, 148, 150, 152, 154, 156, 158}));
+
+    // No ids make no list; a list's own ids may be the ones removed.
+    script::addEntitiesToList(handler, "none", Ids{});
+    EXPECT_EQ(handler.entityLists.find("none"), nullptr);
+    std::vector<std::uint64_t>& own = *handler.entityLists.find("at once");
+    script::removeEntitiesFromList(handler, "at once", std::span<const std::uint64_t>(own.data(), 1));
+    script::removeEntitiesFromList(handler, "at once", std::span<const std::uint64_t>(own.data(), 2));
+    EXPECT_EQ(own.size(), 28u);
+    EXPECT_EQ(own.front(), 104u);
 }
 
 TEST_F(EntityListsTest, ClearEntityListEmptiesOrRemovesOnlyTheSelectedStore)

@@ -89,6 +89,41 @@ TEST_F(TriggersTest, TheFirstTriggerOfANameIsTheOneActivated)
     EXPECT_EQ(trigger(2).lastFiredTime, EARLIER);
 }
 
+// Look-ups remember where names and hashes stand; triggers renamed, added or replaced
+// after an earlier look-up must not fool them.
+TEST_F(TriggersTest, LookUpsFollowTriggersChangedSinceAnEarlierLookUp)
+{
+    handler.SetTriggerActive("Awake", false);
+    EXPECT_FALSE(trigger(1).active);
+
+    // The name now first stands on the twin; the renamed trigger has only its new name.
+    trigger(1).name = "Renamed";
+    handler.SetTriggerActive("Awake", true);
+    EXPECT_TRUE(trigger(2).active);
+    EXPECT_FALSE(trigger(1).active);
+    handler.SetTriggerActive("Renamed", true);
+    EXPECT_TRUE(trigger(1).active);
+    EXPECT_EQ(handler.GetTriggerNameByHash(qsf::StringHash("mod/a.txt/Awake")), "Renamed");
+
+    // A trigger put in front is the first of its name and hash.
+    parsed.triggers.insert(parsed.triggers.begin(), makeTrigger("Awake", "mod/a.txt/Awake", false));
+    handler.SetTriggerActive("Awake", true);
+    EXPECT_TRUE(trigger(0).active);
+    EXPECT_EQ(handler.GetTriggerNameByHash(qsf::StringHash("mod/a.txt/Awake")), "Awake");
+
+    // Replaced whole.
+    parsed.triggers = {makeTrigger("One", "mod/b.txt/One", false),
+                       makeTrigger("One", "mod/b.txt/Twin", false)};
+    handler.SetTriggerActive("One", true);
+    EXPECT_TRUE(trigger(0).active);
+    EXPECT_FALSE(trigger(1).active);
+    EXPECT_EQ(handler.GetTriggerNameByHash(qsf::StringHash("mod/b.txt/Twin")), "One");
+    log().clear();
+    handler.SetTriggerActive("Sleeper", true);
+    EXPECT_EQ(infoLines(),
+              std::vector<std::string>{"Activate Trigger Effect was not able to find the triggerSleeper"});
+}
+
 TEST_F(TriggersTest, UnknownTriggersAreReportedAndAnEmptyNameIsIgnored)
 {
     handler.SetTriggerActive("", true);
@@ -183,6 +218,22 @@ TEST_F(GlobalTriggersTest, OnlyARunningScriptsTriggerIsActivated)
                                    std::to_string(qsf::StringHash("loaded").getHash()),
                                "SetGlobalTriggerActiv cant find the trigger with the Name nowhere Hash " +
                                    std::to_string(qsf::StringHash("nowhere").getHash())}));
+}
+
+TEST_F(GlobalTriggersTest, TriggersAndRecordsAddedSinceAnEarlierLookUpAreFound)
+{
+    script::MapScript& running = addRecord({"one"}, true);
+    EXPECT_FALSE(script::ScenarioHandler::SetGlobalTriggerActiv("two", true));
+
+    running.script->triggers.push_back(makeTrigger("two", "two", false));
+    EXPECT_TRUE(script::ScenarioHandler::SetGlobalTriggerActiv("two", true));
+    EXPECT_TRUE(running.script->triggers[1].active);
+
+    // Of two triggers with one global name only the first is switched.
+    script::MapScript& later = addRecord({"three", "three"}, true);
+    EXPECT_TRUE(script::ScenarioHandler::SetGlobalTriggerActiv("three", true));
+    EXPECT_TRUE(later.script->triggers[0].active);
+    EXPECT_FALSE(later.script->triggers[1].active);
 }
 
 TEST_F(GlobalTriggersTest, WithoutAManagerNothingIsFound)

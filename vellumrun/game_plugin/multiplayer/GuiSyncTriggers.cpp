@@ -19,12 +19,9 @@ script::Trigger* findRunningTrigger(std::uint32_t globalHash)
         {
             continue;
         }
-        for (script::Trigger& trigger : record->script->triggers)
+        if (script::Trigger* trigger = record->script->FindTriggerByHash(globalHash); trigger != nullptr)
         {
-            if (trigger.globalHash == globalHash)
-            {
-                return &trigger;
-            }
+            return trigger;
         }
     }
     return nullptr;

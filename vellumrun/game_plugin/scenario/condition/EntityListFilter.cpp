@@ -1,5 +1,7 @@
 #include "scenario/condition/EntityListFilter.h"
 
+#include "scenario/runtime/EntityListWrites.h"
+
 namespace script
 {
 
@@ -11,10 +13,7 @@ bool entityListHasIds(ScenarioHandler& handler, const Parameter& listText)
 bool replaceEntityList(ScenarioHandler& handler, const Parameter& list, const std::vector<std::uint64_t>& ids)
 {
     handler.ClearEntityList(list.text(), false);
-    for (const std::uint64_t id : ids)
-    {
-        handler.AddEntityToList(list.text(), id);
-    }
+    addEntitiesToList(handler, list.text(), ids);
     return entityListHasIds(handler, list);
 }
 
@@ -37,14 +36,16 @@ bool filterEntityList(ScenarioHandler& handler, const Parameter& input, const Pa
     // A copy: the output may be the input list.
     const std::vector<std::uint64_t> ids = input.copyIds(handler);
     handler.ClearEntityList(output.text(), false);
+    std::vector<std::uint64_t> passing;
     for (const std::uint64_t id : ids)
     {
         qsf::Entity* entity = findMainMapEntity(id);
         if (entity != nullptr && passes(*entity))
         {
-            handler.AddEntityToList(output.text(), id);
+            passing.push_back(id);
         }
     }
+    addEntitiesToList(handler, output.text(), passing);
     return entityListHasIds(handler, output);
 }
 

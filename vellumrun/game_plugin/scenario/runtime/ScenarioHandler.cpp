@@ -10,14 +10,17 @@
 #include "qsf/component/TransformComponent.h"
 #include "qsf/map/ComponentMapQuery.h"
 #include "qsf/math/Random.h"
+#include "scenario/runtime/EntityListWrites.h"
 #include "scenario/runtime/MainMapEntity.h"
 #include "scenario/runtime/MapScript.h"
 #include "scenario/runtime/MapScriptManager.h"
+#include "scenario/runtime/RemainingPositions.h"
 #include "scenario/runtime/Script.h"
 #include "scenario/runtime/TextReading.h"
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace script
 {
@@ -238,22 +241,12 @@ bool ScenarioHandler::GetBoolVariable(std::string_view name)
 
 void ScenarioHandler::AddEntityToList(std::string_view listName, std::uint64_t entityId)
 {
-    NamedStore<std::vector<std::uint64_t>>* store = entityListStore(isGlobalName(listName));
-    std::vector<std::uint64_t>* list = store != nullptr ? &store->getOrCreate(listName) : nullptr;
-    if (list != nullptr && std::find(list->begin(), list->end(), entityId) == list->end())
-    {
-        list->push_back(entityId);
-    }
+    addEntitiesToList(*this, listName, std::span<const std::uint64_t>(&entityId, 1));
 }
 
 void ScenarioHandler::RemoveEntityFromList(std::string_view listName, std::uint64_t entityId)
 {
-    NamedStore<std::vector<std::uint64_t>>* store = entityListStore(isGlobalName(listName));
-    if (std::vector<std::uint64_t>* list = store != nullptr ? store->find(listName) : nullptr;
-        list != nullptr)
-    {
-        list->erase(std::remove(list->begin(), list->end(), entityId), list->end());
-    }
+    removeEntitiesFromList(*this, listName, std::span<const std::uint64_t>(&entityId, 1));
 }
 
 void ScenarioHandler::ClearEntityList(std::string_view listName, bool removeList)
@@ -375,39 +368,27 @@ void ScenarioHandler::AddUnitsOfTypeInRadiusToList(std::string_view listName, st
         }
     }
 
-    for (std::int32_t drawn = 0; drawn < count && !candidates.empty(); ++drawn)
+    // Each draw is an index among the candidates not drawn yet, in their order.
+    RemainingPositions left(candidates.size());
+    std::vector<std::uint64_t> drawn;
+    while (static_cast<std::int64_t>(drawn.size()) < count && left.size() > 0)
     {
-        const int index = qsf::Random::getRandomInt(0, static_cast<int>(candidates.size()) - 1);
-        const std::uint64_t id = candidates[static_cast<std::size_t>(index)];
-        candidates.erase(candidates.begin() + index);
-        AddEntityToList(listName, id);
+        const int rank = qsf::Random::getRandomInt(0, static_cast<int>(left.size()) - 1);
+        drawn.push_back(candidates[left.take(static_cast<std::size_t>(rank))]);
     }
+    addEntitiesToList(*this, listName, drawn);
 }
 
 // ---- Triggers ----
 
 Trigger* ScenarioHandler::findTriggerByName(std::string_view triggerName)
 {
-    if (script == nullptr)
-    {
-        return nullptr;
-    }
-    const auto found =
-        std::find_if(script->triggers.begin(), script->triggers.end(),
-                     [triggerName](const Trigger& trigger) { return trigger.name == triggerName; });
-    return found != script->triggers.end() ? &*found : nullptr;
+    return script != nullptr ? script->FindTrigger(triggerName) : nullptr;
 }
 
 Trigger* ScenarioHandler::findTriggerByHash(std::uint32_t globalHash)
 {
-    if (script == nullptr)
-    {
-        return nullptr;
-    }
-    const auto found =
-        std::find_if(script->triggers.begin(), script->triggers.end(),
-                     [globalHash](const Trigger& trigger) { return trigger.globalHash == globalHash; });
-    return found != script->triggers.end() ? &*found : nullptr;
+    return script != nullptr ? script->FindTriggerByHash(globalHash) : nullptr;
 }
 
 void ScenarioHandler::activateTrigger(Trigger& trigger, bool active)
@@ -466,31 +447,43 @@ std::string ScenarioHandler::GetTriggerNameByHash(std::uint32_t globalHash)
     return trigger != nullptr ? trigger->name : std::string();
 }
 
-std::pair<ScenarioHandler*, Trigger> ScenarioHandler::FindTriggerByHash(std::uint32_t globalHash)
+namespace
+{
+// The first loaded script's record holding a trigger with that hash, and the trigger.
+std::pair<MapScript*, Trigger*> findRecordOfHash(std::uint32_t globalHash)
 {
     if (gMapScriptManager != nullptr)
     {
-        for (const MapScript* record : gMapScriptManager->mapScripts)
+        for (MapScript* record : gMapScriptManager->mapScripts)
         {
             if (record == nullptr || record->script == nullptr)
             {
                 continue;
             }
-            for (const Trigger& trigger : record->script->triggers)
+            if (Trigger* trigger = record->script->FindTriggerByHash(globalHash); trigger != nullptr)
             {
-                if (trigger.globalHash == globalHash)
-                {
-                    return {record->handler, trigger};
-                }
+                return {record, trigger};
             }
         }
     }
-    return {nullptr, Trigger()};
+    return {nullptr, nullptr};
+}
+} // namespace
+
+std::pair<ScenarioHandler*, Trigger> ScenarioHandler::FindTriggerByHash(std::uint32_t globalHash)
+{
+    const auto [record, trigger] = findRecordOfHash(globalHash);
+    if (record == nullptr)
+    {
+        return {nullptr, Trigger()};
+    }
+    return {record->handler, *trigger};
 }
 
 bool ScenarioHandler::SetGlobalTriggerActiveByHash(std::uint32_t globalHash, bool active)
 {
-    ScenarioHandler* handler = FindTriggerByHash(globalHash).first;
+    const MapScript* record = findRecordOfHash(globalHash).first;
+    ScenarioHandler* handler = record != nullptr ? record->handler : nullptr;
     if (handler == nullptr)
     {
         return false;

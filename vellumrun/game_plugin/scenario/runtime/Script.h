@@ -2,7 +2,10 @@
 
 #include "qsf/time/Time.h"
 #include "scenario/runtime/Trigger.h"
+#include "scenario/runtime/TriggerIndex.h"
 
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace script
@@ -20,6 +23,18 @@ struct Script
     Script(const Script&) = delete;
     Script& operator=(const Script&) = delete;
     ~Script();
+
+    // The first trigger of that local name or global hash in file order, or null.
+    Trigger* FindTrigger(std::string_view name) { return triggerIndex.FindByName(triggers, name); }
+    Trigger* FindTriggerByHash(std::uint32_t globalHash)
+    {
+        return triggerIndex.FindByHash(triggers, globalHash);
+    }
+    // Indexes the triggers as they stand; the parser calls it once the file is read.
+    void IndexTriggers() { triggerIndex.Build(triggers); }
+
+private:
+    TriggerIndex triggerIndex;
 };
 
 } // namespace script

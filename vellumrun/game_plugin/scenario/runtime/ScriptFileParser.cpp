@@ -160,6 +160,7 @@ Script* ScriptFileParser::LoadScript(std::string path, std::string globalNameBas
                     }
                 });
     builder.CompleteRequiredCounts();
+    script->IndexTriggers();
     return script.release();
 }
 

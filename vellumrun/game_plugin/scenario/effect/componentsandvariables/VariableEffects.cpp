@@ -163,8 +163,16 @@ void ComponentsAndVariablesEffects::AppendStringToStringVar(
 {
     // Resolved before the look-up: resolving may create the variable it names.
     const std::string& appended = record.appendedString.resolvedText(*handler);
-    std::string value = currentText(*handler, record.modifiedStringVar) + appended;
-    handler->SetStringVariable(record.modifiedStringVar.text(), std::move(value));
+    const std::string& name = record.modifiedStringVar.text();
+    NamedStore<std::string>* store = handler->stringStore(isGlobalName(name));
+    if (std::string* value = store != nullptr ? store->find(name) : nullptr; value != nullptr)
+    {
+        // In place, so a long text is not copied on every append; the appended text may
+        // be this very variable, which append allows.
+        value->append(appended);
+        return;
+    }
+    handler->SetStringVariable(name, appended);
 }
 
 void ComponentsAndVariablesEffects::ConvertVariableToStringvar(

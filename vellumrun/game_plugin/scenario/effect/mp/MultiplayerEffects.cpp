@@ -6,6 +6,7 @@
 #include "plugin/Log.h"
 #include "scenario/effect/EffectHelpers.h"
 #include "scenario/effect/mp/MPEffects.h"
+#include "scenario/runtime/EntityListWrites.h"
 #include "scenario/runtime/ScenarioHandler.h"
 
 #include "em5/game/Game.h"
@@ -93,10 +94,7 @@ void MPEffects::GUISync_ReadCallersAndTargetEffect(mp::GUISync_ReadCallersAndTar
     const std::uint64_t target = found->syncTargetId;
     const std::uint32_t player = found->syncPlayerIndex;
     handler->ClearEntityList(record.callerList.text(), false);
-    for (const std::uint64_t id : callers)
-    {
-        handler->AddEntityToList(record.callerList.text(), id);
-    }
+    addEntitiesToList(*handler, record.callerList.text(), callers);
     handler->ClearEntityList(record.targetList.text(), false);
     handler->AddEntityToList(record.targetList.text(), target);
     handler->SetNumericVariable(record.playerId.text(), static_cast<float>(player));

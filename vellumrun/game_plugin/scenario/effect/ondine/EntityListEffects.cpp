@@ -3,6 +3,8 @@
 #include "plugin/Log.h"
 #include "scenario/effect/ondine/OndineHelpers.h"
 #include "scenario/effect/ondine/ScenarioEffects_Ondine.h"
+#include "scenario/runtime/EntityListWrites.h"
+#include "scenario/runtime/RemainingPositions.h"
 #include "scenario/runtime/ScenarioHandler.h"
 
 #include "qsf/Qsf.h"
@@ -150,17 +152,19 @@ void ScenarioEffects_Ondine::AddEntityToEntityList(ondine::AddEntityToEntityList
         VELLUMRUN_LOG(qsf::LOG_ERROR, "AddEntityToEntityListEffect::EntityList not found " << source);
         return;
     }
+    std::vector<std::uint64_t> found;
     for (const std::uint64_t id : source.copyIds(*handler))
     {
         if (findMainMapEntity(id) != nullptr)
         {
-            handler->AddEntityToList(target.text(), id);
+            found.push_back(id);
         }
         else
         {
             VELLUMRUN_LOG(qsf::LOG_ERROR, "AddEntityToEntityListEffect: entity " << id << " was not found");
         }
     }
+    addEntitiesToList(*handler, target.text(), found);
 }
 
 void ScenarioEffects_Ondine::GetSizeOfEntityList(ondine::GetSizeOfEntityListEffect& record,
@@ -180,10 +184,7 @@ void ScenarioEffects_Ondine::SetLocalEntityListGlobal(ondine::SetLocalEntityList
     }
     const std::string& localName = record.localEntityList.text();
     const std::string sharedName = ondine::sharedNameFor(record.globalEntityList, "no_listG", localName);
-    for (const std::uint64_t id : record.localEntityList.copyIds(*handler))
-    {
-        handler->AddEntityToList(sharedName, id);
-    }
+    addEntitiesToList(*handler, sharedName, record.localEntityList.copyIds(*handler));
     handler->entityLists.erase(localName);
 }
 
@@ -210,14 +211,16 @@ void ScenarioEffects_Ondine::GetAllEntitiesWithComponent(ondine::GetAllEntitiesW
     {
         return;
     }
+    std::vector<std::uint64_t> found;
     for (const qsf::Component* component :
          qsf::ComponentMapQuery(*map).getAllInstancesById(qsf::StringHash(componentName)))
     {
         if (const qsf::Prototype* entity = component->getPrototype(); entity != nullptr)
         {
-            handler->AddEntityToList(record.entityList.text(), entity->getId());
+            found.push_back(entity->getId());
         }
     }
+    addEntitiesToList(*handler, record.entityList.text(), found);
 }
 
 void ScenarioEffects_Ondine::GetEntitiesOutOfEntityList(
@@ -232,17 +235,21 @@ void ScenarioEffects_Ondine::GetEntitiesOutOfEntityList(
     {
         return;
     }
-    std::vector<std::uint64_t> left = record.entityList.copyIds(*handler);
+    const std::vector<std::uint64_t> source = record.entityList.copyIds(*handler);
     handler->ClearEntityList(record.entityList.text(), false);
     // Widened with its sign and compared without: any other negative number keeps all.
     const auto wanted = static_cast<std::uint64_t>(static_cast<std::int64_t>(record.number));
-    const std::uint64_t count = std::min<std::uint64_t>(wanted, left.size());
-    for (std::uint64_t drawn = 0; drawn < count; ++drawn)
+    const std::uint64_t count = std::min<std::uint64_t>(wanted, source.size());
+    // Each draw is an index among the entries not drawn yet, in their order.
+    RemainingPositions left(source.size());
+    std::vector<std::uint64_t> drawn;
+    drawn.reserve(count);
+    while (drawn.size() < count)
     {
-        const std::size_t position = static_cast<std::size_t>(std::rand()) % left.size();
-        handler->AddEntityToList(record.entityList.text(), left[position]);
-        left.erase(left.begin() + static_cast<std::ptrdiff_t>(position));
+        const std::size_t rank = static_cast<std::size_t>(std::rand()) % left.size();
+        drawn.push_back(source[left.take(rank)]);
     }
+    addEntitiesToList(*handler, record.entityList.text(), drawn);
 }
 
 void ScenarioEffects_Ondine::RemoveAllEntitiesWithComponent(
@@ -322,10 +329,12 @@ void ScenarioEffects_Ondine::GetAllEntitiesWithName(ondine::GetAllEntitiesWithNa
     {
         return;
     }
+    std::vector<std::uint64_t> found;
     for (const qsf::Entity* entity : qsf::EntityMapQuery(*map).getAllInstancesByName(entityName))
     {
-        handler->AddEntityToList(record.entityList.text(), entity->getId());
+        found.push_back(entity->getId());
     }
+    addEntitiesToList(*handler, record.entityList.text(), found);
 }
 
 void ScenarioEffects_Ondine::RemoveAllEntitiesWithName(ondine::RemoveAllEntitiesWithNameEffect& record,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenario/effect/EffectHelpers.h"
+#include "scenario/runtime/EntityListWrites.h"
 
 #include <glm/vec3.hpp>
 
@@ -52,13 +53,15 @@ template <typename Keep> void refillList(ScenarioHandler& handler, const Paramet
 {
     const std::vector<std::uint64_t> ids = list.copyIds(handler);
     handler.ClearEntityList(list.text(), false);
+    std::vector<std::uint64_t> kept;
     for (const std::uint64_t id : ids)
     {
         if (qsf::Entity* entity = findMainMapEntity(id); entity != nullptr && keep(*entity))
         {
-            handler.AddEntityToList(list.text(), id);
+            kept.push_back(id);
         }
     }
+    addEntitiesToList(handler, list.text(), kept);
 }
 
 } // namespace script::ondine

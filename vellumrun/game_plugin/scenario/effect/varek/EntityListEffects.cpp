@@ -3,6 +3,7 @@
 #include "plugin/Log.h"
 #include "scenario/effect/EffectHelpers.h"
 #include "scenario/effect/varek/ScenarioEffects_Varek.h"
+#include "scenario/runtime/EntityListWrites.h"
 #include "scenario/runtime/GameSelection.h"
 #include "scenario/runtime/ScenarioHandler.h"
 
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 namespace script
@@ -194,44 +196,51 @@ int randomIndex(std::size_t size)
 // Adds to `pick` the candidate nearest to `start`, again and again, until the pick holds
 // exactly `wanted` ids or no candidate lies nearer than 999999 (squared). The count is
 // compared exactly, so a count that is not whole, or below the pick's size, gathers
-// every candidate in reach.
-void gatherNearestFirst(const qsf::Entity& start, EntityIds& pick, EntityIds candidates, float wanted)
+// every candidate in reach. Distances are all to `start`, so the candidates ordered once
+// by distance, the earlier of equal distances first, come in the order the nearest would
+// be taken one by one; an id listed twice is taken once.
+void gatherNearestFirst(const qsf::Entity& start, EntityIds& pick, const EntityIds& candidates, float wanted)
 {
-    while (static_cast<float>(pick.size()) != wanted && !candidates.empty())
+    struct InReach
     {
-        float limit = 999999.0f;
-        std::uint64_t best = 0;
-        bool found = false;
-        for (const std::uint64_t id : candidates)
+        float distance;
+        std::uint64_t id;
+    };
+    std::vector<InReach> inReach;
+    inReach.reserve(candidates.size());
+    for (const std::uint64_t id : candidates)
+    {
+        const qsf::Entity* candidate = findMainMapEntity(id);
+        if (candidate == nullptr)
         {
-            const qsf::Entity* candidate = findMainMapEntity(id);
-            if (candidate == nullptr)
-            {
-                continue;
-            }
-            const float distance = squaredDistance(start, *candidate);
-            if (distance < limit)
-            {
-                limit = distance;
-                best = id;
-                found = true;
-            }
+            continue;
         }
-        if (!found)
+        // Beyond the limit, or not a number: never taken.
+        if (const float distance = squaredDistance(start, *candidate); distance < 999999.0f)
+        {
+            inReach.push_back({distance, id});
+        }
+    }
+    std::stable_sort(inReach.begin(), inReach.end(),
+                     [](const InReach& left, const InReach& right)
+                     { return left.distance < right.distance; });
+    std::unordered_set<std::uint64_t> taken;
+    for (const InReach& candidate : inReach)
+    {
+        if (static_cast<float>(pick.size()) == wanted)
         {
             return;
         }
-        pick.push_back(best);
-        std::erase(candidates, best);
+        if (taken.insert(candidate.id).second)
+        {
+            pick.push_back(candidate.id);
+        }
     }
 }
 
 void addAll(ScenarioHandler& handler, const Parameter& list, const EntityIds& ids)
 {
-    for (const std::uint64_t id : ids)
-    {
-        handler.AddEntityToList(list.text(), id);
-    }
+    addEntitiesToList(handler, list.text(), ids);
 }
 
 } // namespace
@@ -291,7 +300,7 @@ void ScenarioEffects_Varek::PickUnitsFromEntityList(varek::PickUnitsFromEntityLi
     std::erase(candidates, startId);
     if (const qsf::Entity* start = findMainMapEntity(startId); start != nullptr)
     {
-        gatherNearestFirst(*start, pick, std::move(candidates), wanted);
+        gatherNearestFirst(*start, pick, candidates, wanted);
     }
     addAll(*handler, record.newEntityList, pick);
 }
@@ -312,7 +321,7 @@ void ScenarioEffects_Varek::PickClosestUnitsFromEntityList(
         handler->ClearEntityList(record.newEntityList.text(), false);
     }
     EntityIds pick;
-    gatherNearestFirst(*centre, pick, std::move(candidates), record.maxNumber.number(*handler));
+    gatherNearestFirst(*centre, pick, candidates, record.maxNumber.number(*handler));
     addAll(*handler, record.newEntityList, pick);
 }
 
@@ -333,10 +342,8 @@ void ScenarioEffects_Varek::AddSelectionToEntityIdList(varek::AddSelectionToEnti
     {
         handler->ClearEntityList(record.entityList.text(), false);
     }
-    for (const std::uint64_t id : selection->getSelectedIdSet())
-    {
-        handler->AddEntityToList(record.entityList.text(), id);
-    }
+    const auto& selected = selection->getSelectedIdSet();
+    addAll(*handler, record.entityList, EntityIds(selected.begin(), selected.end()));
 }
 
 void ScenarioEffects_Varek::AddUnitsFromTypeToEntityList(varek::AddUnitsFromTypeToEntityListEffect& record,
@@ -356,6 +363,7 @@ void ScenarioEffects_Varek::AddUnitsFromTypeToEntityList(varek::AddUnitsFromType
 void ScenarioEffects_Varek::RemoveInvalidEntitiesFromList(varek::RemoveInvalidEntitiesFromListEffect& record,
                                                           const EffectContext&)
 {
+    EntityIds invalidIds;
     for (const std::uint64_t id : record.entityList.copyIds(*handler))
     {
         const qsf::Entity* entity = findMainMapEntity(id);
@@ -380,9 +388,11 @@ void ScenarioEffects_Varek::RemoveInvalidEntitiesFromList(varek::RemoveInvalidEn
         }
         if (invalid)
         {
-            handler->RemoveEntityFromList(record.entityList.text(), id);
+            invalidIds.push_back(id);
         }
     }
+    // The tests read no list: every removal can wait for one pass at the end.
+    removeEntitiesFromList(*handler, record.entityList.text(), invalidIds);
 }
 
 void ScenarioEffects_Varek::GetEquipmentEntitesFromEntityList(
