@@ -52,6 +52,6 @@ void BM_LoadGameLogics(benchmark::State& state)
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(BM_LoadGameLogics)->ArgName("names")->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadGameLogics)->ArgName("names")->Arg(40000)->Arg(160000)->Unit(benchmark::kMillisecond);
 
 } // namespace

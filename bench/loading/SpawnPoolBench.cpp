@@ -1,9 +1,9 @@
 // A mod's spawn pool of N prefab names, a few short names repeated (4 bytes each in the
 // file), read when the mods are mounted and handed to the game when it starts. Each load
-// runs in a child process of its own, so that its peak memory is its own; the same load
-// without the pool is the base that both figures are taken against. Time and memory per
-// name stay about the same from the small to the large pool when both grow linearly with
-// the file.
+// runs in a child process of its own, so that its peak memory is its own, and is timed by
+// its processor time; the same load without the pool is the base that both figures are
+// taken against. Time and memory per name stay about the same from the small to the large
+// pool when both grow linearly with the file.
 #include "HostPlay.h"
 
 #include "em5/mod/ModFolders.h"
@@ -14,8 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -55,7 +55,16 @@ struct LoadRun
     std::int64_t peakBytes = 0;
 };
 
-// Mounts the mods folder and starts a game, in a child process; -1 ns when that failed.
+// The process's processor time: on a busy machine the wall time says more about the others.
+std::int64_t cpuNanoseconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Mounts the mods folder and starts a game, in a child process; -1 ns when that failed. The
+// time is processor time.
 LoadRun loadInChild(const fs::path& mods)
 {
     int channel[2];
@@ -70,13 +79,10 @@ LoadRun loadInChild(const fs::path& mods)
         qsf::Qsf host;
         host.setLogSystemPresent(false);
         std::string error;
-        const auto start = std::chrono::steady_clock::now();
+        const std::int64_t start = cpuNanoseconds();
         const bool mounted = em5::mountModsFolder(mods, error);
         host.setMode(qsf::HostMode::GAME);
-        const std::int64_t nanoseconds = mounted ? std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                                       std::chrono::steady_clock::now() - start)
-                                                       .count()
-                                                 : -1;
+        const std::int64_t nanoseconds = mounted ? cpuNanoseconds() - start : -1;
         const bool written = ::write(channel[1], &nanoseconds, sizeof nanoseconds) == sizeof nanoseconds;
         ::_exit(written ? 0 : 1);
     }

@@ -31,6 +31,7 @@ bool readTextList(const boost::property_tree::ptree& list, std::vector<std::stri
     }
     // Read into place, not into a copy first: a pool lists millions of names.
     const std::size_t before = texts.size();
+    texts.reserve(before + list.size());
     for (const auto& [key, item] : list)
     {
         // A JSON list's members have no keys.
