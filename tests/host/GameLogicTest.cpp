@@ -27,4 +27,29 @@ TEST_F(GameLogicTest, LogicsAreFoundAndDeletedByTheirOwnOrTheirBasesTypeId)
     EXPECT_TRUE(logics->hasGameLogicByTypeId(qsf::StringHash("em5::SomeoneElsesLogic")));
 }
 
+// A text names each logic once, however often it stands in it; a name whose type id a logic
+// already answers to (its own or its base's) adds nothing, also after others were deleted.
+TEST_F(GameLogicTest, TheGameLogicsTextAddsEachTypeOnce)
+{
+    auto* logics = host().getMainMap().createEntity().createComponent<qsf::GameLogicComponent>();
+    logics->setGameLogicsText(
+        "test::A  em5::GangsterArsonist test::B test::A em5::GangsterBaseLogic test::B");
+    EXPECT_EQ(logics->getGameLogicsText(), "test::A em5::GangsterArsonist test::B");
+    EXPECT_NE(logics->getGameLogic<em5::GangsterArsonist>(), nullptr);
+    EXPECT_TRUE(logics->hasGameLogicByTypeId(em5::GangsterBaseLogic::GAMELOGIC_TYPE_ID));
+
+    logics->setGameLogicsText("test::C test::B");
+    EXPECT_EQ(logics->getGameLogicsText(), "test::A em5::GangsterArsonist test::B test::C");
+
+    logics->deleteGameLogicsByTypeId(qsf::StringHash("test::B"));
+    logics->deleteGameLogicsByTypeId(em5::GangsterBaseLogic::GAMELOGIC_TYPE_ID);
+    EXPECT_FALSE(logics->hasGameLogicByTypeId(qsf::StringHash("test::B")));
+    EXPECT_FALSE(logics->hasGameLogicByTypeId(em5::GangsterArsonist::GAMELOGIC_TYPE_ID));
+    EXPECT_TRUE(logics->hasGameLogicByTypeId(qsf::StringHash("test::A")));
+    logics->setGameLogicsText("test::A em5::GangsterBaseLogic test::B");
+    EXPECT_NE(logics->getGameLogic<em5::GangsterBaseLogic>(), nullptr);
+    EXPECT_EQ(logics->getGameLogic<em5::GangsterArsonist>(), nullptr);
+    EXPECT_NE(logics->getGameLogicByTypeId(qsf::StringHash("test::B")), nullptr);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "em5/game/EntityHelper.h"
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/component/TransformComponent.h"
+#include "qsf/link/LinkComponent.h"
 #include "qsf/map/Map.h"
 
 #include <vector>
@@ -34,6 +35,71 @@ TEST_F(MapTest, EntitiesAreFoundByIdAndListedInCreationOrder)
     EXPECT_FALSE(map.destroyEntityById(firstId));
     EXPECT_EQ(map.getEntityById(firstId), nullptr);
     EXPECT_EQ(map.getEntities(), (std::vector<qsf::Entity*>{fixed, &second}));
+}
+
+// Entities leave from anywhere: the rest keep their creation order, their parent's list of
+// children its link order, and layers only what is left.
+TEST_F(MapTest, DestroyedEntitiesLeaveTheOrderTheirParentsChildrenAndTheirLayer)
+{
+    using Ids = std::vector<std::uint64_t>;
+    qsf::Map& map = host().getMainMap();
+    for (std::uint64_t id = 1; id <= 6; ++id)
+    {
+        qsf::Entity* entity = map.createEntityWithId(id);
+        if (id > 1)
+        {
+            entity->createComponent<qsf::LinkComponent>()->setParentId(1);
+        }
+    }
+    const auto ids = [&map]()
+    {
+        Ids listed;
+        for (const qsf::Entity* entity : map.getEntities())
+        {
+            listed.push_back(entity->getId());
+        }
+        return listed;
+    };
+    const auto children = [&map]()
+    { return map.getEntityById(1)->getComponent<qsf::LinkComponent>()->getChildLinks(); };
+    qsf::LayerManager& layers = map.getLayerManager();
+    qsf::Layer& lights = layers.getOrCreateLayer("Lights");
+    qsf::Layer& boats = layers.getOrCreateLayer("Boats");
+    lights.addEntityId(3);
+    lights.addEntityId(5);
+    lights.addEntityId(2);
+    boats.addEntityId(4);
+    EXPECT_EQ(&layers.getOrCreateLayer("Lights"), &lights);
+
+    EXPECT_TRUE(map.destroyEntityById(3));
+    EXPECT_TRUE(map.destroyEntityById(6));
+    EXPECT_EQ(ids(), (Ids{1, 2, 4, 5}));
+    EXPECT_EQ(children(), (Ids{2, 4, 5}));
+    EXPECT_EQ(lights.getEntityIds(), (Ids{5, 2}));
+    EXPECT_EQ(layers.findLayerOfEntity(3), nullptr);
+    EXPECT_EQ(layers.findLayerOfEntity(5), &lights);
+    EXPECT_EQ(layers.findLayerOfEntity(4), &boats);
+
+    // An id that comes back, and a child linked again, go to the end.
+    map.createEntityWithId(3)->createComponent<qsf::LinkComponent>()->setParentId(1);
+    map.getEntityById(2)->getComponent<qsf::LinkComponent>()->setParentId(1);
+    EXPECT_EQ(map.createEntity().getId(), 6u);
+    EXPECT_EQ(ids(), (Ids{1, 2, 4, 5, 3, 6}));
+    EXPECT_EQ(children(), (Ids{4, 5, 3, 2}));
+    EXPECT_EQ(layers.findLayerOfEntity(3), nullptr);
+
+    // Of two layers that hold an entity, the first; the parent goes before its children.
+    boats.addEntityId(5);
+    EXPECT_EQ(layers.findLayerOfEntity(5), &lights);
+    lights.removeEntityId(5);
+    EXPECT_EQ(layers.findLayerOfEntity(5), &boats);
+    EXPECT_TRUE(map.destroyEntityById(1));
+    EXPECT_TRUE(map.destroyEntityById(4));
+    EXPECT_EQ(ids(), (Ids{2, 5, 3, 6}));
+    EXPECT_EQ(boats.getEntityIds(), Ids{5});
+    map.clear();
+    EXPECT_TRUE(map.getEntities().empty());
+    EXPECT_EQ(layers.findLayerOfEntity(5), nullptr);
 }
 
 TEST_F(MapTest, NewIdsSkipIdsTakenByHand)

@@ -117,4 +117,30 @@ TEST_F(MessageSystemTest, HandlerMayEmitAnotherMessage)
     EXPECT_EQ(host().getMessageSystem().getEmittedMessages().size(), 2u);
 }
 
+// Registrations leave from anywhere in the order and come back at its end, wherever they stood.
+TEST_F(MessageSystemTest, DeliversInRegistrationOrderAfterRegistrationsLeaveAndComeBack)
+{
+    std::vector<char> calls;
+    qsf::MessageProxy proxies[4];
+    const auto registerProxy = [&](int index)
+    {
+        proxies[index].registerAt(qsf::MessageConfiguration(MESSAGE),
+                                  [&calls, index](const qsf::MessageParameters&)
+                                  { calls.push_back(static_cast<char>('a' + index)); });
+    };
+    for (int index = 0; index < 4; ++index)
+    {
+        registerProxy(index);
+    }
+    proxies[1].unregister();
+    proxies[3].unregister();
+    registerProxy(1);
+    registerProxy(0);
+
+    host().getMessageSystem().emitMessage(qsf::MessageConfiguration(MESSAGE));
+    EXPECT_EQ(calls, (std::vector<char>{'c', 'b', 'a'}));
+    EXPECT_EQ(host().getMessageSystem().getRegistrationCount(MESSAGE), 3u);
+    EXPECT_EQ(host().getMessageSystem().getRegistry().getEntries().size(), 3u);
+}
+
 } // namespace

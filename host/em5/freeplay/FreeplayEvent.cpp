@@ -84,7 +84,7 @@ bool FreeplayEvent::addEntityToEvent(qsf::Entity& entity, std::uint32_t reason, 
 {
     (void)reason;
     (void)flag;
-    if (std::find(mEventEntityIds.begin(), mEventEntityIds.end(), entity.getId()) != mEventEntityIds.end())
+    if (!mEventEntityIdSet.insert(entity.getId()).second)
     {
         return false;
     }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 
 namespace qsf
 {
@@ -104,6 +105,8 @@ private:
     ObjectiveList mObjectives;
     EventHintParameters mHintParameters;
     std::vector<std::uint64_t> mEventEntityIds;
+    // The same ids, to refuse one added again without a search: scripts add whole lists.
+    std::unordered_set<std::uint64_t> mEventEntityIdSet;
 };
 
 } // namespace em5

@@ -24,22 +24,24 @@ bool readModFile(const std::filesystem::path& file, boost::property_tree::ptree&
 
 bool readTextList(const boost::property_tree::ptree& list, std::vector<std::string>& texts)
 {
-    std::vector<std::string> read;
+    // A text where the list belongs reads as a node without members but with data.
+    if (list.empty() && !list.data().empty())
+    {
+        return false;
+    }
+    // Read into place, not into a copy first: a pool lists millions of names.
+    const std::size_t before = texts.size();
+    texts.reserve(before + list.size());
     for (const auto& [key, item] : list)
     {
         // A JSON list's members have no keys.
         if (!key.empty() || !item.empty() || item.data().empty())
         {
+            texts.resize(before);
             return false;
         }
-        read.push_back(item.data());
+        texts.push_back(item.data());
     }
-    // A text where the list belongs reads as a node without members but with data.
-    if (read.empty() && !list.data().empty())
-    {
-        return false;
-    }
-    texts.insert(texts.end(), read.begin(), read.end());
     return true;
 }
 

@@ -166,7 +166,7 @@ bool mountModsFolder(const fs::path& modsFolder, std::string& error)
     std::uint32_t modId = 0;
     std::uint64_t globalAssetId = 0;
     std::vector<std::pair<fs::path, std::unique_ptr<qsf::Project>>> unmounted;
-    std::vector<SpawnPoolPrefab> spawnPoolPrefabs;
+    std::vector<SpawnPoolFile> spawnPoolFiles;
     for (const fs::path& modFolder : sortedEntries(folder, true, {}))
     {
         const std::string name = modFolder.filename().string();
@@ -195,12 +195,12 @@ bool mountModsFolder(const fs::path& modsFolder, std::string& error)
                 return false;
             }
         }
-        if (!readModPools(modFolder, freeplay, mods.getSpawnPools(), spawnPoolPrefabs, error))
+        if (!readModPools(modFolder, freeplay, mods.getSpawnPools(), spawnPoolFiles, error))
         {
             return false;
         }
     }
-    if (!checkSpawnPoolPrefabs(spawnPoolPrefabs, prefabs, error))
+    if (!checkSpawnPoolPrefabs(spawnPoolFiles, mods.getSpawnPools(), prefabs, error))
     {
         return false;
     }

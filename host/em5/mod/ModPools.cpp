@@ -9,6 +9,10 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include <cstdint>
+#include <unordered_set>
+#include <utility>
+
 namespace em5
 {
 
@@ -51,7 +55,7 @@ bool readEventPool(const fs::path& file, FreeplaySystem& freeplay, std::string& 
 }
 
 bool readSpawnPool(const fs::path& file, SpawnPoolManager& spawnPools,
-                   std::vector<SpawnPoolPrefab>& spawnPoolPrefabs, std::string& error)
+                   std::vector<SpawnPoolFile>& spawnPoolFiles, std::string& error)
 {
     ptree pool;
     if (!readModFile(file, pool, "spawn pool", error))
@@ -71,18 +75,19 @@ bool readSpawnPool(const fs::path& file, SpawnPoolManager& spawnPools,
         error = "spawn pool " + file.string() + ": \"Prefabs\" must be a list of prefab names";
         return false;
     }
-    spawnPools.addToSpawnPool(qsf::StringHash(name), prefabNames);
-    for (const std::string& prefabName : prefabNames)
-    {
-        spawnPoolPrefabs.emplace_back(file, prefabName);
-    }
+    // The names go into the pool, once; the file is named once for all of them.
+    const std::uint32_t poolId = qsf::StringHash(name);
+    const std::size_t nameCount = prefabNames.size();
+    pool.clear();
+    spawnPools.addToSpawnPool(poolId, std::move(prefabNames));
+    spawnPoolFiles.push_back({file, poolId, spawnPools.getSpawnPool(poolId).size() - nameCount, nameCount});
     return true;
 }
 
 } // namespace
 
 bool readModPools(const fs::path& modFolder, FreeplaySystem& freeplay, SpawnPoolManager& spawnPools,
-                  std::vector<SpawnPoolPrefab>& spawnPoolPrefabs, std::string& error)
+                  std::vector<SpawnPoolFile>& spawnPoolFiles, std::string& error)
 {
     for (const fs::path& file : sortedEntries(modFolder / "eventpools", false, ".json"))
     {
@@ -93,7 +98,7 @@ bool readModPools(const fs::path& modFolder, FreeplaySystem& freeplay, SpawnPool
     }
     for (const fs::path& file : sortedEntries(modFolder / "spawnpools", false, ".json"))
     {
-        if (!readSpawnPool(file, spawnPools, spawnPoolPrefabs, error))
+        if (!readSpawnPool(file, spawnPools, spawnPoolFiles, error))
         {
             return false;
         }
@@ -101,16 +106,28 @@ bool readModPools(const fs::path& modFolder, FreeplaySystem& freeplay, SpawnPool
     return true;
 }
 
-bool checkSpawnPoolPrefabs(const std::vector<SpawnPoolPrefab>& spawnPoolPrefabs,
-                           const qsf::PrefabManager& prefabs, std::string& error)
+bool checkSpawnPoolPrefabs(const std::vector<SpawnPoolFile>& spawnPoolFiles,
+                           const SpawnPoolManager& spawnPools, const qsf::PrefabManager& prefabs,
+                           std::string& error)
 {
-    for (const auto& [file, prefabName] : spawnPoolPrefabs)
+    std::unordered_set<std::uint32_t> found;
+    for (const SpawnPoolFile& poolFile : spawnPoolFiles)
     {
-        if (prefabs.getPrefabByLocalAssetId(qsf::StringHash(prefabName)) == nullptr)
+        const std::vector<std::string>& names = spawnPools.getSpawnPool(poolFile.poolId);
+        for (std::size_t index = poolFile.firstName; index < poolFile.firstName + poolFile.nameCount; ++index)
         {
-            error = "spawn pool " + file.string() + " names the prefab " + prefabName +
-                    " that no mounted mod has";
-            return false;
+            const std::uint32_t localAssetId = qsf::StringHash(names[index]);
+            if (found.count(localAssetId) != 0)
+            {
+                continue;
+            }
+            if (prefabs.getPrefabByLocalAssetId(localAssetId) == nullptr)
+            {
+                error = "spawn pool " + poolFile.file.string() + " names the prefab " + names[index] +
+                        " that no mounted mod has";
+                return false;
+            }
+            found.insert(localAssetId);
         }
     }
     return true;

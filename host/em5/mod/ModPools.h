@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace qsf
@@ -14,10 +15,17 @@ namespace em5
 {
 
 class FreeplaySystem;
+
 class SpawnPoolManager;
 
-// A spawn pool file and one prefab it lists.
-using SpawnPoolPrefab = std::pair<std::filesystem::path, std::string>;
+// A spawn pool file, and where the prefab names it adds stand in their pool.
+struct SpawnPoolFile
+{
+    std::filesystem::path file;
+    std::uint32_t poolId = 0;
+    std::size_t firstName = 0;
+    std::size_t nameCount = 0;
+};
 
 // The pools a mod fills. Its freeplay event pools are its "eventpools/*.json" files, each naming
 // the pool that AddFreeplayEventPool adds and the scripted events it then defines, each with its
@@ -30,14 +38,16 @@ using SpawnPoolPrefab = std::pair<std::filesystem::path, std::string>;
 //
 //     { "SpawnPool": "SPAWNPOOL_DEFAULT_PERSON", "Prefabs": [ "island/prefab/fisherman" ] }
 //
-// False with a message in `error` when a file is not right; the spawn pools' prefabs are added
-// to `spawnPoolPrefabs` for checkSpawnPoolPrefabs once every mod's prefabs are known.
+// False with a message in `error` when a file is not right; the spawn pool files are added to
+// `spawnPoolFiles` for checkSpawnPoolPrefabs once every mod's prefabs are known.
 bool readModPools(const std::filesystem::path& modFolder, FreeplaySystem& freeplay,
-                  SpawnPoolManager& spawnPools, std::vector<SpawnPoolPrefab>& spawnPoolPrefabs,
+                  SpawnPoolManager& spawnPools, std::vector<SpawnPoolFile>& spawnPoolFiles,
                   std::string& error);
 
-// False with a message in `error` when a spawn pool lists a prefab that no mounted mod has.
-bool checkSpawnPoolPrefabs(const std::vector<SpawnPoolPrefab>& spawnPoolPrefabs,
-                           const qsf::PrefabManager& prefabs, std::string& error);
+// False with a message in `error` when a spawn pool lists a prefab that no mounted mod has
+// (the first such name, file by file). Each name is looked up once, however often it stands.
+bool checkSpawnPoolPrefabs(const std::vector<SpawnPoolFile>& spawnPoolFiles,
+                           const SpawnPoolManager& spawnPools, const qsf::PrefabManager& prefabs,
+                           std::string& error);
 
 } // namespace em5

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,21 +21,21 @@ class SpawnPoolInstanceData;
 
 // The game's spawn pools: by pool id, the local asset names of the prefabs that may be
 // spawned from it. A game starts with the pools the mounted mods fill (em5::ModSystem);
-// a test may replace them.
+// a test may replace them. Copies share the pools' names until one of them changes a pool:
+// a game that starts does not copy what the mods hold.
 class SpawnPoolManager
 {
 public:
     // Replaces the pool's names.
     void setSpawnPool(std::uint32_t poolId, std::vector<std::string> prefabNames)
     {
-        mPools[poolId] = std::move(prefabNames);
+        mPools[poolId] = std::make_shared<std::vector<std::string>>(std::move(prefabNames));
     }
     // Adds the names behind the pool's own, as each mod's pool files add theirs.
-    void addToSpawnPool(std::uint32_t poolId, const std::vector<std::string>& prefabNames)
-    {
-        std::vector<std::string>& names = mPools[poolId];
-        names.insert(names.end(), prefabNames.begin(), prefabNames.end());
-    }
+    void addToSpawnPool(std::uint32_t poolId, std::vector<std::string> prefabNames);
+
+    // The pool's names; empty for an unknown pool.
+    const std::vector<std::string>& getSpawnPool(std::uint32_t poolId) const;
 
     // One of the pool's names, drawn with qsf::Random; empty for an empty or unknown pool.
     // The stand-in keeps no instance data.
@@ -42,7 +43,7 @@ public:
                                            const SpawnPoolInstanceData* instanceData = nullptr) const;
 
 private:
-    std::map<std::uint32_t, std::vector<std::string>> mPools;
+    std::map<std::uint32_t, std::shared_ptr<std::vector<std::string>>> mPools;
 };
 
 } // namespace em5

@@ -11,28 +11,20 @@ namespace qsf
 void PrefabManager::addPrefab(const std::string& localAssetName, std::vector<std::string> componentClassNames)
 {
     // A prefab's global id is its local id: the stand-in mounts every prefab once.
-    mAssetManager.addAsset(StringHash(localAssetName), localAssetName, "");
-    for (Prefab& prefab : mPrefabs)
+    const std::uint32_t localAssetId = StringHash(localAssetName);
+    mAssetManager.addAsset(localAssetId, localAssetName, "");
+    const auto [prefab, added] = mPrefabs.try_emplace(localAssetName, Prefab{localAssetName, {}});
+    prefab->second.componentClassNames = std::move(componentClassNames);
+    if (added)
     {
-        if (prefab.localAssetName == localAssetName)
-        {
-            prefab.componentClassNames = std::move(componentClassNames);
-            return;
-        }
+        mPrefabsByLocalAssetId.emplace(localAssetId, &prefab->second);
     }
-    mPrefabs.push_back(Prefab{localAssetName, std::move(componentClassNames)});
 }
 
 const Prefab* PrefabManager::getPrefabByLocalAssetId(std::uint32_t localAssetId) const
 {
-    for (const Prefab& prefab : mPrefabs)
-    {
-        if (StringHash(prefab.localAssetName) == localAssetId)
-        {
-            return &prefab;
-        }
-    }
-    return nullptr;
+    const auto found = mPrefabsByLocalAssetId.find(localAssetId);
+    return found != mPrefabsByLocalAssetId.end() ? found->second : nullptr;
 }
 
 } // namespace qsf

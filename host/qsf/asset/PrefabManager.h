@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace qsf
@@ -29,13 +30,19 @@ public:
     // Replaces a prefab of the same name.
     void addPrefab(const std::string& localAssetName, std::vector<std::string> componentClassNames);
     // Forgets every prefab; their assets stay with the asset manager.
-    void clear() { mPrefabs.clear(); }
-    // Null when no prefab has this local id.
+    void clear()
+    {
+        mPrefabsByLocalAssetId.clear();
+        mPrefabs.clear();
+    }
+    // Null when no prefab has this local id; of two names of one id, the one added first.
     const Prefab* getPrefabByLocalAssetId(std::uint32_t localAssetId) const;
 
 private:
     AssetManager& mAssetManager;
-    std::vector<Prefab> mPrefabs;
+    // By name; a mod has any number, and each spawn and pool name looks one up.
+    std::unordered_map<std::string, Prefab> mPrefabs;
+    std::unordered_map<std::uint32_t, const Prefab*> mPrefabsByLocalAssetId;
 };
 
 } // namespace qsf

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <algorithm>
+#include "qsf/base/InsertionOrderedMap.h"
+
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -30,7 +31,7 @@ public:
 
     ~CallbackRegistry()
     {
-        for (const EntryPtr& entry : mEntries)
+        for (const auto& [key, entry] : mEntries)
         {
             entry->registry = nullptr;
         }
@@ -39,20 +40,21 @@ public:
     EntryPtr add(Key key, Callback callback)
     {
         EntryPtr entry = std::make_shared<Entry>(Entry{this, std::move(key), std::move(callback)});
-        mEntries.push_back(entry);
+        mEntries.insert(entry.get(), entry);
         return entry;
     }
 
+    // Constant time: tearing down many registrations, one by one, stays linear.
     void remove(const EntryPtr& entry)
     {
         entry->registry = nullptr;
-        mEntries.erase(std::remove(mEntries.begin(), mEntries.end(), entry), mEntries.end());
+        mEntries.erase(entry.get());
     }
 
     template <typename Match, typename Invoke> void dispatch(Match match, Invoke invoke)
     {
         std::vector<EntryPtr> snapshot;
-        for (const EntryPtr& entry : mEntries)
+        for (const auto& [key, entry] : mEntries)
         {
             if (match(entry->key))
             {
@@ -70,14 +72,28 @@ public:
 
     template <typename Match> std::size_t count(Match match) const
     {
-        return static_cast<std::size_t>(std::count_if(
-            mEntries.begin(), mEntries.end(), [&](const EntryPtr& entry) { return match(entry->key); }));
+        std::size_t matching = 0;
+        for (const auto& [key, entry] : mEntries)
+        {
+            matching += match(entry->key) ? 1 : 0;
+        }
+        return matching;
     }
 
-    const std::vector<EntryPtr>& getEntries() const { return mEntries; }
+    // In registration order.
+    std::vector<EntryPtr> getEntries() const
+    {
+        std::vector<EntryPtr> entries;
+        entries.reserve(mEntries.size());
+        for (const auto& [key, entry] : mEntries)
+        {
+            entries.push_back(entry);
+        }
+        return entries;
+    }
 
 private:
-    std::vector<EntryPtr> mEntries;
+    InsertionOrderedMap<const Entry*, EntryPtr> mEntries;
 };
 
 // The owner side of one registration: unregisters when it goes.

@@ -84,7 +84,7 @@ LinkComponent::~LinkComponent()
     const std::uint64_t ownId = getPrototype()->getId();
     if (LinkComponent* parent = parentLinkOnMainMap(mParentId, false); parent != nullptr)
     {
-        std::erase(parent->mChildIds, ownId);
+        parent->mChildIds.erase(ownId);
     }
     if (mIndexed)
     {
@@ -103,7 +103,7 @@ void LinkComponent::setParentId(std::uint64_t parentId)
     }
     if (LinkComponent* oldParent = parentLinkOnMainMap(mParentId, false); oldParent != nullptr)
     {
-        std::erase(oldParent->mChildIds, ownId);
+        oldParent->mChildIds.erase(ownId);
     }
     if (mIndexed)
     {
@@ -117,7 +117,7 @@ void LinkComponent::setParentId(std::uint64_t parentId)
     }
     if (LinkComponent* newParent = parentLinkOnMainMap(parentId, true); newParent != nullptr)
     {
-        newParent->mChildIds.push_back(ownId);
+        newParent->mChildIds.insert(ownId);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qsf/base/InsertionOrderedMap.h"
 #include "qsf/base/StringHash.h"
 #include "qsf/component/Component.h"
 #include "qsf/map/Prototype.h"
@@ -50,7 +51,7 @@ public:
     Component* getComponentFromEntityOrLinkedChildById(std::uint32_t componentId) const;
 
     // Ids of the direct children, in link order.
-    const std::vector<std::uint64_t>& getChildLinks() const { return mChildIds; }
+    std::vector<std::uint64_t> getChildLinks() const { return mChildIds.keys(); }
 
     CAMP_RTTI()
 
@@ -63,7 +64,9 @@ private:
     glm::quat mLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     std::uint64_t mParentId = Prototype::UNINITIALIZED_ID;
     std::uint8_t mParentLinkType = 0;
-    std::vector<std::uint64_t> mChildIds;
+    // Each child takes itself out as it goes: a parent of many children that go one by
+    // one must not search its list each time.
+    InsertionOrderedMap<std::uint64_t> mChildIds;
     // Whether the main map's child link index lists this link: it does while the entity is
     // one of the main map's and names a parent.
     bool mIndexed = false;

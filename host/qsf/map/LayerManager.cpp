@@ -23,14 +23,36 @@ void Layer::deactivateLayer(bool)
     setEntitiesHidden(true);
 }
 
+void Layer::addEntityId(std::uint64_t id)
+{
+    if (mEntityIds.insert(id))
+    {
+        mMap.getLayerManager().mLayersOfEntity[id].push_back(this);
+    }
+}
+
 void Layer::removeEntityId(std::uint64_t id)
 {
-    std::erase(mEntityIds, id);
+    if (!mEntityIds.erase(id))
+    {
+        return;
+    }
+    auto& layersOfEntity = mMap.getLayerManager().mLayersOfEntity;
+    const auto layers = layersOfEntity.find(id);
+    if (layers != layersOfEntity.end())
+    {
+        std::erase(layers->second, this);
+        if (layers->second.empty())
+        {
+            layersOfEntity.erase(layers);
+        }
+    }
 }
 
 void Layer::setEntitiesHidden(bool hidden)
 {
-    for (const std::uint64_t id : mEntityIds)
+    // A copy: hiding an entity may change the layer.
+    for (const std::uint64_t id : getEntityIds())
     {
         if (Entity* entity = mMap.getEntityById(id); entity != nullptr)
         {
@@ -46,10 +68,8 @@ LayerManager::LayerManager(Map& map) : mMap(map)
 
 Layer* LayerManager::getLayerByName(std::uint32_t nameHash) const
 {
-    const auto found =
-        std::find_if(mLayers.begin(), mLayers.end(),
-                     [nameHash](const auto& layer) { return StringHash(layer->getName()) == nameHash; });
-    return found != mLayers.end() ? found->get() : nullptr;
+    const auto found = mLayersByNameHash.find(nameHash);
+    return found != mLayersByNameHash.end() ? found->second : nullptr;
 }
 
 Layer* LayerManager::getLayerById(std::uint32_t id) const
@@ -63,26 +83,36 @@ Layer& LayerManager::getOrCreateLayer(const std::string& name)
     {
         return *existing;
     }
-    const auto id = static_cast<std::uint32_t>(mLayers.size());
-    return *mLayers.emplace_back(std::make_unique<Layer>(mMap, id, name));
+    return addLayer(name);
 }
 
 Layer* LayerManager::findLayerOfEntity(std::uint64_t id) const
 {
-    const auto found =
-        std::find_if(mLayers.begin(), mLayers.end(),
-                     [id](const auto& layer)
-                     {
-                         return std::find(layer->getEntityIds().begin(), layer->getEntityIds().end(), id) !=
-                                layer->getEntityIds().end();
-                     });
-    return found != mLayers.end() ? found->get() : nullptr;
+    const auto layers = mLayersOfEntity.find(id);
+    if (layers == mLayersOfEntity.end())
+    {
+        return nullptr;
+    }
+    // The first in layer order, as a search through the layers would find it.
+    return *std::min_element(layers->second.begin(), layers->second.end(),
+                             [](const Layer* one, const Layer* other)
+                             { return one->getId() < other->getId(); });
 }
 
 void LayerManager::clear()
 {
     mLayers.clear();
-    mLayers.push_back(std::make_unique<Layer>(mMap, 0, "BaseLayer"));
+    mLayersByNameHash.clear();
+    mLayersOfEntity.clear();
+    addLayer("BaseLayer");
+}
+
+Layer& LayerManager::addLayer(const std::string& name)
+{
+    const auto id = static_cast<std::uint32_t>(mLayers.size());
+    Layer& layer = *mLayers.emplace_back(std::make_unique<Layer>(mMap, id, name));
+    mLayersByNameHash.emplace(StringHash(name), &layer);
+    return layer;
 }
 
 } // namespace qsf

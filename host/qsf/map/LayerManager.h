@@ -1,8 +1,11 @@
 #pragma once
 
+#include "qsf/base/InsertionOrderedMap.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace qsf
@@ -24,8 +27,11 @@ public:
     // The flag only tells the game whether to wait for the change; here it never waits.
     void deactivateLayer(bool wait);
 
-    const std::vector<std::uint64_t>& getEntityIds() const { return mEntityIds; }
-    void addEntityId(std::uint64_t id) { mEntityIds.push_back(id); }
+    // In the order they were added.
+    std::vector<std::uint64_t> getEntityIds() const { return mEntityIds.keys(); }
+    bool hasEntityId(std::uint64_t id) const { return mEntityIds.contains(id); }
+    // An id the layer already lists stays where it is.
+    void addEntityId(std::uint64_t id);
     void removeEntityId(std::uint64_t id);
 
 private:
@@ -35,7 +41,7 @@ private:
     std::uint32_t mId;
     std::string mName;
     bool mActive = true;
-    std::vector<std::uint64_t> mEntityIds;
+    InsertionOrderedMap<std::uint64_t> mEntityIds;
 };
 
 // The layers of a map: its base layer (id 0, "BaseLayer") and the named layers of its
@@ -57,8 +63,17 @@ public:
     void clear();
 
 private:
+    friend class Layer;
+
+    Layer& addLayer(const std::string& name);
+
     Map& mMap;
     std::vector<std::unique_ptr<Layer>> mLayers;
+    // Looked up for every layer a map names and every entity destroyed: a search through
+    // all layers and their entities would grow with the square of the map. The first layer
+    // of a name hash, and per entity the layers that hold it (one, unless a test adds more).
+    std::unordered_map<std::uint32_t, Layer*> mLayersByNameHash;
+    std::unordered_map<std::uint64_t, std::vector<Layer*>> mLayersOfEntity;
 };
 
 } // namespace qsf

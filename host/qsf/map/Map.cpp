@@ -2,7 +2,6 @@
 
 #include "shown/ShownEvents.h"
 
-#include <algorithm>
 #include <string>
 
 namespace qsf
@@ -10,7 +9,7 @@ namespace qsf
 
 Entity& Map::createEntity()
 {
-    while (mEntitiesById.count(mNextId) != 0)
+    while (mEntities.contains(mNextId))
     {
         ++mNextId;
     }
@@ -20,7 +19,7 @@ Entity& Map::createEntity()
 std::uint64_t Map::getNextUnusedId() const
 {
     std::uint64_t id = mNextId;
-    while (mEntitiesById.count(id) != 0)
+    while (mEntities.contains(id))
     {
         ++id;
     }
@@ -29,39 +28,37 @@ std::uint64_t Map::getNextUnusedId() const
 
 Entity* Map::createEntityWithId(std::uint64_t id)
 {
-    if (id == Prototype::UNINITIALIZED_ID || mEntitiesById.count(id) != 0)
+    if (id == Prototype::UNINITIALIZED_ID || mEntities.contains(id))
     {
         return nullptr;
     }
-    mEntities.push_back(std::make_unique<Entity>(id));
-    Entity* entity = mEntities.back().get();
-    mEntitiesById.emplace(id, entity);
-    return entity;
+    auto entity = std::make_unique<Entity>(id);
+    Entity* created = entity.get();
+    mEntities.insert(id, std::move(entity));
+    return created;
 }
 
 bool Map::destroyEntityById(std::uint64_t id)
 {
-    const auto found = mEntitiesById.find(id);
-    if (found == mEntitiesById.end())
+    std::unique_ptr<Entity>* found = mEntities.find(id);
+    if (found == nullptr)
     {
         return false;
     }
-    const Entity* entity = found->second;
-    mEntitiesById.erase(found);
+    // Held here until the map no longer lists it: what its components do as they go
+    // finds a map without it.
+    const std::unique_ptr<Entity> entity = std::move(*found);
+    mEntities.erase(id);
     if (Layer* layer = mLayerManager.findLayerOfEntity(id); layer != nullptr)
     {
         layer->removeEntityId(id);
     }
-    mEntities.erase(std::find_if(mEntities.begin(), mEntities.end(),
-                                 [entity](const std::unique_ptr<Entity>& held)
-                                 { return held.get() == entity; }));
     return true;
 }
 
 void Map::clear()
 {
-    mEntitiesById.clear();
-    mEntities.clear();
+    mEntities.takeAll().clear();
     mLayerManager.clear();
 }
 
@@ -73,15 +70,15 @@ void Map::setSimulatingMode(bool simulating)
 
 Entity* Map::getEntityById(std::uint64_t id) const
 {
-    const auto found = mEntitiesById.find(id);
-    return found != mEntitiesById.end() ? found->second : nullptr;
+    const std::unique_ptr<Entity>* found = mEntities.find(id);
+    return found != nullptr ? found->get() : nullptr;
 }
 
 std::vector<Entity*> Map::getEntities() const
 {
     std::vector<Entity*> entities;
     entities.reserve(mEntities.size());
-    for (const auto& entity : mEntities)
+    for (const auto& [id, entity] : mEntities)
     {
         entities.push_back(entity.get());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qsf/base/InsertionOrderedMap.h"
 #include "qsf/map/Entity.h"
 #include "qsf/map/LayerManager.h"
 #include "qsf/map/MapGeometry.h"
@@ -7,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace qsf
@@ -27,6 +27,7 @@ public:
     std::uint64_t getNextUnusedId() const;
     // Null when the id is taken or is UNINITIALIZED_ID.
     Entity* createEntityWithId(std::uint64_t id);
+    // The entity is gone from the map before its components are destroyed.
     bool destroyEntityById(std::uint64_t id);
     void clear();
 
@@ -58,8 +59,7 @@ public:
     const MapGeometry& getGeometry() const { return mGeometry; }
 
 private:
-    std::vector<std::unique_ptr<Entity>> mEntities;
-    std::unordered_map<std::uint64_t, Entity*> mEntitiesById;
+    InsertionOrderedMap<std::uint64_t, std::unique_ptr<Entity>> mEntities;
     std::uint64_t mNextId = 1;
     std::uint64_t mGlobalAssetId = ~std::uint64_t(0);
     MapGeometry mGeometry;

@@ -4,9 +4,11 @@
 #include "qsf/component/Component.h"
 #include "qsf/logic/gamelogic/GameLogicTypes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace qsf
@@ -66,11 +68,23 @@ public:
         }
         return nullptr;
     }
-    bool hasGameLogicByTypeId(std::uint32_t typeId) const { return getGameLogicByTypeId(typeId) != nullptr; }
+    // Asked once per name of a "GameLogics" text, so it does not search the named logics.
+    bool hasGameLogicByTypeId(std::uint32_t typeId) const
+    {
+        return mNamedTypeIds.count(typeId) != 0 ||
+               std::any_of(mClassLogics.begin(), mClassLogics.end(),
+                           [typeId](const GameLogic* logic) { return logic->isOfTypeId(typeId); });
+    }
     void deleteGameLogicsByTypeId(std::uint32_t typeId)
     {
         std::erase_if(mLogics, [typeId](const std::unique_ptr<GameLogic>& logic)
                       { return logic->isOfTypeId(typeId); });
+        mNamedTypeIds.clear();
+        mClassLogics.clear();
+        for (const auto& logic : mLogics)
+        {
+            index(*logic);
+        }
     }
     // The first logic of that class; null when there is none.
     template <typename T> T* getGameLogic() const
@@ -110,11 +124,28 @@ private:
     {
         logic->mEntityId = getEntityId();
         GameLogic& added = *mLogics.emplace_back(std::move(logic));
+        index(added);
         added.onStartup();
         return added;
     }
+    void index(GameLogic& logic)
+    {
+        if (const auto* named = dynamic_cast<const NamedGameLogic*>(&logic); named != nullptr)
+        {
+            mNamedTypeIds.insert(named->typeId);
+        }
+        else
+        {
+            mClassLogics.push_back(&logic);
+        }
+    }
 
     std::vector<std::unique_ptr<GameLogic>> mLogics;
+    // The type ids of the logics the stand-in only names, each answering to its own alone,
+    // and the logics of the game's classes, which may answer to their bases' too: a map
+    // names any number of the first, the game has few of the second.
+    std::unordered_multiset<std::uint32_t> mNamedTypeIds;
+    std::vector<GameLogic*> mClassLogics;
     std::vector<std::string> mLogicNames;
 };
 
