@@ -25,10 +25,11 @@ struct RunResult
     std::string output;
 };
 
-// Runs the host program with both output streams captured.
-RunResult runHost(const std::string& arguments)
+// Runs the host program with both output streams captured; `shellPrefix` goes before it
+// in the shell's command line.
+RunResult runHost(const std::string& arguments, const std::string& shellPrefix = "")
 {
-    const std::string command = std::string(VELLUMRUN_HOST_BINARY) + " " + arguments + " 2>&1";
+    const std::string command = shellPrefix + VELLUMRUN_HOST_BINARY + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
     {
@@ -284,6 +285,21 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
     for (const char* file : EXPORT_FILES)
     {
         EXPECT_TRUE(std::filesystem::exists(temporaryFolder() / file)) << file;
+    }
+}
+
+TEST_F(RunnerPlayTest, AFileSizeLimitCutsTheDocumentationShortAndTheHostPlaysOn)
+{
+    // The shell counts the limit in blocks of 512 or 1,024 bytes; the export is far longer.
+    const RunResult result = runHost(std::string("--plugins ") + VELLUMRUN_PLUGIN_DIR +
+                                         " --seconds 0.1 --workdir " + temporaryFolder().string(),
+                                     "ulimit -f 1 && exec ");
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("[INFO] Vellumrun Plugin was shutdown succesfully\n"), std::string::npos)
+        << result.output;
+    for (const char* file : EXPORT_FILES)
+    {
+        EXPECT_LE(std::filesystem::file_size(temporaryFolder() / file), 1024u) << file;
     }
 }
 
