@@ -18,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -54,6 +55,18 @@ public:
 
     fs::path path;
 };
+
+// A mod of one script in a mods folder, started in that mode on every map.
+inline void writeScriptMod(const fs::path& mods, const std::string& name, const std::string& mode,
+                           const std::string& script)
+{
+    const fs::path folder = mods / name / "x64" / "vellumrun";
+    fs::create_directories(folder);
+    std::ofstream(folder / "MapScript.json")
+        << R"({ "MapScripts": { "script": { "Path": "script.txt", "Mode": ")" << mode
+        << R"(", "Maps": ["All"] } } })" << '\n';
+    std::ofstream(folder / "script.txt") << script;
+}
 
 // The perf mod in a mods folder: one EDITOR_STARTUP script of looped triggers on every
 // map, and a trigger Check that fires once the first and the last have fired 20 times.
@@ -165,6 +178,31 @@ inline bool readyToPlay(benchmark::State& state, const BuiltHost& host, const Te
         return false;
     }
     return true;
+}
+
+// A play's folders under a temporary one: the mods folder and an empty working folder.
+struct PlayFolders
+{
+    TemporaryFolder temporary;
+    fs::path mods;
+    fs::path work;
+};
+
+// The folders ready for a play of the built host, the mods folder written by `writeMod`;
+// null when the host or a folder is missing, and the benchmark is skipped, saying why.
+inline std::unique_ptr<PlayFolders> preparePlay(benchmark::State& state, const BuiltHost& host,
+                                                void (*writeMod)(const fs::path& mods))
+{
+    auto folders = std::make_unique<PlayFolders>();
+    if (!readyToPlay(state, host, folders->temporary))
+    {
+        return nullptr;
+    }
+    folders->mods = folders->temporary.path / "mods";
+    folders->work = folders->temporary.path / "play";
+    writeMod(folders->mods);
+    fs::create_directories(folders->work);
+    return folders;
 }
 
 // Plays the mods folder in the editor at 30 frames per second, as the perf figures are taken.

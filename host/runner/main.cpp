@@ -20,6 +20,7 @@
 #include "file/ContentFile.h"
 
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -108,6 +109,10 @@ void play(qsf::Qsf& host, const host::runner::RunnerOptions& options, host::runn
 int main(int argc, char** argv)
 {
     using namespace host::runner;
+
+    // Under a file-size limit a write past it should fail like any other, which the
+    // plug-ins handle, rather than end the host.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     std::string error;
     auto options = parseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc), error);

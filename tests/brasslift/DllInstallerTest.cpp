@@ -3,6 +3,11 @@
 #include "plugin/DllInstaller.h"
 #include "testing/HostFixture.h"
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <map>
 #include <sstream>
 #include <string>
@@ -81,6 +86,14 @@ protected:
     {
         std::filesystem::create_directories(mSource);
         std::filesystem::create_directories(mTarget);
+    }
+
+    void writeAllSources()
+    {
+        for (std::size_t index = 0; index < MODULE_NAMES.size(); ++index)
+        {
+            writeFile(mSource / MODULE_NAMES[index], moduleContent(index));
+        }
     }
 
     std::string install()
@@ -162,16 +175,180 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DllInstallerTest, UnfinishedCopyFromEarlierRunIsRedone)
 {
     const std::string png = "CORE_RL_png_.dll";
-    for (std::size_t index = 0; index < MODULE_NAMES.size(); ++index)
-    {
-        writeFile(mSource / MODULE_NAMES[index], moduleContent(index));
-    }
+    writeAllSources();
     writeFile(mTarget / (png + testplugin::DllInstaller::PARTIAL_SUFFIX), "cut off");
 
     EXPECT_EQ(install(), "");
 
     EXPECT_TRUE(readFile(mTarget / png) == moduleContent(20));
     EXPECT_EQ(folderEntries(mTarget), std::set<std::string>(MODULE_NAMES.begin(), MODULE_NAMES.end()));
+}
+
+TEST_F(DllInstallerTest, ALinkAtAPartialNameIsReplacedNotWrittenThrough)
+{
+    writeAllSources();
+    const std::filesystem::path outside = temporaryFolder() / "outside";
+    std::filesystem::create_directory(outside);
+    writeFile(outside / "kept.txt", "keep me");
+    const std::string suffix = testplugin::DllInstaller::PARTIAL_SUFFIX;
+    std::filesystem::create_symlink(outside / "kept.txt", mTarget / ("CORE_RL_png_.dll" + suffix));
+    std::filesystem::create_symlink(outside / "made.txt", mTarget / ("CORE_RL_zlib_.dll" + suffix));
+
+    EXPECT_EQ(install(), "");
+
+    EXPECT_EQ(readFile(outside / "kept.txt"), "keep me");
+    EXPECT_EQ(folderEntries(outside), std::set<std::string>{"kept.txt"});
+    for (std::size_t index = 0; index < MODULE_NAMES.size(); ++index)
+    {
+        const std::filesystem::path module = mTarget / MODULE_NAMES[index];
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(module))) << module;
+        EXPECT_TRUE(readFile(module) == moduleContent(index)) << module;
+    }
+    EXPECT_EQ(folderEntries(mTarget), std::set<std::string>(MODULE_NAMES.begin(), MODULE_NAMES.end()));
+}
+
+// Ends the test process when an installation waits for ever, instead of the test run.
+class HangGuard
+{
+public:
+    HangGuard() { ::alarm(20); }
+    HangGuard(const HangGuard&) = delete;
+    HangGuard& operator=(const HangGuard&) = delete;
+    ~HangGuard() { ::alarm(0); }
+};
+
+struct OccupiedNameCase
+{
+    const char* name;
+    // Makes what stands at the module's name in the working directory.
+    void (*occupy)(const std::filesystem::path& module, const std::filesystem::path& elsewhere);
+    bool moduleInstalled;
+};
+
+void PrintTo(const OccupiedNameCase& occupiedCase, std::ostream* out)
+{
+    *out << occupiedCase.name;
+}
+
+class DllInstallerOccupiedNameTest : public DllInstallerTest,
+                                     public ::testing::WithParamInterface<OccupiedNameCase>
+{
+};
+
+TEST_P(DllInstallerOccupiedNameTest, OnlyARegularFileCountsAsPresentAndNothingWaits)
+{
+    const std::string png = "CORE_RL_png_.dll";
+    const std::filesystem::path module = mTarget / png;
+    const std::filesystem::path elsewhere = temporaryFolder() / "elsewhere";
+    std::filesystem::create_directory(elsewhere);
+    writeAllSources();
+    GetParam().occupy(module, elsewhere);
+    const std::set<std::string> elsewhereBefore = folderEntries(elsewhere);
+
+    std::string errors;
+    {
+        const HangGuard guard;
+        errors = install();
+    }
+
+    std::string expected = "\"" + module.string() + "\" is not a regular file; the external module \"" + png +
+                           "\" counts as missing\n";
+    if (!GetParam().moduleInstalled)
+    {
+        expected += "Skipped the external module \"" + png + "\": cannot copy \"" + (mSource / png).string() +
+                    "\" to \"" + module.string() + "\": Is a directory\n";
+    }
+    EXPECT_EQ(errors, expected);
+    EXPECT_EQ(std::filesystem::is_regular_file(std::filesystem::symlink_status(module)),
+              GetParam().moduleInstalled);
+    if (GetParam().moduleInstalled)
+    {
+        EXPECT_TRUE(readFile(module) == moduleContent(20));
+    }
+    EXPECT_EQ(folderEntries(elsewhere), elsewhereBefore);
+    EXPECT_EQ(folderEntries(mTarget), std::set<std::string>(MODULE_NAMES.begin(), MODULE_NAMES.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DllInstallerOccupiedNameTest,
+    ::testing::Values(OccupiedNameCase{"Fifo",
+                                       [](const std::filesystem::path& module, const std::filesystem::path&)
+                                       { ASSERT_EQ(::mkfifo(module.c_str(), 0644), 0); },
+                                       true},
+                      OccupiedNameCase{
+                          "LinkToAFifo",
+                          [](const std::filesystem::path& module, const std::filesystem::path& elsewhere)
+                          {
+                              ASSERT_EQ(::mkfifo((elsewhere / "pipe").c_str(), 0644), 0);
+                              std::filesystem::create_symlink(elsewhere / "pipe", module);
+                          },
+                          true},
+                      OccupiedNameCase{"Folder",
+                                       [](const std::filesystem::path& module, const std::filesystem::path&)
+                                       {
+                                           std::filesystem::create_directory(module);
+                                           writeFile(module / "inside.txt", "inside");
+                                       },
+                                       false}),
+    [](const ::testing::TestParamInfo<OccupiedNameCase>& testInfo)
+    { return std::string(testInfo.param.name); });
+
+// Files in this process may grow to a few kilobytes; a longer write fails with EFBIG
+// instead of ending the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &mPrevious);
+        mPreviousHandler = ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, mPrevious.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &mPrevious);
+        ::signal(SIGXFSZ, mPreviousHandler);
+    }
+
+private:
+    rlimit mPrevious{};
+    sighandler_t mPreviousHandler = SIG_DFL;
+};
+
+TEST_F(DllInstallerTest, AFailedWriteIsReportedWithItsReasonAndLeavesNoPartialFile)
+{
+    constexpr rlim_t LIMIT = 8192;
+    writeAllSources();
+
+    std::string errors;
+    {
+        const FileSizeLimit limit(LIMIT);
+        errors = install();
+    }
+
+    std::string expected;
+    std::set<std::string> installed;
+    for (std::size_t index = 0; index < MODULE_NAMES.size(); ++index)
+    {
+        const std::string& name = MODULE_NAMES[index];
+        if (moduleContent(index).size() <= LIMIT)
+        {
+            installed.insert(name);
+            EXPECT_TRUE(readFile(mTarget / name) == moduleContent(index)) << name;
+        }
+        else
+        {
+            expected += "Skipped the external module \"" + name + "\": cannot copy \"" +
+                        (mSource / name).string() + "\" to \"" + (mTarget / name).string() +
+                        testplugin::DllInstaller::PARTIAL_SUFFIX + "\": File too large\n";
+        }
+    }
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(errors, expected);
+    EXPECT_EQ(folderEntries(mTarget), installed);
 }
 
 } // namespace

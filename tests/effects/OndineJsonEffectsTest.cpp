@@ -114,6 +114,76 @@ TEST_F(OndineJsonEffectsTest, WritesObjectsArraysDottedPathsAndRepeatedKeysAsThe
     EXPECT_TRUE(log().getLines().empty());
 }
 
+// The effects change the stored tree in place; what they make of it is what the tree
+// library's put and add_child make of a copy.
+TEST_F(OndineJsonEffectsTest, ValuesAndListsLandWhereTheTreeLibraryPutsThem)
+{
+    boost::property_tree::ptree start;
+    start.put("a.b", "1");
+    boost::property_tree::ptree second;
+    second.put("c", "2");
+    // A repeated key: a path follows the first.
+    start.add_child("a", second);
+    start.put("x", "text");
+    start.put("list", "");
+    handler->AddValueToValueList("cargo", "crate");
+    handler->AddValueToValueList("cargo", "palm");
+    boost::property_tree::ptree cargo;
+    for (const char* value : {"crate", "palm"})
+    {
+        cargo.push_back(boost::property_tree::ptree::value_type("", boost::property_tree::ptree(value)));
+    }
+
+    const auto tree = [this]() -> const boost::property_tree::ptree&
+    { return handler->jsonRoots.getOrCreate("tree"); };
+    for (const std::string path :
+         {"a.b", "a.c", "a.c.d", "a.b.e", "x", "x.y", "list", "new", "new.deep.path", ".lead", "a..b"})
+    {
+        SCOPED_TRACE(path);
+        handler->SetJsonRoot("tree", start);
+        run(Tokens{"AddValueToRoot", "tree", path, "v"});
+        boost::property_tree::ptree expected = start;
+        expected.put(path, "v");
+        EXPECT_TRUE(tree() == expected);
+
+        handler->SetJsonRoot("tree", start);
+        run(Tokens{"AddValueListToRoot", "tree", path, "cargo"});
+        expected = start;
+        expected.add_child(path, cargo);
+        EXPECT_TRUE(tree() == expected);
+    }
+
+    // Where the library asserts (its assertions are on in a debug build), the effects do
+    // what it does without them: after a final dot, or for an empty path, comes a step
+    // with an empty key.
+    using Child = boost::property_tree::ptree::value_type;
+    handler->SetJsonRoot("tree", start);
+    run(Tokens{"AddValueToRoot", "tree", "new.", "v"});
+    boost::property_tree::ptree expected = start;
+    expected.put_child("new", {}).push_back(Child("", boost::property_tree::ptree("v")));
+    EXPECT_TRUE(tree() == expected);
+    for (const std::string path : {"a.b.", "new.", ""})
+    {
+        SCOPED_TRACE(path);
+        handler->SetJsonRoot("tree", start);
+        run(Tokens{"AddValueListToRoot", "tree", path, "cargo"});
+        expected = start;
+        const std::string parent = path.empty() ? path : path.substr(0, path.size() - 1);
+        if (parent.empty())
+        {
+            expected.push_back(Child("", cargo));
+        }
+        else
+        {
+            (expected.get_child_optional(parent) ? expected.get_child(parent)
+                                                 : expected.put_child(parent, {}))
+                .push_back(Child("", cargo));
+        }
+        EXPECT_TRUE(tree() == expected);
+    }
+    EXPECT_TRUE(errorLines().empty());
+}
+
 TEST_F(OndineJsonEffectsTest, CreateJsonRootEmptiesATreeAndAnOverwrittenFileHoldsOnlyTheNewTree)
 {
     writeFile("save.json", "{\"old\": \"a much longer text than the new file holds\"}");

@@ -26,12 +26,11 @@ struct RunResult
     std::string output;
 };
 
-// Runs the host program with both output streams captured; given a time limit, it is stopped
-// after that many seconds (exit code 124).
-RunResult runHost(const std::string& arguments, int timeLimitSeconds = 0)
+// Runs the host program with both output streams captured; `shellPrefix` goes before it
+// in the shell's command line.
+RunResult runHost(const std::string& arguments, const std::string& shellPrefix = "")
 {
-    const std::string limit = timeLimitSeconds > 0 ? "timeout " + std::to_string(timeLimitSeconds) + " " : "";
-    const std::string command = limit + VELLUMRUN_HOST_BINARY + " " + arguments + " 2>&1";
+    const std::string command = shellPrefix + VELLUMRUN_HOST_BINARY + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
     {
@@ -287,6 +286,21 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
     for (const char* file : EXPORT_FILES)
     {
         EXPECT_TRUE(std::filesystem::exists(temporaryFolder() / file)) << file;
+    }
+}
+
+TEST_F(RunnerPlayTest, AFileSizeLimitCutsTheDocumentationShortAndTheHostPlaysOn)
+{
+    // The shell counts the limit in blocks of 512 or 1,024 bytes; the export is far longer.
+    const RunResult result = runHost(std::string("--plugins ") + VELLUMRUN_PLUGIN_DIR +
+                                         " --seconds 0.1 --workdir " + temporaryFolder().string(),
+                                     "ulimit -f 1 && exec ");
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("[INFO] Vellumrun Plugin was shutdown succesfully\n"), std::string::npos)
+        << result.output;
+    for (const char* file : EXPORT_FILES)
+    {
+        EXPECT_LE(std::filesystem::file_size(temporaryFolder() / file), 1024u) << file;
     }
 }
 
@@ -684,7 +698,8 @@ TEST_F(RunnerPlayTest, AModFileOrInputFileThatIsNoRegularFileIsRefusedByItsName)
             host::testing::makeSpecialFile(file, kind);
             const std::string input = testCase.file == "input.txt" ? " --input " + file.string() : "";
             const RunResult result =
-                runHost(playArguments((temporaryFolder() / "mods").string()) + " --seconds 0.1" + input, 60);
+                runHost(playArguments((temporaryFolder() / "mods").string()) + " --seconds 0.1" + input,
+                        "timeout 60 ");
             EXPECT_EQ(result.exitCode, testCase.exitCode) << result.output;
             std::string message = testCase.message;
             message.replace(message.find("PATH"), 4, file.string());

@@ -2,7 +2,7 @@
 
 #include "plugin/ExternalDlls.h"
 
-#include <fstream>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -36,16 +36,16 @@ void DllInstaller::copyDllIfMissing(const char* name) const
     // redone next time instead of passing for an installed module.
     const std::filesystem::path partial = mTargetFolder / (std::string(name) + PARTIAL_SUFFIX);
 
-    std::error_code error;
-    std::filesystem::copy_file(source, partial, std::filesystem::copy_options::overwrite_existing, error);
-    if (!error)
+    if (const std::optional<CopyFailure> failure = copyIntoNewFile(source, partial))
     {
-        std::filesystem::rename(partial, destination, error);
+        reportSkipped(name, source, *failure);
+        return;
     }
+    std::error_code error;
+    std::filesystem::rename(partial, destination, error);
     if (error)
     {
-        mErrors << "Skipped the external module \"" << name << "\": cannot copy \"" << source.string()
-                << "\": " << error.message() << '\n';
+        reportSkipped(name, source, CopyFailure{destination, error, false});
         std::error_code ignored;
         std::filesystem::remove(partial, ignored);
     }
@@ -53,8 +53,25 @@ void DllInstaller::copyDllIfMissing(const char* name) const
 
 bool DllInstaller::isFilePresent(const char* name) const
 {
-    std::ifstream file(mTargetFolder / name, std::ios::binary);
-    return file.good();
+    const std::filesystem::path file = mTargetFolder / name;
+    const NameHolds holds = whatNameHolds(file);
+    if (holds == NameHolds::NotAFile)
+    {
+        mErrors << "\"" << file.string() << "\" is not a regular file; the external module \"" << name
+                << "\" counts as missing\n";
+    }
+    return holds == NameHolds::ReadableFile;
+}
+
+void DllInstaller::reportSkipped(const char* name, const std::filesystem::path& source,
+                                 const CopyFailure& failure) const
+{
+    mErrors << "Skipped the external module \"" << name << "\": cannot copy \"" << source.string() << '"';
+    if (!failure.inSource)
+    {
+        mErrors << " to \"" << failure.file.string() << '"';
+    }
+    mErrors << ": " << failure.error.message() << '\n';
 }
 
 } // namespace testplugin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plugin/RegularFiles.h"
+
 #include <filesystem>
 #include <ostream>
 
@@ -23,6 +25,9 @@ public:
     bool isFilePresent(const char* name) const;
 
 private:
+    void reportSkipped(const char* name, const std::filesystem::path& source,
+                       const CopyFailure& failure) const;
+
     std::filesystem::path mSourceFolder;
     std::filesystem::path mTargetFolder;
     std::ostream& mErrors;

@@ -281,7 +281,8 @@ std::vector<std::uint64_t> ScenarioHandler::GetEntityIdsFromString(std::string_v
 
 void ScenarioHandler::SetJsonRoot(std::string_view name, boost::property_tree::ptree tree)
 {
-    jsonRoots.set(name, std::move(tree));
+    // The tree library copies on assignment; a swap hands the tree over.
+    jsonRoots.getOrCreate(name).swap(tree);
 }
 
 boost::property_tree::ptree ScenarioHandler::GetJsonRoot(std::string_view name)

@@ -190,6 +190,93 @@ void readTree(const ScriptFileLocation& file, const std::string& path, pt::ptree
     throw pt::json_parser_error(error, path, 0);
 }
 
+// The tree effects change the stored tree in place, at a cost in proportion to the path
+// and the value, never to the tree, and each change is whole or none: the part of a path
+// that is missing is built apart and hung on with one insertion, which either happens or
+// throws and leaves the tree as it was.
+
+// The steps of a path as the tree library takes them.
+std::vector<std::string> pathSteps(const std::string& path)
+{
+    std::vector<std::string> steps;
+    pt::ptree::path_type rest(path);
+    while (!rest.empty())
+    {
+        steps.push_back(rest.reduce());
+    }
+    return steps;
+}
+
+// The node at the path, each step to the first child of that key, or null.
+pt::ptree* findNode(pt::ptree& tree, const std::string& path)
+{
+    pt::ptree* node = &tree;
+    for (const std::string& step : pathSteps(path))
+    {
+        const auto found = node->find(step);
+        if (found == node->not_found())
+        {
+            return nullptr;
+        }
+        node = &found->second;
+    }
+    return node;
+}
+
+// Puts `leaf` at the end of the path, as the tree library's put_child (`replace`) and
+// add_child do: the steps that exist are followed, the missing ones created. A path that
+// is empty or ends in a dot ends in a step with an empty key there.
+void attach(pt::ptree& tree, const std::string& path, const pt::ptree& leaf, bool replace)
+{
+    std::vector<std::string> steps = pathSteps(path);
+    if (path.empty() || path.back() == '.')
+    {
+        steps.emplace_back();
+    }
+    pt::ptree* parent = &tree;
+    std::size_t step = 0;
+    for (; step + 1 < steps.size(); ++step)
+    {
+        const auto found = parent->find(steps[step]);
+        if (found == parent->not_found())
+        {
+            break;
+        }
+        parent = &found->second;
+    }
+    if (step + 1 == steps.size())
+    {
+        const auto found = replace ? parent->find(steps[step]) : parent->not_found();
+        if (found != parent->not_found())
+        {
+            found->second = leaf;
+            return;
+        }
+        parent->push_back(pt::ptree::value_type(steps[step], leaf));
+        return;
+    }
+    pt::ptree branch;
+    pt::ptree* end = &branch;
+    for (std::size_t missing = step + 1; missing + 1 < steps.size(); ++missing)
+    {
+        end = &end->push_back(pt::ptree::value_type(steps[missing], pt::ptree()))->second;
+    }
+    end->push_back(pt::ptree::value_type(steps.back(), leaf));
+    parent->push_back(pt::ptree::value_type(steps[step], branch));
+}
+
+// The value at the path, as the tree library's put sets it: an existing node keeps its
+// children and gets the value as its text.
+void putValue(pt::ptree& tree, const std::string& path, const std::string& value)
+{
+    if (pt::ptree* node = findNode(tree, path))
+    {
+        node->data() = value;
+        return;
+    }
+    attach(tree, path, pt::ptree(value), true);
+}
+
 } // namespace
 
 void ScenarioEffects_Ondine::CreateJsonRoot(ondine::CreateJsonRootEffect& record, const EffectContext&)
@@ -208,7 +295,7 @@ void ScenarioEffects_Ondine::WriteJson(ondine::WriteJsonEffect& record, const Ef
         return;
     }
     const std::string path = record.jsonFile.resolvedText(*handler);
-    const pt::ptree tree = handler->GetJsonRoot(record.root.text());
+    const pt::ptree& tree = handler->jsonRoots.getOrCreate(record.root.text());
     if (path == "no_file")
     {
         VELLUMRUN_LOG(qsf::LOG_ERROR, "WriteJsonEffect::FileName was not found");
@@ -243,7 +330,7 @@ void ScenarioEffects_Ondine::ReadJson(ondine::ReadJsonEffect& record, const Effe
         return;
     }
     // Created empty when missing, also when the file cannot be read.
-    handler->GetJsonRoot(record.root.text());
+    handler->jsonRoots.getOrCreate(record.root.text());
     const std::optional<ScriptFileLocation> file = locatedFile("ReadJsonEffect", path);
     if (!file)
     {
@@ -273,9 +360,7 @@ void ScenarioEffects_Ondine::AddValueToRoot(ondine::AddValueToRootEffect& record
         return;
     }
     const std::string value = record.value.resolvedText(*handler);
-    pt::ptree tree = handler->GetJsonRoot(record.root.text());
-    tree.put(record.variable.text(), value);
-    handler->SetJsonRoot(record.root.text(), std::move(tree));
+    putValue(handler->jsonRoots.getOrCreate(record.root.text()), record.variable.text(), value);
 }
 
 void ScenarioEffects_Ondine::AddValueListToRoot(ondine::AddValueListToRootEffect& record,
@@ -288,15 +373,14 @@ void ScenarioEffects_Ondine::AddValueListToRoot(ondine::AddValueListToRootEffect
     {
         return;
     }
-    pt::ptree tree = handler->GetJsonRoot(record.root.text());
+    pt::ptree& tree = handler->jsonRoots.getOrCreate(record.root.text());
     pt::ptree array;
     for (const std::string& value : handler->GetValueList(record.valueList.text()))
     {
         array.push_back(pt::ptree::value_type("", pt::ptree(value)));
     }
     // Added beside a child of the same key, never in its place.
-    tree.add_child(record.variable.text(), array);
-    handler->SetJsonRoot(record.root.text(), std::move(tree));
+    attach(tree, record.variable.text(), array, false);
 }
 
 void ScenarioEffects_Ondine::AddValueToValueList(ondine::AddValueToValueListEffect& record,
@@ -324,7 +408,8 @@ void ScenarioEffects_Ondine::GetValueFromJson(ondine::GetValueFromJsonEffect& re
     {
         return;
     }
-    const pt::ptree tree = handler->GetJsonRoot(record.root.text());
+    // Nothing below adds a tree, so the reference holds.
+    const pt::ptree& tree = handler->jsonRoots.getOrCreate(record.root.text());
     const std::string& path = record.variable.text();
     const std::string& target = record.saveVariable.text();
     constexpr std::uint64_t NO_ID = ~std::uint64_t(0);
