@@ -19,7 +19,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_
     -DVELLUMRUN_FUZZ=ON -DVELLUMRUN_TESTS=OFF -DVELLUMRUN_BENCHMARKS=OFF
 cmake --build "$build" --parallel "${VELLUMRUN_BUILD_JOBS:-$(nproc)}"
 
-targets=(script_file command_line map_script_json host_json game script_message log_message data_cache)
+targets=(script_file command_line map_script_json host_json game scene script_message log_message data_cache)
 if [ $# -eq 0 ]; then
     echo "fuzz: built ${targets[*]} in $build/bin"
     exit 0

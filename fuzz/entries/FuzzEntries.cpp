@@ -9,6 +9,9 @@
 #include "scenario/runtime/MapScript.h"
 #include "scenario/runtime/ScenarioHandler.h"
 
+#include "runner/InputScript.h"
+#include "runner/MapSwitch.h"
+
 #include "em5/game/Game.h"
 #include "em5/job/Jobs.h"
 #include "em5/message/Messages.h"
@@ -18,6 +21,7 @@
 #include "qsf/asset/Asset.h"
 #include "qsf/asset/AssetManager.h"
 #include "qsf/component/TransformComponent.h"
+#include "qsf/input/InputSystem.h"
 #include "qsf/map/MapFile.h"
 #include "qsf/message/MessageConfiguration.h"
 #include "qsf/plugin/Plugin.h"
@@ -26,8 +30,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <glm/vec2.hpp>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern "C" qsf::Plugin* CreatePluginInstance_vellumrun();
@@ -325,16 +333,68 @@ public:
         {
             return;
         }
+        startGame(script);
+        tickFrames(mHost, 20);
+        endGame();
+    }
+
+    // The same on a map of its own, with a player's input file, as the host program plays them:
+    // the map is loaded in the game, shown through its first camera, and every frame plays the
+    // input due by its start. A map or input file the host program refuses is not played.
+    void play(const std::string& map, const std::string& script, const std::string& input)
+    {
+        ++mPlayed;
+        const InFolder workFolder(gameFolder());
+        delete script::gMapScriptManager;
+        clearLastGame();
+        std::istringstream inputFile(input);
+        std::string error;
+        std::optional<std::vector<host::runner::InputEvent>> events =
+            host::runner::readInputScript(inputFile, error);
+        if (!mMounted || !events)
+        {
+            return;
+        }
+        host::runner::InputPlayer player(std::move(*events));
+        player.attachDevices(mHost);
+        const fs::path mapFile = gameFolder() / "map.json";
+        writeFile(mapFile, map);
+        mHost.setMode(qsf::HostMode::GAME);
+        const bool loaded = qsf::mapfile::load(mapFile, mHost.getMainMap(), error);
+        fs::remove(mapFile);
+        if (!loaded)
+        {
+            return;
+        }
+        host::runner::showMainMapThroughItsFirstCamera(mHost);
+        startGame(script);
+        for (int frame = 0; frame < FRAMES; ++frame)
+        {
+            player.playUntil(mHost, frame * FRAME_TIME.getSeconds());
+            mHost.getInputSystem().processInputQueue();
+            tickFrames(mHost, 1);
+        }
+        endGame();
+    }
+
+private:
+    static constexpr int FRAMES = 20;
+    static inline const qsf::Time FRAME_TIME = qsf::Time::fromMilliseconds(100);
+
+    void startGame(const std::string& script)
+    {
         writeFile(scriptFolder() / "game.txt", script);
         mHost.setMode(qsf::HostMode::GAME);
         new script::MapScriptManager(false); // stores itself as the global manager
         mHost.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED));
-        tickFrames(mHost, 20);
+    }
+
+    void endGame()
+    {
         mHost.getMessageSystem().emitMessage(
             qsf::MessageConfiguration(em5::Messages::GAME_SHUTDOWN_STARTING));
     }
 
-private:
     // The working folder: the documentation export and the files scripts write land there,
     // apart from the mod.
     static fs::path gameFolder() { return scratch() / "game"; }
@@ -357,6 +417,18 @@ private:
                 audio.stop(playback.id);
             }
         }
+        // A player's input starts anew: the mouse in the window's corner, nothing held, no gamepad.
+        qsf::InputSystem& input = mHost.getInputSystem();
+        input.getMouse().setPosition(glm::vec2(0.0f));
+        for (qsf::InputDevice* device : {static_cast<qsf::InputDevice*>(&input.getMouse()),
+                                         static_cast<qsf::InputDevice*>(&input.getKeyboard())})
+        {
+            for (qsf::InputButton* button : device->getButtons())
+            {
+                button->setPressed(false);
+            }
+        }
+        input.getOisManager().detachGamepad();
         mHost.getRandomGenerator() = qsf::RandomGenerator();
         mHost.getPlatformSystem() = qsf::PlatformSystem();
         mHost.getLogSystem()->clear();
@@ -473,14 +545,39 @@ void hostJson(const std::uint8_t* data, std::size_t size)
     }
 }
 
-void game(const std::uint8_t* data, std::size_t size)
+namespace
+{
+
+// The game target's games, in a new host after every GAMES_PER_HOST of them.
+SuccessiveGames& nextGame()
 {
     if (const auto* games = dynamic_cast<const SuccessiveGames*>(gLastingGame);
         games != nullptr && games->played() >= GAMES_PER_HOST)
     {
         endLastingGame();
     }
-    lastingGame<SuccessiveGames>().play(text(data, size));
+    return lastingGame<SuccessiveGames>();
+}
+
+} // namespace
+
+void game(const std::uint8_t* data, std::size_t size)
+{
+    nextGame().play(text(data, size));
+}
+
+void scene(const std::uint8_t* data, std::size_t size)
+{
+    // Map, script and input file, in this order, separated by zero bytes; a part left out is empty.
+    std::string_view rest(reinterpret_cast<const char*>(data), size);
+    std::string parts[3];
+    for (std::string& part : parts)
+    {
+        const std::size_t end = rest.find('\0');
+        part = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    nextGame().play(parts[0], parts[1], parts[2]);
 }
 
 } // namespace fuzz

@@ -23,6 +23,11 @@ void hostJson(const std::uint8_t* data, std::size_t size);
 // installed and started once per process (again after every thousand games, with a new
 // host); each input is a fresh game, its scripts read anew.
 void game(const std::uint8_t* data, std::size_t size);
+// A map, a script and a player's input file, separated by zero bytes, played like the host
+// program plays them: the map is loaded and shown through its first camera, the script is the
+// GAME_STARTUP script, and each of twenty frames of 0.1 s plays the input due by its start. The
+// games are those of `game`, one after another in one host.
+void scene(const std::uint8_t* data, std::size_t size);
 
 // Bytes another peer of a multiplayer session sent. The first byte chooses this peer's
 // side (bit 0: 0 host, 1 client) and how many bits of the last byte are not part of the

@@ -11,6 +11,8 @@
 #include "qsf/input/InputSystem.h"
 #include "shown/ShownEvents.h"
 
+#include <glm/vec2.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -37,7 +39,7 @@ std::string checkGamepadEvent(const std::vector<std::string>& arguments)
 {
     const std::size_t count = arguments.size();
     std::size_t index = 0;
-    double value = 0.0;
+    float value = 0.0f;
     if (count == 3 && arguments[0] == "button")
     {
         return readControlNumber(arguments[1], index) && (arguments[2] == "down" || arguments[2] == "up")
@@ -53,8 +55,8 @@ std::string checkGamepadEvent(const std::vector<std::string>& arguments)
     }
     if (count == 3 && arguments[0] == "axis")
     {
-        return readControlNumber(arguments[1], index) && readNumber(arguments[2], value) && value >= -1.0 &&
-                       value <= 1.0
+        return readControlNumber(arguments[1], index) && readNumber(arguments[2], value) && value >= -1.0f &&
+                       value <= 1.0f
                    ? ""
                    : "gamepad axis needs an axis number and a value from -1 to 1";
     }
@@ -105,12 +107,12 @@ std::string checkEvent(const InputEvent& event)
     }
     if (event.kind == "wheel")
     {
-        double delta = 0.0;
+        float delta = 0.0f;
         return count == 1 && readNumber(event.arguments[0], delta) ? "" : "wheel needs a number";
     }
     if (event.kind == "mouse")
     {
-        double coordinate = 0.0;
+        float coordinate = 0.0f;
         return count == 2 && readNumber(event.arguments[0], coordinate) &&
                        readNumber(event.arguments[1], coordinate)
                    ? ""
@@ -159,11 +161,25 @@ void selectEntities(qsf::Qsf& host, const std::vector<std::string>& ids)
     }
     show("INPUT", subject);
     selection->clearSelection();
-    for (const std::string& id : ids)
+    for (const std::string& text : ids)
     {
-        selection->addIdToSelection(std::stoull(id));
+        std::uint64_t id = 0;
+        readId(text, id);
+        selection->addIdToSelection(id);
     }
     host.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::EM5_CHANGE_SELECTION));
+}
+
+// The line's words up to the first that starts a comment.
+std::vector<std::string> wordsBeforeComment(const std::string& line)
+{
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word && word.front() != '#';)
+    {
+        words.push_back(std::move(word));
+    }
+    return words;
 }
 
 } // namespace
@@ -178,22 +194,22 @@ std::optional<std::vector<InputEvent>> readInputScript(std::istream& in, std::st
         {
             line.pop_back();
         }
-        std::istringstream words(line);
-        std::string time;
-        if (!(words >> time) || time.front() == '#')
+        const std::vector<std::string> words = wordsBeforeComment(line);
+        if (words.empty())
         {
             continue;
         }
         InputEvent event;
-        if (!readNumber(time, event.seconds) || event.seconds < 0.0)
+        event.line = number;
+        if (!readNumber(words[0], event.seconds) || event.seconds < 0.0)
         {
-            error = "line " + std::to_string(number) + ": " + time + " is no time in seconds";
+            error = "line " + std::to_string(number) + ": " + words[0] + " is no time in seconds";
             return std::nullopt;
         }
-        words >> event.kind;
-        for (std::string argument; words >> argument;)
+        if (words.size() > 1)
         {
-            event.arguments.push_back(argument);
+            event.kind = words[1];
+            event.arguments.assign(words.begin() + 2, words.end());
         }
         if (const std::string reason = checkEvent(event); !reason.empty())
         {
@@ -211,7 +227,15 @@ void InputPlayer::playUntil(qsf::Qsf& host, double seconds)
 {
     while (mNext < mEvents.size() && mEvents[mNext].seconds <= seconds)
     {
-        apply(host, mEvents[mNext++]);
+        const InputEvent& event = mEvents[mNext++];
+        try
+        {
+            apply(host, event);
+        }
+        catch (const std::exception& exception)
+        {
+            throw InputLineError("line " + std::to_string(event.line) + ": " + exception.what());
+        }
     }
 }
 
@@ -240,9 +264,10 @@ void InputPlayer::applyGamepad(qsf::Qsf& host, const InputEvent& event)
         return;
     }
     readControlNumber(arguments[1], index);
+    float value = 0.0f;
     const bool known = arguments[0] == "button"
                            ? pad->setButton(index, arguments[2] == "down")
-                           : pad->setAxis(index, static_cast<float>(std::stod(arguments[2])));
+                           : readNumber(arguments[2], value) && pad->setAxis(index, value);
     if (!known)
     {
         show("INPUT", "gamepad " + arguments[0] + " " + arguments[1] + ": no such control, ignored");
@@ -259,9 +284,11 @@ void InputPlayer::apply(qsf::Qsf& host, const InputEvent& event)
     }
     if (event.kind == "mouse")
     {
-        const float x = std::stof(arguments[0]);
-        const float y = std::stof(arguments[1]);
-        host.getInputSystem().getMouse().setPosition({x, y});
+        // Read as the line check read them.
+        glm::vec2 pixel(0.0f);
+        readNumber(arguments[0], pixel.x);
+        readNumber(arguments[1], pixel.y);
+        host.getInputSystem().getMouse().setPosition(pixel);
         show("INPUT", "mouse to " + arguments[0] + " " + arguments[1]);
         return;
     }
@@ -302,7 +329,9 @@ void InputPlayer::apply(qsf::Qsf& host, const InputEvent& event)
     }
     if (event.kind == "wheel")
     {
-        host.getInputSystem().addEventToInputQueue(new qsf::MouseWheelEvent(std::stof(arguments[0])));
+        float delta = 0.0f;
+        readNumber(arguments[0], delta);
+        host.getInputSystem().addEventToInputQueue(new qsf::MouseWheelEvent(delta));
         return;
     }
     const std::string subject = "click " + arguments[0] + "#" + arguments[1];

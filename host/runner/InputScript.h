@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,11 @@ namespace host::runner
 //   SECONDS wheel DELTA                 turn the mouse wheel in that frame (positive forward)
 //   SECONDS message NAME VALUE...       send a host message that the plug-ins listen for, its
 //                                       filters in order and its parameters as Name=VALUE
-// Blank lines and lines starting with '#' are skipped.
+// A word starting with '#' begins a comment, to the end of its line; lines without words are
+// skipped.
 struct InputEvent
 {
+    int line = 0;
     double seconds = 0.0;
     std::string kind;
     std::vector<std::string> arguments;
@@ -36,6 +39,13 @@ struct InputEvent
 // The events in time order (lines of one time keep their order); nothing, with the
 // line number and the reason in `error`, when a line cannot be read.
 std::optional<std::vector<InputEvent>> readInputScript(std::istream& in, std::string& error);
+
+// What an event threw while it was applied, with its line: "line N: ...".
+class InputLineError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Plays the events one by one as their time comes, each as an [INPUT] line.
 class InputPlayer
@@ -47,7 +57,8 @@ public:
     // so that it is there when the plug-ins read their scripts.
     void attachDevices(qsf::Qsf& host) const;
 
-    // Applies every event due at or before `seconds` of simulated time.
+    // Applies every event due at or before `seconds` of simulated time; throws InputLineError
+    // when applying one throws.
     void playUntil(qsf::Qsf& host, double seconds);
 
 private:

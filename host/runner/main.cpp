@@ -79,6 +79,21 @@ bool loadLibraries(const fs::path& pluginFolder, Libraries& libraries, std::stri
     return true;
 }
 
+// Whether `read` read the content, with its message in `error` when not; a library's exception
+// while the content is read is such a message, after `what`.
+template <typename Read> bool readContent(const std::string& what, std::string& error, Read&& read)
+{
+    try
+    {
+        return read();
+    }
+    catch (const std::exception& exception)
+    {
+        error = what + ": " + exception.what();
+        return false;
+    }
+}
+
 // Every frame plays the input due by its start, then ticks the game's jobs in a fixed
 // order with the same frame time.
 void play(qsf::Qsf& host, const host::runner::RunnerOptions& options, host::runner::InputPlayer& input,
@@ -104,9 +119,7 @@ void play(qsf::Qsf& host, const host::runner::RunnerOptions& options, host::runn
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int playHost(int argc, char** argv)
 {
     using namespace host::runner;
 
@@ -188,7 +201,9 @@ int main(int argc, char** argv)
     host.getShownEvents().setEcho(&out);
     input.attachDevices(host);
 
-    if (!options->modsFolder.empty() && !em5::mountModsFolder(options->modsFolder, error))
+    if (!options->modsFolder.empty() &&
+        !readContent("mods folder " + options->modsFolder, error,
+                     [&] { return em5::mountModsFolder(options->modsFolder, error); }))
     {
         return refuse(error);
     }
@@ -219,7 +234,9 @@ int main(int argc, char** argv)
     }
     // The map's entities use the components the plug-ins declared at install, its order infos the game.
     host.setMode(options->game ? qsf::HostMode::GAME : qsf::HostMode::EDITOR);
-    if (!options->mapName.empty() && !qsf::mapfile::loadAsset(options->mapName, host.getMainMap(), error))
+    if (!options->mapName.empty() &&
+        !readContent("map " + options->mapName, error,
+                     [&] { return qsf::mapfile::loadAsset(options->mapName, host.getMainMap(), error); }))
     {
         for (auto& library : libraries)
         {
@@ -228,36 +245,51 @@ int main(int argc, char** argv)
         return refuse(error);
     }
 
-    showMainMapThroughItsFirstCamera(host);
-    if (peers != nullptr)
+    // Content that throws while the game starts or plays (a library's exception) stops play;
+    // the game still shuts down in order before the host reports it.
+    std::string playError;
+    try
     {
-        peers->prepare(host);
-    }
-    // The game's command system starts once every plug-in is installed, so it finds the
-    // command classes they declared.
-    host.getCommandSystem().startup();
-    for (auto& library : libraries)
-    {
-        library->getPlugin().startup();
-    }
-    if (peers != nullptr)
-    {
-        peers->join(host);
-    }
-    if (options->game)
-    {
-        host.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED));
-    }
+        showMainMapThroughItsFirstCamera(host);
+        if (peers != nullptr)
+        {
+            peers->prepare(host);
+        }
+        // The game's command system starts once every plug-in is installed, so it finds the
+        // command classes they declared.
+        host.getCommandSystem().startup();
+        for (auto& library : libraries)
+        {
+            library->getPlugin().startup();
+        }
+        if (peers != nullptr)
+        {
+            peers->join(host);
+        }
+        if (options->game)
+        {
+            host.getMessageSystem().emitMessage(
+                qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED));
+        }
 
-    play(host, *options, input,
-         [&](std::uint32_t frame)
-         {
-             if (peers != nullptr)
+        play(host, *options, input,
+             [&](std::uint32_t frame)
              {
-                 peers->exchange(host, frame);
-             }
-         });
-    if (options->printMapState)
+                 if (peers != nullptr)
+                 {
+                     peers->exchange(host, frame);
+                 }
+             });
+    }
+    catch (const InputLineError& exception)
+    {
+        playError = "input file " + options->inputFile + ", " + exception.what();
+    }
+    catch (const std::exception& exception)
+    {
+        playError = "play stopped: " + std::string(exception.what());
+    }
+    if (playError.empty() && options->printMapState)
     {
         host::runner::printMapState(host.getMainMap(), out);
     }
@@ -283,5 +315,22 @@ int main(int argc, char** argv)
     {
         (*library)->destroyPlugin();
     }
-    return peers != nullptr ? peers->finish(0) : 0;
+    const int exitCode = playError.empty() ? 0 : refuse(playError);
+    return peers != nullptr ? peers->finish(exitCode) : exitCode;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // A library's exception that nothing nearer caught ends the host as bad input, never as
+    // an abort that loses the log.
+    try
+    {
+        return playHost(argc, argv);
+    }
+    catch (const std::exception& exception)
+    {
+        return refuse(exception.what());
+    }
 }

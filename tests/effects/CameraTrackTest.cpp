@@ -200,6 +200,32 @@ TEST_F(CameraTrackTest, RunningAgainReplacesTheTrackAndStartsFromTimeZero)
     expectCameraAt({0.0f, 0.0f, 2.5f}, "second track from its start");
 }
 
+// A number the camera would follow that is no number refuses the new track with one line; the
+// track that flies goes on as before.
+TEST_F(CameraTrackTest, ATrackWithANumberThatIsNotFiniteIsRefusedAndTheFlightGoesOn)
+{
+    const qsf::Entity& a = placeEntity(glm::vec3(0.0f, 0.0f, 0.0f));
+    const qsf::Entity& b = placeEntity(glm::vec3(10.0f, 0.0f, 0.0f));
+    const std::string track = idText({&a, &b});
+    const std::vector<std::vector<std::string>> refused = {
+        {"nan", "0", "0", "0", "0", "(nan 0 0 0 0 0 0)"}, {"2", "inf", "0", "0", "0", "(2 0 inf 0 0 0 0)"},
+        {"2", "0", "nan", "0", "0", "(2 0 0 0 nan 0 0)"}, {"2", "0", "0", "-inf", "0", "(2 0 0 0 0 -inf 0)"},
+        {"2", "0", "0", "0", "nan", "(2 0 0 0 0 0 nan)"},
+    };
+    run({"MoveCameraOnCameraTrack", track, "2", "0", "0"});
+    fly(HALF_SECOND);
+    for (const std::vector<std::string>& numbers : refused)
+    {
+        log().clear();
+        run({"MoveCameraOnCameraTrack", track, numbers[0], numbers[1], numbers[2], numbers[3], numbers[4]});
+        EXPECT_EQ(logTexts(),
+                  std::vector<std::string>{"MoveCameraOnCameraTrack: refused, a number is not finite " +
+                                           numbers[5] + "; nothing changed"});
+    }
+    fly(HALF_SECOND);
+    expectCameraAt({5.0f, 0.0f, 0.0f}, "the first track, a second in");
+}
+
 TEST_F(CameraTrackTest, TheJobEndsOnAZeroStretchAnOverflowOrAnEmptyTrack)
 {
     const qsf::Entity& a = placeEntity(glm::vec3(3.0f, 0.0f, 0.0f));

@@ -33,6 +33,7 @@ constexpr Target TARGETS[] = {{"script_file", fuzz::scriptFile},
                               {"map_script_json", fuzz::mapScriptJson},
                               {"host_json", fuzz::hostJson},
                               {"game", fuzz::game},
+                              {"scene", fuzz::scene},
                               {"script_message", fuzz::scriptMessage},
                               {"log_message", fuzz::logMessage},
                               {"data_cache", fuzz::dataCacheUpdate}};

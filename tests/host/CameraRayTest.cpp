@@ -13,8 +13,10 @@
 
 #include <glm/trigonometric.hpp>
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -175,6 +177,47 @@ TEST_F(CameraRayTest, TheMapQueriesAskTheGameWindowsCamera)
     map.getGeometry().setRayHit(960, 540, glm::vec3(7.0f, 0.0f, 7.0f));
     EXPECT_TRUE(qsf::RayMapQuery(map).getFirstHitByRenderWindow(gameWindow, 960, 540, point, nullptr));
     EXPECT_EQ(point.position, glm::vec3(7.0f, 0.0f, 7.0f));
+}
+
+// A point far outside the window is outside it, whatever int would make of its pixel: 2^32 + 1024
+// pixels to the right is not pixel 1024, where the crate is.
+TEST_F(CameraRayTest, APointFarOutsideTheWindowIsOutsideIt)
+{
+    host().setMode(qsf::HostMode::GAME);
+    qsf::RenderWindow& gameWindow = em5::ZavudavorEda::getInstance()->getRenderWindow();
+    gameWindow.setCameraComponent(camera);
+    place(2, glm::vec3(0.0f), "2 2 2");
+    qsf::Map& map = host().getMainMap();
+    struct Case
+    {
+        glm::vec2 normalized;
+        int x;
+        int y;
+    };
+    const float wrapsToTheCrate = 4294968320.0f / 1920.0f;
+    const Case cases[] = {
+        {{wrapsToTheCrate, 0.5f}, INT_MAX, 540},
+        {{-wrapsToTheCrate, 0.5f}, INT_MIN, 540},
+        {{0.5f, 1e30f}, 960, INT_MAX},
+        {{std::numeric_limits<float>::infinity(), 0.5f}, INT_MAX, 540},
+        {{std::numeric_limits<float>::quiet_NaN(), 0.5f}, INT_MIN, 540},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(gameWindow.nearestPixel(c.normalized), glm::ivec2(c.x, c.y)) << c.normalized.x;
+        em5::RayMapQueryResponse picked(4);
+        EXPECT_FALSE(em5::RayMapQuery(map).getEntityUnderNormalizedMousePosition(c.normalized, picked));
+        EXPECT_EQ(picked.entity, nullptr) << c.normalized.x;
+        qsf::RayMapQueryResponse point(4);
+        EXPECT_FALSE(qsf::RayMapQuery(map).getFirstHitByRenderWindowNormalizedPosition(
+            gameWindow, c.normalized, point, nullptr));
+        EXPECT_EQ(qsf::RayMapQuery::getLastRequest().x, c.x);
+    }
+    // Inside, the nearest pixel as before.
+    EXPECT_EQ(gameWindow.nearestPixel({1024.0f / 1920.0f, 0.5f}), glm::ivec2(1024, 540));
+    em5::RayMapQueryResponse picked(4);
+    EXPECT_TRUE(
+        em5::RayMapQuery(map).getEntityUnderNormalizedMousePosition({1024.0f / 1920.0f, 0.5f}, picked));
 }
 
 } // namespace

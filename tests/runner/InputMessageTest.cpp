@@ -4,10 +4,12 @@
 
 #include "em5/message/Messages.h"
 #include "qsf/base/StringHash.h"
+#include "qsf/message/MessageProxy.h"
 
 #include <cstdint>
 #include <limits>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -115,6 +117,29 @@ TEST_F(InputMessageTest, AMessageLineSendsItsFiltersAndNamedParameters)
         }
         EXPECT_EQ(host().getShownEvents().getLines(),
                   std::vector<std::string>{"[INPUT] message " + testCase.words});
+    }
+}
+
+// What a line throws while it is applied (here a listener of its message) comes out with the
+// line's number, for the host program to report.
+TEST_F(InputMessageTest, WhatALineThrowsWhileItIsAppliedNamesTheLine)
+{
+    qsf::MessageProxy listener;
+    listener.registerAt(qsf::MessageConfiguration(em5::Messages::EM5_SPAWN_ENTITY),
+                        [](const qsf::MessageParameters&) { throw std::out_of_range("no such unit"); });
+    std::istringstream file("# a spawn\n0.5 mouse 1 2\n\n0.5 message em5::Messages::EM5_SPAWN_ENTITY 22\n");
+    std::string error;
+    auto events = host::runner::readInputScript(file, error);
+    ASSERT_TRUE(events) << error;
+    host::runner::InputPlayer player(std::move(*events));
+    try
+    {
+        player.playUntil(host(), 0.5);
+        ADD_FAILURE() << "nothing was thrown";
+    }
+    catch (const host::runner::InputLineError& exception)
+    {
+        EXPECT_STREQ(exception.what(), "line 4: no such unit");
     }
 }
 

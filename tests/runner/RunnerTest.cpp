@@ -648,6 +648,8 @@ TEST_F(RunnerPlayTest, RefusesABadModOrMapWithExitCodeTwo)
          "persons.json names the prefab m/nobody that no mounted mod has"},
         {"maps/broken.json", R"({"LocalAssetName": "m/broken", "Boundaries": ["0 0 0"]})",
          "\"Boundaries\" must be a list of two corners"},
+        {"maps/broken.json", R"({"LocalAssetName": "m/broken", "Entities": [{"Id": 1, "Skeleton": []}]})",
+         "has a \"Skeleton\" without bones"},
     };
     for (const Case& testCase : cases)
     {
@@ -961,14 +963,31 @@ TEST_F(RunnerPlayTest, PlaysTheHarbourKeysWithTheDemosInputFile)
     EXPECT_EQ(result.output.find("[HINT] The crane turns.\n", crane + 1), std::string::npos);
 }
 
-TEST_F(RunnerPlayTest, RefusesAnInputFileItCannotRead)
+// Each line of an input file either plays (exit code 0 and its [INPUT] line) or stops the host
+// before play with its line number (exit code 2); a number is read as the float it is applied as.
+TEST_F(RunnerPlayTest, PlaysEachInputLineItCanReadAndRefusesTheOthersWithTheirLineNumber)
 {
     struct Case
     {
         std::string content;
         std::string message;
+        int exitCode = 2;
     };
     const Case cases[] = {
+        {"0.1 mouse 3.4e38 -3.4e38\n", "[INPUT] mouse to 3.4e38 -3.4e38\n", 0},
+        {"0.1 mouse 1e-30 540 # a comment after the words\n", "[INPUT] mouse to 1e-30 540\n", 0},
+        {"0.1 wheel -3.4e38\n", "[INPUT] mouse wheel -3.4e+38\n", 0},
+        {"0.1 gamepad axis 1 1e-30\n0.1 key B down #brake\n", "[INPUT] key B down\n", 0},
+        {"# fine\n  # indented\n0.1 select 3 #4\n", "[INPUT] select 3\n", 0},
+        {"1 mouse 1e39 540\n", "line 1: mouse needs two numbers"},
+        {"1 mouse 1e-50 540\n", "line 1: mouse needs two numbers"},
+        {"1 mouse 540 -1e-46\n", "line 1: mouse needs two numbers"},
+        {"1 mouse nan 540\n", "line 1: mouse needs two numbers"},
+        {"1 mouse 1 # 2\n", "line 1: mouse needs two numbers"},
+        {"1 wheel 1e39\n", "line 1: wheel needs a number"},
+        {"1 wheel -1e-50\n", "line 1: wheel needs a number"},
+        {"1 gamepad axis 1 1e-50\n", "line 1: gamepad axis needs an axis number and a value from -1 to 1"},
+        {"1 gamepad axis 1 4.9e-324\n", "line 1: gamepad axis needs an axis number and a value from -1 to 1"},
         {"# fine\n\n1 mouse 1 2\nsoon click a b\n", "line 4: soon is no time in seconds"},
         {"1 click menu.rml\n", "line 1: click needs a document and an element id"},
         {"1 key B pressed\n", "line 1: key needs a key name and down or up"},
@@ -1012,8 +1031,9 @@ TEST_F(RunnerPlayTest, RefusesAnInputFileItCannotRead)
         const std::filesystem::path input = temporaryFolder() / "input.txt";
         std::ofstream(input) << testCase.content;
         const RunResult result = runHost(playArguments(DEMO_MODS) + " --input " + input.string());
-        EXPECT_EQ(result.exitCode, 2) << result.output;
-        EXPECT_NE(result.output.find(testCase.message), std::string::npos) << result.output;
+        EXPECT_EQ(result.exitCode, testCase.exitCode) << testCase.content << result.output;
+        EXPECT_NE(result.output.find(testCase.message), std::string::npos)
+            << testCase.content << result.output;
     }
 }
 
@@ -1134,6 +1154,34 @@ TEST_F(RunnerPlayTest, TheMouseFindsWhatTheMapsCameraSeesUnderIt)
                    "[HINT] The worker inspects it.\n", "[INPUT] mouse to 1500 300\n",
                    "[INPUT] mouse button Left down\n", "[HINT] 8.28427 0 -3.68",
                    "[MAP] 5 \"cart\" at (8.284 0 -3.682)"});
+}
+
+// Pixels far beyond the window and numbers that are no numbers: the mouse finds nothing out
+// there (not what a pixel inside the window would show) and a pixel beyond int's range is no
+// fault; bones and the camera refuse "nan" and stay as they are, so the camera still sees
+// the crate at the window's middle, and the script plays on.
+TEST_F(RunnerPlayTest, PixelsFarOutsideAndNumbersThatAreNoNumbersLeaveTheSceneAsItIs)
+{
+    const std::string mods = VELLUMRUN_FIXTURES_DIR "/mods/far_numbers";
+    const RunResult result =
+        runHost(playArguments(mods) + " --map m/map/yard --seconds 1 --input " + mods + "/m/input/yard.txt");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const std::string refused = ": refused, a number is not finite (";
+    expectInOrder(result.output,
+                  {"[WARNING] SetBonePosition" + refused + "nan nan nan); nothing changed\n",
+                   "[WARNING] SetBoneScale" + refused + "nan 1 1); nothing changed\n",
+                   "[WARNING] SetBoneRotation" + refused + "nan 0 0); nothing changed\n",
+                   "[WARNING] SetTransform" + refused + "0 nan 0); nothing changed\n",
+                   "[INPUT] mouse to 4294968320 540\n", "[HINT] 0 0 0\n", "[INPUT] mouse to 1e10 540\n",
+                   "[HINT] 0 0 0\n", "[INPUT] mouse to 3.4e38 540\n", "[HINT] 0 0 0\n",
+                   "[INPUT] mouse to 960 540\n", "[HINT] The crate is under the mouse.\n",
+                   "[HINT] The script plays on.\n", "[MAP] 1 \"\" at (0 20 0)",
+                   "[MAP] 5 \"cart\" at (0 0 0)"});
+    // The bones the effects took under their control show once, as the map posed them.
+    const std::string bones = "[BONE] Mast on entity 3: position 0 0 0, orientation 1 0 0 0, scale 1 1 1\n"
+                              "[BONE] Jib on entity 3: position 0 8 0, orientation 1 0 0 0, scale 1 1 1\n";
+    ASSERT_NE(result.output.find(bones), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("[BONE]", result.output.find(bones) + bones.size()), std::string::npos);
 }
 
 // What a mod declares of the game's pools, civil persons, spawn points and boundaries reaches the

@@ -4,8 +4,6 @@
 #include "qsf/map/Entity.h"
 #include "qsf/map/query/CameraRay.h"
 
-#include <cmath>
-
 namespace em5
 {
 
@@ -19,9 +17,9 @@ bool RayMapQuery::getEntityUnderNormalizedMousePosition(const glm::vec2& normali
         return false;
     }
     const qsf::RenderWindow& window = application->getRenderWindow();
-    const int x = static_cast<int>(std::lround(normalizedPosition.x * static_cast<float>(window.getWidth())));
-    const int y =
-        static_cast<int>(std::lround(normalizedPosition.y * static_cast<float>(window.getHeight())));
+    const glm::ivec2 pixel = window.nearestPixel(normalizedPosition);
+    const int x = pixel.x;
+    const int y = pixel.y;
     sLastRequest = Request{x, y, response.flags};
     if (const std::optional<std::uint64_t> id = mMap.getGeometry().getEntityAtPixel(x, y))
     {

@@ -88,6 +88,12 @@ bool loadSkeleton(const ptree& bones, Entity& entity, const std::string& where, 
                 std::to_string(OGRE_MAX_NUM_BONES) + " bones";
         return false;
     }
+    // A skeleton is built from its root bone, which an empty list lacks.
+    if (bones.empty())
+    {
+        error = where + " has a \"Skeleton\" without bones";
+        return false;
+    }
     auto skeleton = std::make_shared<CodeSkeleton>("entity " + std::to_string(entity.getId()));
     std::size_t position = 0;
     for (const auto& [key, bone] : bones)

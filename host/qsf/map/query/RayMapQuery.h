@@ -7,7 +7,6 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -70,11 +69,8 @@ public:
                                                      const std::set<std::uint64_t>* ignoredEntityIds) const
     {
         // Rounded, so a pixel's own normalized position leads back to that pixel.
-        const int x =
-            static_cast<int>(std::lround(normalizedPosition.x * static_cast<float>(renderWindow.getWidth())));
-        const int y = static_cast<int>(
-            std::lround(normalizedPosition.y * static_cast<float>(renderWindow.getHeight())));
-        return getFirstHitByRenderWindow(renderWindow, x, y, response, ignoredEntityIds);
+        const glm::ivec2 pixel = renderWindow.nearestPixel(normalizedPosition);
+        return getFirstHitByRenderWindow(renderWindow, pixel.x, pixel.y, response, ignoredEntityIds);
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "scenario/effect/EffectHelpers.h"
 
+#include "plugin/Log.h"
+
 #include "qsf/Qsf.h"
 #include "qsf/map/query/GroundMapQuery.h"
 #include "qsf/math/EulerAngles.h"
@@ -52,6 +54,32 @@ bool readVectorText(ScenarioHandler& handler, const Parameter& text, glm::vec3& 
     }
     vector = glm::vec3(x, y, z);
     return true;
+}
+
+bool finiteOrRefused(const Effect& record, std::span<const float> numbers)
+{
+    if (std::all_of(numbers.begin(), numbers.end(), [](float number) { return std::isfinite(number); }))
+    {
+        return true;
+    }
+    std::ostringstream text;
+    for (const float number : numbers)
+    {
+        text << (text.tellp() > 0 ? " " : "") << number;
+    }
+    VELLUMRUN_LOG(qsf::LOG_WARNING,
+                  record.name << ": refused, a number is not finite (" << text.str() << "); nothing changed");
+    return false;
+}
+
+bool finiteOrRefused(const Effect& record, std::initializer_list<float> numbers)
+{
+    return finiteOrRefused(record, std::span<const float>(numbers.begin(), numbers.size()));
+}
+
+bool finiteOrRefused(const Effect& record, const glm::vec3& vector)
+{
+    return finiteOrRefused(record, {vector.x, vector.y, vector.z});
 }
 
 glm::quat rotationFromDegrees(const glm::vec3& degrees)

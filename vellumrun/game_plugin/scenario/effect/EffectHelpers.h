@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenario/runtime/Effect.h"
 #include "scenario/runtime/MainMapEntity.h"
 #include "scenario/runtime/Parameter.h"
 #include "scenario/runtime/ScenarioHandler.h"
@@ -12,6 +13,7 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -70,6 +72,14 @@ inline qsf::Entity* firstExistingEntity(ScenarioHandler& handler, const Paramete
 // An "x y z" text, each part a number or a numeric variable; false, with the
 // handler's log line and `vector` untouched, unless there are exactly three parts.
 bool readVectorText(ScenarioHandler& handler, const Parameter& text, glm::vec3& vector);
+
+// A number that would move, turn or scale something (a transform, a bone, the camera, the
+// ground under the mouse) must be finite: a script's "nan" or an overflowed variable would
+// leave it nowhere. False, with one line naming the effect, when one of `numbers` is not;
+// the effect then changes nothing.
+bool finiteOrRefused(const Effect& record, std::span<const float> numbers);
+bool finiteOrRefused(const Effect& record, std::initializer_list<float> numbers);
+bool finiteOrRefused(const Effect& record, const glm::vec3& vector);
 
 // Scripts give absolute rotations in degrees: the three numbers of a rotation text are
 // the host's three Euler angles, in its order (the first turns about the up axis).

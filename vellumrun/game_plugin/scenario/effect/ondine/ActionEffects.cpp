@@ -203,7 +203,8 @@ void ScenarioEffects_Ondine::MoveAction(ondine::MoveActionEffect& record, const 
     glm::vec3 position;
     glm::vec3 degrees;
     if (!ondine::readVectorOrLog(*handler, record.position, "MoveActionEffect::Position", position) ||
-        !ondine::readVectorOrLog(*handler, record.rotation, "MoveActionEffect::Rotation", degrees))
+        !ondine::readVectorOrLog(*handler, record.rotation, "MoveActionEffect::Rotation", degrees) ||
+        !finiteOrRefused(record, position) || !finiteOrRefused(record, degrees))
     {
         return;
     }

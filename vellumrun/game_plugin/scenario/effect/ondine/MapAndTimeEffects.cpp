@@ -153,6 +153,10 @@ void ScenarioEffects_Ondine::GetPositionUnderMouse(ondine::GetPositionUnderMouse
             application->getRenderWindow(), application->getGuiContext().getNormalizedMouseCursorPosition(),
             response, nullptr);
     const glm::vec3 point = onGroundOfMainMap(response.position);
+    if (!finiteOrRefused(record, point))
+    {
+        return;
+    }
     std::ostringstream text;
     text << point.x << ' ' << point.y << ' ' << point.z;
     handler->SetStringVariable(record.positionVariable.text(), text.str());

@@ -484,31 +484,49 @@ void ScenarioEffects_Ondine::SetLocalTransform(ondine::SetLocalTransformEffect& 
     {
         return;
     }
+    // Every entity is given the same numbers: the first refusal leaves them all.
+    bool refused = false;
     forEachEntity(
         *handler, record.entityList,
         [&](qsf::Entity& entity)
         {
+            if (refused)
+            {
+                return;
+            }
+            const qsf::Entity* parent = firstIdEntity(*handler, record.parentEntity);
+            if (parent == &entity)
+            {
+                startedComponent<qsf::LinkComponent>(entity);
+                return;
+            }
+            glm::vec3 position(0.0f);
+            glm::vec3 degrees(0.0f);
+            const bool placed =
+                record.setPosition && ondine::readVectorOrLog(*handler, record.position,
+                                                              "SetLocalTransformEffect::Position", position);
+            const bool turned =
+                record.setRotation && ondine::readVectorOrLog(*handler, record.rotation,
+                                                              "SetLocalTransformEffect::Rotation", degrees);
+            refused = !finiteOrRefused(record, position) || !finiteOrRefused(record, degrees);
+            if (refused)
+            {
+                return;
+            }
             auto& link = startedComponent<qsf::LinkComponent>(entity);
             // Without a parent id the link stays as it is, as for a parent that does not exist.
-            if (const qsf::Entity* parent = firstIdEntity(*handler, record.parentEntity); parent != nullptr)
+            if (parent != nullptr)
             {
-                if (parent == &entity)
-                {
-                    return;
-                }
                 link.setParentId(parent->getId());
                 link.setParentLinkType(0);
             }
-            glm::vec3 vector;
-            if (record.setPosition && ondine::readVectorOrLog(*handler, record.position,
-                                                              "SetLocalTransformEffect::Position", vector))
+            if (placed)
             {
-                link.setLocalPosition(vector);
+                link.setLocalPosition(position);
             }
-            if (record.setRotation && ondine::readVectorOrLog(*handler, record.rotation,
-                                                              "SetLocalTransformEffect::Rotation", vector))
+            if (turned)
             {
-                link.setLocalRotation(rotationFromDegrees(vector));
+                link.setLocalRotation(rotationFromDegrees(degrees));
             }
         });
 }

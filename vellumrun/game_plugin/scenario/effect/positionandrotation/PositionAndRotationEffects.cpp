@@ -27,18 +27,38 @@ Ogre::Bone* controlBone(qsf::Entity& entity, const std::string& boneName, bool e
 }
 
 // Each bone reads the vector anew: a text that is not three values logs once per bone
-// and leaves that bone as it is.
-template <typename Change> void forEachBoneWithVector(Set& set, BoneEffect& record, Change&& change)
+// and leaves that bone as it is. `valueFor` gives what the vector makes of the bone's pose,
+// which must be finite for every bone before any changes; `change` applies it.
+template <typename ValueFor, typename Change>
+void forEachBoneWithVector(Set& set, BoneEffect& record, ValueFor&& valueFor, Change&& change)
 {
     const std::string boneName = record.boneName.resolvedText(*set.handler);
+    std::vector<std::pair<Ogre::Bone*, glm::vec3>> changes;
     for (Ogre::Bone* bone : set.GetBones(record.entityList, boneName))
     {
         glm::vec3 vector;
         if (readVectorText(*set.handler, record.vector, vector))
         {
-            change(*bone, vector);
+            changes.emplace_back(bone, valueFor(*bone, vector));
         }
     }
+    for (const auto& [bone, value] : changes)
+    {
+        if (!finiteOrRefused(record, value))
+        {
+            return;
+        }
+    }
+    for (const auto& [bone, value] : changes)
+    {
+        change(*bone, value);
+    }
+}
+
+// The vector as it is, for the effects that set what it gives.
+glm::vec3 asGiven(const Ogre::Bone&, const glm::vec3& vector)
+{
+    return vector;
 }
 } // namespace
 
@@ -74,23 +94,23 @@ std::vector<Ogre::Bone*> PositionAndRotationEffects::GetBones(const Parameter& e
 
 void PositionAndRotationEffects::SetBoneRotation(BoneEffect& record, const EffectContext&)
 {
-    forEachBoneWithVector(*this, record,
+    forEachBoneWithVector(*this, record, asGiven,
                           [](Ogre::Bone& bone, const glm::vec3& angles)
                           { bone.setOrientation(toOgre(qsf::EulerAngles::eulerToQuaternion(angles))); });
 }
 
 void PositionAndRotationEffects::SetBonePosition(SetBonePositionEffect& record, const EffectContext&)
 {
-    forEachBoneWithVector(*this, record,
-                          [&](Ogre::Bone& bone, const glm::vec3& position) {
-                              bone.setPosition(record.relativPosition ? bone.getPosition() + toOgre(position)
-                                                                      : toOgre(position));
-                          });
+    forEachBoneWithVector(
+        *this, record,
+        [&](const Ogre::Bone& bone, const glm::vec3& position)
+        { return record.relativPosition ? toGlm(bone.getPosition()) + position : position; },
+        [](Ogre::Bone& bone, const glm::vec3& position) { bone.setPosition(toOgre(position)); });
 }
 
 void PositionAndRotationEffects::RotateBone(BoneEffect& record, const EffectContext&)
 {
-    forEachBoneWithVector(*this, record,
+    forEachBoneWithVector(*this, record, asGiven,
                           [](Ogre::Bone& bone, const glm::vec3& angles)
                           {
                               // Current first, so the turn happens in the bone's own frame.
@@ -115,7 +135,7 @@ void PositionAndRotationEffects::SetBoneToOrigin(SetBoneToOriginEffect& record, 
 
 void PositionAndRotationEffects::SetBoneScale(BoneEffect& record, const EffectContext&)
 {
-    forEachBoneWithVector(*this, record,
+    forEachBoneWithVector(*this, record, asGiven,
                           [](Ogre::Bone& bone, const glm::vec3& scale) { bone.setScale(toOgre(scale)); });
 }
 

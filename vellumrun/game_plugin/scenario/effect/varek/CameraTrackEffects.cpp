@@ -86,10 +86,22 @@ void ScenarioEffects_Varek::MoveCameraOnCameraTrack(varek::MoveCameraOnCameraTra
                                      "started");
         return;
     }
-    movement->track.clear();
     const std::vector<std::uint64_t> ids = record.entityList.copyIds(*handler);
     const std::vector<float> times = readTrackValues(*handler, record.times);
     const std::vector<float> turns = readTrackValues(*handler, record.rotation);
+    const float heightOffset = handler->GetNumericValue(record.positionOffsetY.resolvedText(*handler));
+    const float standartRotation = record.standartRotation.number(*handler);
+    const float roll = record.roll.number(*handler);
+    // The camera follows every one of these numbers; a track that is refused leaves the one
+    // that plays.
+    std::vector<float> numbers = times;
+    numbers.insert(numbers.end(), turns.begin(), turns.end());
+    numbers.insert(numbers.end(), {heightOffset, standartRotation, roll});
+    if (!finiteOrRefused(record, numbers))
+    {
+        return;
+    }
+    movement->track.clear();
     if (times.size() != ids.size())
     {
         VELLUMRUN_LOG(qsf::LOG_INFO,
@@ -104,10 +116,8 @@ void ScenarioEffects_Varek::MoveCameraOnCameraTrack(varek::MoveCameraOnCameraTra
         const float turn = index < turns.size() ? turns[index] : 0.0f;
         movement->track.push_back({ids[index], times[index], turn});
     }
-    movement->heightOffset = handler->GetNumericValue(record.positionOffsetY.resolvedText(*handler));
+    movement->heightOffset = heightOffset;
     movement->elapsedTime = qsf::Time::ZERO;
-    const float standartRotation = record.standartRotation.number(*handler);
-    const float roll = record.roll.number(*handler);
     movement->baseRotation = qsf::EulerAngles::eulerToQuaternion(
         standartRotation * DEGREES_TO_RADIANS, roll * DEGREES_TO_RADIANS, 0.0f, qsf::EulerAngles::YXZr);
     VELLUMRUN_LOG(qsf::LOG_INFO, standartRotation << " " << roll);

@@ -181,6 +181,27 @@ std::size_t readOwnVectorText(ScenarioHandler& handler, const Parameter& text, g
     return parts.size();
 }
 
+// Sets the position and the rotation in degrees that were read (null: not read), unless a
+// number of either is not finite: then neither is set, and false.
+bool placeUnlessRefused(const Effect& record, qsf::TransformComponent& transform, const glm::vec3* position,
+                        const glm::vec3* degrees)
+{
+    if ((position != nullptr && !finiteOrRefused(record, *position)) ||
+        (degrees != nullptr && !finiteOrRefused(record, *degrees)))
+    {
+        return false;
+    }
+    if (position != nullptr)
+    {
+        transform.setPosition(*position);
+    }
+    if (degrees != nullptr)
+    {
+        transform.setRotation(rotationFromDegrees(*degrees));
+    }
+    return true;
+}
+
 // First id of the text with an entity that has a transform: a unit to copy a placement from.
 const qsf::TransformComponent* placementSource(ScenarioHandler& handler, const Parameter& unit)
 {
@@ -206,11 +227,12 @@ bool groundPointUnderMouse(glm::vec3& point)
     {
         return false;
     }
+    // Truncated to whole pixels; a mouse far outside the window stays outside it.
     const glm::vec2 mouse = host->getInputSystem().getMouse().getPosition();
     qsf::RayMapQueryResponse response(RAY_HIT_POSITION);
     qsf::RayMapQuery(host->getMainMap())
-        .getFirstHitByRenderWindow(application->getRenderWindow(), static_cast<int>(mouse.x),
-                                   static_cast<int>(mouse.y), response, nullptr);
+        .getFirstHitByRenderWindow(application->getRenderWindow(), truncateTo<int>(mouse.x),
+                                   truncateTo<int>(mouse.y), response, nullptr);
     point = onGroundOfMainMap(response.position);
     return true;
 }
@@ -251,19 +273,20 @@ void ScenarioEffects_Varek::SetTransform(varek::SetTransformEffect& record, cons
             }
             return;
         }
+        // Both vectors are read before either is applied, so that a refused one changes nothing.
+        glm::vec3 position(0.0f);
+        glm::vec3 degrees(0.0f);
+        bool placed = false;
+        bool turned = false;
         if (record.setPosition)
         {
             // The service is asked for its message only; the effect's own reading, which
             // counts every single blank, decides.
             glm::vec3 ignored(0.0f);
             readVectorText(*handler, record.position, ignored);
-            glm::vec3 position;
             const std::size_t count = readOwnVectorText(*handler, record.position, position);
-            if (count == 3)
-            {
-                transform->setPosition(position);
-            }
-            else
+            placed = count == 3;
+            if (!placed)
             {
                 VELLUMRUN_LOG(
                     qsf::LOG_INFO,
@@ -274,19 +297,21 @@ void ScenarioEffects_Varek::SetTransform(varek::SetTransformEffect& record, cons
         }
         if (record.setRotation)
         {
-            glm::vec3 degrees;
             const std::size_t count = readOwnVectorText(*handler, record.rotation, degrees);
-            if (count == 3)
-            {
-                transform->setRotation(rotationFromDegrees(degrees));
-            }
-            else
+            turned = count == 3;
+            if (!turned)
             {
                 VELLUMRUN_LOG(qsf::LOG_INFO,
                               "SetTransformEffect: cant read your Rotation argument. Expected 3 "
                               "parameters (like \"90.0 0 90\") and got "
                                   << count << " parameters");
             }
+        }
+        // Every unit is given the same numbers: the first refusal leaves them all.
+        if (!placeUnlessRefused(record, *transform, placed ? &position : nullptr,
+                                turned ? &degrees : nullptr))
+        {
+            return;
         }
     }
 }
@@ -401,30 +426,21 @@ void ScenarioEffects_Varek::SpawnObject(varek::SpawnObjectEffect& record, const 
         }
         return;
     }
-    if (record.setPosition)
+    // Both vectors are read before either is applied: a refused one leaves the new entity
+    // where it was made.
+    glm::vec3 position(0.0f);
+    glm::vec3 degrees(0.0f);
+    const bool placed = record.setPosition && readVectorText(*handler, record.position, position);
+    if (record.setPosition && !placed)
     {
-        glm::vec3 position;
-        if (readVectorText(*handler, record.position, position))
-        {
-            transform->setPosition(position);
-        }
-        else
-        {
-            VELLUMRUN_LOG(qsf::LOG_INFO, "SetTransformEffect: cant read your Position argument.");
-        }
+        VELLUMRUN_LOG(qsf::LOG_INFO, "SetTransformEffect: cant read your Position argument.");
     }
-    if (record.setRotation)
+    const bool turned = record.setRotation && readVectorText(*handler, record.rotation, degrees);
+    if (record.setRotation && !turned)
     {
-        glm::vec3 degrees;
-        if (readVectorText(*handler, record.rotation, degrees))
-        {
-            transform->setRotation(rotationFromDegrees(degrees));
-        }
-        else
-        {
-            VELLUMRUN_LOG(qsf::LOG_INFO, "SetTransformEffect: cant read your Rotation argument.");
-        }
+        VELLUMRUN_LOG(qsf::LOG_INFO, "SetTransformEffect: cant read your Rotation argument.");
     }
+    placeUnlessRefused(record, *transform, placed ? &position : nullptr, turned ? &degrees : nullptr);
 }
 
 void ScenarioEffects_Varek::RotateObject(varek::RotateObjectEffect& record, const EffectContext&)
@@ -434,15 +450,20 @@ void ScenarioEffects_Varek::RotateObject(varek::RotateObjectEffect& record, cons
     {
         return;
     }
+    // Steps that are finite can still add up to a spin that is not.
+    const float spin = 5.0f * (step.x + step.y + step.z);
+    if (!finiteOrRefused(record, {step.x, step.y, step.z, spin}))
+    {
+        return;
+    }
     forEachEntity(*handler, record.entityList,
-                  [&step](qsf::Entity& unit)
+                  [&step, spin](qsf::Entity& unit)
                   {
                       if (auto* movable = unit.getComponent<qsf::MovableComponent>(); movable != nullptr)
                       {
                           movable->moveToRotation(rotatedBy(movable->getRotation(), step));
                           movable->setAngularVelocity(
-                              qsf::EulerAngles::eulerToQuaternion(5.0f * (step.x + step.y + step.z), 0.0f,
-                                                                  0.0f, qsf::EulerAngles::YXZr),
+                              qsf::EulerAngles::eulerToQuaternion(spin, 0.0f, 0.0f, qsf::EulerAngles::YXZr),
                               qsf::Time::fromSeconds(0.1));
                       }
                       else if (auto* transform = unit.getComponent<qsf::TransformComponent>();
@@ -461,6 +482,10 @@ void ScenarioEffects_Varek::SetEntityPositionToPositionUnderMouse(
     {
         VELLUMRUN_LOG(qsf::LOG_INFO,
                       "SetEntityPositionToPositionUnderMouseEffect: there is no game window to point into");
+        return;
+    }
+    if (!finiteOrRefused(record, point))
+    {
         return;
     }
     forEachEntity(*handler, record.entityList,
