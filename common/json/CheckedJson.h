@@ -76,9 +76,9 @@ inline std::size_t lineDeeperThan(std::string_view text, std::size_t limit)
     return 0;
 }
 
-// read_json of a file, with the depth checked before parsing. Every error, a file
-// nested deeper than MAX_NESTING_DEPTH included, is a json_parser_error naming the file.
-inline void readJsonFile(const std::string& file, boost::property_tree::ptree& tree)
+// A file's JSON text, read whole and depth-checked; a json_parser_error naming the file when it
+// cannot be read or nests deeper than MAX_NESTING_DEPTH.
+inline std::string readCheckedJsonText(const std::string& file)
 {
     namespace pt = boost::property_tree;
     std::ifstream stream(file, std::ios::binary);
@@ -101,7 +101,15 @@ inline void readJsonFile(const std::string& file, boost::property_tree::ptree& t
         throw pt::json_parser_error("nested deeper than " + std::to_string(MAX_NESTING_DEPTH) + " levels",
                                     file, line);
     }
-    std::istringstream parsed(text);
+    return text;
+}
+
+// read_json of a file, with the depth checked before parsing. Every error, a file
+// nested deeper than MAX_NESTING_DEPTH included, is a json_parser_error naming the file.
+inline void readJsonFile(const std::string& file, boost::property_tree::ptree& tree)
+{
+    namespace pt = boost::property_tree;
+    std::istringstream parsed(readCheckedJsonText(file));
     try
     {
         pt::read_json(parsed, tree);
