@@ -75,16 +75,21 @@ inline std::size_t lineDeeperThan(std::string_view text, std::size_t limit)
     return 0;
 }
 
-// read_json of the text of `file`, with the depth checked before parsing. Every error, a file
-// nested deeper than MAX_NESTING_DEPTH included, is a json_parser_error naming the file.
-inline void readJsonText(const std::string& text, const std::string& file, boost::property_tree::ptree& tree)
+// Throws a json_parser_error naming `file` when `text` nests deeper than MAX_NESTING_DEPTH.
+inline void checkJsonDepth(const std::string& text, const std::string& file)
 {
-    namespace pt = boost::property_tree;
     if (const std::size_t line = lineDeeperThan(text, MAX_NESTING_DEPTH); line != 0)
     {
-        throw pt::json_parser_error("nested deeper than " + std::to_string(MAX_NESTING_DEPTH) + " levels",
-                                    file, line);
+        throw boost::property_tree::json_parser_error(
+            "nested deeper than " + std::to_string(MAX_NESTING_DEPTH) + " levels", file, line);
     }
+}
+
+// read_json of a text whose depth was checked; a json_parser_error names the file.
+inline void parseCheckedJson(const std::string& text, const std::string& file,
+                             boost::property_tree::ptree& tree)
+{
+    namespace pt = boost::property_tree;
     std::istringstream parsed(text);
     try
     {
@@ -96,9 +101,17 @@ inline void readJsonText(const std::string& text, const std::string& file, boost
     }
 }
 
-// read_json of a content file (a regular file within the size limit), depth-checked; a file
-// that cannot be read is a json_parser_error naming it too.
-inline void readJsonFile(const std::string& file, boost::property_tree::ptree& tree)
+// read_json of the text of `file`, with the depth checked before parsing. Every error, a file
+// nested deeper than MAX_NESTING_DEPTH included, is a json_parser_error naming the file.
+inline void readJsonText(const std::string& text, const std::string& file, boost::property_tree::ptree& tree)
+{
+    checkJsonDepth(text, file);
+    parseCheckedJson(text, file, tree);
+}
+
+// The JSON text of a content file (a regular file within the size limit), depth-checked; a
+// json_parser_error naming the file when it cannot be read or nests deeper than MAX_NESTING_DEPTH.
+inline std::string readCheckedJsonText(const std::string& file)
 {
     std::string text;
     std::string error;
@@ -106,7 +119,15 @@ inline void readJsonFile(const std::string& file, boost::property_tree::ptree& t
     {
         throw boost::property_tree::json_parser_error(error, file, 0);
     }
-    readJsonText(text, file, tree);
+    checkJsonDepth(text, file);
+    return text;
+}
+
+// read_json of a content file, depth-checked; a file that cannot be read is a json_parser_error
+// naming it too.
+inline void readJsonFile(const std::string& file, boost::property_tree::ptree& tree)
+{
+    parseCheckedJson(readCheckedJsonText(file), file, tree);
 }
 
 } // namespace vellumrun::json

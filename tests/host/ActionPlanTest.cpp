@@ -1,12 +1,16 @@
 #include "testing/HostFixture.h"
 
 #include "em5/action/EnterVehicleAction.h"
+#include "em5/action/GetEquipmentAction.h"
 #include "em5/action/MoveAction.h"
 #include "em5/action/TurnToAction.h"
+#include "em5/component/EquipmentComponent.h"
+#include "em5/game/EntityHelper.h"
 #include "em5/job/Jobs.h"
 #include "qsf/ai/ReachObjectGoal.h"
 #include "qsf/base/StringHash.h"
 #include "qsf/component/TransformComponent.h"
+#include "qsf/link/LinkComponent.h"
 #include "qsf/logic/ActionComponent.h"
 #include "qsf/logic/action/WaitAction.h"
 #include "qsf/map/Map.h"
@@ -281,6 +285,41 @@ TEST_F(ActionPlanTest, CreatesOnlyRegisteredActionIds)
 {
     EXPECT_NE(actions.createActionById(qsf::WaitAction::ACTION_ID), nullptr);
     EXPECT_EQ(actions.createActionById(qsf::StringHash("script::NoSuchAction")), nullptr);
+}
+
+// Once the action is done the unit holds the equipment as HasEquipment finds it: a child with
+// an equipment component of that name, in place of what it held before.
+TEST_F(ActionPlanTest, GettingEquipmentLeavesTheUnitHoldingIt)
+{
+    const auto held = [this]() -> std::string
+    {
+        const qsf::Entity* equipment = em5::EntityHelper(unit).getActiveEquipmentEntity();
+        return equipment != nullptr ? equipment->getComponent<em5::EquipmentComponent>()->getEquipmentName()
+                                    : "nothing";
+    };
+    const auto getEquipment = [this](const std::string& name)
+    {
+        auto action = std::make_unique<em5::GetEquipmentAction>();
+        action->init(name, -1);
+        actions.insertAction(std::move(action), 200, qsf::action::APPEND_TO_BACK);
+        tick(em5::Jobs::SIMULATION_LOGIC, qsf::Time::fromMilliseconds(500));
+    };
+    getEquipment("axe");
+    EXPECT_EQ(held(), "nothing");
+    step();
+    EXPECT_EQ(held(), "axe");
+    const std::uint64_t axe = em5::EntityHelper(unit).getActiveEquipmentEntity()->getId();
+
+    // The same again keeps the axe; another kind replaces it.
+    getEquipment("axe");
+    step();
+    EXPECT_EQ(em5::EntityHelper(unit).getActiveEquipmentEntity()->getId(), axe);
+    getEquipment("chainsaw");
+    step();
+    EXPECT_EQ(held(), "chainsaw");
+    EXPECT_EQ(host().getMainMap().getEntityById(axe), nullptr);
+    EXPECT_EQ(unit.getComponent<qsf::LinkComponent>()->getChildLinks().size(), 1u);
+    EXPECT_EQ(actions.getPlanSize(), 0u);
 }
 
 } // namespace

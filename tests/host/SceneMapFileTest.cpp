@@ -145,7 +145,7 @@ TEST_F(SceneMapFileTest, BadSceneValuesAreRefusedWithTheirPlace)
         const char* error;
     };
     const std::vector<Case> cases = {
-        {R"({"Id": 4, "Hidden": "yes"})", "entity 1 has a \"Hidden\" that is neither true nor false: yes"},
+        {R"({"Id": 4, "Hidden": "yes"})", "entity 4 has a \"Hidden\" that is neither true nor false: yes"},
         {R"({"Id": 4, "Components": {"em5::VehicleComponent": {"CanBeTowed": [1]}}})",
          "a list is given for a property that is not an array"},
         {R"({"Id": 4, "Components": {"qsf::BulletCollisionComponent": {"HalfExtents": "1 -2 3"}}})",
@@ -156,21 +156,21 @@ TEST_F(SceneMapFileTest, BadSceneValuesAreRefusedWithTheirPlace)
          "property Plan of qsf::ActionComponent cannot be set to \"qsf::WaitAction em5::Nap\": no action is "
          "registered as em5::Nap"},
         {R"({"Id": 4, "Skeleton": "Mast"})",
-         "entity 1 has a \"Skeleton\" that is not a list of at most 256 bones"},
-        {R"({"Id": 4, "Skeleton": {"Mast": {"Name": "Mast"}}})", "entity 1, bone 1 is not an item of a list"},
-        {R"({"Id": 4, "Skeleton": ["Mast"]})", "entity 1, bone 1 is not an object with a \"Name\""},
-        {R"({"Id": 4, "Skeleton": [{"Position": "0 1 0"}]})", "entity 1, bone 1 has no \"Name\""},
+         "entity 4 has a \"Skeleton\" that is not a list of at most 256 bones"},
+        {R"({"Id": 4, "Skeleton": {"Mast": {"Name": "Mast"}}})", "entity 4, bone 1 is not an item of a list"},
+        {R"({"Id": 4, "Skeleton": ["Mast"]})", "entity 4, bone 1 is not an object with a \"Name\""},
+        {R"({"Id": 4, "Skeleton": [{"Position": "0 1 0"}]})", "entity 4, bone 1 has no \"Name\""},
         {R"({"Id": 4, "Skeleton": [{"Name": "Mast"}, {"Name": "Mast"}]})",
-         "entity 1, bone 2 has the name of a bone listed before it: Mast"},
+         "entity 4, bone 2 has the name of a bone listed before it: Mast"},
         {R"({"Id": 4, "Skeleton": [{"Name": "Jib", "Parent": "Mast"}, {"Name": "Mast"}]})",
-         "entity 1, bone 1 names a parent that is no bone listed before it: Mast"},
+         "entity 4, bone 1 names a parent that is no bone listed before it: Mast"},
         {R"({"Id": 4, "Skeleton": [{"Name": "Jib", "Parent": "Jib"}]})",
-         "entity 1, bone 1 names a parent that is no bone listed before it: Jib"},
+         "entity 4, bone 1 names a parent that is no bone listed before it: Jib"},
         {R"({"Id": 4, "Skeleton": [{"Name": "Mast", "Rotation": "90 0"}]})",
-         "entity 1, bone 1 has a pose that cannot be read: \"90 0\" is not three numbers separated by "
+         "entity 4, bone 1 has a pose that cannot be read: \"90 0\" is not three numbers separated by "
          "blanks"},
         {R"({"Id": 4, "CivilPerson": 1})",
-         "entity 1 has a \"CivilPerson\" that is neither true nor false: 1"},
+         "entity 4 has a \"CivilPerson\" that is neither true nor false: 1"},
     };
     for (const Case& c : cases)
     {

@@ -294,16 +294,20 @@ TEST_F(ModsAndMapsTest, RefusesAMapWhoseEntitiesCannotBeMadeAndLeavesTheMapEmpty
         std::string message;
     };
     const Case cases[] = {
-        {R"([{"Id": "x"}])", "entity 1 has an id that is not a number: x"},
-        {R"([{"Id": 3}, {"Id": 3}])", "entity 2 has an id that is taken or invalid: 3"},
+        {R"([{"Id": "x"}])", "entity x has an id that is not a number: x"},
+        {R"([{"Id": 3}, {"Id": 3}])", "entity 3 has an id that is taken or invalid: 3"},
         {R"([{"Components": {"nope::Component": {}}}])",
-         "entity 1 names a component class that is not declared: nope::Component"},
+         "entity number 1 in \"Entities\" (no \"Id\") names a component class that is not declared: "
+         "nope::Component"},
         {R"([{"Components": {"script::OpenHouseComponent": {"Colour": "red"}}}])",
-         "entity 1: property Colour of script::OpenHouseComponent cannot be set to \"red\""},
+         "entity number 1 in \"Entities\" (no \"Id\"): property Colour of script::OpenHouseComponent cannot "
+         "be set to \"red\""},
         {R"([{"Components": {"script::OpenHouseComponent": {"OH Door": "door"}}}])",
-         "entity 1: property OH Door of script::OpenHouseComponent cannot be set to \"door\""},
+         "entity number 1 in \"Entities\" (no \"Id\"): property OH Door of script::OpenHouseComponent cannot "
+         "be set to \"door\""},
         {R"([{"Components": {"qsf::TransformComponent": {"Position": "1 2"}}}])",
-         "entity 1: property Position of qsf::TransformComponent cannot be set to \"1 2\": \"1 2\" is not "
+         "entity number 1 in \"Entities\" (no \"Id\"): property Position of qsf::TransformComponent cannot "
+         "be set to \"1 2\": \"1 2\" is not "
          "three numbers separated by blanks"},
         {R"([{"Components": {"qsf::TransformComponent": {"Position": "1 2 3 4"}}}])",
          "property Position of qsf::TransformComponent cannot be set to \"1 2 3 4\""},

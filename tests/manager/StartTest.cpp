@@ -2,6 +2,7 @@
 
 #include "scenario/condition/ScenarioMessageReciever.h"
 #include "scenario/effect/camera/ScenarioCameraMovement.h"
+#include "scenario/runtime/MapScript.h"
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/Script.h"
 #include "scenario/runtime/ScriptFileParser.h"
@@ -9,9 +10,12 @@
 #include "em5/application/ZavudavorEda.h"
 #include "em5/job/Jobs.h"
 #include "em5/message/Messages.h"
+#include "qsf/base/StringHash.h"
 #include "qsf/message/MessageConfiguration.h"
+#include "qsf/message/MessageParameters.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -346,6 +350,34 @@ TEST_F(GameStartTest, AGameRunsTheMapScriptsOfItsMapOnceEachOnTheirJobs)
     // A second start message does not start the running scripts again.
     startGame();
     EXPECT_EQ(running(), (std::vector<std::string>{"Both", "Simulation", "Game"}));
+}
+
+// The game-startup script runs before the game has finished starting, when the receiver does
+// not exist yet; it hears the game's messages all the same, once each, as the map's scripts do.
+TEST_F(GameStartTest, EveryRunningScriptHearsMessagesOnceFromTheGameStartOn)
+{
+    host().setMode(qsf::HostMode::GAME);
+    buildManager();
+    startGame();
+    startGame();
+    ASSERT_NE(script::gScenarioMessageReciever, nullptr);
+    qsf::MessageParameters parameters;
+    parameters.setParameter<std::string>("Message", "axe1");
+    host().getMessageSystem().emitMessage(
+        qsf::MessageConfiguration(qsf::StringHash("script::UseEquipment"), 7, 8), parameters);
+    tick(em5::Jobs::REALTIME_GUI_DEBUG, HALF_DELAY);
+    tick(em5::Jobs::SIMULATION_LOGIC, HALF_DELAY);
+    for (script::MapScript* record : records())
+    {
+        if (record->handler == nullptr)
+        {
+            continue;
+        }
+        SCOPED_TRACE(record->script->triggers.at(0).name);
+        EXPECT_TRUE(script::gScenarioMessageReciever->IsRegistered(record->handler));
+        EXPECT_EQ(script::gScenarioMessageReciever->GetUseEquipmentEvents("axe1", record->handler).first,
+                  std::vector<std::uint64_t>{7});
+    }
 }
 
 TEST_F(GameStartTest, GameShutdownLeavesNoJobHookOrScriptBehind)

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <utility>
 #include <vector>
 
 namespace
@@ -160,6 +161,15 @@ protected:
                                          " --map m/map/yard --seconds " + seconds);
         ASSERT_EQ(result.exitCode, 0) << result.output;
         EXPECT_TRUE(containsInOrder(result.output, lines));
+    }
+
+    // A mods folder of tests/fixtures/mods played on its map m/map/yard with its input file
+    // m/input/yard.txt.
+    RunResult playFixtureWithInput(const std::string& mods, const std::string& seconds)
+    {
+        const std::string folder = VELLUMRUN_FIXTURES_DIR "/mods/" + mods;
+        return runHost(playArguments(folder) + " --map m/map/yard --seconds " + seconds + " --input " +
+                       folder + "/m/input/yard.txt");
     }
 
     // One of the demo's scripts as the GAME_STARTUP script of the test's mod, played with the
@@ -444,6 +454,16 @@ TEST_F(RunnerPlayTest, PlaysTheBonesEquipmentAndSuitsAMapGivesItsEntities)
           "[ACTION] finish em5::GetEquipmentAction on entity 30\n",
           // The firefighter stands at the truck.
           "[MAP] 30 \"Firefighter\" at (10 0 0)"}},
+        {"fetched_axe",
+         {"[ACTION] start em5::GetEquipmentAction on entity 30\n",
+          "[ACTION] finish em5::GetEquipmentAction on entity 30\n", "[HINT] The firefighter holds the axe.\n",
+          "[MAP] 30 \"Firefighter\" at (10 0 0)", "[MAP] 1 \"axe\"", "parent 30\n"}},
+        // The nearer helicopter flies; the landed one carries the axe in its inventory.
+        {"helicopter_equipment",
+         {"[ACTION] start em5::MoveAction on entity 30\n",
+          "[ACTION] finish em5::GetEquipmentAction on entity 30\n",
+          "[HINT] The firefighter holds the axe from the helicopter.\n",
+          "[MAP] 30 \"Firefighter\" at (10 0 0)", "[MAP] 1 \"axe\"", "parent 30\n"}},
         {"suit_lock",
          {"[ACTION] start em5::ChangeMaskAction on entity 30\n",
           "[ACTION] start em5::ChangeMaskAction on entity 31\n", "[HINT] Firefighters keep their suits on.\n",
@@ -454,6 +474,18 @@ TEST_F(RunnerPlayTest, PlaysTheBonesEquipmentAndSuitsAMapGivesItsEntities)
     {
         expectFixturePlays(testCase.mods, "5", testCase.lines);
     }
+}
+
+// The game-startup script starts before the game has finished starting; the game's messages reach
+// it all the same.
+TEST_F(RunnerPlayTest, AGameStartupScriptHearsTheGamesMessages)
+{
+    const RunResult result = playFixtureWithInput("startup_messages", "2");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    expectInOrder(result.output,
+                  {"[INPUT] message em5::Messages::EM5_SPAWN_ENTITY 20\n", "[HINT] A unit has arrived.\n",
+                   "[INPUT] message script::UseEquipment 30 40 Message=axe1\n",
+                   "[HINT] The firefighter swings his axe.\n"});
 }
 
 TEST_F(RunnerPlayTest, ShowsTheTimeOfDayAndSwitchesToTheMapAScriptLoads)
@@ -641,7 +673,7 @@ TEST_F(RunnerPlayTest, RefusesABadModOrMapWithExitCodeTwo)
     const Case cases[] = {
         {"mod.json", R"({"Mounted": 1})", "\"Mounted\" must be true or false"},
         {"maps/broken.json", R"({"LocalAssetName": "m/broken", "Entities": [{"Id": "one"}]})",
-         "entity 1 has an id that is not a number: one"},
+         "entity one has an id that is not a number: one"},
         {"prefabs/box.json", R"({"Components": ["qsf::TransformComponent"]})",
          "box.json has no \"LocalAssetName\""},
         {"spawnpools/persons.json", R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSON", "Prefabs": ["m/nobody"]})",
@@ -736,7 +768,7 @@ TEST_F(RunnerPlayTest, AScriptsJsonFilesStayInTheWorkingAndModsFoldersWhateverLi
     const RunResult result =
         runHost(std::string("--plugins ") + VELLUMRUN_PLUGIN_DIR + " --mods " + mods.string() +
                     " --workdir " + play.string() + " --log-level INFO --seconds 0.2",
-                60);
+                "timeout 60 ");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const std::string outside = " is outside the working folder and is not used\n";
     expectInOrder(
@@ -755,6 +787,84 @@ TEST_F(RunnerPlayTest, AScriptsJsonFilesStayInTheWorkingAndModsFoldersWhateverLi
     EXPECT_TRUE(std::filesystem::is_fifo(mods / "m" / "pipe.json"));
     std::ifstream kept(temporaryFolder() / "secret.json");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), secret);
+}
+
+// A map or pool file whose fields have the wrong type or name what does not exist is refused with
+// a message that names the file, the entity by its "Id" and the field.
+TEST_F(RunnerPlayTest, RefusesMapAndPoolFieldsOfTheWrongKindNamingTheFileTheEntityAndTheField)
+{
+    const auto map = [](const std::string& fields, const std::string& components)
+    {
+        return R"({"LocalAssetName": "m/broken", )" + fields +
+               R"("Entities": [{"Id": 7}, {"Id": 52, "Components": )" + components + "}]}";
+    };
+    const auto eventPool = [](const std::string& name, const std::string& events)
+    { return R"({"LocalAssetName": ")" + name + R"(", "Events": [)" + events + "]}"; };
+    const std::string texts = ": it takes a list of texts";
+    const std::string itemTwo =
+        " cannot be set to the list given: it takes a list of texts, and item 2 is not one";
+    struct Case
+    {
+        std::vector<std::pair<std::string, std::string>> files; // path in the mod, content
+        std::string message;
+    };
+    const Case cases[] = {
+        {{{"maps/broken.json", map("", R"({"nope::Component": {}})")}},
+         "broken.json, entity 52 names a component class that is not declared: nope::Component"},
+        {{{"maps/broken.json", map("", R"({"em5::RoadVehicleComponent": {"Equipment": "axe"}})")}},
+         "broken.json, entity 52: property Equipment of em5::RoadVehicleComponent cannot be set to \"axe\"" +
+             texts},
+        {{{"maps/broken.json", map("", R"({"em5::UnitSpawnPointComponent": {"List": "RTW"}})")}},
+         "broken.json, entity 52: property List of em5::UnitSpawnPointComponent cannot be set to \"RTW\"" +
+             texts},
+        {{{"maps/broken.json",
+           map("", R"({"qsf::game::InventoryComponent": {"Equipment": "equipment/axe"}})")}},
+         "broken.json, entity 52: property Equipment of qsf::game::InventoryComponent cannot be set to "
+         "\"equipment/axe\"" +
+             texts},
+        {{{"maps/broken.json", map("", R"({"em5::RoadVehicleComponent": {"Equipment": ["axe", 3]}})")}},
+         "broken.json, entity 52: property Equipment of em5::RoadVehicleComponent" + itemTwo},
+        {{{"maps/broken.json", map("", R"({"em5::RoadVehicleComponent": {"Equipment": ["axe", false]}})")}},
+         "broken.json, entity 52: property Equipment of em5::RoadVehicleComponent" + itemTwo},
+        {{{"maps/broken.json", map("", R"({"em5::RoadVehicleComponent": {"Equipment": ["axe", ["saw"]]}})")}},
+         "broken.json, entity 52: property Equipment of em5::RoadVehicleComponent" + itemTwo},
+        {{{"maps/broken.json", map("", R"({"em5::UnitSpawnPointComponent": {"List": ["RTW", 1]}})")}},
+         "broken.json, entity 52: property List of em5::UnitSpawnPointComponent" + itemTwo},
+        {{{"maps/broken.json",
+           R"({"LocalAssetName": "m/broken", "Entities": [{"Id": 52, "Skeleton": [{"Name": 5}]}]})"}},
+         "broken.json, entity 52, bone 1 has a \"Name\" that is not a text"},
+        {{{"maps/broken.json", map(R"("Layers": [[7]], )", "{}")}},
+         "broken.json, \"Layers\" must be an object whose members are named"},
+        {{{"maps/broken.json", map(R"("OrderInfos": [], )", "{}")}},
+         "broken.json, \"OrderInfos\" must be an object whose members are named"},
+        {{{"eventpools/harbour.json", eventPool("m/eventpool/harbour", R"({"Path": 5})")}},
+         "harbour.json: the event 5 has a \"Path\" that is not a text"},
+        {{{"eventpools/harbour.json",
+           eventPool("m/eventpool/harbour", R"({"Path": "Fire", "Eventtype": 7})")}},
+         "harbour.json: the event Fire has a \"Eventtype\" that is not a text"},
+        {{{"eventpools/harbour.json",
+           eventPool("m/eventpool/harbour", R"({"Path": "Fire"}, {"Path": "Fire"})")}},
+         "harbour.json lists the event path Fire twice"},
+        {{{"eventpools/a.json", eventPool("m/eventpool/harbour", R"({"Path": "Fire"})")},
+          {"eventpools/b.json", eventPool("m/eventpool/harbour", R"({"Path": "Flood"})")}},
+         "b.json: another pool file has the \"LocalAssetName\" m/eventpool/harbour"},
+        {{{"spawnpools/persons.json", R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSONS", "Prefabs": []})"}},
+         "persons.json: \"SpawnPool\" names no spawn pool of the game: SPAWNPOOL_DEFAULT_PERSONS"},
+    };
+    for (const Case& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.message);
+        const std::filesystem::path mods = temporaryFolder() / "mods";
+        std::filesystem::remove_all(mods);
+        for (const auto& [file, content] : testCase.files)
+        {
+            std::filesystem::create_directories((mods / "m" / file).parent_path());
+            std::ofstream(mods / "m" / file) << content;
+        }
+        const RunResult result = runHost(playArguments(mods.string()) + " --map m/broken");
+        EXPECT_EQ(result.exitCode, 2) << result.output;
+        EXPECT_NE(result.output.find(testCase.message), std::string::npos) << result.output;
+    }
 }
 
 TEST(Runner, RefusesBadInputWithExitCodeTwo)
@@ -1141,9 +1251,7 @@ TEST_F(RunnerPlayTest, PlaysALongChainOfLinksAndOfHousesToTheEnd)
 // take a render queue.
 TEST_F(RunnerPlayTest, TheMouseFindsWhatTheMapsCameraSeesUnderIt)
 {
-    const std::string mods = VELLUMRUN_FIXTURES_DIR "/mods/mouse_pointing";
-    const RunResult result =
-        runHost(playArguments(mods) + " --map m/map/yard --seconds 1 --input " + mods + "/m/input/yard.txt");
+    const RunResult result = playFixtureWithInput("mouse_pointing", "1");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     expectInOrder(result.output,
                   {"[INFO] bla2\n", "[RENDER] particles of entity 4: render queue 105\n",
@@ -1209,7 +1317,8 @@ TEST_F(RunnerPlayTest, AModsPoolsCivilPersonsSpawnPointsAndBoundariesServeItsEff
           "[CONTAINER] entity 1 entered entity 30\n[BUILDING] entity 30: person 1 waves out of a window for "
           "event 1\n[FIRE] start on entity 30 for event 1\n"}},
         {"CreatePersonThatNeedToBeResucedByDLK",
-         {"[OVERLAY] show icon 5 on entity 2\n[OBJECTIVE] event 1: EM5_EVENTOBJECTIVE_04 0/1\n",
+         {"[SPAWN] entity 2 from m/prefab/passer_by\n",
+          "[OVERLAY] show icon 5 on entity 2\n[OBJECTIVE] event 1: EM5_EVENTOBJECTIVE_04 0/1\n",
           "[ANIMATION] play em5/animation/person/wave_help_from_window on entity 2, looped\n",
           "[MAP] 2 \"\" at (40 6 2) turned (90 0 0)\n"}},
         {"ExecuteVehicleFire's trapped person",

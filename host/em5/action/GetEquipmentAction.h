@@ -13,7 +13,9 @@ namespace em5
 {
 
 // A unit takes a piece of equipment, from a vehicle or from nowhere in particular. The
-// stand-in takes TAKE_TIME and keeps what it was initialised with.
+// stand-in takes TAKE_TIME; then the unit holds the named equipment: a new entity with an
+// em5::EquipmentComponent of that name, linked to the unit as its child, in place of what
+// it held before.
 class GetEquipmentAction : public qsf::Action
 {
 public:
@@ -38,13 +40,11 @@ public:
     int getEquipmentSlot() const { return mEquipmentSlot; }
 
     const char* campClassName() const override { return "em5::GetEquipmentAction"; }
-    qsf::action::Result updateAction(const qsf::Clock& clock) override
-    {
-        mElapsed += clock.getTimePassed();
-        return mElapsed >= TAKE_TIME ? qsf::action::RESULT_DONE : qsf::action::RESULT_CONTINUE;
-    }
+    qsf::action::Result updateAction(const qsf::Clock& clock) override;
 
 private:
+    void holdEquipment();
+
     std::uint64_t mVehicleId = qsf::Prototype::UNINITIALIZED_ID;
     std::string mEquipmentName;
     int mEquipmentSlot = 0;

@@ -6,7 +6,6 @@
 #include "qsf/component/TransformComponent.h"
 #include "qsf/map/Entity.h"
 #include "qsf/math/Transform.h"
-#include "shown/ShownEvents.h"
 
 namespace em5
 {
@@ -30,7 +29,6 @@ qsf::Entity* SpawnPointComponent::spawnRandomAt(const qsf::Transform& transform,
     }
     entity->getOrCreateComponent<qsf::TransformComponent>()->setPositionAndRotation(transform.position,
                                                                                     transform.rotation);
-    host::show("SPAWN", "entity " + std::to_string(entity->getId()) + " from " + name);
     // As in the game, whoever waits for spawned units hears of it.
     if (qsf::Qsf* host = qsf::Qsf::instance(); host != nullptr)
     {

@@ -54,6 +54,7 @@ public:
     // twice defines the events of both.
     void addKnownEventPool(const std::string& name, const std::vector<EventPoolEvent>& events = {});
     void clearKnownEventPools() { mKnownEventPools.clear(); }
+    bool isKnownEventPool(const std::string& name) const { return mKnownEventPools.count(name) != 0; }
     // False for a pool the game does not know; the pool's events can be triggered from now on.
     bool addEventPoolsByName(const std::string& name);
     const std::set<std::string>& getAddedEventPools() const { return mAddedEventPools; }

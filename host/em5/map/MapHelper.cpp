@@ -1,6 +1,7 @@
 #include "em5/map/MapHelper.h"
 
 #include "em5/component/VehicleComponent.h"
+#include "em5/game/Game.h"
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/component/TransformComponent.h"
 #include "qsf/map/Entity.h"
@@ -14,6 +15,19 @@
 
 namespace em5
 {
+
+qsf::Entity* MapHelper::createObjectByLocalPrefabAssetId(const qsf::StringHash& localAssetId, bool)
+{
+    qsf::Entity* entity = mMap.createObjectByLocalPrefabAssetId(localAssetId.getHash());
+    Game* game = Game::getInstance();
+    const std::string drawn =
+        game != nullptr ? game->getSimulation().getSpawnPoolManager().takeLastDrawnName() : std::string();
+    if (entity != nullptr && !drawn.empty() && qsf::StringHash(drawn) == localAssetId.getHash())
+    {
+        host::show("SPAWN", "entity " + std::to_string(entity->getId()) + " from " + drawn);
+    }
+    return entity;
+}
 
 void MapHelper::flyCameraToEntity(const qsf::Entity& entity, Player* player, bool)
 {

@@ -21,12 +21,10 @@ public:
 
     explicit MapHelper(qsf::Map& map) : mMap(map) {}
 
-    // The stand-in has no network objects to set up, so `buildUpEntity` changes nothing.
-    qsf::Entity* createObjectByLocalPrefabAssetId(const qsf::StringHash& localAssetId, bool buildUpEntity)
-    {
-        static_cast<void>(buildUpEntity);
-        return mMap.createObjectByLocalPrefabAssetId(localAssetId.getHash());
-    }
+    // The stand-in has no network objects to set up, so `buildUpEntity` changes nothing. An
+    // entity made from the name the game's spawn pools gave last is a spawned person, shown as
+    // "[SPAWN] entity <id> from <name>".
+    qsf::Entity* createObjectByLocalPrefabAssetId(const qsf::StringHash& localAssetId, bool buildUpEntity);
 
     // A combined entity stands for a vehicle that is not yet built up. Its real one is made
     // from the prefab it was made from, at its transform, with its name and its vehicle's

@@ -1,18 +1,22 @@
 #include "em5/mod/ModFiles.h"
 
 #include "json/CheckedJson.h"
+#include "json/JsonKinds.h"
 
 #include <boost/property_tree/json_parser.hpp>
 
 namespace em5
 {
 
-bool readModFile(const std::filesystem::path& file, boost::property_tree::ptree& tree,
-                 const std::string& what, std::string& error)
+namespace
+{
+template <typename... Kinds>
+bool readJson(const std::filesystem::path& file, boost::property_tree::ptree& tree, const std::string& what,
+              std::string& error, Kinds&... kinds)
 {
     try
     {
-        vellumrun::json::readJsonFile(file.string(), tree);
+        vellumrun::json::readJsonFile(file.string(), tree, kinds...);
         return true;
     }
     catch (const boost::property_tree::json_parser_error& exception)
@@ -20,6 +24,19 @@ bool readModFile(const std::filesystem::path& file, boost::property_tree::ptree&
         error = what + " cannot be read: " + std::string(exception.what());
         return false;
     }
+}
+} // namespace
+
+bool readModFile(const std::filesystem::path& file, boost::property_tree::ptree& tree,
+                 const std::string& what, std::string& error)
+{
+    return readJson(file, tree, what, error);
+}
+
+bool readModFile(const std::filesystem::path& file, boost::property_tree::ptree& tree,
+                 vellumrun::json::JsonKinds& kinds, const std::string& what, std::string& error)
+{
+    return readJson(file, tree, what, error, kinds);
 }
 
 bool readTextList(const boost::property_tree::ptree& list, std::vector<std::string>& texts)

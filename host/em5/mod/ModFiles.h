@@ -6,12 +6,20 @@
 #include <string>
 #include <vector>
 
+namespace vellumrun::json
+{
+class JsonKinds;
+}
+
 namespace em5
 {
 
 // A mod's JSON file, depth-checked; false with "<what> cannot be read: ..." in `error`.
 bool readModFile(const std::filesystem::path& file, boost::property_tree::ptree& tree,
                  const std::string& what, std::string& error);
+// The same, with the kinds of its values.
+bool readModFile(const std::filesystem::path& file, boost::property_tree::ptree& tree,
+                 vellumrun::json::JsonKinds& kinds, const std::string& what, std::string& error);
 
 // The texts of a JSON list of non-empty texts (an empty list gives none); false for anything
 // else.

@@ -7,9 +7,12 @@
 #include "qsf/asset/PrefabManager.h"
 #include "qsf/base/StringHash.h"
 
+#include "json/JsonKinds.h"
+
 #include <boost/property_tree/ptree.hpp>
 
 #include <cstdint>
+#include <set>
 #include <unordered_set>
 #include <utility>
 
@@ -21,11 +24,28 @@ namespace
 
 namespace fs = std::filesystem;
 using boost::property_tree::ptree;
+using vellumrun::json::JsonKind;
+using vellumrun::json::JsonKinds;
+
+// The first of the event's fields that is given but not as a text; null when there is none.
+const char* fieldNotAText(const ptree& event, const JsonKinds& kinds)
+{
+    for (const char* field : {"Path", "Eventtype"})
+    {
+        if (const auto found = event.find(field);
+            found != event.not_found() && kinds.of(found->second) != JsonKind::TEXT)
+        {
+            return field;
+        }
+    }
+    return nullptr;
+}
 
 bool readEventPool(const fs::path& file, FreeplaySystem& freeplay, std::string& error)
 {
     ptree pool;
-    if (!readModFile(file, pool, "event pool", error))
+    JsonKinds kinds;
+    if (!readModFile(file, pool, kinds, "event pool", error))
     {
         return false;
     }
@@ -35,7 +55,13 @@ bool readEventPool(const fs::path& file, FreeplaySystem& freeplay, std::string& 
         error = "event pool " + file.string() + " has no \"LocalAssetName\"";
         return false;
     }
+    if (freeplay.isKnownEventPool(name))
+    {
+        error = "event pool " + file.string() + ": another pool file has the \"LocalAssetName\" " + name;
+        return false;
+    }
     std::vector<EventPoolEvent> events;
+    std::set<std::string> paths;
     if (const auto listed = pool.find("Events"); listed != pool.not_found())
     {
         for (const auto& [key, description] : listed->second)
@@ -45,6 +71,17 @@ bool readEventPool(const fs::path& file, FreeplaySystem& freeplay, std::string& 
             {
                 error = "event pool " + file.string() +
                         ": \"Events\" must be a list of events, each with its \"Path\"";
+                return false;
+            }
+            if (const char* field = fieldNotAText(description, kinds); field != nullptr)
+            {
+                error = "event pool " + file.string() + ": the event " + path + " has a \"" + field +
+                        "\" that is not a text";
+                return false;
+            }
+            if (!paths.insert(path).second)
+            {
+                error = "event pool " + file.string() + " lists the event path " + path + " twice";
                 return false;
             }
             events.push_back({path, childText(description, "Eventtype")});
@@ -66,6 +103,12 @@ bool readSpawnPool(const fs::path& file, SpawnPoolManager& spawnPools,
     if (name.empty())
     {
         error = "spawn pool " + file.string() + " has no \"SpawnPool\"";
+        return false;
+    }
+    if (qsf::StringHash(name) != assets::SPAWNPOOL_DEFAULT_PERSON)
+    {
+        error = "spawn pool " + file.string() + ": \"SpawnPool\" names no spawn pool of the game: " + name +
+                " (the game has SPAWNPOOL_DEFAULT_PERSON)";
         return false;
     }
     std::vector<std::string> prefabNames;

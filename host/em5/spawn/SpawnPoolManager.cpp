@@ -39,7 +39,9 @@ std::string SpawnPoolManager::getRandomNameFromSpawnPool(std::uint32_t poolId,
     {
         return {};
     }
-    return names[static_cast<std::size_t>(qsf::Random::getRandomInt(0, static_cast<int>(names.size()) - 1))];
+    mLastDrawnName =
+        names[static_cast<std::size_t>(qsf::Random::getRandomInt(0, static_cast<int>(names.size()) - 1))];
+    return mLastDrawnName;
 }
 
 } // namespace em5

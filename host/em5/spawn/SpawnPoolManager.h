@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace em5
@@ -41,9 +42,13 @@ public:
     // The stand-in keeps no instance data.
     std::string getRandomNameFromSpawnPool(std::uint32_t poolId,
                                            const SpawnPoolInstanceData* instanceData = nullptr) const;
+    // The name drawn last, given once: the next entity em5::MapHelper makes shows as spawned
+    // when it is made from it.
+    std::string takeLastDrawnName() const { return std::exchange(mLastDrawnName, std::string()); }
 
 private:
     std::map<std::uint32_t, std::shared_ptr<std::vector<std::string>>> mPools;
+    mutable std::string mLastDrawnName;
 };
 
 } // namespace em5

@@ -20,8 +20,19 @@ public:
 
     using Component::Component;
 
-    const std::vector<std::uint32_t>& getEquipmentIds() const { return mEquipmentIds; }
-    void addEquipment(const std::string& name) { mEquipmentIds.push_back(NamedIdentifier(name)); }
+    // The ids of the names, each name registered with the host as its id is taken.
+    const std::vector<std::uint32_t>& getEquipmentIds() const
+    {
+        mEquipmentIds.clear();
+        for (const std::string& name : mEquipmentNames)
+        {
+            mEquipmentIds.push_back(NamedIdentifier(name));
+        }
+        return mEquipmentIds;
+    }
+    void addEquipment(const std::string& name) { mEquipmentNames.push_back(name); }
+    // The names of what it carries, reflected as "Equipment".
+    std::vector<std::string>& getEquipmentNames() { return mEquipmentNames; }
 
     // The name registered for the id; empty when none is.
     static std::string getEquipmentNameFromId(std::uint32_t equipmentId)
@@ -33,7 +44,8 @@ public:
     CAMP_RTTI()
 
 private:
-    std::vector<std::uint32_t> mEquipmentIds;
+    std::vector<std::string> mEquipmentNames;
+    mutable std::vector<std::uint32_t> mEquipmentIds;
 };
 
 } // namespace qsf::game

@@ -12,7 +12,7 @@
 #include "qsf/map/MapSkeleton.h"
 #include "qsf/reflection/PropertyValueError.h"
 
-#include "json/CheckedJson.h"
+#include "json/JsonKinds.h"
 
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
@@ -33,6 +33,8 @@ namespace
 {
 
 using boost::property_tree::ptree;
+using vellumrun::json::JsonKind;
+using vellumrun::json::JsonKinds;
 
 // The child of that name, looked up without path splitting so names may hold dots.
 const ptree* child(const ptree& tree, const std::string& name)
@@ -41,11 +43,11 @@ const ptree* child(const ptree& tree, const std::string& name)
     return found != tree.not_found() ? &found->second : nullptr;
 }
 
-bool readTree(const std::filesystem::path& file, ptree& tree, std::string& error)
+bool readTree(const std::filesystem::path& file, ptree& tree, JsonKinds& kinds, std::string& error)
 {
     try
     {
-        vellumrun::json::readJsonFile(file.string(), tree);
+        vellumrun::json::readJsonFile(file.string(), tree, kinds);
         return true;
     }
     catch (const boost::property_tree::json_parser_error& exception)
@@ -62,8 +64,35 @@ bool parseId(const std::string& text, std::uint64_t& id)
     return !text.empty() && result.ec == std::errc() && result.ptr == end;
 }
 
+// What an array property takes, for messages: "a list of texts", "a list of numbers".
+std::string expectedList(const camp::ArrayProperty& array)
+{
+    switch (array.elementType())
+    {
+    case camp::stringType:
+        return "a list of texts";
+    case camp::intType:
+    case camp::realType:
+        return "a list of numbers";
+    default:
+        return "a list";
+    }
+}
+
+// Whether a list item is of the kind the array's elements are: a text for texts; a number or
+// its text otherwise.
+bool fitsElement(const camp::ArrayProperty& array, const ptree& item, JsonKind kind)
+{
+    if (!item.empty() || kind == JsonKind::LIST || kind == JsonKind::OBJECT)
+    {
+        return false;
+    }
+    return array.elementType() != camp::stringType || kind == JsonKind::TEXT;
+}
+
 // A JSON array fills an array property, its items in order.
-void setArrayProperty(const camp::UserObject& object, const std::string& propertyName, const ptree& items)
+void setArrayProperty(const camp::UserObject& object, const std::string& propertyName, const ptree& items,
+                      const JsonKinds& kinds)
 {
     const camp::Property& property = object.getClass().property(propertyName);
     if (property.type() != camp::arrayType)
@@ -75,12 +104,34 @@ void setArrayProperty(const camp::UserObject& object, const std::string& propert
     {
         throw PropertyValueError("the array has a fixed size");
     }
+    std::size_t position = 0;
+    for (const auto& item : items)
+    {
+        ++position;
+        if (!fitsElement(array, item.second, kinds.of(item.second)))
+        {
+            throw PropertyValueError("it takes " + expectedList(array) + ", and item " +
+                                     std::to_string(position) + " is not one");
+        }
+    }
     array.resize(object, items.size());
     std::size_t index = 0;
     for (const auto& item : items)
     {
         array.set(object, index++, camp::Value(item.second.data()));
     }
+}
+
+// A value that is not a list sets a property that is not an array.
+void setSingleProperty(const camp::UserObject& object, const std::string& propertyName, const ptree& value)
+{
+    if (const camp::Property& property = object.getClass().property(propertyName);
+        property.type() == camp::arrayType)
+    {
+        throw PropertyValueError("it takes " +
+                                 expectedList(static_cast<const camp::ArrayProperty&>(property)));
+    }
+    object.set(propertyName, camp::Value(value.data()));
 }
 
 // Entity keys besides its components: "Hidden", "Burning" and "CivilPerson", true or false.
@@ -113,37 +164,72 @@ bool readEntityFlags(const ptree& description, Entity& entity, const std::string
 }
 
 bool setProperties(Component& component, const std::string& className, const ptree& properties,
-                   std::string& error)
+                   const JsonKinds& kinds, std::string& error)
 {
     for (const auto& [propertyName, value] : properties)
     {
+        const bool list = !value.empty() || kinds.of(value) == JsonKind::LIST;
         try
         {
             const camp::UserObject object(component);
-            if (value.empty())
+            if (list)
             {
-                object.set(propertyName, camp::Value(value.data()));
+                setArrayProperty(object, propertyName, value, kinds);
             }
             else
             {
-                setArrayProperty(object, propertyName, value);
+                setSingleProperty(object, propertyName, value);
             }
         }
         catch (const camp::Error& exception)
         {
-            error = "property " + propertyName + " of " + className + " cannot be set to \"" + value.data() +
-                    "\": " + exception.what();
+            error = "property " + propertyName + " of " + className + " cannot be set to " +
+                    (list ? std::string("the list given") : "\"" + value.data() + "\"") + ": " +
+                    exception.what();
             return false;
         }
     }
     return true;
 }
 
-bool loadEntity(const ptree& description, std::size_t position, Map& map, std::string& error)
+// How messages name an entity: by its "Id" as written, or by its place in "Entities" without one.
+std::string entityName(const ptree* idNode, std::size_t position)
 {
-    const std::string where = "entity " + std::to_string(position + 1);
+    if (idNode != nullptr && !idNode->data().empty())
+    {
+        return "entity " + idNode->data();
+    }
+    return "entity number " + std::to_string(position + 1) + " in \"Entities\" (no \"Id\")";
+}
+
+// Bone names are texts; the rest of a skeleton is loadSkeleton's to check.
+bool checkBoneNames(const ptree& bones, const JsonKinds& kinds, const std::string& where, std::string& error)
+{
+    if (kinds.of(bones) != JsonKind::LIST)
+    {
+        return true;
+    }
+    std::size_t position = 0;
+    for (const auto& [key, bone] : bones)
+    {
+        ++position;
+        if (const ptree* name = child(bone, "Name");
+            name != nullptr && (!name->empty() || kinds.of(*name) != JsonKind::TEXT))
+        {
+            error = where + ", bone " + std::to_string(position) + " has a \"Name\" that is not a text";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool loadEntity(const ptree& description, std::size_t position, Map& map, const JsonKinds& kinds,
+                std::string& error)
+{
+    const ptree* idNode = child(description, "Id");
+    const std::string where = entityName(idNode, position);
     Entity* entity = nullptr;
-    if (const ptree* idNode = child(description, "Id"); idNode != nullptr)
+    if (idNode != nullptr)
     {
         std::uint64_t id = 0;
         if (!parseId(idNode->data(), id))
@@ -168,7 +254,8 @@ bool loadEntity(const ptree& description, std::size_t position, Map& map, std::s
         return false;
     }
     if (const ptree* skeleton = child(description, "Skeleton");
-        skeleton != nullptr && !loadSkeleton(*skeleton, *entity, where, error))
+        skeleton != nullptr &&
+        (!checkBoneNames(*skeleton, kinds, where, error) || !loadSkeleton(*skeleton, *entity, where, error)))
     {
         return false;
     }
@@ -186,7 +273,7 @@ bool loadEntity(const ptree& description, std::size_t position, Map& map, std::s
             error = where + " names a component class that is not declared: " + className;
             return false;
         }
-        if (!setProperties(*component, className, properties, error))
+        if (!setProperties(*component, className, properties, kinds, error))
         {
             error = where + ": " + error;
             return false;
@@ -257,7 +344,8 @@ bool loadOrderInfos(const ptree& orderInfos, std::string& error)
 std::optional<std::string> readLocalAssetName(const std::filesystem::path& file, std::string& error)
 {
     ptree tree;
-    if (!readTree(file, tree, error))
+    JsonKinds kinds;
+    if (!readTree(file, tree, kinds, error))
     {
         return std::nullopt;
     }
@@ -298,9 +386,18 @@ bool load(const std::filesystem::path& file, Map& map, std::string& error)
     map.clear();
     map.setGlobalAssetId(Asset::UNINITIALIZED_GLOBAL_ASSET_ID);
     ptree tree;
-    if (!readTree(file, tree, error))
+    JsonKinds kinds;
+    if (!readTree(file, tree, kinds, error))
     {
         return false;
+    }
+    for (const char* byName : {"OrderInfos", "Layers"})
+    {
+        if (const ptree* node = child(tree, byName); node != nullptr && kinds.of(*node) != JsonKind::OBJECT)
+        {
+            error = "map " + file.string() + ", \"" + byName + "\" must be an object whose members are named";
+            return false;
+        }
     }
     if (const ptree* orderInfos = child(tree, "OrderInfos");
         orderInfos != nullptr && !loadOrderInfos(*orderInfos, error))
@@ -321,7 +418,7 @@ bool load(const std::filesystem::path& file, Map& map, std::string& error)
     std::size_t position = 0;
     for (const auto& entry : *entities)
     {
-        if (!loadEntity(entry.second, position++, map, error))
+        if (!loadEntity(entry.second, position++, map, kinds, error))
         {
             error = "map " + file.string() + ", " + error;
             map.clear();

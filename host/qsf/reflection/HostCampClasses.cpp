@@ -37,6 +37,7 @@
 #include "qsf/compositing/MaterialLightAnimationComponent.h"
 #include "qsf/game/Command.h"
 #include "qsf/game/EventTagComponent.h"
+#include "qsf/game/InventoryComponent.h"
 #include "qsf/game/LightControllerComponent.h"
 #include "qsf/game/TimeOfDayComponent.h"
 #include "qsf/game/link/BoneToBoneLinkComponent.h"
@@ -126,6 +127,10 @@ void declareHostCampClasses()
                       static_cast<std::vector<std::uint64_t>& (em5::RoadVehicleComponent::*)()>(
                           &em5::RoadVehicleComponent::getVehicleDoorIds))
             .property("Equipment", &em5::RoadVehicleComponent::getEquipmentNames);
+        declareHostComponent<em5::HelicopterComponent>("em5::HelicopterComponent")
+            .property("Flying", &em5::HelicopterComponent::isFlying, &em5::HelicopterComponent::setFlying);
+        declareHostComponent<game::InventoryComponent>("qsf::game::InventoryComponent")
+            .property("Equipment", &game::InventoryComponent::getEquipmentNames);
         declareHostComponent<em5::UnitSpawnPointComponent>("em5::UnitSpawnPointComponent")
             .property("List", static_cast<std::vector<std::string>& (em5::UnitSpawnPointComponent::*)()>(
                                   &em5::UnitSpawnPointComponent::getList));

@@ -375,6 +375,17 @@ void MapScriptManager::StartTemporaryScenario(std::string path)
                   "\tMapscriptManager: succesfully initialize new temproray Scenario " << path);
 }
 
+void MapScriptManager::RegisterRunningScriptsWithReciever()
+{
+    for (MapScript* record : mapScripts)
+    {
+        if (record->handler != nullptr && !gScenarioMessageReciever->IsRegistered(record->handler))
+        {
+            gScenarioMessageReciever->RegisterScenarioHandler(record->handler);
+        }
+    }
+}
+
 void MapScriptManager::OnGameStartupFinishedMessage(const qsf::MessageParameters&)
 {
     if (isInGame())
@@ -390,6 +401,7 @@ void MapScriptManager::OnGameStartupFinished()
         GuiInstanceRegistry::CreateInstance();
     }
     ScenarioMessageReciever::CreateInstance();
+    RegisterRunningScriptsWithReciever();
     protectedEntityIds.clear();
     using boost::placeholders::_1;
     selectionJobProxy.registerAt(em5::Jobs::REALTIME_GUI_DEBUG,

@@ -97,6 +97,9 @@ private:
     // Whether a map name of a record is "All" or names the map the host has open.
     static bool MatchesCurrentMap(const std::string& mapName);
     static void StartMapScript(MapScript& record);
+    // Scripts started before the receiver existed (the GAME_STARTUP script starts with the
+    // plug-in, before the game has finished starting) would otherwise never hear a message.
+    void RegisterRunningScriptsWithReciever();
     void LoadModMapScripts(const std::string& projectFolder, const std::string& projectName);
 };
 

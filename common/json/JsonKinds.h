@@ -1,0 +1,125 @@
+#pragma once
+
+#include "json/CheckedJson.h"
+
+#include <boost/property_tree/json_parser/detail/read.hpp>
+#include <boost/property_tree/ptree.hpp>
+
+#include <string>
+#include <unordered_map>
+
+// boost.property_tree keeps every JSON value as its text, so 3, true and "3" read alike. Where a
+// file's author must be told that a value has the wrong type, the reader records what each value
+// was written as.
+namespace vellumrun::json
+{
+
+enum class JsonKind
+{
+    TEXT,
+    NUMBER,
+    BOOLEAN,
+    NULL_VALUE,
+    LIST,
+    OBJECT
+};
+
+// The kinds of the values of one tree, by the address of each node's data, which stays where it
+// is while the tree lives; a node not recorded is a text.
+class JsonKinds
+{
+public:
+    JsonKind of(const boost::property_tree::ptree& node) const
+    {
+        const auto found = mKinds.find(&node.data());
+        return found != mKinds.end() ? found->second : JsonKind::TEXT;
+    }
+    void set(const std::string& data, JsonKind kind) { mKinds[&data] = kind; }
+    // The kind recorded for one node's data, moved to another's.
+    void move(const std::string& from, const std::string& to)
+    {
+        if (const auto found = mKinds.find(&from); found != mKinds.end())
+        {
+            mKinds[&to] = found->second;
+            mKinds.erase(found);
+        }
+    }
+    void clear() { mKinds.clear(); }
+
+private:
+    std::unordered_map<const std::string*, JsonKind> mKinds;
+};
+
+namespace detail
+{
+// boost's own tree building, with the kind of every value that is not a text recorded as it is
+// made (the base's current value is then the new node's data).
+class KindRecordingCallbacks
+    : public boost::property_tree::json_parser::detail::standard_callbacks<boost::property_tree::ptree>
+{
+    using Base = boost::property_tree::json_parser::detail::standard_callbacks<boost::property_tree::ptree>;
+
+public:
+    explicit KindRecordingCallbacks(JsonKinds& kinds) : mKinds(kinds) {}
+
+    void on_null()
+    {
+        Base::on_null();
+        record(JsonKind::NULL_VALUE);
+    }
+    void on_boolean(bool value)
+    {
+        Base::on_boolean(value);
+        record(JsonKind::BOOLEAN);
+    }
+    template <typename Range> void on_number(Range codeUnits)
+    {
+        Base::on_number(codeUnits);
+        record(JsonKind::NUMBER);
+    }
+    void on_begin_number()
+    {
+        Base::on_begin_number();
+        record(JsonKind::NUMBER);
+    }
+    void on_begin_array()
+    {
+        Base::on_begin_array();
+        record(JsonKind::LIST);
+    }
+    void on_begin_object()
+    {
+        Base::on_begin_object();
+        record(JsonKind::OBJECT);
+    }
+
+private:
+    void record(JsonKind valueKind) { mKinds.set(current_value(), valueKind); }
+
+    JsonKinds& mKinds;
+};
+} // namespace detail
+
+// readJsonFile, with the kinds of the values recorded in `kinds`.
+inline void readJsonFile(const std::string& file, boost::property_tree::ptree& tree, JsonKinds& kinds)
+{
+    namespace parser = boost::property_tree::json_parser::detail;
+    const std::string text = readCheckedJsonText(file);
+    kinds.clear();
+    detail::KindRecordingCallbacks callbacks(kinds);
+    parser::encoding<char> encoding;
+    try
+    {
+        parser::read_json_internal(text.begin(), text.end(), encoding, callbacks, file);
+    }
+    catch (const boost::property_tree::json_parser_error&)
+    {
+        kinds.clear();
+        throw;
+    }
+    // The members move with the swap; the root's own data does not, so its kind moves too.
+    tree.swap(callbacks.output());
+    kinds.move(callbacks.output().data(), tree.data());
+}
+
+} // namespace vellumrun::json
