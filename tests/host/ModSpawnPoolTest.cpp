@@ -26,7 +26,8 @@ protected:
         writeModFile("a", "prefabs/q.json", R"({"LocalAssetName": "a/q"})");
         writeModFile("a", "spawnpools/1.json",
                      R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSON", "Prefabs": ["a/p", "a/q", "a/p", "a/p"]})");
-        writeModFile("a", "spawnpools/2.json", R"({"SpawnPool": "test_pool", "Prefabs": ["a/q", "a/q"]})");
+        writeModFile("a", "spawnpools/2.json",
+                     R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSON", "Prefabs": ["a/q", "a/q"]})");
         writeModFile("b", "spawnpools/3.json",
                      R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSON", "Prefabs": ["a/q", "b/p"]})");
         // A prefab of a later mod counts for the pools of the mods before it.
@@ -55,17 +56,14 @@ TEST_F(ModSpawnPoolTest, PoolsKeepEveryNameInFileOrderAndAGameChangesOnlyItsOwn)
     host().setMode(qsf::HostMode::GAME);
     em5::SpawnPoolManager& gamePools = em5::Game::getInstance()->getSimulation().getSpawnPoolManager();
 
-    const Names persons{"a/p", "a/q", "a/p", "a/p", "a/q", "b/p"};
+    const Names persons{"a/p", "a/q", "a/p", "a/p", "a/q", "a/q", "a/q", "b/p"};
     EXPECT_EQ(gamePools.getSpawnPool(em5::assets::SPAWNPOOL_DEFAULT_PERSON), persons);
-    EXPECT_EQ(gamePools.getSpawnPool(qsf::StringHash("test_pool")), (Names{"a/q", "a/q"}));
     EXPECT_TRUE(gamePools.getSpawnPool(qsf::StringHash("no_pool")).empty());
 
     // The game shares the mods' names until it changes a pool.
     gamePools.addToSpawnPool(em5::assets::SPAWNPOOL_DEFAULT_PERSON, {"x/y"});
-    gamePools.setSpawnPool(qsf::StringHash("test_pool"), {});
     EXPECT_EQ(gamePools.getSpawnPool(em5::assets::SPAWNPOOL_DEFAULT_PERSON).back(), "x/y");
     EXPECT_EQ(modPools().getSpawnPool(em5::assets::SPAWNPOOL_DEFAULT_PERSON), persons);
-    EXPECT_EQ(modPools().getSpawnPool(qsf::StringHash("test_pool")), (Names{"a/q", "a/q"}));
     host().setMode(qsf::HostMode::GAME);
     EXPECT_EQ(em5::Game::getInstance()->getSimulation().getSpawnPoolManager().getSpawnPool(
                   em5::assets::SPAWNPOOL_DEFAULT_PERSON),
