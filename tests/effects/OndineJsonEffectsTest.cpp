@@ -3,7 +3,7 @@
 #include "scenario/runtime/WorkingFolderPath.h"
 
 #include "em5/plugin/Plugin.h"
-#include "testing/SpecialFiles.h"
+#include "testing/NonRegularFiles.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <sys/resource.h>

@@ -1,5 +1,5 @@
 #include "testing/HostFixture.h"
-#include "testing/SpecialFiles.h"
+#include "testing/NonRegularFiles.h"
 
 #include "Rocket/Core/ElementDocument.h"
 #include "qsf/gui/GuiContext.h"

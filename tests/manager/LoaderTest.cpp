@@ -1,7 +1,7 @@
 #include "manager/ManagerFixture.h"
 
 #include "scenario/runtime/Script.h"
-#include "testing/SpecialFiles.h"
+#include "testing/NonRegularFiles.h"
 
 #include <algorithm>
 #include <filesystem>

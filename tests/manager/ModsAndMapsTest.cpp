@@ -12,7 +12,7 @@
 #include "qsf/component/TransformComponent.h"
 #include "qsf/map/MapFile.h"
 #include "qsf/math/EulerAngles.h"
-#include "testing/SpecialFiles.h"
+#include "testing/NonRegularFiles.h"
 
 #include <glm/gtc/constants.hpp>
 

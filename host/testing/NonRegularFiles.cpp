@@ -1,4 +1,4 @@
-#include "testing/SpecialFiles.h"
+#include "testing/NonRegularFiles.h"
 
 #include "file/ContentFile.h"
 
