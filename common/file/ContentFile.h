@@ -1,9 +1,9 @@
 #pragma once
 
 #include "file/FileDescriptor.h"
+#include "file/RegularFile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -52,37 +52,18 @@ public:
     static std::optional<ContentFile> open(int folder, const std::string& name, LastLink lastLink,
                                            std::string& error)
     {
-        const bool refuseLink = lastLink == LastLink::REFUSE;
-        struct stat status = {};
-        // Judged before opening: opening a pipe waits for a writer, and a device may act on it.
-        if (::fstatat(folder, name.c_str(), &status, refuseLink ? AT_SYMLINK_NOFOLLOW : 0) != 0)
+        OpenedFile opened = openRegularFile(folder, name.c_str(), lastLink == LastLink::FOLLOW);
+        if (!opened.file)
         {
-            error = "cannot open file";
+            error = opened.error != 0 ? "cannot open file" : NOT_A_REGULAR_FILE;
             return std::nullopt;
         }
-        if (!isAcceptable(status, error))
-        {
-            return std::nullopt;
-        }
-        FileDescriptor file(
-            ::openat(folder, name.c_str(),
-                     O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (refuseLink ? O_NOFOLLOW : 0)));
-        if (!file)
-        {
-            error = "cannot open file";
-            return std::nullopt;
-        }
-        // It may have been replaced since it was judged.
-        if (::fstat(file.get(), &status) != 0)
-        {
-            error = "cannot read file";
-            return std::nullopt;
-        }
-        if (!isAcceptable(status, error))
+        const auto size = static_cast<std::uintmax_t>(opened.status.st_size);
+        if (!withinSizeLimit(size, error))
         {
             return std::nullopt;
         }
-        return ContentFile(std::move(file), static_cast<std::uintmax_t>(status.st_size));
+        return ContentFile(std::move(opened.file), size);
     }
 
     static std::optional<ContentFile> open(const std::string& path, std::string& error)
@@ -150,27 +131,24 @@ public:
 private:
     ContentFile(FileDescriptor file, std::uintmax_t size) : mFile(std::move(file)), mSize(size) {}
 
-    static bool isAcceptable(const struct stat& status, std::string& error)
-    {
-        if (!S_ISREG(status.st_mode))
-        {
-            error = NOT_A_REGULAR_FILE;
-            return false;
-        }
-        return withinSizeLimit(static_cast<std::uintmax_t>(status.st_size), error);
-    }
-
     FileDescriptor mFile;
     std::uintmax_t mSize;
     std::uintmax_t mRead = 0;
 };
 
-// The whole content file at `path` (from the working directory, links followed) into `text`;
-// false with the reason in `error`.
+// The whole content file `name` in the folder open as `folder` into `text`; false with the
+// reason in `error`.
+inline bool readContentFile(int folder, const std::string& name, LastLink lastLink, std::string& text,
+                            std::string& error)
+{
+    std::optional<ContentFile> file = ContentFile::open(folder, name, lastLink, error);
+    return file && file->readAll(text, error);
+}
+
+// The same for a path from the working directory, links followed.
 inline bool readContentFile(const std::string& path, std::string& text, std::string& error)
 {
-    std::optional<ContentFile> file = ContentFile::open(path, error);
-    return file && file->readAll(text, error);
+    return readContentFile(AT_FDCWD, path, LastLink::FOLLOW, text, error);
 }
 
 } // namespace vellumrun::file

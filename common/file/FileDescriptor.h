@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstddef>
+#include <string_view>
 #include <utility>
 
 namespace vellumrun::file
@@ -40,5 +43,24 @@ public:
 private:
     int mDescriptor = -1;
 };
+
+// Writes the whole text to an open file: 0, or the error number of the write that failed.
+inline int writeAll(int file, std::string_view text)
+{
+    while (!text.empty())
+    {
+        const ssize_t count = ::write(file, text.data(), text.size());
+        if (count < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        if (count <= 0)
+        {
+            return count < 0 ? errno : ENOSPC;
+        }
+        text.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return 0;
+}
 
 } // namespace vellumrun::file

@@ -18,25 +18,6 @@ namespace vellumrun::file
 namespace detail
 {
 
-// 0, or the error number of the write that failed.
-inline int writeAll(int file, std::string_view text)
-{
-    while (!text.empty())
-    {
-        const ssize_t count = ::write(file, text.data(), text.size());
-        if (count < 0 && errno == EINTR)
-        {
-            continue;
-        }
-        if (count <= 0)
-        {
-            return count < 0 ? errno : ENOSPC;
-        }
-        text.remove_prefix(static_cast<std::size_t>(count));
-    }
-    return 0;
-}
-
 // A new file beside `name` that nothing else uses, and its name in `partName`.
 inline FileDescriptor createPart(int folder, const std::string& name, std::string& partName)
 {
@@ -95,7 +76,7 @@ inline bool replaceFile(int folder, const std::string& name, std::string_view te
     }
     if (failure == 0)
     {
-        failure = detail::writeAll(part.get(), text);
+        failure = writeAll(part.get(), text);
     }
     if (failure == 0 && !part.close())
     {

@@ -103,9 +103,8 @@ public:
     {
         if (mPiece.size() - mPosition < 4)
             return false;
-        value = 0;
-        for (int shift = 0; shift < 32; shift += 8)
-            value |= std::uint32_t(mPiece[mPosition++]) << shift;
+        value = loadField(mPiece.data() + mPosition);
+        mPosition += 4;
         return true;
     }
     // A bit length and the bytes that hold it.
@@ -129,6 +128,16 @@ private:
 };
 
 } // namespace
+
+std::uint32_t loadField(const std::uint8_t* at)
+{
+    std::uint32_t value = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+    {
+        value |= std::uint32_t(*at++) << shift;
+    }
+    return value;
+}
 
 std::vector<std::uint8_t> encodeFrame(const std::vector<em5::multiplayer::SentOperationMessage>& messages,
                                       const qsf::game::BitStream* dataCacheUpdate, std::uint32_t step)

@@ -18,6 +18,9 @@ namespace host::runner
 // receiver never holds more than one piece of it.
 constexpr std::uint32_t MAX_PIECE_BYTES = 1u << 22;
 
+// The 32-bit little-endian number at `at`, as a frame carries its numbers.
+std::uint32_t loadField(const std::uint8_t* at);
+
 // This peer's frame: its messages, then the host's data-cache update for the step. A record
 // no piece can hold is dropped with a warning; the others go.
 std::vector<std::uint8_t> encodeFrame(const std::vector<em5::multiplayer::SentOperationMessage>& messages,

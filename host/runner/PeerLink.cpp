@@ -64,8 +64,7 @@ private:
     Progress beginPiece(std::string& failure)
     {
         mHeaderDone = 0;
-        const std::uint32_t size = std::uint32_t(mHeader[0]) | std::uint32_t(mHeader[1]) << 8 |
-                                   std::uint32_t(mHeader[2]) << 16 | std::uint32_t(mHeader[3]) << 24;
+        const std::uint32_t size = loadField(mHeader);
         if (size == 0)
         {
             return Progress::COMPLETE;

@@ -1,10 +1,15 @@
 #include "plugin/RegularFiles.h"
 
+#include "file/FileDescriptor.h"
+#include "file/RegularFile.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace testplugin
@@ -13,94 +18,27 @@ namespace testplugin
 namespace
 {
 
-class FileDescriptor
-{
-public:
-    explicit FileDescriptor(int descriptor) : mDescriptor(descriptor) {}
-    FileDescriptor(FileDescriptor&& other) noexcept : mDescriptor(other.mDescriptor)
-    {
-        other.mDescriptor = -1;
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
-        if (mDescriptor >= 0)
-        {
-            ::close(mDescriptor);
-        }
-    }
-
-    int get() const { return mDescriptor; }
-    bool isOpen() const { return mDescriptor >= 0; }
-    // Closes now, so that an error the close reports is not lost; false with errno set then.
-    bool close()
-    {
-        const int descriptor = mDescriptor;
-        mDescriptor = -1;
-        return ::close(descriptor) == 0;
-    }
-
-private:
-    int mDescriptor;
-};
+using vellumrun::file::FileDescriptor;
 
 std::error_code lastError()
 {
     return {errno, std::generic_category()};
 }
 
-// The name checked before it is opened, and what was opened checked again, in case the
-// name was replaced in between. O_NONBLOCK keeps even that case from waiting.
+// Only a regular file: a folder is refused as one, anything else as an invalid argument.
 FileDescriptor openRegularFile(const std::filesystem::path& file, std::error_code& error)
 {
-    struct stat status
+    vellumrun::file::OpenedFile opened = vellumrun::file::openRegularFile(AT_FDCWD, file.c_str(), true);
+    if (opened.error != 0)
     {
-    };
-    if (::stat(file.c_str(), &status) != 0)
-    {
-        error = lastError();
-        return FileDescriptor(-1);
+        error = std::error_code(opened.error, std::generic_category());
     }
-    if (S_ISREG(status.st_mode))
+    else if (!opened.file)
     {
-        FileDescriptor descriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-        if (!descriptor.isOpen())
-        {
-            error = lastError();
-            return descriptor;
-        }
-        if (::fstat(descriptor.get(), &status) == 0 && S_ISREG(status.st_mode))
-        {
-            return descriptor;
-        }
+        error = S_ISDIR(opened.status.st_mode) ? std::make_error_code(std::errc::is_a_directory)
+                                               : std::make_error_code(std::errc::invalid_argument);
     }
-    error = S_ISDIR(status.st_mode) ? std::make_error_code(std::errc::is_a_directory)
-                                    : std::make_error_code(std::errc::invalid_argument);
-    return FileDescriptor(-1);
-}
-
-bool writeAll(int descriptor, const char* data, std::size_t size)
-{
-    while (size > 0)
-    {
-        const ssize_t written = ::write(descriptor, data, size);
-        if (written < 0 && errno == EINTR)
-        {
-            continue;
-        }
-        if (written <= 0)
-        {
-            if (written == 0)
-            {
-                errno = EIO;
-            }
-            return false;
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
+    return std::move(opened.file);
 }
 
 // Copies the whole of `in` into `out`; the failure names which side failed.
@@ -123,9 +61,11 @@ std::optional<CopyFailure> copyContent(int in, int out, const std::filesystem::p
         {
             return std::nullopt;
         }
-        if (!writeAll(out, buffer.data(), static_cast<std::size_t>(read)))
+        if (const int failure = vellumrun::file::writeAll(
+                out, std::string_view(buffer.data(), static_cast<std::size_t>(read)));
+            failure != 0)
         {
-            return CopyFailure{target, lastError(), false};
+            return CopyFailure{target, std::error_code(failure, std::generic_category()), false};
         }
     }
 }
@@ -146,7 +86,7 @@ NameHolds whatNameHolds(const std::filesystem::path& name)
         return NameHolds::NotAFile;
     }
     std::error_code error;
-    return openRegularFile(name, error).isOpen() ? NameHolds::ReadableFile : NameHolds::UnreadableFile;
+    return openRegularFile(name, error) ? NameHolds::ReadableFile : NameHolds::UnreadableFile;
 }
 
 std::optional<CopyFailure> copyIntoNewFile(const std::filesystem::path& source,
@@ -154,7 +94,7 @@ std::optional<CopyFailure> copyIntoNewFile(const std::filesystem::path& source,
 {
     std::error_code error;
     FileDescriptor in = openRegularFile(source, error);
-    if (!in.isOpen())
+    if (!in)
     {
         return CopyFailure{source, error, true};
     }
@@ -164,7 +104,7 @@ std::optional<CopyFailure> copyIntoNewFile(const std::filesystem::path& source,
     }
     FileDescriptor out(
         ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600));
-    if (!out.isOpen())
+    if (!out)
     {
         return CopyFailure{target, lastError(), false};
     }

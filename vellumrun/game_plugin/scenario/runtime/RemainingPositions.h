@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace script
@@ -26,5 +28,21 @@ private:
     std::size_t mRemaining;
     std::size_t mHighestStep = 1;
 };
+
+// Up to `count` entries of `source` drawn one after the other, none twice: each draw takes the
+// entry at the rank `rankAmong(n)` (below n) among the n entries not drawn yet, in their order.
+template <typename RankAmong>
+std::vector<std::uint64_t> drawWithoutRepeats(const std::vector<std::uint64_t>& source, std::size_t count,
+                                              RankAmong&& rankAmong)
+{
+    RemainingPositions left(source.size());
+    std::vector<std::uint64_t> drawn;
+    drawn.reserve(std::min(count, source.size()));
+    while (drawn.size() < count && left.size() > 0)
+    {
+        drawn.push_back(source[left.take(rankAmong(left.size()))]);
+    }
+    return drawn;
+}
 
 } // namespace script

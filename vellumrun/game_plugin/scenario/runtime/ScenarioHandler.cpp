@@ -369,14 +369,10 @@ void ScenarioHandler::AddUnitsOfTypeInRadiusToList(std::string_view listName, st
         }
     }
 
-    // Each draw is an index among the candidates not drawn yet, in their order.
-    RemainingPositions left(candidates.size());
-    std::vector<std::uint64_t> drawn;
-    while (static_cast<std::int64_t>(drawn.size()) < count && left.size() > 0)
-    {
-        const int rank = qsf::Random::getRandomInt(0, static_cast<int>(left.size()) - 1);
-        drawn.push_back(candidates[left.take(static_cast<std::size_t>(rank))]);
-    }
+    const std::vector<std::uint64_t> drawn = drawWithoutRepeats(
+        candidates, static_cast<std::size_t>(std::max(count, 0)),
+        [](std::size_t left)
+        { return static_cast<std::size_t>(qsf::Random::getRandomInt(0, static_cast<int>(left) - 1)); });
     addEntitiesToList(*this, listName, drawn);
 }
 

@@ -239,16 +239,9 @@ void ScenarioEffects_Ondine::GetEntitiesOutOfEntityList(
     handler->ClearEntityList(record.entityList.text(), false);
     // Widened with its sign and compared without: any other negative number keeps all.
     const auto wanted = static_cast<std::uint64_t>(static_cast<std::int64_t>(record.number));
-    const std::uint64_t count = std::min<std::uint64_t>(wanted, source.size());
-    // Each draw is an index among the entries not drawn yet, in their order.
-    RemainingPositions left(source.size());
-    std::vector<std::uint64_t> drawn;
-    drawn.reserve(count);
-    while (drawn.size() < count)
-    {
-        const std::size_t rank = static_cast<std::size_t>(std::rand()) % left.size();
-        drawn.push_back(source[left.take(rank)]);
-    }
+    const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(wanted, source.size()));
+    const std::vector<std::uint64_t> drawn = drawWithoutRepeats(
+        source, count, [](std::size_t left) { return static_cast<std::size_t>(std::rand()) % left; });
     addEntitiesToList(*handler, record.entityList.text(), drawn);
 }
 

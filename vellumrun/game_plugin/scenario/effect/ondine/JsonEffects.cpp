@@ -176,16 +176,12 @@ void writeTree(const ScriptFileLocation& file, const std::string& path, const pt
 void readTree(const ScriptFileLocation& file, const std::string& path, pt::ptree& tree)
 {
     std::string error = file.error;
-    if (file.folder)
+    std::string text;
+    if (file.folder && vellumrun::file::readContentFile(file.folder.get(), file.name,
+                                                        vellumrun::file::LastLink::REFUSE, text, error))
     {
-        std::optional<vellumrun::file::ContentFile> content = vellumrun::file::ContentFile::open(
-            file.folder.get(), file.name, vellumrun::file::LastLink::REFUSE, error);
-        std::string text;
-        if (content && content->readAll(text, error))
-        {
-            vellumrun::json::readJsonText(text, path, tree);
-            return;
-        }
+        vellumrun::json::readJsonText(text, path, tree);
+        return;
     }
     throw pt::json_parser_error(error, path, 0);
 }
