@@ -8,13 +8,19 @@
 #include "qsf/Qsf.h"
 #include "qsf/base/StringHash.h"
 
+#include "file/AppendedFile.h"
+
 #include <camp/userobject.hpp>
 
+#include <fcntl.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 #include <exception>
 #include <filesystem>
-#include <fstream>
+#include <iterator>
+#include <optional>
 
 namespace script
 {
@@ -40,9 +46,9 @@ MP_LOG_COMPONENT::MP_LOG_COMPONENT(qsf::Prototype* prototype) : qsf::Component(p
     InitPluginDirectory();
     try
     {
-        for (const char* fileName : LOG_FILES)
+        for (std::size_t file = 0; file < std::size(LOG_FILES); ++file)
         {
-            std::ofstream(LogFilePath(fileName), std::ios::trunc);
+            WriteFile(file, "", true);
         }
     }
     catch (const std::exception& exception)
@@ -63,6 +69,22 @@ void MP_LOG_COMPONENT::InitPluginDirectory()
 std::string MP_LOG_COMPONENT::LogFilePath(const char* fileName) const
 {
     return pluginDirectory + "vellumrun/" + fileName;
+}
+
+void MP_LOG_COMPONENT::WriteFile(std::size_t file, std::string_view text, bool emptied)
+{
+    const std::string path = LogFilePath(LOG_FILES[file]);
+    const std::optional<vellumrun::file::AppendFailure> failure =
+        vellumrun::file::appendToFile(AT_FDCWD, path.c_str(), text, emptied);
+    // Without its folder the log keeps its histories only, as it always has; anything else
+    // that keeps a file from being written is told once, not on every line.
+    if (!failure || failure->error == ENOENT || unwrittenFiles[file])
+    {
+        return;
+    }
+    unwrittenFiles[file] = true;
+    VELLUMRUN_LOG(qsf::LOG_WARNING,
+                  path << ": " << failure->reason() << ", the multiplayer log is not written to it");
 }
 
 void MP_LOG_COMPONENT::declareCampClass()
@@ -106,20 +128,15 @@ std::string MP_LOG_COMPONENT::AddTimeStamp(std::string text)
     return std::string(stamp, length) + text + "\n";
 }
 
-void MP_LOG_COMPONENT::Append(std::vector<std::string>& history, const char* fileName,
-                              const std::string& text)
+void MP_LOG_COMPONENT::Append(std::size_t file, const std::string& text)
 {
+    std::vector<std::string>& history = *histories[file];
     if (history.size() > KEPT_LINES)
     {
         history.erase(history.begin());
     }
     history.push_back(AddTimeStamp(text));
-    // A file that cannot be opened is skipped; the history keeps the line.
-    std::ofstream file(LogFilePath(fileName), std::ios::app);
-    if (file)
-    {
-        file << history.back();
-    }
+    WriteFile(file, history.back(), false);
 }
 
 void MP_LOG_COMPONENT::Log(std::string text, std::uint8_t origin)
@@ -134,9 +151,9 @@ void MP_LOG_COMPONENT::Log(std::string text, std::uint8_t origin)
     }
     if (index < MIXED)
     {
-        Append(*histories[index], LOG_FILES[index], text);
+        Append(index, text);
     }
-    Append(mixedPlayersLog, LOG_FILES[MIXED], "Player ->" + std::to_string(index) + ": " + text);
+    Append(MIXED, "Player ->" + std::to_string(index) + ": " + text);
     if (origin == LOCAL_PLAYER_ORIGIN)
     {
         if (index != 0)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace script
@@ -49,7 +50,9 @@ public:
 private:
     void InitPluginDirectory();
     std::string LogFilePath(const char* fileName) const;
-    void Append(std::vector<std::string>& history, const char* fileName, const std::string& text);
+    // file 0 to 3: a player's history and file; 4: the mixed ones.
+    void Append(std::size_t file, const std::string& text);
+    void WriteFile(std::size_t file, std::string_view text, bool emptied);
 
     std::string incomingMessage;
     std::string pluginDirectory;
@@ -60,6 +63,8 @@ private:
     std::vector<std::string> mixedPlayersLog;
     std::vector<std::string>* const histories[5] = {&player1Log, &player2Log, &player3Log, &player4Log,
                                                     &mixedPlayersLog};
+    // The files whose failure has been logged: each is told once.
+    bool unwrittenFiles[5] = {};
 };
 
 } // namespace script
