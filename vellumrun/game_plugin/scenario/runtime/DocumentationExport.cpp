@@ -10,9 +10,13 @@
 #include "scenario/runtime/ScenarioConditions.h"
 #include "scenario/runtime/ScenarioEffects.h"
 
+#include "file/ReplacedFile.h"
+
+#include <fcntl.h>
+
 #include <algorithm>
-#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -357,6 +361,18 @@ const char* const HTML_HEAD =
     " </style>\n"
     "</head>\n";
 
+// Each file is written whole or not at all, never into a pipe or device or through a link at
+// its name; one that cannot be written is told and the others are written all the same.
+void writeExportFile(const char* name, const std::string& text)
+{
+    std::string error;
+    if (!vellumrun::file::replaceFile(AT_FDCWD, name, text, error))
+    {
+        VELLUMRUN_LOG(qsf::LOG_WARNING,
+                      name << ": " << error << ", the documentation export is not written to it");
+    }
+}
+
 } // namespace
 
 void ScriptFileParser::ExportDocumentation() const
@@ -396,24 +412,22 @@ void ScriptFileParser::AddToDictionary(std::string name) const
 
 void ScriptFileParser::WriteSublimeDictionary() const
 {
-    // Emptied first, then reopened for every entry.
-    std::ofstream(SUBLIME_DICTIONARY_FILE, std::ios::trunc);
+    std::string text;
     for (const DictionaryEntry& entry : documentationDictionary)
     {
-        std::ofstream file(SUBLIME_DICTIONARY_FILE, std::ios::app);
-        file << sublimeBlock(entry.name + "(...)", entry.name + "(" + sublimeArguments(entry) + ");", false);
+        text += sublimeBlock(entry.name + "(...)", entry.name + "(" + sublimeArguments(entry) + ");", false);
     }
-    std::ofstream file(SUBLIME_DICTIONARY_FILE, std::ios::app);
-    file << sublimeBlock("Always()", "Always();", true);
+    text += sublimeBlock("Always()", "Always();", true);
+    writeExportFile(SUBLIME_DICTIONARY_FILE, text);
 }
 
 void ScriptFileParser::WriteHtmlTables() const
 {
     std::stable_sort(documentationDictionary.begin(), documentationDictionary.end());
 
-    std::ofstream conditions(CONDITIONS_TABLE_FILE, std::ios::trunc);
-    std::ofstream effects(EFFECTS_TABLE_FILE, std::ios::trunc);
-    const auto fileOf = [&](const DictionaryEntry& entry) -> std::ofstream&
+    std::ostringstream conditions;
+    std::ostringstream effects;
+    const auto fileOf = [&](const DictionaryEntry& entry) -> std::ostringstream&
     { return entry.isCondition ? conditions : effects; };
 
     conditions << HTML_HEAD;
@@ -425,7 +439,7 @@ void ScriptFileParser::WriteHtmlTables() const
     effects << "<body><h1>Effects Summary</h1><table>";
     for (const DictionaryEntry& entry : documentationDictionary)
     {
-        std::ofstream& file = fileOf(entry);
+        std::ostringstream& file = fileOf(entry);
         if (entry.category != previousCategory)
         {
             file << "</table>\n<br><br><table>"
@@ -442,7 +456,7 @@ void ScriptFileParser::WriteHtmlTables() const
     effects << "</table><br><br><h1>Effects Detail</h1><br><br>";
     for (const DictionaryEntry& entry : documentationDictionary)
     {
-        std::ofstream& file = fileOf(entry);
+        std::ostringstream& file = fileOf(entry);
         if (entry.category != previousCategory)
         {
             file << "<br><font color=\"#FF0000\"><b><h2>Current Category: " << entry.category
@@ -466,6 +480,8 @@ void ScriptFileParser::WriteHtmlTables() const
 
     conditions << "</body>";
     effects << "</body>";
+    writeExportFile(CONDITIONS_TABLE_FILE, conditions.str());
+    writeExportFile(EFFECTS_TABLE_FILE, effects.str());
 }
 
 } // namespace script
