@@ -299,7 +299,8 @@ TEST_F(RunnerPlayTest, PlaysTheDemoModInAGameAndWritesTheDocumentationIntoItsWor
     }
 }
 
-TEST_F(RunnerPlayTest, AFileSizeLimitCutsTheDocumentationShortAndTheHostPlaysOn)
+// A file of the export is written whole or not at all: under the limit none is, each is named once.
+TEST_F(RunnerPlayTest, AFileSizeLimitLeavesTheDocumentationUnwrittenAndTheHostPlaysOn)
 {
     // The shell counts the limit in blocks of 512 or 1,024 bytes; the export is far longer.
     const RunResult result = runHost(std::string("--plugins ") + VELLUMRUN_PLUGIN_DIR +
@@ -310,7 +311,126 @@ TEST_F(RunnerPlayTest, AFileSizeLimitCutsTheDocumentationShortAndTheHostPlaysOn)
         << result.output;
     for (const char* file : EXPORT_FILES)
     {
-        EXPECT_LE(std::filesystem::file_size(temporaryFolder() / file), 1024u) << file;
+        EXPECT_FALSE(std::filesystem::exists(temporaryFolder() / file)) << file;
+        EXPECT_NE(result.output.find(std::string("[WARNING] ") + file +
+                                     ": cannot write file: File too large, the documentation export is not "
+                                     "written to it\n"),
+                  std::string::npos)
+            << result.output;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(temporaryFolder())) << "no part of a file is left behind";
+}
+
+std::string fileText(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The documentation export and the multiplayer log write into the working folder, where a pipe,
+// a link or a folder may lie at one of their names: it is neither waited on nor written through,
+// it is named once, and the game and the other files go on.
+TEST_F(RunnerPlayTest, AWorkingFolderFileThatIsNoRegularFileOfItsOwnIsNamedOnceAndLeftAsItIs)
+{
+    namespace fs = std::filesystem;
+    const fs::path play = temporaryFolder() / "play";
+    const fs::path outside = temporaryFolder() / "outside";
+    const std::string outsideText = "kept outside\n";
+    const char* const logFiles[] = {"Player1.txt", "Player2.txt", "Player3.txt", "Player4.txt",
+                                    "Player Mixed.txt"};
+    struct Name
+    {
+        fs::path file; // in the working folder
+        std::string line;
+    };
+    std::vector<Name> names;
+    for (const char* file : EXPORT_FILES)
+    {
+        names.push_back({file, std::string("[WARNING] ") + file +
+                                   ": not a regular file, the documentation export is not written to it\n"});
+    }
+    for (const char* file : logFiles)
+    {
+        names.push_back({fs::path("vellumrun") / file,
+                         "[WARNING] " + (play / "vellumrun" / file).string() +
+                             ": not a regular file, the multiplayer log is not written to it\n"});
+    }
+    struct Kind
+    {
+        const char* name;
+        void (*make)(const fs::path& at, const fs::path& outside);
+        bool (*unchanged)(const fs::path& at, const fs::path& outside);
+    };
+    const Kind kinds[] = {
+        {"pipe",
+         [](const fs::path& at, const fs::path&)
+         { host::testing::makeSpecialFile(at, host::testing::SpecialFile::NAMED_PIPE); },
+         [](const fs::path& at, const fs::path&) { return fs::is_fifo(fs::symlink_status(at)); }},
+        {"link to a file outside",
+         [](const fs::path& at, const fs::path& out) { fs::create_symlink(out / "target.txt", at); },
+         [](const fs::path& at, const fs::path& out) { return fs::read_symlink(at) == out / "target.txt"; }},
+        {"dangling link",
+         [](const fs::path& at, const fs::path& out) { fs::create_symlink(out / "made.txt", at); },
+         [](const fs::path& at, const fs::path& out) { return fs::read_symlink(at) == out / "made.txt"; }},
+        {"folder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); },
+         [](const fs::path& at, const fs::path&) { return fs::is_directory(at) && fs::is_empty(at); }},
+    };
+    // The map's core entity carries the log from the start; the script writes a line at once and
+    // one in a later frame.
+    const fs::path mod = writeGameMod("InitNewTrigger(\"First\", true, false);\n{\n\tInitConditions();\n"
+                                      "\t\tAlways();\n\tInitEffects();\n\t\tSetComponentProperty(\"0\", "
+                                      "\"script::MP_LOG_COMPONENT\", \"Incoming Message\", \"first\");\n}\n"
+                                      "InitNewTrigger(\"Later\", true, false);\n{\n\tInitConditions();\n"
+                                      "\t\tTimer(0.2);\n\tInitEffects();\n\t\tSetComponentProperty(\"0\", "
+                                      "\"script::MP_LOG_COMPONENT\", \"Incoming Message\", \"later\");\n"
+                                      "\t\tSendHint(\"The game plays on.\");\n}\n");
+    std::ofstream(mod / "maps" / "yard.json")
+        << R"({"LocalAssetName": "m/map/yard", "Entities": [{"Id": 0, "Components": {"script::MP_LOG_COMPONENT": {}}}]})";
+    const std::string arguments = std::string("--plugins ") + VELLUMRUN_PLUGIN_DIR + " --mods " +
+                                  (temporaryFolder() / "mods").string() + " --workdir " + play.string() +
+                                  " --map m/map/yard --seconds 0.5";
+    for (const Name& name : names)
+    {
+        for (const Kind& kind : kinds)
+        {
+            SCOPED_TRACE(name.file.string() + " as a " + kind.name);
+            fs::remove_all(play);
+            fs::remove_all(outside);
+            fs::create_directories(play / "vellumrun");
+            fs::create_directories(outside);
+            std::ofstream(outside / "target.txt") << outsideText;
+            kind.make(play / name.file, outside);
+
+            const RunResult result = runHost(arguments, "timeout 60 ");
+            EXPECT_EQ(result.exitCode, 0) << result.output;
+            EXPECT_NE(result.output.find("[HINT] The game plays on.\n"), std::string::npos) << result.output;
+            std::size_t named = 0;
+            for (std::size_t at = result.output.find(name.line); at != std::string::npos;
+                 at = result.output.find(name.line, at + 1))
+            {
+                ++named;
+            }
+            EXPECT_EQ(named, 1u) << name.line << "in:\n" << result.output;
+
+            EXPECT_TRUE(kind.unchanged(play / name.file, outside));
+            EXPECT_EQ(fileText(outside / "target.txt"), outsideText);
+            EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
+            for (const Name& other : names)
+            {
+                if (other.file != name.file)
+                {
+                    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(play / other.file))) << other.file;
+                }
+            }
+            for (const char* written : {"Player1.txt", "Player Mixed.txt"})
+            {
+                if (name.file.filename() != written)
+                {
+                    const std::string lines = fileText(play / "vellumrun" / written);
+                    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2) << written;
+                }
+            }
+        }
     }
 }
 
