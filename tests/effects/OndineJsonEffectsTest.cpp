@@ -437,14 +437,59 @@ TEST_F(OndineJsonEffectsTest, FilesOutsideTheWorkingFolderAreRefused)
     for (const auto& [path, inside] : std::vector<std::pair<std::string, bool>>{{"a.json", true},
                                                                                 {"./a.json", true},
                                                                                 {"a/b/../c.json", true},
-                                                                                {"a/..", false},
-                                                                                {".", false},
+                                                                                {"a/..", true},
+                                                                                {".", true},
                                                                                 {"", false},
                                                                                 {"../a.json", false},
                                                                                 {"/a.json", false}})
     {
         EXPECT_EQ(script::staysInWorkingFolder(path), inside) << path;
     }
+}
+
+// A path that names a folder says so, whether or not the folder is there; a path that leaves says
+// that, also when it names a folder.
+TEST_F(OndineJsonEffectsTest, APathThatNamesAFolderIsCalledOne)
+{
+    fs::create_directory("sub");
+    run(Tokens{"AddValueToRoot", "tree", "x", "1"});
+    const std::string folder = "names a folder, not a file";
+    const std::string outside = "outside";
+    for (const auto& [path, reason] :
+         std::vector<std::pair<std::string, std::string>>{{"sub/", folder},
+                                                          {"missing/", folder},
+                                                          {".", folder},
+                                                          {"./", folder},
+                                                          {"sub/..", folder},
+                                                          {"sub/.", folder},
+                                                          {"../", outside},
+                                                          {"../x.json", outside}})
+    {
+        SCOPED_TRACE(path);
+        log().clear();
+        run(Tokens{"ReadJson", "read", path});
+        run(Tokens{"WriteJson", "tree", path});
+        if (reason == outside)
+        {
+            EXPECT_EQ(
+                errorLines(),
+                (std::vector<std::string>{
+                    "ReadJsonEffect: the file " + path + " is outside the working folder and is not used",
+                    "WriteJsonEffect: the file " + path + " is outside the working folder and is not used"}));
+            continue;
+        }
+        EXPECT_EQ(errorLines(), (std::vector<std::string>{"ReadJsonEffect: cant read " + path +
+                                                              " into the tree read: " + path + ": " + reason,
+                                                          "WriteJsonEffect: cant write the tree tree into " +
+                                                              path + ": " + path + ": " + reason}));
+    }
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator("."))
+    {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"sub"});
+    EXPECT_TRUE(fs::is_empty("sub"));
 }
 
 // The working folder "play" links the mods folder as "mods"; the mod "m" holds a link to /
