@@ -574,8 +574,9 @@ TEST_F(OndineJsonEffectsTest, APathIsJudgedWhereTheKernelResolvesItsLinks)
     EXPECT_TRUE(handler->GetJsonRoot("read").empty());
 }
 
-// A named pipe, a link to a device and a file beyond the size limit are never waited on or read;
-// a pipe or a link is not written through either. A regular file of any size is replaced whole.
+// A named pipe, a link to a device, a folder and a file beyond the size limit are never waited on
+// or read; a pipe, a link or a folder is not written through either. A regular file of any size is
+// replaced whole.
 TEST_F(OndineJsonEffectsTest, AJsonFileThatIsNoRegularFileIsNeitherWaitedOnNorReadNorWrittenThrough)
 {
     run(Tokens{"AddValueToRoot", "tree", "x", "1"});
