@@ -47,12 +47,24 @@ inline FileDescriptor createPart(int folder, const std::string& name, std::strin
     return FileDescriptor();
 }
 
+// 0, or why the writer may not write the existing regular file `name`, as the kernel
+// judges it (mode, ownership, a read-only mount): a rename would replace even a file the
+// writer may not write. Opened without truncating, and without waiting should it have
+// become a pipe meanwhile.
+inline int writePermission(int folder, const std::string& name)
+{
+    FileDescriptor file(
+        ::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    return file ? 0 : errno;
+}
+
 } // namespace detail
 
 // Writes `text` as the file `name` in the folder open as `folder` (AT_FDCWD: the working
 // directory) so that a failed write (a full disk, a file-size limit) changes nothing: into a
 // new file beside it, renamed into its place once whole. A file already there must be a
-// regular file, not a link, and keeps its permissions. False with the reason in `error`.
+// regular file, not a link, that the writer may write; it keeps its permissions, and its owner
+// where the writer may give it away. False with the reason in `error`.
 inline bool replaceFile(int folder, const std::string& name, std::string_view text, std::string& error)
 {
     struct stat status = {};
@@ -63,6 +75,10 @@ inline bool replaceFile(int folder, const std::string& name, std::string_view te
         return false;
     }
     int failure = !present && errno != ENOENT ? errno : 0;
+    if (failure == 0 && present)
+    {
+        failure = detail::writePermission(folder, name);
+    }
     std::string partName;
     FileDescriptor part;
     if (failure == 0)
@@ -70,9 +86,14 @@ inline bool replaceFile(int folder, const std::string& name, std::string_view te
         part = detail::createPart(folder, name, partName);
         failure = part ? 0 : errno;
     }
-    if (failure == 0 && present && ::fchmod(part.get(), status.st_mode & 07777) != 0)
+    if (failure == 0 && present)
     {
-        failure = errno;
+        // Only root may give a file away; anyone else writes a file of their own.
+        [[maybe_unused]] const bool givenAway = ::fchown(part.get(), status.st_uid, status.st_gid) == 0;
+        if (::fchmod(part.get(), status.st_mode & 07777) != 0)
+        {
+            failure = errno;
+        }
     }
     if (failure == 0)
     {

@@ -28,6 +28,9 @@ void makeSpecialFile(const std::filesystem::path& path, SpecialFile kind)
         std::ofstream(path, std::ios::binary).close();
         std::filesystem::resize_file(path, vellumrun::file::MAX_CONTENT_FILE_BYTES + 1);
         break;
+    case SpecialFile::FOLDER:
+        std::filesystem::create_directory(path);
+        break;
     }
 }
 

@@ -3,17 +3,27 @@
 #include "scenario/runtime/WorkingFolderPath.h"
 
 #include "em5/plugin/Plugin.h"
+#include "file/FileDescriptor.h"
 #include "testing/NonRegularFiles.h"
 
 #include <boost/property_tree/ptree.hpp>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace
@@ -427,14 +437,59 @@ TEST_F(OndineJsonEffectsTest, FilesOutsideTheWorkingFolderAreRefused)
     for (const auto& [path, inside] : std::vector<std::pair<std::string, bool>>{{"a.json", true},
                                                                                 {"./a.json", true},
                                                                                 {"a/b/../c.json", true},
-                                                                                {"a/..", false},
-                                                                                {".", false},
+                                                                                {"a/..", true},
+                                                                                {".", true},
                                                                                 {"", false},
                                                                                 {"../a.json", false},
                                                                                 {"/a.json", false}})
     {
         EXPECT_EQ(script::staysInWorkingFolder(path), inside) << path;
     }
+}
+
+// A path that names a folder says so, whether or not the folder is there; a path that leaves says
+// that, also when it names a folder.
+TEST_F(OndineJsonEffectsTest, APathThatNamesAFolderIsCalledOne)
+{
+    fs::create_directory("sub");
+    run(Tokens{"AddValueToRoot", "tree", "x", "1"});
+    const std::string folder = "names a folder, not a file";
+    const std::string outside = "outside";
+    for (const auto& [path, reason] :
+         std::vector<std::pair<std::string, std::string>>{{"sub/", folder},
+                                                          {"missing/", folder},
+                                                          {".", folder},
+                                                          {"./", folder},
+                                                          {"sub/..", folder},
+                                                          {"sub/.", folder},
+                                                          {"../", outside},
+                                                          {"../x.json", outside}})
+    {
+        SCOPED_TRACE(path);
+        log().clear();
+        run(Tokens{"ReadJson", "read", path});
+        run(Tokens{"WriteJson", "tree", path});
+        if (reason == outside)
+        {
+            EXPECT_EQ(
+                errorLines(),
+                (std::vector<std::string>{
+                    "ReadJsonEffect: the file " + path + " is outside the working folder and is not used",
+                    "WriteJsonEffect: the file " + path + " is outside the working folder and is not used"}));
+            continue;
+        }
+        EXPECT_EQ(errorLines(), (std::vector<std::string>{"ReadJsonEffect: cant read " + path +
+                                                              " into the tree read: " + path + ": " + reason,
+                                                          "WriteJsonEffect: cant write the tree tree into " +
+                                                              path + ": " + path + ": " + reason}));
+    }
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator("."))
+    {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"sub"});
+    EXPECT_TRUE(fs::is_empty("sub"));
 }
 
 // The working folder "play" links the mods folder as "mods"; the mod "m" holds a link to /
@@ -519,8 +574,9 @@ TEST_F(OndineJsonEffectsTest, APathIsJudgedWhereTheKernelResolvesItsLinks)
     EXPECT_TRUE(handler->GetJsonRoot("read").empty());
 }
 
-// A named pipe, a link to a device and a file beyond the size limit are never waited on or read;
-// a pipe or a link is not written through either. A regular file of any size is replaced whole.
+// A named pipe, a link to a device, a folder and a file beyond the size limit are never waited on
+// or read; a pipe, a link or a folder is not written through either. A regular file of any size is
+// replaced whole.
 TEST_F(OndineJsonEffectsTest, AJsonFileThatIsNoRegularFileIsNeitherWaitedOnNorReadNorWrittenThrough)
 {
     run(Tokens{"AddValueToRoot", "tree", "x", "1"});
@@ -585,6 +641,158 @@ TEST_F(OndineJsonEffectsTest, AFailedWriteLeavesTheOldFileAsItWasAndNothingBesid
         names.push_back(entry.path().filename().string());
     }
     EXPECT_EQ(names, std::vector<std::string>{"save.json"});
+}
+
+constexpr uid_t NOBODY = 65534;
+
+// What `work` returns, as `nobody` in a child process (root may write any file); nothing, with
+// the reason in `skipped`, when the process cannot become that user. A child that fails
+// otherwise fails the test.
+std::optional<std::string> asNobody(const std::function<std::string()>& work, std::string& skipped)
+{
+    constexpr int CANNOT_BECOME_NOBODY = 2;
+    int channel[2] = {-1, -1};
+    if (::pipe(channel) != 0)
+    {
+        skipped = "no pipe to a child process";
+        return std::nullopt;
+    }
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        ::close(channel[0]);
+        const bool becameNobody =
+            ::setgroups(0, nullptr) == 0 && ::setgid(NOBODY) == 0 && ::setuid(NOBODY) == 0;
+        const std::string result =
+            becameNobody ? work() : "cannot become nobody: " + std::generic_category().message(errno);
+        const bool written = vellumrun::file::writeAll(channel[1], result) == 0;
+        // Neither the test's nor the sanitizers' exit work belongs to the child.
+        ::_exit(!becameNobody ? CANNOT_BECOME_NOBODY : written ? 0 : 1);
+    }
+    ::close(channel[1]);
+    std::string result;
+    char buffer[4096];
+    for (ssize_t count = 0; (count = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+    {
+        result.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(channel[0]);
+    int status = 0;
+    if (child < 0)
+    {
+        skipped = "no child process";
+        return std::nullopt;
+    }
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    {
+        const bool cannotBecomeNobody = WIFEXITED(status) && WEXITSTATUS(status) == CANNOT_BECOME_NOBODY;
+        skipped = cannotBecomeNobody ? result : "";
+        EXPECT_TRUE(cannotBecomeNobody) << "the child process failed (status " << status << "): " << result;
+        return std::nullopt;
+    }
+    return result;
+}
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+    {
+        text += line + "\n";
+    }
+    return text;
+}
+
+// A file the writer may not write (0444, its own or root's) is refused, as it was before files
+// were replaced whole: the rename would put a new file of the writer's in its place. A file of
+// another owner that root writes stays that owner's.
+TEST_F(OndineJsonEffectsTest, AFileTheWriterMayNotWriteIsRefusedAndOwnersAndModesAreKept)
+{
+    const bool root = ::geteuid() == 0;
+    // A folder the ordinary user may write, reached through folders that user may enter.
+    fs::create_directory("shared");
+    fs::permissions("shared", fs::perms::all);
+    fs::current_path("shared");
+    for (fs::path folder = fs::current_path(); root && folder.has_relative_path();
+         folder = folder.parent_path())
+    {
+        if ((fs::status(folder).permissions() & fs::perms::others_exec) == fs::perms::none)
+        {
+            GTEST_SKIP() << "nobody cannot reach " << fs::current_path() << " through " << folder;
+        }
+    }
+    const uid_t writer = root ? NOBODY : ::geteuid();
+    struct Case
+    {
+        std::string file;
+        uid_t owner;
+        fs::perms mode;
+        bool written;
+    };
+    std::vector<Case> cases = {{"own.json", writer, fs::perms(0444), false}};
+    if (root)
+    {
+        cases.push_back({"roots.json", 0, fs::perms(0444), false});
+        cases.push_back({"nobodys.json", NOBODY, fs::perms(0640), true});
+    }
+    const std::string old = "{\"kept\": \"yes\"}";
+    for (const Case& c : cases)
+    {
+        writeFile(c.file, old);
+        ASSERT_EQ(::chown(c.file.c_str(), c.owner, static_cast<gid_t>(-1)), 0) << c.file;
+        fs::permissions(c.file, c.mode);
+    }
+    run(Tokens{"AddValueToRoot", "tree", "x", "1"});
+
+    // The files the writer may not write, each refused with one line.
+    std::string expected;
+    std::vector<std::string> refused;
+    for (const Case& c : cases)
+    {
+        if (!c.written)
+        {
+            refused.push_back(c.file);
+            expected += "WriteJsonEffect: cant write the tree tree into " + c.file + ": " + c.file +
+                        ": cannot write file: Permission denied\n";
+        }
+    }
+    const auto writeRefused = [this, &refused]()
+    {
+        log().clear();
+        for (const std::string& file : refused)
+        {
+            run(Tokens{"WriteJson", "tree", file});
+        }
+        return joined(errorLines());
+    };
+    std::string skipped;
+    const std::optional<std::string> lines = root ? asNobody(writeRefused, skipped) : writeRefused();
+    if (!lines)
+    {
+        if (!skipped.empty())
+        {
+            GTEST_SKIP() << skipped;
+        }
+        return;
+    }
+    EXPECT_EQ(*lines, expected);
+    if (root)
+    {
+        log().clear();
+        run(Tokens{"WriteJson", "tree", "nobodys.json"});
+        EXPECT_EQ(errorLines(), std::vector<std::string>{});
+    }
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        struct stat status = {};
+        ASSERT_EQ(::stat(c.file.c_str(), &status), 0);
+        EXPECT_EQ(readFile(c.file), c.written ? "{\n    \"x\": \"1\"\n}\n" : old);
+        EXPECT_EQ(status.st_uid, c.owner);
+        EXPECT_EQ(fs::perms(status.st_mode & 07777), c.mode);
+    }
+    EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator("."), fs::directory_iterator())),
+              cases.size());
 }
 
 TEST_F(OndineJsonEffectsTest, ParametersLeftAtTheirSentinelsAreReportedAndChangeNothing)

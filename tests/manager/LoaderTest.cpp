@@ -208,8 +208,8 @@ TEST_F(LoaderTest, AModWithoutAReadableMapScriptListContributesNothing)
     }
 }
 
-// A MapScript.json or a script that is a named pipe, a link to a device or too large is refused
-// like a missing one, by its path, without waiting on it or reading it; the other mod loads.
+// A MapScript.json or a script that is a named pipe, a link to a device, a folder or too large is
+// refused like a missing one, by its path, without waiting on it or reading it; the other mod loads.
 TEST_F(LoaderTest, AMapScriptListOrScriptThatIsNoRegularFileIsRefusedLikeAMissingOne)
 {
     for (const bool listIsSpecial : {true, false})

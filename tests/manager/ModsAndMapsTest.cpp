@@ -132,8 +132,8 @@ TEST_F(ModsAndMapsTest, RefusesBadSettingsAndBadMapsWithAClearMessage)
     EXPECT_NE(error.find("does not exist"), std::string::npos) << error;
 }
 
-// A mod's file that is a named pipe, a link to a device or too large is refused by its name;
-// none of them is waited on or read.
+// A mod's file that is a named pipe, a link to a device, a folder or too large is refused by its
+// name; none of them is waited on or read, and none is passed over.
 TEST_F(ModsAndMapsTest, RefusesAModFileThatIsNoRegularFileOrTooLargeByItsName)
 {
     for (const char* file :

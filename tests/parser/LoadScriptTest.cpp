@@ -4,6 +4,10 @@
 #include "scenario/runtime/BuiltInEffects.h"
 #include "scenario/runtime/ConditionalBlock.h"
 
+#include "file/ContentFile.h"
+
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -347,6 +351,22 @@ TEST_F(LoadScriptTest, AFileThatCannotBeOpenedGivesTheEmptyScript)
         EXPECT_EQ(script->time, qsf::Time::ZERO);
     }
     EXPECT_EQ(logTexts(), std::vector<std::string>{});
+}
+
+// A script that grows beyond the size limit after its size was judged is refused whole, like a
+// GUI document or a JSON file of that size, and never run cut where the reading stopped.
+TEST_F(LoadScriptTest, AScriptThatGrowsBeyondTheLimitOnceOpenedIsRefusedWhole)
+{
+    const std::string path = writeFile("InitNewTrigger(T);\nInitConditions();\nCondA(1);\n");
+    std::string error;
+    std::optional<vellumrun::file::ContentFile> file = vellumrun::file::ContentFile::open(path, error);
+    ASSERT_TRUE(file) << error;
+    std::filesystem::resize_file(path, vellumrun::file::MAX_CONTENT_FILE_BYTES + 1);
+
+    const std::unique_ptr<script::Script> script(script::parseScriptFile(*file, path, "Mod"));
+    EXPECT_TRUE(script->triggers.empty());
+    EXPECT_EQ(linesAt(qsf::LOG_ERROR), std::vector<std::string>{path + ": larger than 67108864 bytes"});
+    EXPECT_EQ(RecordedCondition::live, 0);
 }
 
 TEST_F(LoadScriptTest, CreateInstanceKeepsTheFirstParser)

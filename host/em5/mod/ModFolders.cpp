@@ -121,8 +121,7 @@ std::vector<fs::path> sortedEntries(const fs::path& folder, bool folders, const 
     std::error_code ignored;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored))
     {
-        if (folders ? entry.is_directory(ignored)
-                    : !entry.is_directory(ignored) && entry.path().extension() == extension)
+        if (folders ? entry.is_directory(ignored) : entry.path().extension() == extension)
         {
             entries.push_back(entry.path());
         }

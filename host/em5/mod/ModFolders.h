@@ -28,8 +28,9 @@ namespace em5
 // when the folder, a "mod.json", a map, a prefab or a pool is not right.
 bool mountModsFolder(const std::filesystem::path& modsFolder, std::string& error);
 
-// A folder's sub-folders, or its other entries with that extension (files, and whatever else
-// stands there, for the reader to refuse with its name), sorted; none when it cannot be read.
+// A folder's sub-folders, or its entries with that extension (files, and whatever else stands
+// there, a folder too, for the reader to refuse with its name), sorted; none when it cannot be
+// read.
 std::vector<std::filesystem::path> sortedEntries(const std::filesystem::path& folder, bool folders,
                                                  const std::string& extension);
 

@@ -115,6 +115,12 @@ std::optional<ScriptFileLocation> locateScriptFile(const std::string& path)
     const fs::path given(path);
     ScriptFileLocation location;
     location.name = given.filename().string();
+    // "sub/", "." and "sub/.." name a folder whatever lies on disk.
+    if (location.name.empty() || location.name == "." || location.name == "..")
+    {
+        location.error = "names a folder, not a file";
+        return location;
+    }
     const std::string folder = given.has_parent_path() ? given.parent_path().string() : ".";
     // Opened as the kernel resolves it, and judged as opened.
     location.folder = FileDescriptor(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));

@@ -8,8 +8,8 @@
 namespace script
 {
 
-// A file a script names: the folder that holds it, open, and its name there. When that
-// folder cannot be opened, `folder` is not open and `error` says why.
+// A file a script names: the folder that holds it, open, and its name there. When the path
+// names a folder, or that folder cannot be opened, `folder` is not open and `error` says why.
 struct ScriptFileLocation
 {
     vellumrun::file::FileDescriptor folder;
@@ -21,7 +21,7 @@ struct ScriptFileLocation
 // mods were mounted from. Beyond the text (staysInWorkingFolder), the folder that holds
 // the file is judged as the kernel resolves the path, so neither ".." after a link nor a
 // link a mod ships leads out; the file itself is for the caller to open without following
-// a link.
+// a link. A path that stays but names a folder ("sub/", ".", "sub/..") opens no folder.
 std::optional<ScriptFileLocation> locateScriptFile(const std::string& path);
 
 } // namespace script

@@ -23,21 +23,26 @@ ScriptFileParser* gScriptFileParser = nullptr;
 namespace
 {
 
-// Calls visit(line) for each line of the file, without its line feed, up to where it cannot
-// be read. The file is read a block at a time: one read is cheaper than a
+// Calls visit(line) for each line of the file, without its line feed; false, with the reason
+// in `error`, where it cannot be read further (it grew beyond the size limit since it was
+// opened). The file is read a block at a time: one read is cheaper than a
 // stream call per line, and a large script is never held whole next to the triggers made
 // from it.
-template <typename Visit> void forEachLine(vellumrun::file::ContentFile& file, Visit&& visit)
+template <typename Visit>
+bool forEachLine(vellumrun::file::ContentFile& file, std::string& error, Visit&& visit)
 {
     constexpr std::size_t BLOCK = 1 << 16;
     std::string block(BLOCK, '\0');
     // The start of a line that the next block ends.
     std::string pending;
-    std::string error;
     for (;;)
     {
         const std::optional<std::size_t> count = file.read(block.data(), BLOCK, error);
-        if (!count || *count == 0)
+        if (!count)
+        {
+            return false;
+        }
+        if (*count == 0)
         {
             break;
         }
@@ -62,16 +67,17 @@ template <typename Visit> void forEachLine(vellumrun::file::ContentFile& file, V
     {
         visit(std::string_view(pending));
     }
+    return true;
 }
 
 // The triggers a file declares, as far as a glance tells: the vector of triggers is
 // made that large at once instead of growing through copies of itself.
-std::size_t countTriggerLines(vellumrun::file::ContentFile& file)
+bool countTriggerLines(vellumrun::file::ContentFile& file, std::size_t& count, std::string& error)
 {
-    std::size_t count = 0;
-    forEachLine(file, [&count](std::string_view line)
-                { count += line.find("InitNewTrigger") != std::string_view::npos; });
-    return count;
+    count = 0;
+    return forEachLine(file, error,
+                       [&count](std::string_view line)
+                       { count += line.find("InitNewTrigger") != std::string_view::npos; });
 }
 
 // The line as the parser sees it: a trailing carriage return (a file written on
@@ -128,38 +134,51 @@ void ScriptFileParser::CreateInstance()
 
 Script* ScriptFileParser::LoadScript(std::string path, std::string globalNameBase) const
 {
-    auto script = std::make_unique<Script>();
     // A file that is no script to read (a pipe, a device, too large) gives an empty script,
     // like a missing one.
     std::string error;
     std::optional<vellumrun::file::ContentFile> file = vellumrun::file::ContentFile::open(path, error);
     if (!file)
     {
-        return script.release();
+        return new Script();
     }
+    return parseScriptFile(*file, path, std::move(globalNameBase));
+}
 
-    script->triggers.reserve(countTriggerLines(*file));
-    if (!file->rewind(error))
+Script* parseScriptFile(vellumrun::file::ContentFile& file, const std::string& path,
+                        std::string globalNameBase)
+{
+    auto script = std::make_unique<Script>();
+    std::size_t triggers = 0;
+    std::string error;
+    bool whole = countTriggerLines(file, triggers, error) && file.rewind(error);
+    if (whole)
     {
-        return script.release();
+        script->triggers.reserve(triggers);
+        ScriptBuilder builder(*script, std::move(globalNameBase));
+        std::string line;
+        std::string scratch;
+        whole = forEachLine(file, error,
+                            [&](std::string_view raw)
+                            {
+                                if (!cleanLine(raw, line) || line.empty())
+                                {
+                                    return;
+                                }
+                                std::vector<std::string> tokens = tokenize(line, scratch);
+                                if (!tokens.empty())
+                                {
+                                    builder.HandleCommand(std::move(tokens), line);
+                                }
+                            });
+        builder.CompleteRequiredCounts();
     }
-    ScriptBuilder builder(*script, std::move(globalNameBase));
-    std::string line;
-    std::string scratch;
-    forEachLine(*file,
-                [&](std::string_view raw)
-                {
-                    if (!cleanLine(raw, line) || line.empty())
-                    {
-                        return;
-                    }
-                    std::vector<std::string> tokens = tokenize(line, scratch);
-                    if (!tokens.empty())
-                    {
-                        builder.HandleCommand(std::move(tokens), line);
-                    }
-                });
-    builder.CompleteRequiredCounts();
+    // A script cut where the reading stopped would run without the rest of its triggers.
+    if (!whole)
+    {
+        VELLUMRUN_LOG(qsf::LOG_ERROR, path << ": " << error);
+        return new Script();
+    }
     script->IndexTriggers();
     return script.release();
 }

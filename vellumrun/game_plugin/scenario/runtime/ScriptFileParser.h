@@ -3,6 +3,11 @@
 #include <string>
 #include <vector>
 
+namespace vellumrun::file
+{
+class ContentFile;
+}
+
 namespace script
 {
 
@@ -43,5 +48,11 @@ public:
 
 // The current parser; null while none exists. The manager deletes it and clears it.
 extern ScriptFileParser* gScriptFileParser;
+
+// LoadScript's parsing of the file it opened, `path` naming it in the log. A file that cannot
+// be read to its end (it grew beyond the size limit since it was opened) gives the empty
+// script, never the part read, and "<path>: <reason>" is logged.
+Script* parseScriptFile(vellumrun::file::ContentFile& file, const std::string& path,
+                        std::string globalNameBase);
 
 } // namespace script

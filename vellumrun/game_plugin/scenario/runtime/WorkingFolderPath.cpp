@@ -27,8 +27,7 @@ bool staysInWorkingFolder(std::string_view path)
             ++depth;
         }
     }
-    // "a/.." names the working folder itself, which is no file.
-    return depth > 0;
+    return true;
 }
 
 } // namespace script
