@@ -1,14 +1,12 @@
 #include "runner/TwoPeerSession.h"
 
+#include "runner/MultiplayerLogListing.h"
 #include "runner/PeerFrame.h"
 
 #include "em5/game/Game.h"
-#include "em5/mod/ModFolders.h"
 #include "em5/network/NetworkManager.h"
 #include "qsf/Qsf.h"
 #include "qsf/log/HostWarning.h"
-
-#include "file/ContentFile.h"
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -18,7 +16,6 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 #include <vector>
 
 namespace host::runner
@@ -167,21 +164,12 @@ void TwoPeerSession::leave(qsf::Qsf& host)
 void TwoPeerSession::showLogFiles()
 {
     // Written by the plug-in's multiplayer log; the files of one peer hold the others' lines too.
-    for (const std::filesystem::path& file : em5::sortedEntries("vellumrun", false, ".txt"))
-    {
-        std::string text;
-        std::string error;
-        if (!vellumrun::file::readContentFile(file.string(), text, error))
-        {
-            std::cerr << "vellumrun-host: " << file.string() << ": " << error << '\n';
-            continue;
-        }
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);)
-        {
-            mOutput << "[MPLOG] " << file.filename().string() << ": " << line << '\n';
-        }
-    }
+    listMultiplayerLogFiles(
+        "vellumrun",
+        [this](const std::string& fileName, std::string_view line)
+        { mOutput << "[MPLOG] " << fileName << ": " << line << '\n'; },
+        [](const std::string& path, const std::string& reason)
+        { qsf::logHostWarning("Multiplayer log file " + path + " is not listed: " + reason); });
     mOutput.flush();
 }
 

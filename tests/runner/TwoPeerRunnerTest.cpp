@@ -1,5 +1,6 @@
 #include "testing/HostFixture.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -390,6 +391,61 @@ TEST_F(TwoPeerRunnerTest, AClientThatStopsAnsweringIsStoppedAndTheHostPlaysOnAlo
         output.find("[P0] [WARNING] The other peer is gone: it did not answer for 2 seconds\n");
     ASSERT_NE(gone, std::string::npos) << warningsIn(output);
     EXPECT_NE(output.find("[P0] [HINT] Played on\n", gone), std::string::npos) << warningsIn(output);
+}
+
+// The listing at the session's end is of the host's own files: a log of any size is listed
+// line by line; a link is not followed nor a pipe waited on; every message names its peer.
+TEST_F(TwoPeerRunnerTest, TheClosingListingTakesALogOfAnySizeLineByLine)
+{
+    writeMod({{"S", "scripts/s.txt", SIGNAL_SCRIPT}});
+    const std::filesystem::path hostLogs = temporaryFolder() / "vellumrun";
+    const std::filesystem::path clientLogs = temporaryFolder() / "client" / "vellumrun";
+    std::filesystem::create_directories(hostLogs);
+    std::filesystem::create_directories(clientLogs);
+    // More than the 64 MiB a content file may hold.
+    const std::string filler(1000, 'x');
+    constexpr int LINES = 68'000;
+    {
+        std::ofstream archive(hostLogs / "Archive.txt");
+        for (int line = 0; line < LINES; ++line)
+        {
+            archive << line << filler << '\n';
+        }
+    }
+    ASSERT_EQ(::mkfifo((hostLogs / "Pipe.txt").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((clientLogs / "Pipe.txt").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/etc/passwd", hostLogs / "Outside.txt");
+
+    int exitCode = -1;
+    const std::string output = run("0.2", exitCode);
+    EXPECT_EQ(exitCode, 0) << warningsIn(output);
+    std::istringstream lines(output);
+    const std::string archivePrefix = "[P0] [MPLOG] Archive.txt: ";
+    int listed = 0;
+    for (std::string line; std::getline(lines, line);)
+    {
+        const bool named = line.find("Archive.txt") != std::string::npos ||
+                           line.find("Pipe.txt") != std::string::npos ||
+                           line.find("Outside.txt") != std::string::npos;
+        if (named && !line.starts_with("[P0] ") && !line.starts_with("[P1] "))
+        {
+            ADD_FAILURE() << "without its peer: " << line.substr(0, 200);
+        }
+        if (line.starts_with(archivePrefix) &&
+            line.compare(archivePrefix.size(), std::string::npos, std::to_string(listed) + filler) == 0)
+        {
+            ++listed;
+        }
+    }
+    EXPECT_EQ(listed, LINES);
+    EXPECT_EQ(output.find("[MPLOG] Outside.txt"), std::string::npos);
+    for (const std::string expected :
+         {"[P0] [WARNING] Multiplayer log file vellumrun/Pipe.txt is not listed: not a regular file\n",
+          "[P0] [WARNING] Multiplayer log file vellumrun/Outside.txt is not listed: not a regular file\n",
+          "[P1] [WARNING] Multiplayer log file vellumrun/Pipe.txt is not listed: not a regular file\n"})
+    {
+        EXPECT_NE(output.find(expected), std::string::npos) << expected << warningsIn(output);
+    }
 }
 
 } // namespace
