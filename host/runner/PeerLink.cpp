@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
+#include <sstream>
 
 namespace host::runner
 {
@@ -51,6 +53,7 @@ public:
             return Progress::FAILED;
         }
         mStarted = true;
+        mBytesRead += static_cast<std::size_t>(got);
         if (mInPiece)
         {
             mPieceDone += static_cast<std::size_t>(got);
@@ -59,6 +62,8 @@ public:
         mHeaderDone += static_cast<std::size_t>(got);
         return mHeaderDone < sizeof(mHeader) ? Progress::MORE : beginPiece(failure);
     }
+
+    std::size_t bytesRead() const { return mBytesRead; }
 
 private:
     Progress beginPiece(std::string& failure)
@@ -98,11 +103,19 @@ private:
     std::size_t mPieceDone = 0;
     bool mInPiece = false;
     bool mStarted = false;
+    std::size_t mBytesRead = 0;
 };
 
 } // namespace
 
-PeerLink::PeerLink(int socket) : mSocket(socket)
+std::string secondsText(PeerLink::Seconds seconds)
+{
+    std::ostringstream text;
+    text << seconds.count() << (seconds.count() == 1.0 ? " second" : " seconds");
+    return text.str();
+}
+
+PeerLink::PeerLink(int socket, Seconds silenceLimit) : mSocket(socket), mSilenceLimit(silenceLimit)
 {
     // Sending and reading take turns as the socket allows, so neither may block.
     const int flags = ::fcntl(mSocket, F_GETFL);
@@ -127,28 +140,43 @@ void PeerLink::close(const std::string& reason)
 
 bool PeerLink::exchange(const std::vector<std::uint8_t>& frame, const PieceReceiver& receive)
 {
+    using Clock = std::chrono::steady_clock;
     if (mSocket < 0)
         return false;
     IncomingFrame incoming;
     bool received = false;
     std::size_t sent = 0;
+    const auto limit = std::chrono::duration_cast<Clock::duration>(mSilenceLimit);
+    // Renewed by every byte that moves either way: a peer busy with a long frame still takes it.
+    auto deadline = Clock::now() + limit;
     while (!received || sent < frame.size())
     {
+        const auto left = std::chrono::duration<double, std::milli>(deadline - Clock::now()).count();
+        if (left <= 0.0)
+        {
+            mWentSilent = true;
+            close("it did not answer for " + secondsText(mSilenceLimit));
+            return false;
+        }
         pollfd watched{mSocket,
                        static_cast<short>((received ? 0 : POLLIN) | (sent < frame.size() ? POLLOUT : 0)), 0};
-        if (::poll(&watched, 1, -1) < 0)
+        const int ready = ::poll(&watched, 1, static_cast<int>(std::ceil(left)));
+        if (ready < 0)
         {
             if (errno == EINTR)
                 continue;
             close(std::string("its connection cannot be watched: ") + std::strerror(errno));
             return false;
         }
+        if (ready == 0)
+            continue;
         if ((watched.revents & POLLNVAL) != 0)
         {
             close("its connection is invalid");
             return false;
         }
         const bool failed = (watched.revents & (POLLERR | POLLHUP)) != 0;
+        const std::size_t movedBefore = incoming.bytesRead() + sent;
         if (!received && ((watched.revents & POLLIN) != 0 || failed))
         {
             std::string failure;
@@ -163,14 +191,19 @@ bool PeerLink::exchange(const std::vector<std::uint8_t>& frame, const PieceRecei
         if (sent < frame.size() && ((watched.revents & POLLOUT) != 0 || failed))
         {
             const ssize_t written = ::send(mSocket, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL);
-            if (written < 0 && wouldBlock())
-                continue;
-            if (written <= 0)
+            if (written > 0)
+            {
+                sent += static_cast<std::size_t>(written);
+            }
+            else if (written == 0 || !wouldBlock())
             {
                 close("it stopped reading");
                 return false;
             }
-            sent += static_cast<std::size_t>(written);
+        }
+        if (incoming.bytesRead() + sent != movedBefore)
+        {
+            deadline = Clock::now() + limit;
         }
     }
     return true;

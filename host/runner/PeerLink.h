@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,7 +12,8 @@ namespace host::runner
 // One end of the connection between the two peers of a session, each a process of its
 // own. At the end of every frame each peer sends its frame (see PeerFrame.h) while it
 // reads the other's: both play in step, and neither waits on the other to read first,
-// whatever the frames' sizes.
+// whatever the frames' sizes. A peer that neither sends nor reads a byte for the silence
+// limit (stopped, or blocked) counts as gone, so that no peer waits on the other for ever.
 class PeerLink
 {
 public:
@@ -19,7 +21,9 @@ public:
     // the piece is malformed.
     using PieceReceiver = std::function<bool(const std::vector<std::uint8_t>& piece, std::string& error)>;
 
-    explicit PeerLink(int socket);
+    using Seconds = std::chrono::duration<double>;
+
+    PeerLink(int socket, Seconds silenceLimit);
     ~PeerLink();
     PeerLink(const PeerLink&) = delete;
     PeerLink& operator=(const PeerLink&) = delete;
@@ -30,11 +34,18 @@ public:
     bool exchange(const std::vector<std::uint8_t>& frame, const PieceReceiver& receive);
 
     bool isOpen() const { return mSocket >= 0; }
+    // Whether the link is gone because the other peer went silent.
+    bool wentSilent() const { return mWentSilent; }
 
 private:
     void close(const std::string& reason);
 
     int mSocket;
+    Seconds mSilenceLimit;
+    bool mWentSilent = false;
 };
+
+// "2 seconds", "0.5 seconds", "1 second".
+std::string secondsText(PeerLink::Seconds seconds);
 
 } // namespace host::runner

@@ -61,14 +61,20 @@ void printUsage(std::ostream& out)
            "                     pair: this one hosts as player 0, a second one joins as player 1 and\n"
            "                     works in the sub-folder client of the working folder; each prints its\n"
            "                     lines behind [P0] or [P1] (default: 1)\n"
+           "  --peer-timeout S   seconds, above 0 and at most 3600, that a peer of such a session may\n"
+           "                     neither send nor read before it counts as gone; the host then stops a\n"
+           "                     silent client and plays on alone (default: 30)\n"
            "  --help             this text\n"
            "\n"
-           "Exit codes: 0 played, 2 refused (the complete list: docs/headless-host.md, \"Options and\n"
-           "exit codes\").\n";
+           "Exit codes: 0 played, 2 refused, 3 the other peer stopped answering (the complete list:\n"
+           "docs/headless-host.md, \"Options and exit codes\").\n";
 }
 
 namespace
 {
+// An hour: far beyond any pause of a peer that still plays.
+constexpr int MAX_PEER_TIMEOUT = 3600;
+
 template <typename T> bool parseNumber(const std::string& text, T& value)
 {
     const char* end = text.data() + text.size();
@@ -88,9 +94,9 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             options.help = true;
             continue;
         }
-        static const char* const OPTIONS[] = {"--plugins",   "--mods",    "--map",  "--mode",
-                                              "--workdir",   "--seconds", "--fps",  "--map-state",
-                                              "--log-level", "--input",   "--peers"};
+        static const char* const OPTIONS[] = {"--plugins",   "--mods",    "--map",   "--mode",
+                                              "--workdir",   "--seconds", "--fps",   "--map-state",
+                                              "--log-level", "--input",   "--peers", "--peer-timeout"};
         if (std::find(std::begin(OPTIONS), std::end(OPTIONS), name) == std::end(OPTIONS))
         {
             error = name.rfind("--", 0) == 0 ? "unknown option " + name : "unknown argument " + name;
@@ -164,6 +170,16 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
                 return std::nullopt;
             }
             options.peers = value == "2" ? 2 : 1;
+        }
+        else if (name == "--peer-timeout")
+        {
+            if (!parseNumber(value, options.peerTimeout) ||
+                !(options.peerTimeout > 0.0 && options.peerTimeout <= MAX_PEER_TIMEOUT))
+            {
+                error = "--peer-timeout needs a number of seconds above 0 and at most " +
+                        std::to_string(MAX_PEER_TIMEOUT) + ", not " + value;
+                return std::nullopt;
+            }
         }
         else if (name == "--log-level")
         {

@@ -27,6 +27,8 @@ struct RunnerOptions
     std::string inputFile;
     // 2 plays a multiplayer session: this process hosts it and a second one joins as a client.
     unsigned peers = 1;
+    // Seconds a peer of such a session may neither send nor read before it counts as gone.
+    double peerTimeout = 30.0;
     bool help = false;
 };
 

@@ -1,16 +1,14 @@
 #include "runner/TwoPeerSession.h"
 
+#include "runner/MultiplayerLogListing.h"
 #include "runner/PeerFrame.h"
 
 #include "em5/game/Game.h"
-#include "em5/mod/ModFolders.h"
 #include "em5/network/NetworkManager.h"
 #include "qsf/Qsf.h"
-
-#include "file/ContentFile.h"
+#include "qsf/log/HostWarning.h"
 
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,7 +16,6 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 #include <vector>
 
 namespace host::runner
@@ -63,7 +60,7 @@ void PrefixedLines::flushLine()
     }
 }
 
-std::unique_ptr<TwoPeerSession> TwoPeerSession::fork(std::string& error)
+std::unique_ptr<TwoPeerSession> TwoPeerSession::fork(PeerLink::Seconds silenceLimit, std::string& error)
 {
     int sockets[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, sockets) != 0)
@@ -83,14 +80,15 @@ std::unique_ptr<TwoPeerSession> TwoPeerSession::fork(std::string& error)
     if (child == 0)
     {
         ::close(sockets[0]);
-        return std::unique_ptr<TwoPeerSession>(new TwoPeerSession(1, sockets[1], 0));
+        return std::unique_ptr<TwoPeerSession>(new TwoPeerSession(1, sockets[1], 0, silenceLimit));
     }
     ::close(sockets[1]);
-    return std::unique_ptr<TwoPeerSession>(new TwoPeerSession(0, sockets[0], child));
+    return std::unique_ptr<TwoPeerSession>(new TwoPeerSession(0, sockets[0], child, silenceLimit));
 }
 
-TwoPeerSession::TwoPeerSession(std::uint32_t playerIndex, int socket, pid_t client)
-    : mPlayerIndex(playerIndex), mLink(socket), mClient(client),
+TwoPeerSession::TwoPeerSession(std::uint32_t playerIndex, int socket, pid_t client,
+                               PeerLink::Seconds silenceLimit)
+    : mPlayerIndex(playerIndex), mSilenceLimit(silenceLimit), mLink(socket, silenceLimit), mClient(client),
       mLines("[P" + std::to_string(playerIndex) + "] "), mOutput(&mLines)
 {
 }
@@ -145,6 +143,10 @@ void TwoPeerSession::exchange(qsf::Qsf& host, std::uint32_t frame)
         encodeFrame(network.takeOutbox(), update.has_value() ? &*update : nullptr, frame);
     const bool received = mLink.exchange(sent, [&](const std::vector<std::uint8_t>& piece, std::string& error)
                                          { return deliverPiece(piece, network, mPlayerIndex, error); });
+    if (isHost() && mLink.wentSilent())
+    {
+        mClient.stop();
+    }
     if (received && !isHost())
     {
         qsf::Clock clock;
@@ -162,37 +164,34 @@ void TwoPeerSession::leave(qsf::Qsf& host)
 void TwoPeerSession::showLogFiles()
 {
     // Written by the plug-in's multiplayer log; the files of one peer hold the others' lines too.
-    for (const std::filesystem::path& file : em5::sortedEntries("vellumrun", false, ".txt"))
-    {
-        std::string text;
-        std::string error;
-        if (!vellumrun::file::readContentFile(file.string(), text, error))
-        {
-            std::cerr << "vellumrun-host: " << file.string() << ": " << error << '\n';
-            continue;
-        }
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);)
-        {
-            mOutput << "[MPLOG] " << file.filename().string() << ": " << line << '\n';
-        }
-    }
+    listMultiplayerLogFiles(
+        "vellumrun",
+        [this](const std::string& fileName, std::string_view line)
+        { mOutput << "[MPLOG] " << fileName << ": " << line << '\n'; },
+        [](const std::string& path, const std::string& reason)
+        { qsf::logHostWarning("Multiplayer log file " + path + " is not listed: " + reason); });
     mOutput.flush();
 }
 
 int TwoPeerSession::finish(int exitCode)
 {
+    if (isHost() && !mClient.awaitEnd(mSilenceLimit))
+    {
+        qsf::logHostWarning("The other peer is gone: it did not end within " + secondsText(mSilenceLimit) +
+                            " after the session");
+        mClient.stop();
+        mClientWentSilent = true;
+    }
     mOutput.flush();
-    if (!isHost())
+    if (exitCode != 0)
     {
         return exitCode;
     }
-    int status = 0;
-    while (::waitpid(mClient, &status, 0) < 0 && errno == EINTR)
+    if (mLink.wentSilent() || mClientWentSilent)
     {
+        return EXIT_SILENT_PEER;
     }
-    const int clientCode = WIFEXITED(status) ? WEXITSTATUS(status) : 1;
-    return exitCode != 0 ? exitCode : clientCode;
+    return isHost() ? mClient.exitCode() : 0;
 }
 
 } // namespace host::runner

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runner/ClientProcess.h"
 #include "runner/PeerLink.h"
 
 #include <sys/types.h>
@@ -37,14 +38,18 @@ private:
     std::string mLine;
 };
 
+// The exit code of a peer whose other peer stopped answering.
+constexpr int EXIT_SILENT_PEER = 3;
+
 // A multiplayer session of two headless hosts: the process that starts it hosts the
 // game as player 0 and forks the client, player 1, which works in the sub-folder
 // "client" of the working folder. Each prints its lines behind "[P0] " or "[P1] ".
 class TwoPeerSession
 {
 public:
-    // Null with the reason when the processes cannot be made.
-    static std::unique_ptr<TwoPeerSession> fork(std::string& error);
+    // Null with the reason when the processes cannot be made. A peer that neither sends nor
+    // reads for `silenceLimit` counts as gone; the host then stops the client.
+    static std::unique_ptr<TwoPeerSession> fork(PeerLink::Seconds silenceLimit, std::string& error);
     ~TwoPeerSession();
 
     bool isHost() const { return mPlayerIndex == 0; }
@@ -62,16 +67,19 @@ public:
     // Before the plug-ins shut down: the session ends and its handlers go, and the peer
     // prints its multiplayer log files as "[MPLOG] <file>: <line>" lines.
     void leave(qsf::Qsf& host);
-    // The host waits for the client; its exit code is the worse of the two.
+    // The host waits for the client, within the silence limit; the exit code is this peer's
+    // own when not 0, else EXIT_SILENT_PEER when the other went silent, else the client's.
     int finish(int exitCode);
 
 private:
-    TwoPeerSession(std::uint32_t playerIndex, int socket, pid_t client);
+    TwoPeerSession(std::uint32_t playerIndex, int socket, pid_t client, PeerLink::Seconds silenceLimit);
     void showLogFiles();
 
     std::uint32_t mPlayerIndex;
+    PeerLink::Seconds mSilenceLimit;
     PeerLink mLink;
-    pid_t mClient;
+    ClientProcess mClient;
+    bool mClientWentSilent = false;
     PrefixedLines mLines;
     std::ostream mOutput;
 };

@@ -178,7 +178,8 @@ int playHost(int argc, char** argv)
     const fs::path pluginFolder = fs::absolute(options->pluginFolder);
 
     std::unique_ptr<TwoPeerSession> peers;
-    if (options->peers == 2 && (peers = TwoPeerSession::fork(error)) == nullptr)
+    if (options->peers == 2 &&
+        (peers = TwoPeerSession::fork(PeerLink::Seconds(options->peerTimeout), error)) == nullptr)
     {
         return refuse(error);
     }

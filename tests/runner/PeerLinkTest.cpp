@@ -1,6 +1,8 @@
 #include "runner/PeerLink.h"
 #include "runner/PeerFrame.h"
 
+#include "testing/HostFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
@@ -76,8 +78,8 @@ TEST(PeerLinkTest, FramesOfAnySizeGoBothWaysAtOnce)
         ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, sockets), 0);
         const Bytes hostFrame = frameOf(testCase.hostBytes);
         const Bytes clientFrame = frameOf(testCase.clientBytes);
-        PeerLink hostLink(sockets[0]);
-        PeerLink clientLink(sockets[1]);
+        PeerLink hostLink(sockets[0], PeerLink::Seconds(60));
+        PeerLink clientLink(sockets[1], PeerLink::Seconds(60));
         std::future<Received> atHost =
             std::async(std::launch::async, [&] { return exchangeOn(hostLink, hostFrame); });
         std::future<Received> atClient =
@@ -98,6 +100,48 @@ TEST(PeerLinkTest, FramesOfAnySizeGoBothWaysAtOnce)
         EXPECT_TRUE(clientGot.complete);
         EXPECT_TRUE(hostGot.frame == clientFrame);
         EXPECT_TRUE(clientGot.frame == hostFrame);
+    }
+}
+
+using SilentPeerTest = host::testing::HostFixture;
+
+// A peer stopped or blocked neither sends nor reads: the other gives it up after the limit,
+// whether it waits for the peer's frame or for room to send its own.
+TEST_F(SilentPeerTest, APeerThatNeitherSendsNorReadsIsGoneAfterTheLimit)
+{
+    struct Case
+    {
+        const char* name;
+        std::size_t frameBytes;
+    };
+    const Case cases[] = {
+        {"waiting for its frame", 0},
+        {"waiting for it to read", 5'000'000},
+    };
+    for (const Case& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.name);
+        int sockets[2];
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, sockets), 0);
+        // The silent end stays open and untouched.
+        PeerLink silent(sockets[1], PeerLink::Seconds(60));
+        PeerLink link(sockets[0], PeerLink::Seconds(0.25));
+        const Bytes frame = frameOf(testCase.frameBytes);
+        std::future<Received> exchanged =
+            std::async(std::launch::async, [&] { return exchangeOn(link, frame); });
+        // A link that waits for ever fails the test: cutting the connection frees it.
+        const bool finished = exchanged.wait_until(std::chrono::steady_clock::now() +
+                                                   std::chrono::seconds(30)) == std::future_status::ready;
+        if (!finished)
+        {
+            ::shutdown(sockets[1], SHUT_RDWR);
+        }
+        EXPECT_TRUE(finished);
+        EXPECT_FALSE(exchanged.get().complete);
+        EXPECT_TRUE(link.wentSilent());
+        EXPECT_FALSE(link.isOpen());
+        EXPECT_EQ(countLogLines("The other peer is gone: it did not answer for 0.25 seconds"), 1u);
+        log().clear();
     }
 }
 

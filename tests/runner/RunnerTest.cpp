@@ -80,9 +80,9 @@ TEST(Runner, ExplainsItsOptions)
 {
     const RunResult result = runHost("--help");
     EXPECT_EQ(result.exitCode, 0);
-    for (const char* option :
-         {"--plugins DIR", "--mods DIR", "--map NAME", "--mode MODE", "--seconds S", "--fps N",
-          "--log-level NAME", "--workdir DIR", "--map-state", "--input FILE", "mod.json"})
+    for (const char* option : {"--plugins DIR", "--mods DIR", "--map NAME", "--mode MODE", "--seconds S",
+                               "--fps N", "--log-level NAME", "--workdir DIR", "--map-state", "--input FILE",
+                               "mod.json", "--peer-timeout S", "3 the other peer stopped answering"})
     {
         EXPECT_NE(result.output.find(option), std::string::npos) << option;
     }
@@ -998,6 +998,10 @@ TEST(Runner, RefusesBadInputWithExitCodeTwo)
         {"--plugins /nonexistent-folder", "cannot load /nonexistent-folder/libvellumrun.so"},
         {"--seconds soon", "--seconds needs a number of seconds"},
         {"--fps 0", "--fps needs a whole number above zero"},
+        {"--peer-timeout 0", "--peer-timeout needs a number of seconds above 0 and at most 3600, not 0"},
+        {"--peer-timeout 3600.5",
+         "--peer-timeout needs a number of seconds above 0 and at most 3600, not 3600.5"},
+        {"--peer-timeout nan", "--peer-timeout needs a number of seconds above 0 and at most 3600, not nan"},
         {"--frobnicate 1", "unknown option --frobnicate"},
         {"--frobnicate", "unknown option --frobnicate"},
         {"--input /nonexistent-input", "input file /nonexistent-input cannot be read"},

@@ -1,11 +1,18 @@
 #include "testing/HostFixture.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 // Two processes of the headless host in one multiplayer session: the host is player 0,
@@ -46,6 +53,23 @@ InitNewTrigger("Bell", false, false, MP_Run_Independend);
 }
 )";
 
+// A hint on both peers in the first frame, and one on the host long after.
+const std::string READY_SCRIPT = R"(InitNewTrigger("Ready", true, false, MP_Run_Independend);
+{
+	InitConditions();
+		Always();
+	InitEffects();
+		SendHint("Ready");
+}
+InitNewTrigger("Late", true, false);
+{
+	InitConditions();
+		Timer(1000);
+	InitEffects();
+		SendHint("Played on");
+}
+)";
+
 struct ScriptFile
 {
     std::string key;
@@ -63,8 +87,8 @@ protected:
         return modFolder() / "x64" / "vellumrun" / path;
     }
 
-    // Output of the host program on a mod with these scripts, and its exit code.
-    std::string play(const std::vector<ScriptFile>& scripts, const std::string& seconds, int& exitCode)
+    // Writes a mod with the yard map and these scripts.
+    void writeMod(const std::vector<ScriptFile>& scripts)
     {
         const std::filesystem::path mod = modFolder();
         std::filesystem::create_directories(mod / "maps");
@@ -81,21 +105,67 @@ protected:
         }
         std::ofstream(mod / "x64" / "vellumrun" / "MapScript.json")
             << "{\"MapScripts\": {" << entries << "}}";
+    }
+
+    // Output of the host program on the mod written, and its exit code. `seen` is shown each
+    // line as it comes, with the process id of the `timeout` that runs the program.
+    std::string run(const std::string& seconds, int& exitCode, const std::string& moreOptions = {},
+                    const std::function<void(const std::string& line, pid_t timeout)>& seen = {})
+    {
         // A session that hangs fails the test rather than holding it for ever.
-        const std::string command =
-            "timeout -k 5 100 " + std::string(VELLUMRUN_HOST_BINARY) + " --plugins " + VELLUMRUN_PLUGIN_DIR +
-            " --mods " + (temporaryFolder() / "mods").string() + " --workdir " + temporaryFolder().string() +
-            " --map m/map/yard --seconds " + seconds + " --log-level INFO --peers 2 2>&1";
-        std::string output;
-        FILE* pipe = popen(command.c_str(), "r");
-        char buffer[4096];
-        for (std::size_t got; (got = fread(buffer, 1, sizeof(buffer), pipe)) > 0;)
+        std::string command = "exec timeout -k 5 100 ";
+        command.append(VELLUMRUN_HOST_BINARY)
+            .append(" --plugins ")
+            .append(VELLUMRUN_PLUGIN_DIR)
+            .append(" --mods ")
+            .append((temporaryFolder() / "mods").string())
+            .append(" --workdir ")
+            .append(temporaryFolder().string())
+            .append(" --map m/map/yard --seconds ")
+            .append(seconds)
+            .append(" --log-level INFO --peers 2 ")
+            .append(moreOptions);
+        int out[2];
+        if (::pipe(out) != 0)
         {
-            output.append(buffer, got);
+            ADD_FAILURE() << "no pipe";
+            return {};
         }
-        const int status = pclose(pipe);
+        const pid_t child = ::fork();
+        if (child == 0)
+        {
+            ::dup2(out[1], STDOUT_FILENO);
+            ::dup2(out[1], STDERR_FILENO);
+            ::close(out[0]);
+            ::close(out[1]);
+            ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        std::string output;
+        FILE* lines = ::fdopen(out[0], "r");
+        char* line = nullptr;
+        std::size_t capacity = 0;
+        for (ssize_t got; (got = ::getline(&line, &capacity, lines)) > 0;)
+        {
+            output.append(line, static_cast<std::size_t>(got));
+            if (seen)
+            {
+                seen(std::string(line, static_cast<std::size_t>(got)), child);
+            }
+        }
+        std::free(line);
+        std::fclose(lines);
+        int status = 0;
+        ::waitpid(child, &status, 0);
         exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return output;
+    }
+
+    std::string play(const std::vector<ScriptFile>& scripts, const std::string& seconds, int& exitCode)
+    {
+        writeMod(scripts);
+        return run(seconds, exitCode);
     }
     std::string play(int& exitCode) { return play({{"S", "scripts/s.txt", SIGNAL_SCRIPT}}, "0.2", exitCode); }
     void expectThePlayGoesOnAfter(const std::string& flood);
@@ -112,6 +182,20 @@ protected:
         return last;
     }
 };
+
+// The process ids of the children of `parent`.
+std::vector<pid_t> childrenOf(pid_t parent)
+{
+    std::string path("/proc/");
+    path.append(std::to_string(parent)).append("/task/").append(std::to_string(parent)).append("/children");
+    std::ifstream file(path);
+    std::vector<pid_t> children;
+    for (pid_t child = 0; file >> child;)
+    {
+        children.push_back(child);
+    }
+    return children;
+}
 
 // The warnings and errors of a long output.
 std::string warningsIn(const std::string& output)
@@ -253,7 +337,8 @@ TEST_F(TwoPeerRunnerTest, ThousandsOfLinesOnEachPeerInOneFrame)
     std::vector<std::string> texts;
     for (int line = 0; line < 3000; ++line)
     {
-        texts.push_back("\"" + std::to_string(100000 + line) + std::string(54, 'x') + "\"");
+        std::string text("\"");
+        texts.push_back(text.append(std::to_string(100000 + line)).append(54, 'x').append("\""));
     }
     expectThePlayGoesOnAfter(floodScript("", texts));
 }
@@ -263,11 +348,104 @@ TEST_F(TwoPeerRunnerTest, ThousandsOfLinesOnEachPeerInOneFrame)
 TEST_F(TwoPeerRunnerTest, AFrameOfFiveMegabytesFromTheHost)
 {
     const std::string longText =
-        "InitNewTrigger(\"Text\", true, false, MP_Run_Independend);\n{\n\tInitConditions();\n\t\tAlways();\n"
-        "\tInitEffects();\n\t\tAppendStringToStringVar(\"Long\", \"" +
+        std::string("InitNewTrigger(\"Text\", true, false, MP_Run_Independend);\n{\n\tInitConditions();\n"
+                    "\t\tAlways();\n\tInitEffects();\n\t\tAppendStringToStringVar(\"Long\", \"") +
         std::string(60000, 'y') + "\");\n}\n";
     expectThePlayGoesOnAfter(longText +
                              floodScript("GetLocalPlayerId(0);", std::vector<std::string>(80, "svar(Long)")));
+}
+
+// A client that stops answering mid-session (here stopped by a signal) is given up after the
+// limit: the host stops it and plays on alone to the end.
+TEST_F(TwoPeerRunnerTest, AClientThatStopsAnsweringIsStoppedAndTheHostPlaysOnAlone)
+{
+    writeMod({{"S", "scripts/s.txt", READY_SCRIPT}});
+    pid_t client = 0;
+    int exitCode = -1;
+    // A session long enough that the client is stopped well inside it.
+    const std::string output = run("1200", exitCode, "--peer-timeout 2",
+                                   [&](const std::string& line, pid_t timeout)
+                                   {
+                                       if (client != 0 || line != "[P1] [HINT] Ready\n")
+                                       {
+                                           return;
+                                       }
+                                       const std::vector<pid_t> hosts = childrenOf(timeout);
+                                       const std::vector<pid_t> clients =
+                                           hosts.size() == 1 ? childrenOf(hosts[0]) : std::vector<pid_t>();
+                                       if (clients.size() == 1)
+                                       {
+                                           client = clients[0];
+                                           ::kill(client, SIGSTOP);
+                                       }
+                                   });
+    ASSERT_NE(client, 0) << output;
+    const bool clientEnded = ::kill(client, 0) != 0 && errno == ESRCH;
+    if (!clientEnded)
+    {
+        ::kill(client, SIGKILL);
+    }
+    EXPECT_TRUE(clientEnded);
+    EXPECT_EQ(exitCode, 3) << warningsIn(output);
+    const std::size_t gone =
+        output.find("[P0] [WARNING] The other peer is gone: it did not answer for 2 seconds\n");
+    ASSERT_NE(gone, std::string::npos) << warningsIn(output);
+    EXPECT_NE(output.find("[P0] [HINT] Played on\n", gone), std::string::npos) << warningsIn(output);
+}
+
+// The listing at the session's end is of the host's own files: a log of any size is listed
+// line by line; a link is not followed nor a pipe waited on; every message names its peer.
+TEST_F(TwoPeerRunnerTest, TheClosingListingTakesALogOfAnySizeLineByLine)
+{
+    writeMod({{"S", "scripts/s.txt", SIGNAL_SCRIPT}});
+    const std::filesystem::path hostLogs = temporaryFolder() / "vellumrun";
+    const std::filesystem::path clientLogs = temporaryFolder() / "client" / "vellumrun";
+    std::filesystem::create_directories(hostLogs);
+    std::filesystem::create_directories(clientLogs);
+    // More than the 64 MiB a content file may hold.
+    const std::string filler(1000, 'x');
+    constexpr int LINES = 68'000;
+    {
+        std::ofstream archive(hostLogs / "Archive.txt");
+        for (int line = 0; line < LINES; ++line)
+        {
+            archive << line << filler << '\n';
+        }
+    }
+    ASSERT_EQ(::mkfifo((hostLogs / "Pipe.txt").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((clientLogs / "Pipe.txt").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/etc/passwd", hostLogs / "Outside.txt");
+
+    int exitCode = -1;
+    const std::string output = run("0.2", exitCode);
+    EXPECT_EQ(exitCode, 0) << warningsIn(output);
+    std::istringstream lines(output);
+    const std::string archivePrefix = "[P0] [MPLOG] Archive.txt: ";
+    int listed = 0;
+    for (std::string line; std::getline(lines, line);)
+    {
+        const bool named = line.find("Archive.txt") != std::string::npos ||
+                           line.find("Pipe.txt") != std::string::npos ||
+                           line.find("Outside.txt") != std::string::npos;
+        if (named && !line.starts_with("[P0] ") && !line.starts_with("[P1] "))
+        {
+            ADD_FAILURE() << "without its peer: " << line.substr(0, 200);
+        }
+        if (line.starts_with(archivePrefix) &&
+            line.compare(archivePrefix.size(), std::string::npos, std::to_string(listed) + filler) == 0)
+        {
+            ++listed;
+        }
+    }
+    EXPECT_EQ(listed, LINES);
+    EXPECT_EQ(output.find("[MPLOG] Outside.txt"), std::string::npos);
+    for (const std::string expected :
+         {"[P0] [WARNING] Multiplayer log file vellumrun/Pipe.txt is not listed: not a regular file\n",
+          "[P0] [WARNING] Multiplayer log file vellumrun/Outside.txt is not listed: not a regular file\n",
+          "[P1] [WARNING] Multiplayer log file vellumrun/Pipe.txt is not listed: not a regular file\n"})
+    {
+        EXPECT_NE(output.find(expected), std::string::npos) << expected << warningsIn(output);
+    }
 }
 
 } // namespace
