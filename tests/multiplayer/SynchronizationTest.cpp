@@ -361,4 +361,48 @@ TEST_F(SynchronizationTest, UpdatesWaitingForTheirStepHaveACap)
     EXPECT_TRUE(warnings().empty());
 }
 
+// All 256 slots change on every pass, one more than a pass may send: every slot still
+// arrives within two passes.
+TEST_F(SynchronizationTest, EverySlotHasItsTurnWhenAllChangeEveryPass)
+{
+    constexpr std::uint64_t FIRST_SLAVE = 100;
+    constexpr std::uint64_t SLOTS = MultiplayerSynchronizationMasterComponent::ADDRESSABLE_SLAVES;
+    auto text = [](std::uint64_t pass, std::uint64_t slot)
+    { return std::to_string(pass) + " " + std::to_string(pass) + " " + std::to_string(slot); };
+    master().slaveIds.clear();
+    for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
+    {
+        host()
+            .getMainMap()
+            .createEntityWithId(FIRST_SLAVE + slot)
+            ->createComponent<qsf::TransformComponent>();
+        helper(FIRST_SLAVE + slot, FIRST_SLAVE + slot);
+        master().slaveIds.push_back(FIRST_SLAVE + slot);
+    }
+    std::vector<qsf::game::BitStream> updates;
+    for (std::uint64_t pass = 1; pass <= 2; ++pass)
+    {
+        for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
+        {
+            setPosition(FIRST_SLAVE + slot, text(pass, slot));
+        }
+        updates.push_back(hostUpdate());
+    }
+
+    for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
+    {
+        setPosition(FIRST_SLAVE + slot, "0 0 0");
+    }
+    joinAs(1);
+    ASSERT_TRUE(clientReads(updates[0], 1));
+    ASSERT_TRUE(clientReads(updates[1], 2));
+    clientApplies(2);
+    for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
+    {
+        const std::string arrived = position(FIRST_SLAVE + slot);
+        EXPECT_TRUE(arrived == text(1, slot) || arrived == text(2, slot))
+            << "slot " << slot << ": " << arrived;
+    }
+}
+
 } // namespace
