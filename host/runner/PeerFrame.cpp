@@ -11,6 +11,8 @@ namespace
 // Kind, two numbers and the byte count before a message's bytes; an update has one number less.
 constexpr std::size_t MESSAGE_HEADER_BYTES = 1 + 4 * 4;
 constexpr std::size_t UPDATE_HEADER_BYTES = 1 + 3 * 4;
+// The data cache keeps its updates this small, so none is ever left out.
+static_assert(UPDATE_HEADER_BYTES + em5::multiplayer::DataCache::MAX_UPDATE_BYTES <= MAX_PIECE_BYTES);
 
 void storeField(std::uint8_t* at, std::uint32_t value)
 {

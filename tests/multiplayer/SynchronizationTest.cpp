@@ -4,7 +4,10 @@
 #include "component/MultiplayerSynchronizationMasterComponent.h"
 #include "multiplayer/MultiplayerSynchroniationHelperComponentData.h"
 
+#include "runner/PeerFrame.h"
+
 #include "em5/multiplayer/DataCache.h"
+#include "qsf/component/MetadataComponent.h"
 #include "qsf/component/TransformComponent.h"
 #include "qsf/map/Map.h"
 
@@ -359,6 +362,163 @@ TEST_F(SynchronizationTest, UpdatesWaitingForTheirStepHaveACap)
     log().clear();
     ASSERT_TRUE(clientReads(update, 6));
     EXPECT_TRUE(warnings().empty());
+}
+
+// Many masters whose slaves keep 255-character names in step: together far more than a
+// frame piece of the peers' link carries. Every update fits in one, and over the frames
+// that follow every name reaches the client.
+TEST_F(SynchronizationTest, ValuesBeyondWhatAFramePieceHoldsAllArrive)
+{
+    constexpr std::uint64_t MASTERS = 64;
+    constexpr std::uint64_t FIRST_SLAVE = 100000;
+    constexpr std::uint64_t SLAVES = MASTERS * MultiplayerSynchronizationMasterComponent::ADDRESSABLE_SLAVES;
+    qsf::Map& map = host().getMainMap();
+    auto nameOf = [](std::uint64_t id)
+    {
+        const std::string number = std::to_string(id);
+        return std::string(255 - number.size(), 'n') + number;
+    };
+    auto metadata = [&](std::uint64_t id)
+    { return map.getEntityById(id)->getComponent<qsf::MetadataComponent>(); };
+    for (std::uint64_t index = 0; index < SLAVES; ++index)
+    {
+        const std::uint64_t masterId = 1000 + index % MASTERS;
+        qsf::Entity* masterEntity = map.getEntityById(masterId);
+        if (masterEntity == nullptr)
+        {
+            masterEntity = map.createEntityWithId(masterId);
+        }
+        const std::uint64_t id = FIRST_SLAVE + index;
+        qsf::Entity& slave = *map.createEntityWithId(id);
+        slave.createComponent<qsf::MetadataComponent>()->setName(nameOf(id));
+        auto& slaveHelper = *slave.createComponent<MultiplayerSynchronizationHelperComponent>();
+        slaveHelper.SetComponentName("qsf::MetadataComponent");
+        slaveHelper.SetPropertyName("Name");
+        slaveHelper.synchronizedEntityId = id;
+        masterEntity->createComponent<MultiplayerSynchronizationMasterComponent>()->slaveIds.push_back(id);
+    }
+
+    std::vector<std::vector<std::uint8_t>> frames;
+    for (std::uint32_t step = 1; frames.size() < 20; ++step)
+    {
+        const qsf::game::BitStream update = hostUpdate();
+        EXPECT_LE(update.getBytes().size(), em5::multiplayer::DataCache::MAX_UPDATE_BYTES);
+        frames.push_back(host::runner::encodeFrame({}, &update, step));
+        if (update.getBitLength() == 16)
+        {
+            break;
+        }
+    }
+    EXPECT_TRUE(warnings().empty());
+
+    for (std::uint64_t index = 0; index < SLAVES; ++index)
+    {
+        metadata(FIRST_SLAVE + index)->setName("");
+    }
+    joinAs(1);
+    for (std::uint32_t step = 1; step <= frames.size(); ++step)
+    {
+        const std::vector<std::uint8_t>& frame = frames[step - 1];
+        // Pieces: a byte count, then that many bytes; 0 ends the frame.
+        for (std::size_t at = 0; host::runner::loadField(&frame[at]) != 0;)
+        {
+            const std::size_t size = host::runner::loadField(&frame[at]);
+            const std::vector<std::uint8_t> piece(frame.begin() + std::ptrdiff_t(at + 4),
+                                                  frame.begin() + std::ptrdiff_t(at + 4 + size));
+            std::string error;
+            EXPECT_TRUE(host::runner::deliverPiece(piece, network(), 1, error)) << error;
+            at += 4 + size;
+        }
+        clientApplies(step);
+    }
+    std::uint64_t arrived = 0;
+    for (std::uint64_t index = 0; index < SLAVES; ++index)
+    {
+        arrived += metadata(FIRST_SLAVE + index)->getName() == nameOf(FIRST_SLAVE + index) ? 1 : 0;
+    }
+    EXPECT_EQ(arrived, SLAVES);
+}
+
+// A map loaded over another gives its entities the ids of the old one's: the master of
+// the new map is served by an item made for it, and the old map's items are gone.
+TEST_F(SynchronizationTest, AMasterOnAMapLoadedOverAnotherIsServed)
+{
+    setPosition(10, "1 1 1");
+    hostUpdate();
+    qsf::Map& map = host().getMainMap();
+    map.clear();
+    map.createEntityWithId(20)->createComponent<qsf::TransformComponent>();
+    helper(5, 20);
+    master().slaveIds = {5};
+    setPosition(20, "4 4 4");
+    const qsf::game::BitStream update = hostUpdate();
+    EXPECT_EQ(network().getDataCache().getEntityCount(), map.getEntityCount());
+
+    setPosition(20, "0 0 0");
+    joinAs(1);
+    ASSERT_TRUE(clientReads(update, 1));
+    clientApplies(1);
+    EXPECT_EQ(position(20), "4 4 4");
+}
+
+// Spawning and destroying entities leaves nothing behind in the data cache.
+TEST_F(SynchronizationTest, ItemsGoWithTheirEntities)
+{
+    qsf::Map& map = host().getMainMap();
+    hostUpdate();
+    const std::size_t kept = network().getDataCache().getEntityCount();
+    for (int spawned = 0; spawned < 100; ++spawned)
+    {
+        const std::uint64_t id = map.createEntity().getId();
+        hostUpdate();
+        map.destroyEntityById(id);
+    }
+    hostUpdate();
+    EXPECT_EQ(network().getDataCache().getEntityCount(), kept);
+}
+
+// All 256 slots change on every pass, one more than a pass may send: every slot still
+// arrives within two passes.
+TEST_F(SynchronizationTest, EverySlotHasItsTurnWhenAllChangeEveryPass)
+{
+    constexpr std::uint64_t FIRST_SLAVE = 100;
+    constexpr std::uint64_t SLOTS = MultiplayerSynchronizationMasterComponent::ADDRESSABLE_SLAVES;
+    auto text = [](std::uint64_t pass, std::uint64_t slot)
+    { return std::to_string(pass) + " " + std::to_string(pass) + " " + std::to_string(slot); };
+    master().slaveIds.clear();
+    for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
+    {
+        host()
+            .getMainMap()
+            .createEntityWithId(FIRST_SLAVE + slot)
+            ->createComponent<qsf::TransformComponent>();
+        helper(FIRST_SLAVE + slot, FIRST_SLAVE + slot);
+        master().slaveIds.push_back(FIRST_SLAVE + slot);
+    }
+    std::vector<qsf::game::BitStream> updates;
+    for (std::uint64_t pass = 1; pass <= 2; ++pass)
+    {
+        for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
+        {
+            setPosition(FIRST_SLAVE + slot, text(pass, slot));
+        }
+        updates.push_back(hostUpdate());
+    }
+
+    for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
+    {
+        setPosition(FIRST_SLAVE + slot, "0 0 0");
+    }
+    joinAs(1);
+    ASSERT_TRUE(clientReads(updates[0], 1));
+    ASSERT_TRUE(clientReads(updates[1], 2));
+    clientApplies(2);
+    for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
+    {
+        const std::string arrived = position(FIRST_SLAVE + slot);
+        EXPECT_TRUE(arrived == text(1, slot) || arrived == text(2, slot))
+            << "slot " << slot << ": " << arrived;
+    }
 }
 
 } // namespace

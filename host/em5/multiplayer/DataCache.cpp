@@ -1,6 +1,7 @@
 #include "em5/multiplayer/DataCache.h"
 
 #include "em5/multiplayer/PeerFaultLog.h"
+#include "qsf/log/HostWarning.h"
 #include "qsf/map/Map.h"
 
 #include <string>
@@ -17,47 +18,137 @@ void logDropped(const std::string& text)
 }
 
 constexpr unsigned COUNT_BITS = 16;
+constexpr std::size_t MAX_ITEMS = 0xFFFF;
 constexpr unsigned ITEM_LENGTH_BITS = 32;
 constexpr std::size_t ITEM_HEADER_BITS = 64 + 8 + ITEM_LENGTH_BITS;
+// What the items of one update may take, headers included, and what one item's bits may.
+constexpr std::size_t MAX_ITEMS_BITS = DataCache::MAX_UPDATE_BYTES * 8 - COUNT_BITS;
+constexpr std::size_t MAX_ITEM_BITS = MAX_ITEMS_BITS - ITEM_HEADER_BITS;
+
+// The items of one update, as many as it holds.
+class UpdateWriter
+{
+public:
+    bool full() const { return mCount == MAX_ITEMS; }
+    // False, adding nothing, when the item does not fit in what is left.
+    bool add(std::uint64_t entityId, std::uint8_t type, const qsf::game::BitStream& item)
+    {
+        if (full() || mItems.getBitLength() + ITEM_HEADER_BITS + item.getBitLength() > MAX_ITEMS_BITS)
+        {
+            return false;
+        }
+        mItems.write(entityId, 64);
+        mItems.write(type, 8);
+        mItems.write(item.getBitLength(), ITEM_LENGTH_BITS);
+        mItems.write(item);
+        ++mCount;
+        return true;
+    }
+    qsf::game::BitStream finish() const
+    {
+        qsf::game::BitStream update;
+        update.write(mCount, COUNT_BITS);
+        update.write(mItems);
+        return update;
+    }
+
+private:
+    qsf::game::BitStream mItems;
+    std::size_t mCount = 0;
+};
+
+bool isSameEntity(const qsf::Entity* entity, std::uint64_t creationNumber)
+{
+    return entity != nullptr && entity->getCreationNumber() == creationNumber;
+}
 
 } // namespace
 
 DataCacheItemFactory::ItemMap& DataCache::itemsOf(const qsf::Entity& entity,
                                                   const DataCacheItemFactory& factory)
 {
-    auto found = mItems.find(entity.getId());
-    if (found == mItems.end())
+    auto found = mEntities.find(entity.getId());
+    if (found == mEntities.end())
     {
-        found = mItems.emplace(entity.getId(), factory.createItems(entity)).first;
+        found = mEntities.emplace(entity.getId(), EntityItems()).first;
     }
-    return found->second;
+    else if (found->second.creationNumber == entity.getCreationNumber())
+    {
+        return found->second.items;
+    }
+    // The items of an entity that had this id before know nothing of this one.
+    found->second.creationNumber = entity.getCreationNumber();
+    found->second.items = factory.createItems(entity);
+    return found->second.items;
+}
+
+void DataCache::forgetGoneEntities(const qsf::Map& map)
+{
+    for (auto entry = mEntities.begin(); entry != mEntities.end();)
+    {
+        if (isSameEntity(map.getEntityById(entry->first), entry->second.creationNumber))
+        {
+            ++entry;
+        }
+        else
+        {
+            entry = mEntities.erase(entry);
+        }
+    }
 }
 
 qsf::game::BitStream DataCache::writeUpdate(qsf::Map& map, const DataCacheItemFactory& factory)
 {
-    qsf::game::BitStream items;
-    std::size_t count = 0;
-    for (qsf::Entity* entity : map.getEntities())
+    forgetGoneEntities(map);
+    UpdateWriter update;
+    if (mWaiting.has_value())
     {
-        for (auto& [type, item] : itemsOf(*entity, factory))
+        if (isSameEntity(map.getEntityById(mWaiting->entityId), mWaiting->creationNumber))
         {
-            if (count == 0xFFFF || !item->includeForPrepare(0, false) || !item->prepare(*entity, false))
+            update.add(mWaiting->entityId, mWaiting->type, mWaiting->bits);
+        }
+        mWaiting.reset();
+    }
+    // A position, not an entity: entities made or gone meanwhile only shift whose turn is first.
+    const std::vector<qsf::Entity*> entities = map.getEntities();
+    const std::size_t start = mResumeAt < entities.size() ? mResumeAt : 0;
+    mResumeAt = 0;
+    for (std::size_t offset = 0; offset < entities.size(); ++offset)
+    {
+        const std::size_t index = (start + offset) % entities.size();
+        qsf::Entity& entity = *entities[index];
+        for (auto& [type, item] : itemsOf(entity, factory))
+        {
+            // An item prepared records its values as sent, so one is prepared only when
+            // it can go, now or first thing in the next update.
+            if (update.full())
+            {
+                mResumeAt = index;
+                return update.finish();
+            }
+            if (!item->includeForPrepare(0, false) || !item->prepare(entity, false))
             {
                 continue;
             }
             qsf::game::BitStream written;
             item->write(written, false);
-            items.write(entity->getId(), 64);
-            items.write(type, 8);
-            items.write(written.getBitLength(), ITEM_LENGTH_BITS);
-            items.write(written);
-            ++count;
+            if (written.getBitLength() > MAX_ITEM_BITS)
+            {
+                qsf::logHostWarning("Data cache: dropped the item of type " + std::to_string(type) +
+                                    " of entity " + std::to_string(entity.getId()) + ": " +
+                                    std::to_string(written.getBitLength()) +
+                                    " bits, more than an update holds");
+                continue;
+            }
+            if (!update.add(entity.getId(), type, written))
+            {
+                mWaiting = WaitingItem{entity.getId(), entity.getCreationNumber(), type, std::move(written)};
+                mResumeAt = index;
+                return update.finish();
+            }
         }
     }
-    qsf::game::BitStream update;
-    update.write(count, COUNT_BITS);
-    update.write(items);
-    return update;
+    return update.finish();
 }
 
 bool DataCache::readUpdate(const qsf::game::BitStream& update, std::uint32_t tick, qsf::Map& map,
@@ -118,14 +209,15 @@ bool DataCache::readUpdate(const qsf::game::BitStream& update, std::uint32_t tic
 void DataCache::applyUpdates(qsf::Map& map, const qsf::Clock& clock)
 {
     mAppliedStep = clock.getSignalCounter();
-    for (auto& [entityId, items] : mItems)
+    forgetGoneEntities(map);
+    for (auto& [entityId, entityItems] : mEntities)
     {
         qsf::Entity* entity = map.getEntityById(entityId);
         if (entity == nullptr)
         {
             continue;
         }
-        for (auto& [type, item] : items)
+        for (auto& [type, item] : entityItems.items)
         {
             item->apply(*entity, clock, 0);
         }

@@ -87,6 +87,7 @@ public:
                                 std::uint32_t tick);
     // On a client: applies what was read for the clock's step and earlier.
     void applyDataCache(const qsf::Clock& clock);
+    const multiplayer::DataCache& getDataCache() const { return mDataCache; }
 
     // The messages this peer sent since the last call, in order.
     std::vector<multiplayer::SentOperationMessage> takeOutbox();

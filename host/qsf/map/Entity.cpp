@@ -7,6 +7,15 @@
 namespace qsf
 {
 
+namespace
+{
+
+std::uint64_t entitiesCreated = 0;
+
+} // namespace
+
+Entity::Entity(std::uint64_t id) : Prototype(id), mCreationNumber(++entitiesCreated) {}
+
 void Entity::setHidden(bool hidden)
 {
     if (hidden != mHidden)

@@ -10,7 +10,11 @@ namespace qsf
 class Entity : public Prototype
 {
 public:
-    using Prototype::Prototype;
+    explicit Entity(std::uint64_t id);
+
+    // No two entities of the process share it: what tells an entity from an earlier one that
+    // had its id (a map loaded over another reuses the ids).
+    std::uint64_t getCreationNumber() const { return mCreationNumber; }
 
     // Bits of em5::UnitFlag. The game derives them from a unit's state; here a test
     // or a map sets them and em5::EntityHelper answers from them.
@@ -24,6 +28,7 @@ public:
     CAMP_RTTI()
 
 private:
+    std::uint64_t mCreationNumber;
     std::uint32_t mUnitFlags = 0;
     bool mHidden = false;
 };

@@ -81,13 +81,24 @@ bool MultiplayerSynchroniationHelperComponentData::prepare(const qsf::Entity& en
     for (const std::unique_ptr<SlaveEntry>& entry : entries)
     {
         entry->dirty = false;
+    }
+    // A pass starts where the last one reached its cap, so every slot has its turn.
+    const std::size_t start = nextEntry < entries.size() ? nextEntry : 0;
+    nextEntry = 0;
+    for (std::size_t offset = 0; offset < entries.size(); ++offset)
+    {
+        const std::size_t index = (start + offset) % entries.size();
+        if (changedCount == MAX_WRITTEN_ENTRIES)
+        {
+            nextEntry = index;
+            break;
+        }
+        const std::unique_ptr<SlaveEntry>& entry = entries[index];
         const qsf::Entity* slave = findMainMapEntity(entry->slaveEntityId);
         std::string text;
         std::uint64_t synchronizedId = 0;
-        // A slave that cannot be read now is left for a later pass, and so is any
-        // change beyond what one count can carry.
-        if (slave == nullptr || changedCount == MAX_WRITTEN_ENTRIES ||
-            !readPropertyText(*slave, text, synchronizedId))
+        // A slave that cannot be read now is left for a later pass.
+        if (slave == nullptr || !readPropertyText(*slave, text, synchronizedId))
         {
             continue;
         }

@@ -23,7 +23,7 @@ class MultiplayerSynchroniationHelperComponentData
 public:
     // A text's length travels in 8 bits: longer texts are sent cut to this.
     static constexpr std::size_t MAX_TEXT_LENGTH = 255;
-    // The count of written entries travels in 8 bits.
+    // The count of written entries travels in 8 bits; changes beyond wait for the next pass.
     static constexpr std::uint8_t MAX_WRITTEN_ENTRIES = 255;
     // Received updates waiting for their step; the host's further ones are dropped, so a
     // peer cannot make a client keep more.
@@ -69,6 +69,8 @@ private:
 
     std::uint8_t changedCount = 0;
     std::vector<std::unique_ptr<SlaveEntry>> entries;
+    // Where the next prepare starts in entries.
+    std::size_t nextEntry = 0;
     std::deque<ReceivedUpdate> received;
 };
 
