@@ -6,6 +6,7 @@
 #include "em5/action/GetEquipmentAction.h"
 #include "em5/action/MoveAction.h"
 #include "em5/action/TurnToAction.h"
+#include "em5/component/EquipmentComponent.h"
 #include "em5/component/RoadVehicleComponent.h"
 #include "em5/game/EntityHelper.h"
 #include "em5/job/Jobs.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,34 @@ protected:
                           [](const std::string& line)
                           { return line.find("ID_HINT_FIREFIGHTER_NORW") != std::string::npos; }));
     }
+    // The unit fetches a hose from the vehicle 20 units away; `change` happens to the vehicle
+    // after two seconds of the walk, or once the unit has begun to take the hose. What the unit
+    // holds when its plan is done.
+    std::string fetchHose(qsf::Entity& unit, bool changeWhileTaking, const std::function<void()>& change)
+    {
+        run({"GetEquipment", idText({&unit}), "hose", "equipment/hose"});
+        const auto taking = [&unit]()
+        {
+            const qsf::Action* current = plan(unit).getCurrentAction();
+            return current != nullptr && current->getTypeId() == em5::GetEquipmentAction::ACTION_ID;
+        };
+        for (int step = 0; step < 100 && (changeWhileTaking ? !taking() : step < 20); ++step)
+        {
+            tick(em5::Jobs::SIMULATION_LOGIC, qsf::Time::fromMilliseconds(100));
+        }
+        EXPECT_EQ(taking(), changeWhileTaking);
+        change();
+        runPlans(10);
+        EXPECT_EQ(plan(unit).getPlanSize(), 0u);
+        const qsf::Entity* held = em5::EntityHelper(unit).getActiveEquipmentEntity();
+        return held != nullptr ? held->getComponent<em5::EquipmentComponent>()->getEquipmentName()
+                               : "nothing";
+    }
+    static std::string takesNoHose(const qsf::Entity& unit, std::uint64_t vehicle, const std::string& why)
+    {
+        return "em5::GetEquipmentAction: entity " + std::to_string(unit.getId()) +
+               " takes no hose: its vehicle " + std::to_string(vehicle) + " is " + why;
+    }
     static std::uint64_t vehicleOfLastAction(qsf::Entity& unit)
     {
         const auto actions = unit.getComponent<qsf::ActionComponent>()->getPlan().getActions();
@@ -172,6 +202,43 @@ TEST_F(GetEquipmentTest, ALandedHelicopterWithTheEquipmentCountsWhenNearer)
     qsf::Entity& unit = placeEntity(0.0f);
     run({"GetEquipment", idText({&unit}), "hose", "equipment/hose"});
     EXPECT_EQ(vehicleOfLastAction(unit), landed.getId());
+}
+
+// The vehicle is looked up again when the unit gets there and when it takes the equipment.
+TEST_F(GetEquipmentTest, ATruckDestroyedMeanwhileHandsOutNothing)
+{
+    for (const bool whileTaking : {false, true})
+    {
+        log().clear();
+        const std::uint64_t truck = roadVehicle(0.0f, "hose").getId();
+        qsf::Entity& unit = placeEntity(20.0f);
+        EXPECT_EQ(fetchHose(unit, whileTaking, [&] { host().getMainMap().destroyEntityById(truck); }),
+                  "nothing")
+            << whileTaking;
+        EXPECT_EQ(logTexts(), std::vector<std::string>{takesNoHose(unit, truck, "gone")}) << whileTaking;
+    }
+}
+
+TEST_F(GetEquipmentTest, AHelicopterThatTookOffMeanwhileHandsOutNothing)
+{
+    for (const bool whileTaking : {false, true})
+    {
+        log().clear();
+        qsf::Entity& helicopter = this->helicopter(0.0f, false);
+        qsf::Entity& unit = placeEntity(20.0f);
+        const auto takeOff = [&] { helicopter.getComponent<em5::HelicopterComponent>()->setFlying(true); };
+        EXPECT_EQ(fetchHose(unit, whileTaking, takeOff), "nothing") << whileTaking;
+        EXPECT_EQ(logTexts(), std::vector<std::string>{takesNoHose(unit, helicopter.getId(), "flying")})
+            << whileTaking;
+    }
+}
+
+TEST_F(GetEquipmentTest, AVehicleStillThereHandsOutTheEquipment)
+{
+    roadVehicle(0.0f, "hose");
+    qsf::Entity& unit = placeEntity(20.0f);
+    EXPECT_EQ(fetchHose(unit, true, [] {}), "hose");
+    EXPECT_TRUE(logTexts().empty());
 }
 
 TEST_F(ActionEffectsTest, TurnAndMoveNeedTheirFirstTargetIdToExist)

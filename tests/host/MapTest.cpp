@@ -8,6 +8,8 @@
 #include "qsf/link/LinkComponent.h"
 #include "qsf/map/Map.h"
 
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace
@@ -108,6 +110,63 @@ TEST_F(MapTest, NewIdsSkipIdsTakenByHand)
     map.createEntityWithId(1);
     map.createEntityWithId(2);
     EXPECT_EQ(map.createEntity().getId(), 3u);
+}
+
+// The editor makes an entity with the id getNextUnusedId gives; createEntity moves on past
+// the id it takes, and ids destroyed below that are not given again. Expected ids as the
+// map has always given them.
+TEST_F(MapTest, NewIdsAreTheLowestUnusedFromPastTheLastCreateEntity)
+{
+    struct Case
+    {
+        // e: the editor's way, n: createEntity, w<id>: createEntityWithId, d<id>: destroy, c: clear
+        std::string steps;
+        std::vector<std::uint64_t> ids; // of each e and n, in order
+    };
+    const std::vector<Case> cases = {
+        {"e e e", {1, 2, 3}},
+        {"e e e d2 e e", {1, 2, 3, 2, 4}},
+        {"e e e e e d4 d2 e e e", {1, 2, 3, 4, 5, 2, 4, 6}},
+        {"w1 w2 w5 e e e", {3, 4, 6}},
+        {"n n n d2 e n", {1, 2, 3, 4, 5}},
+        {"e e n d1 e", {1, 2, 3, 4}},
+        {"e e e d1 n e", {1, 2, 3, 1, 4}},
+        {"e w3 e e d3 e e", {1, 2, 4, 3, 5}},
+        {"e e e d2 w2 e", {1, 2, 3, 4}},
+        {"e e d5 d1 e", {1, 2, 1}},
+        {"e e e c e", {1, 2, 3, 1}},
+        {"n n d1 c e n", {1, 2, 3, 4}},
+        {"n e e d2 c e", {1, 2, 3, 2}},
+    };
+    for (const Case& c : cases)
+    {
+        qsf::Map map;
+        std::vector<std::uint64_t> ids;
+        std::istringstream steps(c.steps);
+        for (std::string step; steps >> step;)
+        {
+            const std::uint64_t id = step.size() > 1 ? std::stoull(step.substr(1)) : 0;
+            switch (step[0])
+            {
+            case 'e':
+                ids.push_back(map.getNextUnusedId());
+                ASSERT_NE(map.createEntityWithId(ids.back()), nullptr) << c.steps;
+                break;
+            case 'n':
+                ids.push_back(map.createEntity().getId());
+                break;
+            case 'w':
+                map.createEntityWithId(id);
+                break;
+            case 'd':
+                map.destroyEntityById(id);
+                break;
+            default:
+                map.clear();
+            }
+        }
+        EXPECT_EQ(ids, c.ids) << c.steps;
+    }
 }
 
 TEST_F(MapTest, ComponentsAreHeldByTheirEntityByTypeAndById)

@@ -1,13 +1,20 @@
 #include "em5/action/GetEquipmentAction.h"
 
 #include "em5/component/EquipmentComponent.h"
+#include "em5/component/RoadVehicleComponent.h"
 #include "em5/game/EntityHelper.h"
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/link/LinkComponent.h"
+#include "qsf/log/HostWarning.h"
 #include "qsf/map/Map.h"
 
 namespace em5
 {
+
+bool GetEquipmentAction::onStartup()
+{
+    return canTakeFromVehicle();
+}
 
 qsf::action::Result GetEquipmentAction::updateAction(const qsf::Clock& clock)
 {
@@ -16,8 +23,30 @@ qsf::action::Result GetEquipmentAction::updateAction(const qsf::Clock& clock)
     {
         return qsf::action::RESULT_CONTINUE;
     }
-    holdEquipment();
+    if (canTakeFromVehicle())
+    {
+        holdEquipment();
+    }
     return qsf::action::RESULT_DONE;
+}
+
+bool GetEquipmentAction::canTakeFromVehicle() const
+{
+    if (mVehicleId == qsf::Prototype::UNINITIALIZED_ID)
+    {
+        return true;
+    }
+    // Looked up now: the vehicle may have been destroyed, or taken off, while the unit walked.
+    const qsf::Entity* vehicle = getMap().getEntityById(mVehicleId);
+    const auto* helicopter = vehicle != nullptr ? vehicle->getComponent<HelicopterComponent>() : nullptr;
+    if (vehicle != nullptr && (helicopter == nullptr || !helicopter->isFlying()))
+    {
+        return true;
+    }
+    qsf::logHostWarning("em5::GetEquipmentAction: entity " + std::to_string(getEntityId()) + " takes no " +
+                        mEquipmentName + ": its vehicle " + std::to_string(mVehicleId) +
+                        (vehicle == nullptr ? " is gone" : " is flying"));
+    return false;
 }
 
 void GetEquipmentAction::holdEquipment()

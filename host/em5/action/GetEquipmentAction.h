@@ -15,7 +15,9 @@ namespace em5
 // A unit takes a piece of equipment, from a vehicle or from nowhere in particular. The
 // stand-in takes TAKE_TIME; then the unit holds the named equipment: a new entity with an
 // em5::EquipmentComponent of that name, linked to the unit as its child, in place of what
-// it held before.
+// it held before. Taken from a vehicle, the vehicle must still be there and not flying when
+// the unit arrives and when it takes the equipment; otherwise the action ends with a log line
+// and the unit takes nothing.
 class GetEquipmentAction : public qsf::Action
 {
 public:
@@ -40,9 +42,12 @@ public:
     int getEquipmentSlot() const { return mEquipmentSlot; }
 
     const char* campClassName() const override { return "em5::GetEquipmentAction"; }
+    bool onStartup() override;
     qsf::action::Result updateAction(const qsf::Clock& clock) override;
 
 private:
+    // False, with a log line, when the equipment is to come from a vehicle that is gone or flying.
+    bool canTakeFromVehicle() const;
     void holdEquipment();
 
     std::uint64_t mVehicleId = qsf::Prototype::UNINITIALIZED_ID;

@@ -9,21 +9,15 @@ namespace qsf
 
 Entity& Map::createEntity()
 {
-    while (mEntities.contains(mNextId))
-    {
-        ++mNextId;
-    }
-    return *createEntityWithId(mNextId++);
+    const std::uint64_t id = getNextUnusedId();
+    Entity& entity = *createEntityWithId(id);
+    mNextId = id + 1;
+    return entity;
 }
 
 std::uint64_t Map::getNextUnusedId() const
 {
-    std::uint64_t id = mNextId;
-    while (mEntities.contains(id))
-    {
-        ++id;
-    }
-    return id;
+    return mFreedInRun.empty() ? mUsedRunEnd : *mFreedInRun.begin();
 }
 
 Entity* Map::createEntityWithId(std::uint64_t id)
@@ -35,6 +29,11 @@ Entity* Map::createEntityWithId(std::uint64_t id)
     auto entity = std::make_unique<Entity>(id);
     Entity* created = entity.get();
     mEntities.insert(id, std::move(entity));
+    mFreedInRun.erase(id);
+    while (mEntities.contains(mUsedRunEnd))
+    {
+        ++mUsedRunEnd;
+    }
     return created;
 }
 
@@ -49,6 +48,10 @@ bool Map::destroyEntityById(std::uint64_t id)
     // finds a map without it.
     const std::unique_ptr<Entity> entity = std::move(*found);
     mEntities.erase(id);
+    if (id >= mNextId && id < mUsedRunEnd)
+    {
+        mFreedInRun.insert(id);
+    }
     if (Layer* layer = mLayerManager.findLayerOfEntity(id); layer != nullptr)
     {
         layer->removeEntityId(id);
@@ -58,7 +61,10 @@ bool Map::destroyEntityById(std::uint64_t id)
 
 void Map::clear()
 {
-    mEntities.takeAll().clear();
+    auto entities = mEntities.takeAll();
+    mFreedInRun.clear();
+    mUsedRunEnd = mNextId;
+    entities.clear();
     mLayerManager.clear();
 }
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace qsf
@@ -60,7 +61,12 @@ public:
 
 private:
     InsertionOrderedMap<std::uint64_t, std::unique_ptr<Entity>> mEntities;
+    // A new id is the lowest unused id from mNextId on; only createEntity moves mNextId.
+    // Every id from mNextId up to mUsedRunEnd (unused) is in use or in mFreedInRun, so the
+    // next id costs no walk past the ids in use (the editor makes thousands at a time).
     std::uint64_t mNextId = 1;
+    std::uint64_t mUsedRunEnd = 1;
+    std::set<std::uint64_t> mFreedInRun;
     std::uint64_t mGlobalAssetId = ~std::uint64_t(0);
     MapGeometry mGeometry;
     LayerManager mLayerManager{*this};
