@@ -346,6 +346,59 @@ TEST_F(ScriptMessageTest, MoreThan255CallersAreCutSoTheCountMatches)
     EXPECT_EQ(message->targetId, 99u);
 }
 
+// A client holding a selection of more than 255 units sends it every frame.
+TEST_F(ScriptMessageTest, AHeldSelectionIsWarnedOfOnceAcrossItsSends)
+{
+    std::string callers = "1";
+    for (int id = 2; id <= 300; ++id)
+    {
+        callers += " " + std::to_string(id);
+    }
+    runScript("InitNewTrigger(\"Hold\", true, true, MP_GUI_Sync);\n"
+              "{\n"
+              "  InitConditions();\n"
+              "    GUISync_SetCallersAndTargetCondition(\"" +
+              callers +
+              "\", \"\");\n"
+              "}\n");
+    joinAs(1);
+    for (int frame = 0; frame < 5; ++frame)
+    {
+        tickScripts();
+    }
+    EXPECT_EQ(network().takeOutbox().size(), 5u);
+    EXPECT_EQ(warnings(),
+              std::vector<std::string>{"ScriptHandler: only the first 255 of 300 callers are sent"});
+}
+
+TEST_F(ScriptMessageTest, TheCutCallersWarningComesOncePerTriggerAndAgainWhenTheCountChanges)
+{
+    joinAs(0);
+    struct Send
+    {
+        std::uint32_t triggerHash;
+        std::size_t callerCount;
+        bool warned;
+    };
+    const Send sends[] = {
+        {5, 2000, true}, {5, 2000, false}, {5, 2000, false}, {6, 2000, true}, {5, 2000, false},
+        {5, 2001, true}, {5, 2001, false}, {5, 255, false},  {5, 2001, true}, {6, 2000, false},
+    };
+    for (std::size_t step = 0; step < std::size(sends); ++step)
+    {
+        const Send& send = sends[step];
+        SCOPED_TRACE(step);
+        log().clear();
+        scriptHandler().SendTriggerToClients(send.triggerHash,
+                                             std::vector<std::uint64_t>(send.callerCount, 7), NO_TARGET, 0);
+        EXPECT_EQ(network().takeOutbox().size(), 1u);
+        EXPECT_EQ(warnings(), send.warned ? std::vector<std::string>{"ScriptHandler: only the first 255 of " +
+                                                                     std::to_string(send.callerCount) +
+                                                                     " callers are sent"}
+                                          : std::vector<std::string>{});
+    }
+}
+
 TEST_F(ScriptMessageTest, SendersOnTheWrongSideSendNothing)
 {
     struct Case
