@@ -2,8 +2,9 @@
 // and 4n, and the time per iteration should grow about four times, not sixteen.
 // Trigger activation by local and by global name, the nearest-first pick, the list
 // effects that add, draw or remove many ids, and appending to a string variable.
+#include "RunningScript.h"
+
 #include "qsf/Qsf.h"
-#include "qsf/base/StringHash.h"
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/component/TransformComponent.h"
 #include "qsf/map/Entity.h"
@@ -34,25 +35,10 @@ struct RunningScript
     explicit RunningScript(std::int64_t triggers)
     {
         host->setLogSystemPresent(false);
-        auto* record = new script::MapScript();
-        record->mode = script::MAP_STARTUP;
-        record->script = new script::Script();
-        for (std::int64_t index = 0; index < triggers; ++index)
-        {
-            script::Trigger trigger;
-            // Appended, not "T" + a number: GCC 12 warns wrongly about the sum.
-            trigger.name = "T";
-            trigger.name += std::to_string(index);
-            trigger.globalName = GLOBAL_BASE + "/" + trigger.name;
-            trigger.globalHash = qsf::StringHash(trigger.globalName);
-            trigger.active = false;
-            record->script->triggers.push_back(trigger);
-        }
-        record->handler = new script::ScenarioHandler();
-        record->handler->SetScript(record->script);
-        manager->mapScripts.push_back(record);
-        handler = record->handler;
-        parsed = record->script;
+        const script::MapScript& record = bench::addRunningScript(
+            *manager, triggers, GLOBAL_BASE, [](script::Trigger& trigger) { trigger.active = false; });
+        handler = record.handler;
+        parsed = record.script;
     }
 
     ~RunningScript()

@@ -124,6 +124,35 @@ TEST_F(TriggersTest, LookUpsFollowTriggersChangedSinceAnEarlierLookUp)
               std::vector<std::string>{"Activate Trigger Effect was not able to find the triggerSleeper"});
 }
 
+// The triggers of one hash, as positions in the script.
+std::vector<std::size_t> positionsOfHash(script::Script& parsed, std::uint32_t globalHash)
+{
+    std::vector<std::size_t> positions;
+    for (const script::Trigger* found : parsed.FindTriggersByHash(globalHash))
+    {
+        positions.push_back(static_cast<std::size_t>(found - parsed.triggers.data()));
+    }
+    return positions;
+}
+
+TEST_F(TriggersTest, EveryTriggerOfAHashIsFoundInFileOrderAfterChanges)
+{
+    const std::uint32_t shared = qsf::StringHash("mod/a.txt/Shared");
+    parsed.triggers = {makeTrigger("A", "mod/a.txt/Shared", false), makeTrigger("B", "mod/a.txt/B", false),
+                       makeTrigger("C", "mod/a.txt/Shared", false),
+                       makeTrigger("D", "mod/a.txt/Shared", false)};
+    EXPECT_EQ(positionsOfHash(parsed, shared), (std::vector<std::size_t>{0, 2, 3}));
+    EXPECT_EQ(positionsOfHash(parsed, qsf::StringHash("mod/a.txt/B")), std::vector<std::size_t>{1});
+    EXPECT_TRUE(positionsOfHash(parsed, 42).empty());
+
+    // A trigger of the hash put in front, and one in the middle that no longer has it.
+    parsed.triggers.insert(parsed.triggers.begin(), makeTrigger("E", "mod/a.txt/Shared", false));
+    EXPECT_EQ(positionsOfHash(parsed, shared), (std::vector<std::size_t>{0, 1, 3, 4}));
+    trigger(3).globalHash = 7;
+    EXPECT_EQ(positionsOfHash(parsed, shared), (std::vector<std::size_t>{0, 1, 4}));
+    EXPECT_EQ(positionsOfHash(parsed, 7), std::vector<std::size_t>{3});
+}
+
 TEST_F(TriggersTest, UnknownTriggersAreReportedAndAnEmptyNameIsIgnored)
 {
     handler.SetTriggerActive("", true);

@@ -68,6 +68,67 @@ TEST_F(ScriptMessageTest, ClientGuiSyncTriggerRunsOnTheHostWithItsCallersAndTarg
     EXPECT_EQ(countLogLines("MultiplayerSync found the trigger with the hash: " + hash), 1u);
 }
 
+// Scripts read under one global name base share the global hash of a trigger name.
+TEST_F(ScriptMessageTest, AnInstructionReachesEveryTriggerOfItsHashInEveryScript)
+{
+    const std::string orderTwiceAndOther = ORDER_SCRIPT +
+                                           "InitNewTrigger(\"Other\", false, false, MP_GUI_Sync);\n"
+                                           "{\n"
+                                           "}\n" +
+                                           ORDER_SCRIPT;
+    script::ScenarioHandler& first = runScript(orderTwiceAndOther);
+    script::ScenarioHandler& second = runScript("InitNewTrigger(\"Other\", false, false);\n"
+                                                "{\n"
+                                                "}\n" +
+                                                ORDER_SCRIPT);
+    runScript(ORDER_SCRIPT, "Mod/elsewhere.txt");
+    for (const script::MapScript* record : script::gMapScriptManager->mapScripts)
+    {
+        for (script::Trigger& each : record->script->triggers)
+        {
+            each.syncCallerIds = {1};
+            each.syncTargetId = 2;
+            each.syncPlayerIndex = 0;
+        }
+    }
+    const std::uint32_t hash = trigger(0, 0).globalHash;
+    struct Side
+    {
+        const char* name;
+        std::uint32_t player;
+        std::uint8_t sentPlayer;
+    };
+    for (const Side side : {Side{"on the host", 0, 3}, Side{"on a client", 1, 4}})
+    {
+        SCOPED_TRACE(side.name);
+        joinAs(side.player);
+        qsf::game::BitStream stream;
+        const std::vector<std::uint64_t> callers = {31, 32};
+        multiplayer::writeTriggerMessage(stream, hash, side.sentPlayer, callers, 33);
+        ASSERT_TRUE(network().receiveOperationMessage(48, stream.getBytes(), stream.getBitLength()));
+
+        struct Expected
+        {
+            std::size_t script;
+            std::size_t trigger;
+            bool instructed;
+        };
+        const Expected expectations[] = {{0, 0, true},  {0, 1, false}, {0, 2, true},
+                                         {1, 0, false}, {1, 1, true},  {2, 0, false}};
+        for (const Expected& expected : expectations)
+        {
+            SCOPED_TRACE(std::to_string(expected.script) + "/" + std::to_string(expected.trigger));
+            const script::Trigger& stored = trigger(expected.script, expected.trigger);
+            EXPECT_EQ(stored.syncCallerIds, expected.instructed ? callers : std::vector<std::uint64_t>{1});
+            EXPECT_EQ(stored.syncTargetId, expected.instructed ? 33u : 2u);
+            EXPECT_EQ(stored.syncPlayerIndex, expected.instructed ? side.sentPlayer : 0u);
+        }
+    }
+    // Only the first trigger of the hash ran its effects on the host.
+    EXPECT_EQ(entityList(first, "Callers"), (std::vector<std::uint64_t>{31, 32}));
+    EXPECT_TRUE(entityList(second, "Callers").empty());
+}
+
 TEST_F(ScriptMessageTest, HostActivatesATriggerOnTheClientsWithCallersTargetAndPlayer)
 {
     script::ScenarioHandler& scenario =
@@ -283,6 +344,59 @@ TEST_F(ScriptMessageTest, MoreThan255CallersAreCutSoTheCountMatches)
     EXPECT_EQ(message->callerIds.size(), 255u);
     EXPECT_EQ(message->callerIds.back(), 255u);
     EXPECT_EQ(message->targetId, 99u);
+}
+
+// A client holding a selection of more than 255 units sends it every frame.
+TEST_F(ScriptMessageTest, AHeldSelectionIsWarnedOfOnceAcrossItsSends)
+{
+    std::string callers = "1";
+    for (int id = 2; id <= 300; ++id)
+    {
+        callers += " " + std::to_string(id);
+    }
+    runScript("InitNewTrigger(\"Hold\", true, true, MP_GUI_Sync);\n"
+              "{\n"
+              "  InitConditions();\n"
+              "    GUISync_SetCallersAndTargetCondition(\"" +
+              callers +
+              "\", \"\");\n"
+              "}\n");
+    joinAs(1);
+    for (int frame = 0; frame < 5; ++frame)
+    {
+        tickScripts();
+    }
+    EXPECT_EQ(network().takeOutbox().size(), 5u);
+    EXPECT_EQ(warnings(),
+              std::vector<std::string>{"ScriptHandler: only the first 255 of 300 callers are sent"});
+}
+
+TEST_F(ScriptMessageTest, TheCutCallersWarningComesOncePerTriggerAndAgainWhenTheCountChanges)
+{
+    joinAs(0);
+    struct Send
+    {
+        std::uint32_t triggerHash;
+        std::size_t callerCount;
+        bool warned;
+    };
+    const Send sends[] = {
+        {5, 2000, true}, {5, 2000, false}, {5, 2000, false}, {6, 2000, true}, {5, 2000, false},
+        {5, 2001, true}, {5, 2001, false}, {5, 255, false},  {5, 2001, true}, {6, 2000, false},
+    };
+    for (std::size_t step = 0; step < std::size(sends); ++step)
+    {
+        const Send& send = sends[step];
+        SCOPED_TRACE(step);
+        log().clear();
+        scriptHandler().SendTriggerToClients(send.triggerHash,
+                                             std::vector<std::uint64_t>(send.callerCount, 7), NO_TARGET, 0);
+        EXPECT_EQ(network().takeOutbox().size(), 1u);
+        EXPECT_EQ(warnings(), send.warned ? std::vector<std::string>{"ScriptHandler: only the first 255 of " +
+                                                                     std::to_string(send.callerCount) +
+                                                                     " callers are sent"}
+                                          : std::vector<std::string>{});
+    }
 }
 
 TEST_F(ScriptMessageTest, SendersOnTheWrongSideSendNothing)

@@ -40,14 +40,11 @@ void storeInstruction(std::uint32_t globalHash, const std::vector<std::uint64_t>
         {
             continue;
         }
-        for (script::Trigger& trigger : record->script->triggers)
+        for (script::Trigger* trigger : record->script->FindTriggersByHash(globalHash))
         {
-            if (trigger.globalHash == globalHash)
-            {
-                trigger.syncCallerIds = callerIds;
-                trigger.syncTargetId = targetId;
-                trigger.syncPlayerIndex = playerIndex;
-            }
+            trigger->syncCallerIds = callerIds;
+            trigger->syncTargetId = targetId;
+            trigger->syncPlayerIndex = playerIndex;
         }
     }
 }

@@ -22,16 +22,6 @@ namespace multiplayer
 namespace
 {
 
-void logCutCallers(std::size_t callerCount)
-{
-    if (callerCount > MAX_SENT_CALLERS)
-    {
-        VELLUMRUN_LOG(qsf::LOG_WARNING, "ScriptHandler: only the first " << MAX_SENT_CALLERS << " of "
-                                                                         << callerCount
-                                                                         << " callers are sent");
-    }
-}
-
 void logCallers(const std::vector<std::uint64_t>& callerIds)
 {
     for (const std::uint64_t id : callerIds)
@@ -56,6 +46,23 @@ std::pair<script::ScenarioHandler*, script::Trigger> findInstructedTrigger(std::
 
 } // namespace
 
+void ScriptHandler::warnOfCutCallers(std::uint32_t triggerHash, std::size_t callerCount)
+{
+    if (callerCount <= MAX_SENT_CALLERS)
+    {
+        mWarnedCallerCounts.erase(triggerHash);
+        return;
+    }
+    const auto [warned, added] = mWarnedCallerCounts.try_emplace(triggerHash, callerCount);
+    if (!added && warned->second == callerCount)
+    {
+        return;
+    }
+    warned->second = callerCount;
+    VELLUMRUN_LOG(qsf::LOG_WARNING, "ScriptHandler: only the first " << MAX_SENT_CALLERS << " of "
+                                                                     << callerCount << " callers are sent");
+}
+
 void ScriptHandler::SendTriggerToClients(std::uint32_t triggerHash, std::vector<std::uint64_t> callerIds,
                                          std::uint64_t targetId, std::uint8_t playerIndex)
 {
@@ -71,7 +78,7 @@ void ScriptHandler::SendTriggerToClients(std::uint32_t triggerHash, std::vector<
     {
         return;
     }
-    logCutCallers(callerIds.size());
+    warnOfCutCallers(triggerHash, callerIds.size());
     VELLUMRUN_LOG(qsf::LOG_INFO, "Host sends message with the size " << stream.getBitLength());
     VELLUMRUN_LOG(qsf::LOG_INFO, triggerHash);
     host->sendOperationMessageToAllClients(OPERATION_MESSAGE_ID, stream, 0xFFFFFFFFu);
@@ -92,7 +99,7 @@ void ScriptHandler::SendTriggerToHost(std::uint32_t triggerHash, std::uint8_t pl
     {
         return;
     }
-    logCutCallers(callerIds.size());
+    warnOfCutCallers(triggerHash, callerIds.size());
     VELLUMRUN_LOG(qsf::LOG_INFO, "Client sends message with the size " << stream.getBitLength());
     client->sendOperationMessageToHost(OPERATION_MESSAGE_ID, stream);
 }

@@ -2,7 +2,9 @@
 
 #include "em5/network/OperationMessageHandler.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace multiplayer
@@ -33,6 +35,13 @@ public:
                                         std::vector<std::uint64_t> callerIds, std::uint64_t targetId);
     static void HandleTriggerFromHost(std::uint32_t triggerHash, std::vector<std::uint64_t> callerIds,
                                       std::uint64_t targetId, std::uint8_t playerIndex);
+
+private:
+    void warnOfCutCallers(std::uint32_t triggerHash, std::size_t callerCount);
+
+    // Per trigger hash, the caller count last warned of as cut; a held selection is sent
+    // every frame and warned of once.
+    std::unordered_map<std::uint32_t, std::size_t> mWarnedCallerCounts;
 };
 
 } // namespace multiplayer

@@ -30,6 +30,11 @@ struct Script
     {
         return triggerIndex.FindByHash(triggers, globalHash);
     }
+    // Every trigger of that global hash, in file order.
+    std::vector<Trigger*> FindTriggersByHash(std::uint32_t globalHash)
+    {
+        return triggerIndex.FindAllByHash(triggers, globalHash);
+    }
     // Indexes the triggers as they stand; the parser calls it once the file is read.
     void IndexTriggers() { triggerIndex.Build(triggers); }
 

@@ -1,5 +1,8 @@
 #include "scenario/runtime/TriggerIndex.h"
 
+#include <optional>
+#include <utility>
+
 namespace script
 {
 
@@ -9,11 +12,18 @@ void TriggerIndex::Build(const std::vector<Trigger>& triggers)
     mByHash.clear();
     mByName.reserve(triggers.size());
     mByHash.reserve(triggers.size());
-    // emplace keeps the first position of a name or hash: the earlier trigger wins.
-    for (std::size_t position = 0; position < triggers.size(); ++position)
+    mNextOfHash.assign(triggers.size(), NO_POSITION);
+    // Walked from the last trigger back, so each hash ends on its first position and
+    // every position links to the next one of its hash.
+    for (std::size_t position = triggers.size(); position-- > 0;)
     {
-        mByName.emplace(triggers[position].name, position);
-        mByHash.emplace(triggers[position].globalHash, position);
+        mByName.insert_or_assign(triggers[position].name, position);
+        const auto [entry, added] = mByHash.try_emplace(triggers[position].globalHash, position);
+        if (!added)
+        {
+            mNextOfHash[position] = entry->second;
+            entry->second = position;
+        }
     }
     mIndexedData = triggers.data();
     mIndexedCount = triggers.size();
@@ -25,40 +35,74 @@ bool TriggerIndex::IsBuiltFor(const std::vector<Trigger>& triggers) const
     return mBuilt && mIndexedData == triggers.data() && mIndexedCount == triggers.size();
 }
 
-template <typename Key, typename Map, typename Matches>
-Trigger* TriggerIndex::find(std::vector<Trigger>& triggers, const Map& positions, const Key& key,
-                            Matches matches)
+// The look-up answers nothing when the index has gone out of date; it then runs once
+// more on an index just built from the triggers.
+template <typename Result, typename LookUp>
+Result TriggerIndex::onCurrentIndex(const std::vector<Trigger>& triggers, LookUp lookUp)
 {
-    // At most two rounds: the second one on an index just built from the triggers.
-    for (int round = 0; round < 2; ++round)
+    if (!IsBuiltFor(triggers))
     {
-        if (round == 1 || !IsBuiltFor(triggers))
-        {
-            Build(triggers);
-        }
-        const auto found = positions.find(key);
-        if (found == positions.end())
-        {
-            return nullptr;
-        }
-        Trigger& trigger = triggers[found->second];
-        if (matches(trigger))
-        {
-            return &trigger;
-        }
+        Build(triggers);
     }
-    return nullptr;
+    if (std::optional<Result> result = lookUp())
+    {
+        return std::move(*result);
+    }
+    Build(triggers);
+    return lookUp().value_or(Result());
+}
+
+template <typename Key, typename Map, typename Field>
+std::optional<Trigger*> TriggerIndex::first(std::vector<Trigger>& triggers, const Map& positions,
+                                            const Key& key, Field Trigger::*field)
+{
+    const auto found = positions.find(key);
+    if (found == positions.end())
+    {
+        return nullptr;
+    }
+    Trigger& trigger = triggers[found->second];
+    if (trigger.*field != key)
+    {
+        return std::nullopt;
+    }
+    return &trigger;
+}
+
+std::optional<std::vector<Trigger*>> TriggerIndex::allOfHash(std::vector<Trigger>& triggers,
+                                                             std::uint32_t globalHash)
+{
+    std::vector<Trigger*> found;
+    const auto start = mByHash.find(globalHash);
+    if (start == mByHash.end())
+    {
+        return found;
+    }
+    for (std::size_t position = start->second; position != NO_POSITION; position = mNextOfHash[position])
+    {
+        if (triggers[position].globalHash != globalHash)
+        {
+            return std::nullopt;
+        }
+        found.push_back(&triggers[position]);
+    }
+    return found;
 }
 
 Trigger* TriggerIndex::FindByName(std::vector<Trigger>& triggers, std::string_view name)
 {
-    return find(triggers, mByName, name, [name](const Trigger& trigger) { return trigger.name == name; });
+    return onCurrentIndex<Trigger*>(triggers, [&] { return first(triggers, mByName, name, &Trigger::name); });
 }
 
 Trigger* TriggerIndex::FindByHash(std::vector<Trigger>& triggers, std::uint32_t globalHash)
 {
-    return find(triggers, mByHash, globalHash,
-                [globalHash](const Trigger& trigger) { return trigger.globalHash == globalHash; });
+    return onCurrentIndex<Trigger*>(triggers, [&]
+                                    { return first(triggers, mByHash, globalHash, &Trigger::globalHash); });
+}
+
+std::vector<Trigger*> TriggerIndex::FindAllByHash(std::vector<Trigger>& triggers, std::uint32_t globalHash)
+{
+    return onCurrentIndex<std::vector<Trigger*>>(triggers, [&] { return allOfHash(triggers, globalHash); });
 }
 
 } // namespace script
