@@ -13,6 +13,7 @@
 #include "qsf/component/GroundComponents.h"
 #include "scenario/condition/EntityListFilter.h"
 #include "scenario/condition/ondine/NotFound.h"
+#include "scenario/runtime/EntityListWrites.h"
 #include "scenario/runtime/GameSelection.h"
 #include "scenario/runtime/InputControls.h"
 
@@ -169,10 +170,8 @@ bool ScenarioConditions_Ondine::IsAnyEntitySelected(IsAnyEntitySelectedCondition
         {
             handler->ClearEntityList(record.entityList.text(), false);
         }
-        for (const std::uint64_t id : existingEntityIds({selected->begin(), selected->end()}))
-        {
-            handler->AddEntityToList(record.entityList.text(), id);
-        }
+        addEntitiesToList(*handler, record.entityList.text(),
+                          existingEntityIds({selected->begin(), selected->end()}));
     }
     return entityListHasIds(*handler, record.entityList);
 }

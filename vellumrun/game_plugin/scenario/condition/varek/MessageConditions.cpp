@@ -8,6 +8,7 @@
 #include "qsf/component/MetadataComponent.h"
 #include "scenario/condition/EntityListFilter.h"
 #include "scenario/condition/ScenarioMessageReciever.h"
+#include "scenario/runtime/EntityListWrites.h"
 
 namespace script
 {
@@ -44,14 +45,16 @@ bool ScenarioConditions_Varek::UnitSpawned(UnitSpawnedCondition& record, const C
     {
         return false;
     }
+    std::vector<std::uint64_t> spawned;
     for (const std::uint64_t id : gScenarioMessageReciever->GetSpawnedEntities(handler))
     {
         const qsf::Entity* entity = findMainMapEntity(id);
         if (entity != nullptr && matchesSpawnFilter(*entity, record.filterName.text()))
         {
-            handler->AddEntityToList(record.entityList.text(), id);
+            spawned.push_back(id);
         }
     }
+    addEntitiesToList(*handler, record.entityList.text(), spawned);
     return entityListHasIds(*handler, record.entityList);
 }
 
@@ -71,14 +74,8 @@ bool ScenarioConditions_Varek::UseEquipmentActionMessageSend(UseEquipmentActionM
     // Both lists are emptied before either is filled: by default they are one list.
     handler->ClearEntityList(record.callersList.text(), false);
     handler->ClearEntityList(record.targetsList.text(), false);
-    for (const std::uint64_t id : callers)
-    {
-        handler->AddEntityToList(record.callersList.text(), id);
-    }
-    for (const std::uint64_t id : targets)
-    {
-        handler->AddEntityToList(record.targetsList.text(), id);
-    }
+    addEntitiesToList(*handler, record.callersList.text(), callers);
+    addEntitiesToList(*handler, record.targetsList.text(), targets);
     return true;
 }
 

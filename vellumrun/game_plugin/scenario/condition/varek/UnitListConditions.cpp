@@ -13,6 +13,7 @@
 #include "qsf/map/ComponentMapQuery.h"
 #include "qsf/map/EntityHelper.h"
 #include "scenario/condition/EntityListFilter.h"
+#include "scenario/runtime/EntityListWrites.h"
 #include "scenario/runtime/GameSelection.h"
 #include "scenario/runtime/ParameterReader.h"
 #include "scenario/runtime/ScenarioHandler.h"
@@ -109,6 +110,7 @@ bool ScenarioConditions_Varek::DistanceToUnit(DistanceToUnitCondition& record, c
         return false;
     }
     const glm::vec3 centrePosition = qsf::EntityHelper(*centre).getPosition();
+    std::vector<std::uint64_t> passing;
     for (const std::uint64_t id : targetIds)
     {
         const qsf::Entity* target = findMainMapEntity(id);
@@ -119,9 +121,10 @@ bool ScenarioConditions_Varek::DistanceToUnit(DistanceToUnitCondition& record, c
         const float distance = glm::distance(centrePosition, qsf::EntityHelper(*target).getPosition());
         if (applyComparison(distance, record.distance.number(*handler), record.operatorText.comparison()))
         {
-            handler->AddEntityToList(record.targetUnitOut.text(), id);
+            passing.push_back(id);
         }
     }
+    addEntitiesToList(*handler, record.targetUnitOut.text(), passing);
     return entityListHasIds(*handler, record.targetUnitOut);
 }
 
@@ -150,16 +153,18 @@ bool ScenarioConditions_Varek::IsOpenHouse(IsOpenHouseCondition& record, const C
     const std::vector<OpenHouseComponent*> houses =
         qsf::ComponentMapQuery(host->getMainMap()).getAllInstancesById<OpenHouseComponent>();
     // The checked ids need no entity; the output holds the houses.
+    std::vector<std::uint64_t> found;
     for (const std::uint64_t id : ids)
     {
         for (const OpenHouseComponent* house : houses)
         {
             if (house->BelongsToHouse(id))
             {
-                handler->AddEntityToList(record.entityListOut.text(), house->getPrototype()->getId());
+                found.push_back(house->getPrototype()->getId());
             }
         }
     }
+    addEntitiesToList(*handler, record.entityListOut.text(), found);
     return entityListHasIds(*handler, record.entityListOut);
 }
 
@@ -264,6 +269,7 @@ bool ScenarioConditions_Varek::UnitsInArea(UnitsInAreaCondition& record, const C
     }
     const qsf::ComponentMapQuery query(qsf::Qsf::instance()->getMainMap());
     std::int32_t count = 0;
+    std::vector<std::uint64_t> counted;
     for (const qsf::MetadataComponent* metadata : query.getInstancesInCircleById<qsf::MetadataComponent>(
              qsf::EntityHelper(*centre).getPosition(), record.range))
     {
@@ -275,9 +281,11 @@ bool ScenarioConditions_Varek::UnitsInArea(UnitsInAreaCondition& record, const C
         if (record.assetName.empty() || record.assetName == metadata->getBasePrefab().getLocalAssetName())
         {
             ++count;
-            handler->AddEntityToList(record.entityListOut.text(), entity->getId());
+            counted.push_back(entity->getId());
         }
     }
+    // The list keeps what earlier checks found; one write checks against all of it at once.
+    addEntitiesToList(*handler, record.entityListOut.text(), counted);
     return applyComparison(static_cast<float>(count), static_cast<float>(record.number),
                            record.operatorText.comparison());
 }

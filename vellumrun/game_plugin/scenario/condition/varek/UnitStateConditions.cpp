@@ -5,6 +5,7 @@
 
 #include "scenario/condition/EntityListFilter.h"
 #include "scenario/condition/varek/UnitConditionRecords.h"
+#include "scenario/runtime/EntityListWrites.h"
 #include "scenario/runtime/ScenarioHandler.h"
 
 #include "em5/component/DoorComponent.h"
@@ -21,9 +22,12 @@
 #include "qsf/physics/PhysicsWorldComponent.h"
 #include "qsf/renderer/animation/MeshAnimationComponent.h"
 
-#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 namespace script
 {
@@ -33,12 +37,13 @@ namespace
 constexpr std::array<std::string_view, 4> DOOR_STATE_NAMES = {"DOOR_CLOSED", "DOOR_CLOSING", "DOOR_OPEN",
                                                               "DOOR_OPENING"};
 
-// Empties the output list and calls found(entity) for every entity that collides with an
-// area entity of the list, area by area in the host's order; false, with the output left
-// as it was, while the main map has no physics world.
-template <typename Found>
-bool forEachEntityInAreas(ScenarioHandler& handler, const Parameter& areas, const Parameter& output,
-                          Found&& found)
+// Empties the output list and adds every entity that collides with an area entity of the
+// list and passes, area by area in the host's order, each once; false, with the output
+// left as it was, while the main map has no physics world. The ids are written once at
+// the end, so the walk costs what the areas find, not that times the list.
+template <typename Passes>
+bool writeEntitiesInAreas(ScenarioHandler& handler, const Parameter& areas, const Parameter& output,
+                          Passes&& passes)
 {
     qsf::Qsf* host = qsf::Qsf::instance();
     const qsf::Entity* core = host != nullptr ? host->getMainMap().getCoreEntity() : nullptr;
@@ -49,6 +54,7 @@ bool forEachEntityInAreas(ScenarioHandler& handler, const Parameter& areas, cons
     const std::vector<std::uint64_t> areaIds = areas.copyIds(handler);
     handler.ClearEntityList(output.text(), false);
     const qsf::CollisionHelper collisions(host->getMainMap());
+    std::vector<std::uint64_t> found;
     for (const std::uint64_t areaId : areaIds)
     {
         qsf::Entity* area = findMainMapEntity(areaId);
@@ -63,9 +69,13 @@ bool forEachEntityInAreas(ScenarioHandler& handler, const Parameter& areas, cons
                                    collision->getCollisionMask(), colliding);
         for (qsf::Entity* entity : colliding)
         {
-            found(*entity);
+            if (passes(*entity))
+            {
+                found.push_back(entity->getId());
+            }
         }
     }
+    addEntitiesToList(handler, output.text(), found);
     return true;
 }
 } // namespace
@@ -145,6 +155,11 @@ bool ScenarioConditions_Varek::HasEquipment(HasEquipmentCondition& record, const
     const std::string& without = record.entityListOutWithoutEquipment.text();
     handler->ClearEntityList(with, false);
     handler->ClearEntityList(without, false);
+    std::vector<std::uint64_t> withIds;
+    std::vector<std::uint64_t> withoutIds;
+    // One name for both keeps the units in input order in that one list.
+    std::vector<std::uint64_t>& withoutOrBoth = with == without ? withIds : withoutIds;
+    bool withoutFirst = false;
     for (const std::uint64_t id : ids)
     {
         const qsf::Entity* entity = findMainMapEntity(id);
@@ -156,7 +171,18 @@ bool ScenarioConditions_Varek::HasEquipment(HasEquipmentCondition& record, const
         const auto* component =
             equipment != nullptr ? equipment->getComponent<em5::EquipmentComponent>() : nullptr;
         const bool has = component != nullptr && component->getEquipmentName() == record.equipment.text();
-        handler->AddEntityToList(has ? with : without, id);
+        withoutFirst = withoutFirst || (!has && withIds.empty());
+        (has ? withIds : withoutOrBoth).push_back(id);
+    }
+    // The list that got the first id is written, and so created, first.
+    if (withoutFirst)
+    {
+        addEntitiesToList(*handler, without, withoutIds);
+    }
+    addEntitiesToList(*handler, with, withIds);
+    if (!withoutFirst)
+    {
+        addEntitiesToList(*handler, without, withoutIds);
     }
     return entityListHasIds(*handler, record.entityListOutWithEquipment);
 }
@@ -164,33 +190,29 @@ bool ScenarioConditions_Varek::HasEquipment(HasEquipmentCondition& record, const
 bool ScenarioConditions_Varek::IsAnyEntityInSensorArea(IsAnyEntityInSensorAreaCondition& record,
                                                        const ConditionContext&)
 {
-    const std::string& output = record.targetListOut.text();
     const std::uint32_t filterId = qsf::StringHash(record.filterComponent.text());
-    const bool asked = forEachEntityInAreas(*handler, record.areaEntities, record.targetListOut,
-                                            [&](qsf::Entity& entity)
-                                            {
-                                                if (entity.getComponentById(filterId) != nullptr)
-                                                {
-                                                    handler->AddEntityToList(output, entity.getId());
-                                                }
-                                            });
+    const bool asked = writeEntitiesInAreas(*handler, record.areaEntities, record.targetListOut,
+                                            [filterId](const qsf::Entity& entity)
+                                            { return entity.getComponentById(filterId) != nullptr; });
     return asked && entityListHasIds(*handler, record.targetListOut);
 }
 
 bool ScenarioConditions_Varek::IsUnitInSensorArea(IsUnitInSensorAreaCondition& record,
                                                   const ConditionContext&)
 {
-    const std::string& output = record.targetListOut.text();
-    const bool asked = forEachEntityInAreas(
-        *handler, record.areaEntities, record.targetListOut,
-        [&](qsf::Entity& entity)
-        {
-            const auto targets = record.targetList.ids(*handler);
-            if (std::find(targets.begin(), targets.end(), entity.getId()) != targets.end())
-            {
-                handler->AddEntityToList(output, entity.getId());
-            }
-        });
+    // No list changes during the walk, so the targets, read at the first colliding
+    // entity as the list is then, serve for every other.
+    std::optional<std::unordered_set<std::uint64_t>> targets;
+    const bool asked = writeEntitiesInAreas(*handler, record.areaEntities, record.targetListOut,
+                                            [&](const qsf::Entity& entity)
+                                            {
+                                                if (!targets)
+                                                {
+                                                    const auto ids = record.targetList.ids(*handler);
+                                                    targets.emplace(ids.begin(), ids.end());
+                                                }
+                                                return targets->contains(entity.getId());
+                                            });
     return asked && entityListHasIds(*handler, record.targetListOut);
 }
 

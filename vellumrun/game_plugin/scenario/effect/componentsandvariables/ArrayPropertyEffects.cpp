@@ -5,6 +5,7 @@
 #include "plugin/Log.h"
 #include "scenario/effect/componentsandvariables/ComponentsAndVariablesEffects.h"
 #include "scenario/effect/componentsandvariables/ListedEntities.h"
+#include "scenario/runtime/EntityListWrites.h"
 
 #include <camp/arrayproperty.hpp>
 #include <camp/class.hpp>
@@ -13,6 +14,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace script::componentsandvariables
 {
@@ -154,13 +156,14 @@ std::optional<std::size_t> findEntry(const camp::ArrayProperty& array, const cam
     return std::nullopt;
 }
 
-// Adds every entry, as an id, to the list; an entry that is no id ends the walk (camp throws).
-void addEntriesAsIds(ScenarioHandler& handler, const camp::ArrayProperty& array,
-                     const camp::UserObject& object, const Parameter& list)
+// Appends every entry, as an id; an entry that is no id ends the walk (camp throws), and
+// the ids before it stay.
+void appendEntriesAsIds(const camp::ArrayProperty& array, const camp::UserObject& object,
+                        std::vector<std::uint64_t>& ids)
 {
     for (std::size_t index = 0; index < array.size(object); ++index)
     {
-        handler.AddEntityToList(list.text(), array.get(object, index).to<std::uint64_t>());
+        ids.push_back(array.get(object, index).to<std::uint64_t>());
     }
 }
 
@@ -266,15 +269,17 @@ void ComponentsAndVariablesEffects::WriteArrayEntriesIntoEntityList(
     {
         handler->ClearEntityList(record.outputList.text(), false);
     }
+    std::vector<std::uint64_t> entries;
     forEachReflectedComponent(*handler, record.entityList, record.componentName,
                               [&](qsf::Component&, const camp::UserObject& object)
                               {
                                   if (const camp::ArrayProperty* array =
                                           expectArray(object, record.property.text()))
                                   {
-                                      addEntriesAsIds(*handler, *array, object, record.outputList);
+                                      appendEntriesAsIds(*array, object, entries);
                                   }
                               });
+    addEntitiesToList(*handler, record.outputList.text(), entries);
 }
 
 void ComponentsAndVariablesEffects::writeComponentPropertyToEntityList(
@@ -286,20 +291,21 @@ void ComponentsAndVariablesEffects::writeComponentPropertyToEntityList(
     {
         handler->ClearEntityList(record.outputList.text(), false);
     }
+    std::vector<std::uint64_t> values;
     forEachReflectedComponent(
         ids, record.component,
         [&](qsf::Component&, const camp::UserObject& object)
         {
             if (const camp::ArrayProperty* array = findArray(object, record.property.text()))
             {
-                addEntriesAsIds(*handler, *array, object, record.outputList);
+                appendEntriesAsIds(*array, object, values);
             }
             else
             {
-                handler->AddEntityToList(record.outputList.text(),
-                                         object.get(record.property.text()).to<std::uint64_t>());
+                values.push_back(object.get(record.property.text()).to<std::uint64_t>());
             }
         });
+    addEntitiesToList(*handler, record.outputList.text(), values);
 }
 
 void ComponentsAndVariablesEffects::LogComponentArrayValue(LogComponentArrayValueEffect& record,

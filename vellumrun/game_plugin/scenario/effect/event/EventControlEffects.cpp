@@ -4,6 +4,7 @@
 #include "scenario/effect/event/ScenarioEffects_Event.h"
 #include "scenario/effect/event/TruncatedNumber.h"
 #include "scenario/event/ScenarioEvent.h"
+#include "scenario/runtime/EntityListWrites.h"
 
 #include "em5/component/EventIdComponent.h"
 #include "em5/freeplay/FreeplaySystem.h"
@@ -192,14 +193,16 @@ void ScenarioEffects_Event::AddEntitiesByEventTagToEntityList(AddEntitiesByEvent
     {
         return;
     }
+    std::vector<std::uint64_t> tagged;
     for (const qsf::game::EventTagComponent* tags :
          qsf::ComponentMapQuery(host->getMainMap()).getAllInstancesById<qsf::game::EventTagComponent>())
     {
         if (tags->hasTag(record.eventTag.text(), false))
         {
-            handler->AddEntityToList(list, tags->getEntityId());
+            tagged.push_back(tags->getEntityId());
         }
     }
+    addEntitiesToList(*handler, list, tagged);
 }
 
 } // namespace script

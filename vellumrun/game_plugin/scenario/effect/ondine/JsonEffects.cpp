@@ -6,6 +6,7 @@
 #include "file/ReplacedFile.h"
 #include "plugin/Log.h"
 #include "scenario/effect/ondine/ScenarioEffects_Ondine.h"
+#include "scenario/runtime/EntityListWrites.h"
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/ScriptFileLocation.h"
 #include "json/CheckedJson.h"
@@ -452,11 +453,13 @@ void ScenarioEffects_Ondine::GetValueFromJson(ondine::GetValueFromJsonEffect& re
         return;
     }
     handler->ClearEntityList(target, false);
+    std::vector<std::uint64_t> ids;
     for (const pt::ptree::value_type& element : *array)
     {
-        handler->AddEntityToList(target, getParameter<uint64>(std::vector<std::string>{element.second.data()},
-                                                              0, NO_ID, "uint64 from JSON", ""));
+        ids.push_back(getParameter<uint64>(std::vector<std::string>{element.second.data()}, 0, NO_ID,
+                                           "uint64 from JSON", ""));
     }
+    addEntitiesToList(*handler, target, ids);
 }
 
 } // namespace script

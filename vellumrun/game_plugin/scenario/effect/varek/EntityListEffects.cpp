@@ -399,15 +399,17 @@ void ScenarioEffects_Varek::GetEquipmentEntitesFromEntityList(
     varek::GetEquipmentEntitesFromEntityListEffect& record, const EffectContext&)
 {
     handler->ClearEntityList(record.equipmentList.text(), false);
+    EntityIds equipmentIds;
     forEachEntity(*handler, record.units,
-                  [this, &record](const qsf::Entity& unit)
+                  [&equipmentIds](const qsf::Entity& unit)
                   {
                       if (const qsf::Entity* equipment = em5::EntityHelper(unit).getActiveEquipmentEntity();
                           equipment != nullptr)
                       {
-                          handler->AddEntityToList(record.equipmentList.text(), equipment->getId());
+                          equipmentIds.push_back(equipment->getId());
                       }
                   });
+    addAll(*handler, record.equipmentList, equipmentIds);
 }
 
 void ScenarioEffects_Varek::GetEntityChildWithDescription(varek::GetEntityChildWithDescriptionEffect& record,
@@ -419,6 +421,7 @@ void ScenarioEffects_Varek::GetEntityChildWithDescription(varek::GetEntityChildW
     {
         handler->ClearEntityList(record.outList.text(), false);
     }
+    EntityIds children;
     for (const std::uint64_t callerId : callers)
     {
         const qsf::Entity* caller = findMainMapEntity(callerId);
@@ -436,10 +439,11 @@ void ScenarioEffects_Varek::GetEntityChildWithDescription(varek::GetEntityChildW
             if (metadata != nullptr &&
                 metadata->getDescription().find(record.childDescription.text()) != std::string::npos)
             {
-                handler->AddEntityToList(record.outList.text(), childId);
+                children.push_back(childId);
             }
         }
     }
+    addAll(*handler, record.outList, children);
 }
 
 void ScenarioEffects_Varek::GetNextEntryFromEntityList(varek::GetNextEntryFromEntityListEffect& record,
