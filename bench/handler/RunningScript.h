@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RunningScript.h"
+#include "RunningScriptRecord.h"
 #include "qsf/Qsf.h"
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/component/TransformComponent.h"

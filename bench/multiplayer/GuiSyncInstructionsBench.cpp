@@ -1,7 +1,7 @@
 // An instruction the host receives for a GUI-sync trigger should cost what it changes,
 // not what the scripts hold: n looped GUI-sync triggers each receive one instruction,
 // at n and 4n, and the time per iteration should grow about four times, not sixteen.
-#include "RunningScript.h"
+#include "RunningScriptRecord.h"
 
 #include "multiplayer/GameListener.h"
 #include "multiplayer/ScriptHandler.h"
