@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -327,12 +328,57 @@ std::string fileText(const std::filesystem::path& file)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// What may lie at a name the plug-in writes in the working folder, how to make it and how to see
+// that it was left as it was.
+struct NonRegularKind
+{
+    const char* name;
+    void (*make)(const std::filesystem::path& at, const std::filesystem::path& outside);
+    bool (*unchanged)(const std::filesystem::path& at, const std::filesystem::path& outside);
+};
+const NonRegularKind NON_REGULAR_KINDS[] = {
+    {"pipe",
+     [](const std::filesystem::path& at, const std::filesystem::path&)
+     { host::testing::makeSpecialFile(at, host::testing::SpecialFile::NAMED_PIPE); },
+     [](const std::filesystem::path& at, const std::filesystem::path&)
+     { return std::filesystem::is_fifo(std::filesystem::symlink_status(at)); }},
+    {"link to a file outside",
+     [](const std::filesystem::path& at, const std::filesystem::path& out)
+     { std::filesystem::create_symlink(out / "target.txt", at); },
+     [](const std::filesystem::path& at, const std::filesystem::path& out)
+     { return std::filesystem::read_symlink(at) == out / "target.txt"; }},
+    {"dangling link",
+     [](const std::filesystem::path& at, const std::filesystem::path& out)
+     { std::filesystem::create_symlink(out / "made.txt", at); },
+     [](const std::filesystem::path& at, const std::filesystem::path& out)
+     { return std::filesystem::read_symlink(at) == out / "made.txt"; }},
+    {"folder",
+     [](const std::filesystem::path& at, const std::filesystem::path&)
+     { std::filesystem::create_directory(at); },
+     [](const std::filesystem::path& at, const std::filesystem::path&)
+     { return std::filesystem::is_directory(at) && std::filesystem::is_empty(at); }},
+};
+
+class RunnerNonRegularFileTest : public RunnerPlayTest, public ::testing::WithParamInterface<NonRegularKind>
+{
+};
+
+// One process per kind: each plays a game for every name the plug-in writes.
+INSTANTIATE_TEST_SUITE_P(Kinds, RunnerNonRegularFileTest, ::testing::ValuesIn(NON_REGULAR_KINDS),
+                         [](const ::testing::TestParamInfo<NonRegularKind>& kindInfo)
+                         {
+                             std::string name = kindInfo.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
 // The documentation export and the multiplayer log write into the working folder, where a pipe,
 // a link or a folder may lie at one of their names: it is neither waited on nor written through,
 // it is named once, and the game and the other files go on.
-TEST_F(RunnerPlayTest, AWorkingFolderFileThatIsNoRegularFileOfItsOwnIsNamedOnceAndLeftAsItIs)
+TEST_P(RunnerNonRegularFileTest, AWorkingFolderFileThatIsNoRegularFileOfItsOwnIsNamedOnceAndLeftAsItIs)
 {
     namespace fs = std::filesystem;
+    const NonRegularKind& kind = GetParam();
     const fs::path play = temporaryFolder() / "play";
     const fs::path outside = temporaryFolder() / "outside";
     const std::string outsideText = "kept outside\n";
@@ -355,26 +401,6 @@ TEST_F(RunnerPlayTest, AWorkingFolderFileThatIsNoRegularFileOfItsOwnIsNamedOnceA
                          "[WARNING] " + (play / "vellumrun" / file).string() +
                              ": not a regular file, the multiplayer log is not written to it\n"});
     }
-    struct Kind
-    {
-        const char* name;
-        void (*make)(const fs::path& at, const fs::path& outside);
-        bool (*unchanged)(const fs::path& at, const fs::path& outside);
-    };
-    const Kind kinds[] = {
-        {"pipe",
-         [](const fs::path& at, const fs::path&)
-         { host::testing::makeSpecialFile(at, host::testing::SpecialFile::NAMED_PIPE); },
-         [](const fs::path& at, const fs::path&) { return fs::is_fifo(fs::symlink_status(at)); }},
-        {"link to a file outside",
-         [](const fs::path& at, const fs::path& out) { fs::create_symlink(out / "target.txt", at); },
-         [](const fs::path& at, const fs::path& out) { return fs::read_symlink(at) == out / "target.txt"; }},
-        {"dangling link",
-         [](const fs::path& at, const fs::path& out) { fs::create_symlink(out / "made.txt", at); },
-         [](const fs::path& at, const fs::path& out) { return fs::read_symlink(at) == out / "made.txt"; }},
-        {"folder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); },
-         [](const fs::path& at, const fs::path&) { return fs::is_directory(at) && fs::is_empty(at); }},
-    };
     // The map's core entity carries the log from the start; the script writes a line at once and
     // one in a later frame.
     const fs::path mod = writeGameMod("InitNewTrigger(\"First\", true, false);\n{\n\tInitConditions();\n"
@@ -391,44 +417,41 @@ TEST_F(RunnerPlayTest, AWorkingFolderFileThatIsNoRegularFileOfItsOwnIsNamedOnceA
                                   " --map m/map/yard --seconds 0.5";
     for (const Name& name : names)
     {
-        for (const Kind& kind : kinds)
+        SCOPED_TRACE(name.file.string() + " as a " + kind.name);
+        fs::remove_all(play);
+        fs::remove_all(outside);
+        fs::create_directories(play / "vellumrun");
+        fs::create_directories(outside);
+        std::ofstream(outside / "target.txt") << outsideText;
+        kind.make(play / name.file, outside);
+
+        const RunResult result = runHost(arguments, "timeout 60 ");
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        EXPECT_NE(result.output.find("[HINT] The game plays on.\n"), std::string::npos) << result.output;
+        std::size_t named = 0;
+        for (std::size_t at = result.output.find(name.line); at != std::string::npos;
+             at = result.output.find(name.line, at + 1))
         {
-            SCOPED_TRACE(name.file.string() + " as a " + kind.name);
-            fs::remove_all(play);
-            fs::remove_all(outside);
-            fs::create_directories(play / "vellumrun");
-            fs::create_directories(outside);
-            std::ofstream(outside / "target.txt") << outsideText;
-            kind.make(play / name.file, outside);
+            ++named;
+        }
+        EXPECT_EQ(named, 1u) << name.line << "in:\n" << result.output;
 
-            const RunResult result = runHost(arguments, "timeout 60 ");
-            EXPECT_EQ(result.exitCode, 0) << result.output;
-            EXPECT_NE(result.output.find("[HINT] The game plays on.\n"), std::string::npos) << result.output;
-            std::size_t named = 0;
-            for (std::size_t at = result.output.find(name.line); at != std::string::npos;
-                 at = result.output.find(name.line, at + 1))
+        EXPECT_TRUE(kind.unchanged(play / name.file, outside));
+        EXPECT_EQ(fileText(outside / "target.txt"), outsideText);
+        EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
+        for (const Name& other : names)
+        {
+            if (other.file != name.file)
             {
-                ++named;
+                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(play / other.file))) << other.file;
             }
-            EXPECT_EQ(named, 1u) << name.line << "in:\n" << result.output;
-
-            EXPECT_TRUE(kind.unchanged(play / name.file, outside));
-            EXPECT_EQ(fileText(outside / "target.txt"), outsideText);
-            EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
-            for (const Name& other : names)
+        }
+        for (const char* written : {"Player1.txt", "Player Mixed.txt"})
+        {
+            if (name.file.filename() != written)
             {
-                if (other.file != name.file)
-                {
-                    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(play / other.file))) << other.file;
-                }
-            }
-            for (const char* written : {"Player1.txt", "Player Mixed.txt"})
-            {
-                if (name.file.filename() != written)
-                {
-                    const std::string lines = fileText(play / "vellumrun" / written);
-                    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2) << written;
-                }
+                const std::string lines = fileText(play / "vellumrun" / written);
+                EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2) << written;
             }
         }
     }
