@@ -3,6 +3,7 @@
 #include "plugin/Log.h"
 #include "scenario/effect/EffectHelpers.h"
 #include "scenario/effect/editor/EditorEffectRecords.h"
+#include "scenario/runtime/EntityListWrites.h"
 #include "scenario/runtime/ScenarioHandler.h"
 
 #include "editor/application/Application.h"
@@ -14,6 +15,8 @@
 #include "qsf/component/Component.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace script
 {
@@ -75,15 +78,18 @@ void ScenarioEffects_Editor::Editor_CreateUnit(Editor_CreateUnitEffect& record, 
                      record.localAssetId.text());
         warningLogged = true;
     }
+    // Written once at the end: a list grown one id at a time would be searched once per unit.
+    std::vector<std::uint64_t> created;
     for (std::int32_t pass = 0; pass < truncateToInt32(record.number.number(*handler)); ++pass)
     {
         const std::uint32_t prefab = qsf::StringHash(record.localAssetId.resolvedText(*handler));
         const std::uint64_t id = InstantiatePrefab(prefab, record.layer.resolvedText(*handler));
         if (findMainMapEntity(id) != nullptr)
         {
-            handler->AddEntityToList(record.entityList.text(), id);
+            created.push_back(id);
         }
     }
+    addEntitiesToList(*handler, record.entityList.text(), created);
 }
 
 void ScenarioEffects_Editor::Editor_SetPropertyOverrideFlag(Editor_SetPropertyOverrideFlagEffect& record,
