@@ -21,13 +21,8 @@ void BM_EditorCreateEntities(benchmark::State& state)
     host.setLogSystemPresent(false);
     qsf::Map& map = host.getMainMap();
     const std::int64_t entities = state.range(0);
-    for (auto _ : state)
+    const auto createEntities = [&](OperationManager& operations)
     {
-        state.PauseTiming();
-        map.clear();
-        host.getShownEvents().clear();
-        auto operations = std::make_unique<OperationManager>();
-        state.ResumeTiming();
         for (std::int64_t entity = 0; entity < entities; ++entity)
         {
             const std::uint64_t id = map.getNextUnusedId();
@@ -36,8 +31,24 @@ void BM_EditorCreateEntities(benchmark::State& state)
                 new BackupPrototypeOperationData(id, "demo/prefab/crate", {"qsf::TransformComponent"});
             compound->addOperationData(backup);
             compound->pushBackOperation(new CreateEntityOperation(id, 0, backup));
-            operations->push(compound, true);
+            operations.push(compound, true);
         }
+    };
+    // One untimed pass first: the memory the process takes from the system for the first
+    // time costs a page fault per page, and the large size runs a single timed pass, so
+    // without it that size alone would pay for it and the two sizes would not compare.
+    {
+        OperationManager operations;
+        createEntities(operations);
+    }
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        map.clear();
+        host.getShownEvents().clear();
+        auto operations = std::make_unique<OperationManager>();
+        state.ResumeTiming();
+        createEntities(*operations);
         state.PauseTiming();
         operations.reset();
         state.ResumeTiming();
