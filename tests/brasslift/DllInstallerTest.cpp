@@ -251,8 +251,10 @@ TEST_P(DllInstallerOccupiedNameTest, OnlyARegularFileCountsAsPresentAndNothingWa
         errors = install();
     }
 
-    std::string expected = "\"" + module.string() + "\" is not a regular file; the external module \"" + png +
-                           "\" counts as missing\n";
+    // Appended piece by piece: GCC 12 warns wrongly about "literal" + a temporary string.
+    std::string expected = "\"";
+    expected +=
+        module.string() + "\" is not a regular file; the external module \"" + png + "\" counts as missing\n";
     if (!GetParam().moduleInstalled)
     {
         expected += "Skipped the external module \"" + png + "\": cannot copy \"" + (mSource / png).string() +

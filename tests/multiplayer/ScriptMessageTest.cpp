@@ -352,7 +352,8 @@ TEST_F(ScriptMessageTest, AHeldSelectionIsWarnedOfOnceAcrossItsSends)
     std::string callers = "1";
     for (int id = 2; id <= 300; ++id)
     {
-        callers += " " + std::to_string(id);
+        callers += ' ';
+        callers += std::to_string(id);
     }
     runScript("InitNewTrigger(\"Hold\", true, true, MP_GUI_Sync);\n"
               "{\n"
