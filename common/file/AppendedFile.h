@@ -23,41 +23,16 @@ namespace vellumrun::file
 
 // `name` in the folder open as `folder` (AT_FDCWD: a path from the working directory) open for
 // appending, made when missing, only if it holds a regular file of its own: not through a link at
-// that name, even one that leads nowhere. As in openRegularFile, the name is judged before it is
-// opened and what was opened is judged again; O_NONBLOCK keeps a pipe put there meanwhile from
-// making the open wait. `emptied`: the file is emptied once judged.
+// that name, even one that leads nowhere, and never waiting on a pipe. `emptied`: the file is
+// emptied once judged.
 inline OpenedFile openAppendedFile(int folder, const char* name, bool emptied)
 {
-    OpenedFile opened;
-    if (::fstatat(folder, name, &opened.status, AT_SYMLINK_NOFOLLOW) == 0)
-    {
-        if (!S_ISREG(opened.status.st_mode))
-        {
-            return opened;
-        }
-    }
-    else if (errno != ENOENT)
+    OpenedFile opened = openRegularFile(folder, name, false, O_WRONLY | O_APPEND | O_CREAT);
+    if (opened.file && emptied && ::ftruncate(opened.file.get(), 0) != 0)
     {
         opened.error = errno;
-        return opened;
+        opened.file = FileDescriptor();
     }
-    FileDescriptor file(::openat(
-        folder, name, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
-    if (!file || ::fstat(file.get(), &opened.status) != 0)
-    {
-        opened.error = errno;
-        return opened;
-    }
-    if (!S_ISREG(opened.status.st_mode))
-    {
-        return opened;
-    }
-    if (emptied && ::ftruncate(file.get(), 0) != 0)
-    {
-        opened.error = errno;
-        return opened;
-    }
-    opened.file = std::move(file);
     return opened;
 }
 

@@ -22,23 +22,27 @@ struct OpenedFile
 };
 
 // `name` in the folder open as `folder` (AT_FDCWD: a path from the working directory), a link as
-// its last part followed or not. The name is judged before it is opened: opening a pipe waits for
-// a writer, and a device may act on it. What was opened is judged again, as the name may have been
-// replaced in between; O_NONBLOCK keeps even that case from waiting.
-inline OpenedFile openRegularFile(int folder, const char* name, bool followLastLink)
+// its last part followed or not, opened with `access` (O_RDONLY, or a writer's flags; with
+// O_CREAT a missing name is made). The name is judged before it is opened: opening a pipe waits
+// for a writer, and a device may act on it. What was opened is judged again, as the name may have
+// been replaced in between; O_NONBLOCK keeps even that case from waiting.
+inline OpenedFile openRegularFile(int folder, const char* name, bool followLastLink, int access = O_RDONLY)
 {
     OpenedFile opened;
     if (::fstatat(folder, name, &opened.status, followLastLink ? 0 : AT_SYMLINK_NOFOLLOW) != 0)
     {
-        opened.error = errno;
-        return opened;
+        if (errno != ENOENT || (access & O_CREAT) == 0)
+        {
+            opened.error = errno;
+            return opened;
+        }
     }
-    if (!S_ISREG(opened.status.st_mode))
+    else if (!S_ISREG(opened.status.st_mode))
     {
         return opened;
     }
     FileDescriptor file(::openat(
-        folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLastLink ? 0 : O_NOFOLLOW)));
+        folder, name, access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLastLink ? 0 : O_NOFOLLOW), 0666));
     if (!file)
     {
         opened.error = errno;
