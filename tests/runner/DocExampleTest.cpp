@@ -153,7 +153,8 @@ TEST_P(DocExampleTest, PlaysAsTheDocsSay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Docs, DocExampleTest, ::testing::ValuesIn(allExamples()),
-                         [](const ::testing::TestParamInfo<DocExample>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<DocExample>& example)
+                         { return example.param.name; });
 
 TEST(DocExamples, EveryMarkerOfTheDocsIsFollowedByItsBlock)
 {
