@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <optional>
+#include <utility>
 
 namespace runner_tests
 {
@@ -18,10 +19,20 @@ std::string trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
+const std::pair<const char*, ExampleBlock::Kind> BLOCK_MARKERS[] = {
+    {"file", ExampleBlock::Kind::File},
+    {"append", ExampleBlock::Kind::Append},
+    {"run", ExampleBlock::Kind::Run},
+    {"output", ExampleBlock::Kind::Output},
+    {"output in order", ExampleBlock::Kind::OutputInOrder},
+    {"absent", ExampleBlock::Kind::Absent}};
+
+// A line `<!-- example: NAME -->` or one of the block markers; a block marker has its kind.
 struct Marker
 {
     std::string word;
     std::string argument;
+    std::optional<ExampleBlock::Kind> kind;
 };
 
 // The marker a line is, when it is one of ours.
@@ -35,36 +46,20 @@ std::optional<Marker> markerOf(const std::string& line)
     const std::string inside = trimmed(text.substr(5, text.size() - 9));
     const std::size_t colon = inside.find(':');
     Marker marker{trimmed(inside.substr(0, colon)),
-                  colon == std::string::npos ? std::string() : trimmed(inside.substr(colon + 1))};
-    for (const char* word : {"example", "file", "append", "run", "output", "output in order", "absent"})
+                  colon == std::string::npos ? std::string() : trimmed(inside.substr(colon + 1)),
+                  std::nullopt};
+    for (const auto& [word, kind] : BLOCK_MARKERS)
     {
         if (marker.word == word)
         {
-            return marker;
+            marker.kind = kind;
         }
     }
-    return std::nullopt;
-}
-
-ExampleBlock::Kind kindOf(const std::string& word)
-{
-    if (word == "file")
+    if (!marker.kind && marker.word != "example")
     {
-        return ExampleBlock::Kind::File;
+        return std::nullopt;
     }
-    if (word == "append")
-    {
-        return ExampleBlock::Kind::Append;
-    }
-    if (word == "run")
-    {
-        return ExampleBlock::Kind::Run;
-    }
-    if (word == "output")
-    {
-        return ExampleBlock::Kind::Output;
-    }
-    return word == "absent" ? ExampleBlock::Kind::Absent : ExampleBlock::Kind::OutputInOrder;
+    return marker;
 }
 
 } // namespace
@@ -94,7 +89,7 @@ DocExamples readDocExamples(const std::filesystem::path& document)
         {
             continue;
         }
-        if (marker->word == "example")
+        if (!marker->kind)
         {
             read.examples.push_back({marker->argument, {}});
             continue;
@@ -104,7 +99,7 @@ DocExamples readDocExamples(const std::filesystem::path& document)
             problem(index, "a block before the first example");
             continue;
         }
-        const ExampleBlock::Kind kind = kindOf(marker->word);
+        const ExampleBlock::Kind kind = *marker->kind;
         const bool namesFile = kind == ExampleBlock::Kind::File || kind == ExampleBlock::Kind::Append;
         if (namesFile == marker->argument.empty())
         {
