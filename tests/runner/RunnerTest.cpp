@@ -1,17 +1,15 @@
+#include "runner/ShellCommand.h"
 #include "testing/HostFixture.h"
 #include "testing/NonRegularFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <utility>
 #include <vector>
 
@@ -22,30 +20,13 @@ const std::string DEMO_MODS = VELLUMRUN_FIXTURES_DIR "/../../examples/mods";
 const char* const EXPORT_FILES[] = {"Vellumrun_Sublime_Complementition_Dictionary.txt",
                                     "Vellumrun_Table_Conditions.html", "Vellumrun_Table_Effects.html"};
 
-struct RunResult
-{
-    int exitCode;
-    std::string output;
-};
+using runner_tests::RunResult;
 
 // Runs the host program with both output streams captured; `shellPrefix` goes before it
 // in the shell's command line.
 RunResult runHost(const std::string& arguments, const std::string& shellPrefix = "")
 {
-    const std::string command = shellPrefix + VELLUMRUN_HOST_BINARY + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-    {
-        return {-1, {}};
-    }
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe))
-    {
-        output.append(buffer.data(), read);
-    }
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    return runner_tests::runShellCommand(shellPrefix + VELLUMRUN_HOST_BINARY + " " + arguments);
 }
 
 // Whether the lines stand in the output in this order (each after the start of the one before).
