@@ -13,7 +13,9 @@ namespace host::runner
 // own. At the end of every frame each peer sends its frame (see PeerFrame.h) while it
 // reads the other's: both play in step, and neither waits on the other to read first,
 // whatever the frames' sizes. A peer that neither sends nor reads a byte for the silence
-// limit (stopped, or blocked) counts as gone, so that no peer waits on the other for ever.
+// limit (stopped, or blocked) counts as gone, so that no peer waits on the other for ever;
+// time in which this process itself was stopped does not count, so that a session paused
+// as a whole plays on.
 class PeerLink
 {
 public:
