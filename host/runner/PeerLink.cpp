@@ -20,8 +20,8 @@ namespace host::runner
 namespace
 {
 
-// How much longer than it asked to wait a look at the socket may take before this process
-// counts as having been stopped meanwhile; a busy machine's delays stay well below it.
+// How much longer than it was to a wait may take before this process counts as having been
+// stopped meanwhile; a busy machine's delays stay well below it.
 constexpr std::chrono::milliseconds OWN_STOP{250};
 
 bool wouldBlock()
@@ -119,6 +119,33 @@ std::string secondsText(PeerLink::Seconds seconds)
     return text.str();
 }
 
+SilenceDeadline::SilenceDeadline(PeerLink::Seconds limit)
+    : mLimit(std::chrono::duration_cast<Clock::duration>(limit)), mLastLook(Clock::now()),
+      mDeadline(mLastLook + mLimit)
+{
+}
+
+SilenceDeadline::Milliseconds SilenceDeadline::left() const
+{
+    return std::max(Milliseconds(0), std::chrono::ceil<Milliseconds>(mDeadline - Clock::now()));
+}
+
+bool SilenceDeadline::passedAfter(Milliseconds asked)
+{
+    const auto now = Clock::now();
+    if (now - mLastLook > asked + OWN_STOP)
+    {
+        mDeadline = now + mLimit;
+    }
+    mLastLook = now;
+    return now >= mDeadline;
+}
+
+void SilenceDeadline::renew()
+{
+    mDeadline = Clock::now() + mLimit;
+}
+
 PeerLink::PeerLink(int socket, Seconds silenceLimit) : mSocket(socket), mSilenceLimit(silenceLimit)
 {
     // Sending and reading take turns as the socket allows, so neither may block.
@@ -144,34 +171,22 @@ void PeerLink::close(const std::string& reason)
 
 bool PeerLink::exchange(const std::vector<std::uint8_t>& frame, const PieceReceiver& receive)
 {
-    using Clock = std::chrono::steady_clock;
-    using Milliseconds = std::chrono::milliseconds;
     if (mSocket < 0)
         return false;
     IncomingFrame incoming;
     bool received = false;
     std::size_t sent = 0;
-    const auto limit = std::chrono::duration_cast<Clock::duration>(mSilenceLimit);
-    auto lastLook = Clock::now();
     // Renewed by every byte that moves either way: a peer busy with a long frame still takes it.
-    auto deadline = lastLook + limit;
+    SilenceDeadline silence(mSilenceLimit);
     while (!received || sent < frame.size())
     {
-        // Once the deadline has passed the socket is looked at once more without waiting:
-        // what the other peer sent meanwhile still counts.
-        const Milliseconds wait =
-            std::max(Milliseconds(0), std::chrono::ceil<Milliseconds>(deadline - Clock::now()));
+        // Once the limit has passed the socket is looked at once more without waiting: what
+        // the other peer sent meanwhile still counts.
+        const SilenceDeadline::Milliseconds wait = silence.left();
         pollfd watched{mSocket,
                        static_cast<short>((received ? 0 : POLLIN) | (sent < frame.size() ? POLLOUT : 0)), 0};
         const int ready = ::poll(&watched, 1, static_cast<int>(wait.count()));
-        const auto now = Clock::now();
-        if (now - lastLook > wait + OWN_STOP)
-        {
-            // This process did not run for a while (stopped, as by Ctrl-Z, together with the
-            // other peer perhaps): the other peer's silence counts only from now on.
-            deadline = now + limit;
-        }
-        lastLook = now;
+        const bool limitPassed = silence.passedAfter(wait);
         if (ready < 0)
         {
             if (errno == EINTR)
@@ -216,9 +231,9 @@ bool PeerLink::exchange(const std::vector<std::uint8_t>& frame, const PieceRecei
         }
         if (incoming.bytesRead() + sent != movedBefore)
         {
-            deadline = Clock::now() + limit;
+            silence.renew();
         }
-        else if (wait.count() == 0 && now >= deadline)
+        else if (limitPassed && wait.count() == 0)
         {
             mWentSilent = true;
             close("it did not answer for " + secondsText(mSilenceLimit));

@@ -47,6 +47,32 @@ private:
     bool mWentSilent = false;
 };
 
+// The time a peer may stay silent, counted only while this process runs: a wait that took
+// far longer than it was to (this process was stopped, as by Ctrl-Z, perhaps together with
+// the other peer) starts the count anew, as news from the peer does.
+class SilenceDeadline
+{
+public:
+    using Milliseconds = std::chrono::milliseconds;
+
+    explicit SilenceDeadline(PeerLink::Seconds limit);
+
+    // How long the next wait may take: none once the limit has passed.
+    Milliseconds left() const;
+    // Whether the limit has passed, now that a look at the peer after a wait that was to take
+    // at most `asked` is done.
+    bool passedAfter(Milliseconds asked);
+    // The peer was heard from.
+    void renew();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::duration mLimit;
+    Clock::time_point mLastLook;
+    Clock::time_point mDeadline;
+};
+
 // "2 seconds", "0.5 seconds", "1 second".
 std::string secondsText(PeerLink::Seconds seconds);
 
