@@ -20,8 +20,8 @@ namespace host::runner
 namespace
 {
 
-// How much longer than it was to a wait may take before this process counts as having been
-// stopped meanwhile; a busy machine's delays stay well below it.
+// A wait that overran what it asked for by more than this means that this process was stopped
+// meanwhile; a busy machine's delays stay well below it.
 constexpr std::chrono::milliseconds OWN_STOP{250};
 
 bool wouldBlock()
