@@ -2,8 +2,8 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <thread>
 
@@ -28,15 +28,15 @@ bool ClientProcess::reap(int options)
 
 bool ClientProcess::awaitEnd(PeerLink::Seconds limit)
 {
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(limit);
-    while (!reap(WNOHANG))
+    SilenceDeadline silence(limit);
+    for (SilenceDeadline::Milliseconds asked(0); !reap(WNOHANG);)
     {
-        if (Clock::now() >= deadline)
+        if (silence.passedAfter(asked))
         {
             return false;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        asked = std::min(SilenceDeadline::Milliseconds(5), silence.left());
+        std::this_thread::sleep_for(asked);
     }
     return true;
 }

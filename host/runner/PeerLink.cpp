@@ -9,8 +9,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <sstream>
 
@@ -19,6 +19,10 @@ namespace host::runner
 
 namespace
 {
+
+// A wait that overran what it asked for by more than this means that this process was stopped
+// meanwhile; a busy machine's delays stay well below it.
+constexpr std::chrono::milliseconds OWN_STOP{250};
 
 bool wouldBlock()
 {
@@ -115,6 +119,33 @@ std::string secondsText(PeerLink::Seconds seconds)
     return text.str();
 }
 
+SilenceDeadline::SilenceDeadline(PeerLink::Seconds limit)
+    : mLimit(std::chrono::duration_cast<Clock::duration>(limit)), mLastLook(Clock::now()),
+      mDeadline(mLastLook + mLimit)
+{
+}
+
+SilenceDeadline::Milliseconds SilenceDeadline::left() const
+{
+    return std::max(Milliseconds(0), std::chrono::ceil<Milliseconds>(mDeadline - Clock::now()));
+}
+
+bool SilenceDeadline::passedAfter(Milliseconds asked)
+{
+    const auto now = Clock::now();
+    if (now - mLastLook > asked + OWN_STOP)
+    {
+        mDeadline = now + mLimit;
+    }
+    mLastLook = now;
+    return now >= mDeadline;
+}
+
+void SilenceDeadline::renew()
+{
+    mDeadline = Clock::now() + mLimit;
+}
+
 PeerLink::PeerLink(int socket, Seconds silenceLimit) : mSocket(socket), mSilenceLimit(silenceLimit)
 {
     // Sending and reading take turns as the socket allows, so neither may block.
@@ -140,27 +171,22 @@ void PeerLink::close(const std::string& reason)
 
 bool PeerLink::exchange(const std::vector<std::uint8_t>& frame, const PieceReceiver& receive)
 {
-    using Clock = std::chrono::steady_clock;
     if (mSocket < 0)
         return false;
     IncomingFrame incoming;
     bool received = false;
     std::size_t sent = 0;
-    const auto limit = std::chrono::duration_cast<Clock::duration>(mSilenceLimit);
     // Renewed by every byte that moves either way: a peer busy with a long frame still takes it.
-    auto deadline = Clock::now() + limit;
+    SilenceDeadline silence(mSilenceLimit);
     while (!received || sent < frame.size())
     {
-        const auto left = std::chrono::duration<double, std::milli>(deadline - Clock::now()).count();
-        if (left <= 0.0)
-        {
-            mWentSilent = true;
-            close("it did not answer for " + secondsText(mSilenceLimit));
-            return false;
-        }
+        // Once the limit has passed the socket is looked at once more without waiting: what
+        // the other peer sent meanwhile still counts.
+        const SilenceDeadline::Milliseconds wait = silence.left();
         pollfd watched{mSocket,
                        static_cast<short>((received ? 0 : POLLIN) | (sent < frame.size() ? POLLOUT : 0)), 0};
-        const int ready = ::poll(&watched, 1, static_cast<int>(std::ceil(left)));
+        const int ready = ::poll(&watched, 1, static_cast<int>(wait.count()));
+        const bool limitPassed = silence.passedAfter(wait);
         if (ready < 0)
         {
             if (errno == EINTR)
@@ -168,42 +194,50 @@ bool PeerLink::exchange(const std::vector<std::uint8_t>& frame, const PieceRecei
             close(std::string("its connection cannot be watched: ") + std::strerror(errno));
             return false;
         }
-        if (ready == 0)
-            continue;
-        if ((watched.revents & POLLNVAL) != 0)
-        {
-            close("its connection is invalid");
-            return false;
-        }
-        const bool failed = (watched.revents & (POLLERR | POLLHUP)) != 0;
         const std::size_t movedBefore = incoming.bytesRead() + sent;
-        if (!received && ((watched.revents & POLLIN) != 0 || failed))
+        if (ready > 0)
         {
-            std::string failure;
-            const IncomingFrame::Progress progress = incoming.read(mSocket, receive, failure);
-            if (progress == IncomingFrame::Progress::FAILED)
+            if ((watched.revents & POLLNVAL) != 0)
             {
-                close(failure);
+                close("its connection is invalid");
                 return false;
             }
-            received = progress == IncomingFrame::Progress::COMPLETE;
-        }
-        if (sent < frame.size() && ((watched.revents & POLLOUT) != 0 || failed))
-        {
-            const ssize_t written = ::send(mSocket, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL);
-            if (written > 0)
+            const bool failed = (watched.revents & (POLLERR | POLLHUP)) != 0;
+            if (!received && ((watched.revents & POLLIN) != 0 || failed))
             {
-                sent += static_cast<std::size_t>(written);
+                std::string failure;
+                const IncomingFrame::Progress progress = incoming.read(mSocket, receive, failure);
+                if (progress == IncomingFrame::Progress::FAILED)
+                {
+                    close(failure);
+                    return false;
+                }
+                received = progress == IncomingFrame::Progress::COMPLETE;
             }
-            else if (written == 0 || !wouldBlock())
+            if (sent < frame.size() && ((watched.revents & POLLOUT) != 0 || failed))
             {
-                close("it stopped reading");
-                return false;
+                const ssize_t written =
+                    ::send(mSocket, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL);
+                if (written > 0)
+                {
+                    sent += static_cast<std::size_t>(written);
+                }
+                else if (written == 0 || !wouldBlock())
+                {
+                    close("it stopped reading");
+                    return false;
+                }
             }
         }
         if (incoming.bytesRead() + sent != movedBefore)
         {
-            deadline = Clock::now() + limit;
+            silence.renew();
+        }
+        else if (limitPassed && wait.count() == 0)
+        {
+            mWentSilent = true;
+            close("it did not answer for " + secondsText(mSilenceLimit));
+            return false;
         }
     }
     return true;

@@ -13,7 +13,9 @@ namespace host::runner
 // own. At the end of every frame each peer sends its frame (see PeerFrame.h) while it
 // reads the other's: both play in step, and neither waits on the other to read first,
 // whatever the frames' sizes. A peer that neither sends nor reads a byte for the silence
-// limit (stopped, or blocked) counts as gone, so that no peer waits on the other for ever.
+// limit (stopped, or blocked) counts as gone, so that no peer waits on the other for ever;
+// time in which this process itself was stopped does not count, so that a session paused
+// as a whole plays on.
 class PeerLink
 {
 public:
@@ -43,6 +45,32 @@ private:
     int mSocket;
     Seconds mSilenceLimit;
     bool mWentSilent = false;
+};
+
+// The time a peer may stay silent, counted only while this process runs: a wait that took
+// far longer than it was to (this process was stopped, as by Ctrl-Z, perhaps together with
+// the other peer) starts the count anew, as news from the peer does.
+class SilenceDeadline
+{
+public:
+    using Milliseconds = std::chrono::milliseconds;
+
+    explicit SilenceDeadline(PeerLink::Seconds limit);
+
+    // How long the next wait may take: none once the limit has passed.
+    Milliseconds left() const;
+    // Whether the limit has passed, now that a look at the peer after a wait that was to take
+    // at most `asked` is done.
+    bool passedAfter(Milliseconds asked);
+    // The peer was heard from.
+    void renew();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::duration mLimit;
+    Clock::time_point mLastLook;
+    Clock::time_point mDeadline;
 };
 
 // "2 seconds", "0.5 seconds", "1 second".

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <iterator>
+#include <sstream>
 
 namespace host::runner
 {
@@ -61,7 +63,7 @@ void printUsage(std::ostream& out)
            "                     pair: this one hosts as player 0, a second one joins as player 1 and\n"
            "                     works in the sub-folder client of the working folder; each prints its\n"
            "                     lines behind [P0] or [P1] (default: 1)\n"
-           "  --peer-timeout S   seconds, above 0 and at most 3600, that a peer of such a session may\n"
+           "  --peer-timeout S   seconds, at least 0.1 and at most 3600, that a peer of such a session may\n"
            "                     neither send nor read before it counts as gone; the host then stops a\n"
            "                     silent client and plays on alone (default: 30)\n"
            "  --help             this text\n"
@@ -73,7 +75,16 @@ void printUsage(std::ostream& out)
 namespace
 {
 // An hour: far beyond any pause of a peer that still plays.
-constexpr int MAX_PEER_TIMEOUT = 3600;
+constexpr double MAX_PEER_TIMEOUT = 3600;
+// Below a tenth of a second a peer that is merely busy for a moment would count as gone.
+constexpr double MIN_PEER_TIMEOUT = 0.1;
+
+std::string numberText(double number)
+{
+    std::ostringstream text;
+    text << number;
+    return text.str();
+}
 
 template <typename T> bool parseNumber(const std::string& text, T& value)
 {
@@ -86,6 +97,8 @@ template <typename T> bool parseNumber(const std::string& text, T& value)
 std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& arguments, std::string& error)
 {
     RunnerOptions options;
+    // As given, for the message about too many frames.
+    std::string secondsGiven = numberText(options.seconds);
     for (std::size_t index = 0; index < arguments.size(); ++index)
     {
         const std::string& name = arguments[index];
@@ -139,11 +152,13 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
         }
         else if (name == "--seconds")
         {
-            if (!parseNumber(value, options.seconds) || options.seconds < 0.0)
+            if (!parseNumber(value, options.seconds) || !std::isfinite(options.seconds) ||
+                options.seconds < 0.0)
             {
                 error = "--seconds needs a number of seconds, not " + value;
                 return std::nullopt;
             }
+            secondsGiven = value;
         }
         else if (name == "--fps")
         {
@@ -174,10 +189,10 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
         else if (name == "--peer-timeout")
         {
             if (!parseNumber(value, options.peerTimeout) ||
-                !(options.peerTimeout > 0.0 && options.peerTimeout <= MAX_PEER_TIMEOUT))
+                !(options.peerTimeout >= MIN_PEER_TIMEOUT && options.peerTimeout <= MAX_PEER_TIMEOUT))
             {
-                error = "--peer-timeout needs a number of seconds above 0 and at most " +
-                        std::to_string(MAX_PEER_TIMEOUT) + ", not " + value;
+                error = "--peer-timeout needs a number of seconds at least " + numberText(MIN_PEER_TIMEOUT) +
+                        " and at most " + numberText(MAX_PEER_TIMEOUT) + ", not " + value;
                 return std::nullopt;
             }
         }
@@ -191,7 +206,20 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             return std::nullopt;
         }
     }
+    // Frames past the counter's range would wrap, and the rounding of so many has no defined result.
+    if (!(options.seconds * options.framesPerSecond <= RunnerOptions::MAX_FRAMES))
+    {
+        error = "--seconds " + secondsGiven + " at --fps " + std::to_string(options.framesPerSecond) +
+                " makes more than " + std::to_string(RunnerOptions::MAX_FRAMES) +
+                " frames, the most a run plays";
+        return std::nullopt;
+    }
     return options;
+}
+
+std::uint32_t RunnerOptions::frameCount() const
+{
+    return static_cast<std::uint32_t>(std::llround(seconds * framesPerSecond));
 }
 
 } // namespace host::runner

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -10,6 +12,9 @@ namespace host::runner
 
 struct RunnerOptions
 {
+    // The most frames a run plays: each frame hands its number on as 32 bits.
+    static constexpr std::uint32_t MAX_FRAMES = std::numeric_limits<std::uint32_t>::max();
+
     std::string pluginFolder = ".";
     std::string modsFolder;
     // Local asset name of the map to load; empty for none.
@@ -30,6 +35,9 @@ struct RunnerOptions
     // Seconds a peer of such a session may neither send nor read before it counts as gone.
     double peerTimeout = 30.0;
     bool help = false;
+
+    // The simulated time in frames, rounded; at most MAX_FRAMES once the arguments were read.
+    std::uint32_t frameCount() const;
 };
 
 void printUsage(std::ostream& out);

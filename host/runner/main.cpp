@@ -19,7 +19,6 @@
 
 #include "file/ContentFile.h"
 
-#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -51,6 +50,22 @@ int refuse(const std::string& message)
 {
     std::cerr << "vellumrun-host: " << message << '\n';
     return EXIT_BAD_INPUT;
+}
+
+// Said when a map is missing: a mods folder that looks like one mod's own folder was given
+// in place of the folder that holds the mods.
+std::string oneModsFolderHint(const fs::path& modsFolder)
+{
+    std::error_code ignored;
+    for (const char* modPart : {"maps", "prefabs", "x64"})
+    {
+        if (fs::is_directory(modsFolder / modPart, ignored))
+        {
+            return "; " + modsFolder.string() + " holds " + modPart +
+                   "/ as one mod does, but the mods folder holds the mods, each in a sub-folder of its own";
+        }
+    }
+    return {};
 }
 
 using Libraries = std::vector<std::unique_ptr<host::runner::PluginLibrary>>;
@@ -100,7 +115,7 @@ void play(qsf::Qsf& host, const host::runner::RunnerOptions& options, host::runn
           const std::function<void(std::uint32_t frame)>& afterFrame)
 {
     const qsf::Time frameTime = qsf::Time::fromSeconds(1.0 / options.framesPerSecond);
-    const auto frames = static_cast<long long>(std::llround(options.seconds * options.framesPerSecond));
+    const auto frames = static_cast<long long>(options.frameCount());
     host::FrameReport frameReport;
     // Where things stand before the first frame, so that the first frame's changes show.
     frameReport.show(qsf::Time::ZERO);
@@ -147,7 +162,8 @@ int playHost(int argc, char** argv)
     }
     if (!options->modsFolder.empty() && !fs::is_directory(options->modsFolder))
     {
-        return refuse("mods folder " + options->modsFolder + " does not exist");
+        return refuse("mods folder " + options->modsFolder +
+                      (fs::exists(options->modsFolder) ? " is not a folder" : " does not exist"));
     }
     if (!options->workFolder.empty() && !fs::is_directory(options->workFolder))
     {
@@ -210,7 +226,8 @@ int playHost(int argc, char** argv)
     }
     if (!options->mapName.empty() && qsf::AssetProxy(options->mapName).getAsset() == nullptr)
     {
-        return refuse("map " + options->mapName + " is in no mounted mod");
+        return refuse("map " + options->mapName + " is in no mounted mod" +
+                      oneModsFolderHint(options->modsFolder));
     }
     if (std::error_code failure; !options->workFolder.empty())
     {

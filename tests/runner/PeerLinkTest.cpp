@@ -6,11 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <chrono>
 #include <future>
 #include <memory>
+#include <thread>
 #include <vector>
 
 // The two peers of a session send their frames at the same time: neither may wait for the
@@ -143,6 +148,59 @@ TEST_F(SilentPeerTest, APeerThatNeitherSendsNorReadsIsGoneAfterTheLimit)
         EXPECT_EQ(countLogLines("The other peer is gone: it did not answer for 0.25 seconds"), 1u);
         log().clear();
     }
+}
+
+// The limit counts only time in which the other peer could have answered: what it sent is
+// taken even when the limit has passed before the link looks (here a limit that passes at
+// once), and time in which this process was stopped is no silence of the other's.
+TEST_F(SilentPeerTest, WhatTheOtherSentIsTakenWhenTheLimitHasPassed)
+{
+    int sockets[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, sockets), 0);
+    const Bytes otherFrame = frameOf(1000);
+    ASSERT_EQ(::send(sockets[1], otherFrame.data(), otherFrame.size(), 0),
+              static_cast<ssize_t>(otherFrame.size()));
+    PeerLink link(sockets[0], PeerLink::Seconds(1e-6));
+    const Bytes frame = frameOf(2000);
+    const Received received = exchangeOn(link, frame);
+    EXPECT_TRUE(received.complete);
+    EXPECT_TRUE(received.frame == otherFrame);
+    EXPECT_FALSE(link.wentSilent());
+    EXPECT_EQ(countLogLines("The other peer is gone: it did not answer for 1e-06 seconds"), 0u);
+    Bytes sent(frame.size() + 1);
+    EXPECT_EQ(::recv(sockets[1], sent.data(), sent.size(), MSG_DONTWAIT), static_cast<ssize_t>(frame.size()));
+    sent.pop_back();
+    EXPECT_TRUE(sent == frame);
+    ::close(sockets[1]);
+}
+
+TEST_F(SilentPeerTest, TimeInWhichThisPeerWasStoppedIsNoSilenceOfTheOther)
+{
+    using namespace std::chrono_literals;
+    int sockets[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, sockets), 0);
+    const pid_t waiting = ::fork();
+    ASSERT_GE(waiting, 0);
+    if (waiting == 0)
+    {
+        ::close(sockets[1]);
+        PeerLink link(sockets[0], PeerLink::Seconds(1));
+        ::_exit(exchangeOn(link, frameOf(0)).complete ? 0 : 1);
+    }
+    ::close(sockets[0]);
+    // Stopped while it waits, for longer than the limit; the frame comes soon after it runs again.
+    std::this_thread::sleep_for(300ms);
+    ::kill(waiting, SIGSTOP);
+    std::this_thread::sleep_for(2500ms);
+    ::kill(waiting, SIGCONT);
+    std::this_thread::sleep_for(300ms);
+    const Bytes frame = frameOf(100);
+    EXPECT_EQ(::send(sockets[1], frame.data(), frame.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(frame.size()));
+    int status = 0;
+    ASSERT_EQ(::waitpid(waiting, &status, 0), waiting);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    ::close(sockets[1]);
 }
 
 } // namespace
