@@ -1,8 +1,9 @@
 #include "runner/MultiplayerLogListing.h"
 
 #include "file/ContentFile.h"
-#include "file/FileDescriptor.h"
+#include "file/OwnFolder.h"
 #include "file/RegularFile.h"
+#include "shown/PrintableName.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -19,8 +20,6 @@ namespace host::runner
 
 namespace
 {
-
-using vellumrun::file::FileDescriptor;
 
 // The names ending in ".txt" in the open folder, sorted.
 std::vector<std::string> textFileNames(int folder)
@@ -88,22 +87,22 @@ bool listLines(int file, const std::string& fileName, const ListedLine& line, st
 
 void listMultiplayerLogFiles(const std::string& folder, const ListedLine& line, const UnlistedFile& unlisted)
 {
-    const FileDescriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!opened)
+    const vellumrun::file::OwnFolder opened = vellumrun::file::openOwnFolder(AT_FDCWD, folder.c_str());
+    if (!opened.folder)
     {
-        const int failure = errno;
         // No folder, no files: a peer without one wrote none.
-        if (failure != ENOENT)
+        if (opened.error != ENOENT)
         {
-            unlisted(folder,
-                     failure == ENOTDIR || failure == ELOOP ? "not a folder" : std::strerror(failure));
+            unlisted(folder, opened.reason());
         }
         return;
     }
-    for (const std::string& name : textFileNames(opened.get()))
+    for (const std::string& name : textFileNames(opened.folder.get()))
     {
+        // The names are chosen by whoever wrote the folder, and printed within lines.
+        const std::string shownName = host::printableName(name);
         const vellumrun::file::OpenedFile file =
-            vellumrun::file::openRegularFile(opened.get(), name.c_str(), false);
+            vellumrun::file::openRegularFile(opened.folder.get(), name.c_str(), false);
         std::string error;
         if (!file.file)
         {
@@ -112,8 +111,8 @@ void listMultiplayerLogFiles(const std::string& folder, const ListedLine& line, 
                 continue;
             error = file.error != 0 ? std::strerror(file.error) : vellumrun::file::NOT_A_REGULAR_FILE;
         }
-        if (!error.empty() || !listLines(file.file.get(), name, line, error))
-            unlisted(folder + "/" + name, error);
+        if (!error.empty() || !listLines(file.file.get(), shownName, line, error))
+            unlisted(folder + "/" + shownName, error);
     }
 }
 

@@ -12,7 +12,8 @@ namespace host::runner
 // the longest the multiplayer log writes (a text of at most 65,535 bytes behind its stamp).
 inline constexpr std::size_t MAX_LISTED_LINE_BYTES = std::size_t(128) << 10;
 
-// Takes one line of a file, without its newline.
+// Takes one line of a file, without its newline. File names are handed over as printableName
+// gives them (shown/PrintableName.h), here and in the paths of unlisted files.
 using ListedLine = std::function<void(const std::string& fileName, std::string_view line)>;
 // Takes a file (or the folder) that cannot be listed, and why.
 using UnlistedFile = std::function<void(const std::string& path, const std::string& reason)>;

@@ -164,6 +164,29 @@ TEST_F(MultiplayerLogTest, WithoutItsFolderTheHistoriesStillKeepTheLines)
     EXPECT_FALSE(std::filesystem::exists(temporaryFolder() / "vellumrun"));
 }
 
+// The folder is judged anew for every line: one swapped for a link during play is not written
+// through, even to the very folder it was, and is told once.
+TEST_F(MultiplayerLogTest, AFolderSwappedForALinkMeanwhileIsNotWrittenThrough)
+{
+    const std::filesystem::path folder = temporaryFolder() / "vellumrun";
+    const std::filesystem::path moved = temporaryFolder() / "moved";
+    component().Log("inside", 0);
+    std::filesystem::rename(folder, moved);
+    std::filesystem::create_directory_symlink(moved, folder);
+    component().Log("through the link", 0);
+    component().Log("again", 0);
+
+    EXPECT_EQ(component().GetHistory(0).size(), 3u);
+    std::ifstream file(moved / "Player1.txt");
+    std::string line;
+    ASSERT_TRUE(std::getline(file, line));
+    EXPECT_EQ(unstamped(line), "inside");
+    EXPECT_FALSE(std::getline(file, line)) << line;
+    EXPECT_EQ(countLogLines(std::filesystem::current_path().string() +
+                            "/vellumrun: not a folder, the multiplayer log is not written to it"),
+              1u);
+}
+
 TEST_F(MultiplayerLogTest, ConstructionEmptiesTheFiles)
 {
     component().Log("old", 0);

@@ -1,6 +1,7 @@
 #include "runner/MultiplayerLogListing.h"
 
 #include "testing/HostFixture.h"
+#include "testing/NonRegularFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,31 @@ TEST_F(MultiplayerLogListingTest, TextFilesInNameOrderAndTheFolderNotThroughALin
     std::filesystem::create_directory_symlink(temporaryFolder() / "elsewhere", folder);
     EXPECT_TRUE(list(unlisted).empty());
     EXPECT_EQ(unlisted, std::vector<std::string>{"vellumrun: not a folder"});
+}
+
+// A file's name is chosen by whoever wrote the folder: printed within a line, it can neither end
+// that line nor start one of its own, and each printed name stands for one name only.
+TEST_F(MultiplayerLogListingTest, NamesAreHandedOverWithTheirControlCharactersEscaped)
+{
+    const std::filesystem::path folder = temporaryFolder() / "vellumrun";
+    std::filesystem::create_directories(folder);
+    const std::pair<std::string, std::string> names[] = {
+        {"Player1.txt", "Player1.txt"},
+        {"back\\n slash.txt", "back\\\\n slash.txt"},
+        {"bell\a tab\t delete\x7f.txt", "bell\\x07 tab\\x09 delete\\x7F.txt"},
+        {"x\n[HINT] forged hint.txt", "x\\n[HINT] forged hint.txt"},
+    };
+    Listed expected;
+    for (const auto& [name, printed] : names)
+    {
+        std::ofstream(folder / name) << "one line\n";
+        expected.emplace_back(printed, "one line");
+    }
+    host::testing::makeSpecialFile(folder / "pipe\r\n[HINT] forged.txt",
+                                   host::testing::SpecialFile::NAMED_PIPE);
+    std::vector<std::string> unlisted;
+    EXPECT_EQ(list(unlisted), expected);
+    EXPECT_EQ(unlisted, std::vector<std::string>{"pipe\\x0D\\n[HINT] forged.txt: not a regular file"});
 }
 
 } // namespace

@@ -338,6 +338,12 @@ const NonRegularKind NON_REGULAR_KINDS[] = {
      { std::filesystem::create_directory(at); },
      [](const std::filesystem::path& at, const std::filesystem::path&)
      { return std::filesystem::is_directory(at) && std::filesystem::is_empty(at); }},
+    // At the log's folder: what is written beneath it would land outside.
+    {"link to a folder outside",
+     [](const std::filesystem::path& at, const std::filesystem::path& out)
+     { std::filesystem::create_directory_symlink(out, at); },
+     [](const std::filesystem::path& at, const std::filesystem::path& out)
+     { return std::filesystem::read_symlink(at) == out; }},
 };
 
 class RunnerNonRegularFileTest : public RunnerPlayTest, public ::testing::WithParamInterface<NonRegularKind>
@@ -354,14 +360,15 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RunnerNonRegularFileTest, ::testing::ValuesIn(NO
                          });
 
 // The documentation export and the multiplayer log write into the working folder, where a pipe,
-// a link or a folder may lie at one of their names: it is neither waited on nor written through,
-// it is named once, and the game and the other files go on.
+// a link or a folder may lie at one of their names, or at the log's folder itself: it is neither
+// waited on nor written through, it is named once, and the game and the other files go on.
 TEST_P(RunnerNonRegularFileTest, AWorkingFolderFileThatIsNoRegularFileOfItsOwnIsNamedOnceAndLeftAsItIs)
 {
     namespace fs = std::filesystem;
     const NonRegularKind& kind = GetParam();
     const fs::path play = temporaryFolder() / "play";
     const fs::path outside = temporaryFolder() / "outside";
+    const fs::path logFolder = "vellumrun";
     const std::string outsideText = "kept outside\n";
     const char* const logFiles[] = {"Player1.txt", "Player2.txt", "Player3.txt", "Player4.txt",
                                     "Player Mixed.txt"};
@@ -378,9 +385,15 @@ TEST_P(RunnerNonRegularFileTest, AWorkingFolderFileThatIsNoRegularFileOfItsOwnIs
     }
     for (const char* file : logFiles)
     {
-        names.push_back({fs::path("vellumrun") / file,
-                         "[WARNING] " + (play / "vellumrun" / file).string() +
-                             ": not a regular file, the multiplayer log is not written to it\n"});
+        names.push_back(
+            {logFolder / file, "[WARNING] " + (play / logFolder / file).string() +
+                                   ": not a regular file, the multiplayer log is not written to it\n"});
+    }
+    // A folder is what belongs there.
+    if (std::string_view(kind.name) != "folder")
+    {
+        names.push_back({logFolder, "[WARNING] " + (play / logFolder).string() +
+                                        ": not a folder, the multiplayer log is not written to it\n"});
     }
     // The map's core entity carries the log from the start; the script writes a line at once and
     // one in a later frame.
@@ -401,9 +414,10 @@ TEST_P(RunnerNonRegularFileTest, AWorkingFolderFileThatIsNoRegularFileOfItsOwnIs
         SCOPED_TRACE(name.file.string() + " as a " + kind.name);
         fs::remove_all(play);
         fs::remove_all(outside);
-        fs::create_directories(play / "vellumrun");
+        fs::create_directories(play / logFolder);
         fs::create_directories(outside);
         std::ofstream(outside / "target.txt") << outsideText;
+        fs::remove(play / name.file);
         kind.make(play / name.file, outside);
 
         const RunResult result = runHost(arguments, "timeout 60 ");
@@ -422,16 +436,19 @@ TEST_P(RunnerNonRegularFileTest, AWorkingFolderFileThatIsNoRegularFileOfItsOwnIs
         EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
         for (const Name& other : names)
         {
-            if (other.file != name.file)
+            // The files in a refused folder are not there to look at.
+            if (other.file != name.file && other.file.parent_path() != name.file)
             {
-                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(play / other.file))) << other.file;
+                EXPECT_EQ(fs::symlink_status(play / other.file).type(),
+                          other.file == logFolder ? fs::file_type::directory : fs::file_type::regular)
+                    << other.file;
             }
         }
         for (const char* written : {"Player1.txt", "Player Mixed.txt"})
         {
-            if (name.file.filename() != written)
+            if (name.file != logFolder && name.file.filename() != written)
             {
-                const std::string lines = fileText(play / "vellumrun" / written);
+                const std::string lines = fileText(play / logFolder / written);
                 EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2) << written;
             }
         }

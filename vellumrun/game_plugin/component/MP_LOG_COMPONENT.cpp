@@ -9,6 +9,7 @@
 #include "qsf/base/StringHash.h"
 
 #include "file/AppendedFile.h"
+#include "file/OwnFolder.h"
 
 #include <camp/userobject.hpp>
 
@@ -66,25 +67,41 @@ void MP_LOG_COMPONENT::InitPluginDirectory()
     VELLUMRUN_LOG(qsf::LOG_INFO, "MP Log Component is located here " << pluginDirectory);
 }
 
-std::string MP_LOG_COMPONENT::LogFilePath(const char* fileName) const
+std::string MP_LOG_COMPONENT::LogFolderPath() const
 {
-    return pluginDirectory + "vellumrun/" + fileName;
+    return pluginDirectory + "vellumrun";
 }
 
 void MP_LOG_COMPONENT::WriteFile(std::size_t file, std::string_view text, bool emptied)
 {
-    const std::string path = LogFilePath(LOG_FILES[file]);
-    const std::optional<vellumrun::file::AppendFailure> failure =
-        vellumrun::file::appendToFile(AT_FDCWD, path.c_str(), text, emptied);
+    // Opened anew for every line, and never through a link: a folder swapped for a link
+    // meanwhile leads nothing outside the working folder.
+    const std::string folderPath = LogFolderPath();
+    const vellumrun::file::OwnFolder folder = vellumrun::file::openOwnFolder(AT_FDCWD, folderPath.c_str());
     // Without its folder the log keeps its histories only, as it always has; anything else
-    // that keeps a file from being written is told once, not on every line.
+    // that keeps the folder or a file from being written is told once, not on every line.
+    if (!folder.folder)
+    {
+        if (folder.error != ENOENT && !unwrittenFolder)
+        {
+            unwrittenFolder = true;
+            WarnUnwritten(folderPath, folder.reason());
+        }
+        return;
+    }
+    const std::optional<vellumrun::file::AppendFailure> failure =
+        vellumrun::file::appendToFile(folder.folder.get(), LOG_FILES[file], text, emptied);
     if (!failure || failure->error == ENOENT || unwrittenFiles[file])
     {
         return;
     }
     unwrittenFiles[file] = true;
-    VELLUMRUN_LOG(qsf::LOG_WARNING,
-                  path << ": " << failure->reason() << ", the multiplayer log is not written to it");
+    WarnUnwritten(folderPath + "/" + LOG_FILES[file], failure->reason());
+}
+
+void MP_LOG_COMPONENT::WarnUnwritten(const std::string& path, const std::string& reason)
+{
+    VELLUMRUN_LOG(qsf::LOG_WARNING, path << ": " << reason << ", the multiplayer log is not written to it");
 }
 
 void MP_LOG_COMPONENT::declareCampClass()

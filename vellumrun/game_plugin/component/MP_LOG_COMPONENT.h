@@ -49,10 +49,11 @@ public:
 
 private:
     void InitPluginDirectory();
-    std::string LogFilePath(const char* fileName) const;
+    std::string LogFolderPath() const;
     // file 0 to 3: a player's history and file; 4: the mixed ones.
     void Append(std::size_t file, const std::string& text);
     void WriteFile(std::size_t file, std::string_view text, bool emptied);
+    static void WarnUnwritten(const std::string& path, const std::string& reason);
 
     std::string incomingMessage;
     std::string pluginDirectory;
@@ -63,7 +64,8 @@ private:
     std::vector<std::string> mixedPlayersLog;
     std::vector<std::string>* const histories[5] = {&player1Log, &player2Log, &player3Log, &player4Log,
                                                     &mixedPlayersLog};
-    // The files whose failure has been logged: each is told once.
+    // Whether the folder's failure, and each file's, has been logged: each is told once.
+    bool unwrittenFolder = false;
     bool unwrittenFiles[5] = {};
 };
 
