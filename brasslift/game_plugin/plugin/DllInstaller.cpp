@@ -1,5 +1,6 @@
 #include "plugin/DllInstaller.h"
 
+#include "plugin/ErrorLine.h"
 #include "plugin/ExternalDlls.h"
 
 #include <optional>
@@ -57,8 +58,8 @@ bool DllInstaller::isFilePresent(const char* name) const
     const NameHolds holds = whatNameHolds(file);
     if (holds == NameHolds::NotAFile)
     {
-        mErrors << "\"" << file.string() << "\" is not a regular file; the external module \"" << name
-                << "\" counts as missing\n";
+        writeErrorLine(mErrors, "\"" + file.string() + "\" is not a regular file; the external module \"" +
+                                    name + "\" counts as missing");
     }
     return holds == NameHolds::ReadableFile;
 }
@@ -66,12 +67,13 @@ bool DllInstaller::isFilePresent(const char* name) const
 void DllInstaller::reportSkipped(const char* name, const std::filesystem::path& source,
                                  const CopyFailure& failure) const
 {
-    mErrors << "Skipped the external module \"" << name << "\": cannot copy \"" << source.string() << '"';
+    std::string message =
+        "Skipped the external module \"" + std::string(name) + "\": cannot copy \"" + source.string() + '"';
     if (!failure.inSource)
     {
-        mErrors << " to \"" << failure.file.string() << '"';
+        message += " to \"" + failure.file.string() + '"';
     }
-    mErrors << ": " << failure.error.message() << '\n';
+    writeErrorLine(mErrors, message + ": " + failure.error.message());
 }
 
 } // namespace testplugin
