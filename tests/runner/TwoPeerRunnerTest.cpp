@@ -470,7 +470,7 @@ TEST_F(TwoPeerRunnerTest, StandardErrorLinesComeWholeEachBehindItsPeer)
 TEST_F(TwoPeerRunnerTest, BothPeersRefuseAMapThatCannotBeReadEachBehindItsPeer)
 {
     writeMod({{"S", "scripts/s.txt", READY_SCRIPT}});
-    std::ofstream(modFolder() / "maps" / "yard.json") << R"({"LocalAssetName": "m/map/yard", "Entities": 5})";
+    std::ofstream(modFolder() / "maps" / "yard.json") << R"({"LocalAssetName": "m/map/yard", "Entities": [)";
     int exitCode = -1;
     const std::string output = run("0.1", exitCode);
     EXPECT_EQ(exitCode, 2) << output;
