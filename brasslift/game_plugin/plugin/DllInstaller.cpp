@@ -4,6 +4,7 @@
 #include "plugin/ExternalDlls.h"
 
 #include <optional>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -58,8 +59,10 @@ bool DllInstaller::isFilePresent(const char* name) const
     const NameHolds holds = whatNameHolds(file);
     if (holds == NameHolds::NotAFile)
     {
-        writeErrorLine(mErrors, "\"" + file.string() + "\" is not a regular file; the external module \"" +
-                                    name + "\" counts as missing");
+        std::ostringstream message;
+        message << '"' << file.string() << "\" is not a regular file; the external module \"" << name
+                << "\" counts as missing";
+        writeErrorLine(mErrors, message.str());
     }
     return holds == NameHolds::ReadableFile;
 }
@@ -67,13 +70,14 @@ bool DllInstaller::isFilePresent(const char* name) const
 void DllInstaller::reportSkipped(const char* name, const std::filesystem::path& source,
                                  const CopyFailure& failure) const
 {
-    std::string message =
-        "Skipped the external module \"" + std::string(name) + "\": cannot copy \"" + source.string() + '"';
+    std::ostringstream message;
+    message << "Skipped the external module \"" << name << "\": cannot copy \"" << source.string() << '"';
     if (!failure.inSource)
     {
-        message += " to \"" + failure.file.string() + '"';
+        message << " to \"" << failure.file.string() << '"';
     }
-    writeErrorLine(mErrors, message + ": " + failure.error.message());
+    message << ": " << failure.error.message();
+    writeErrorLine(mErrors, message.str());
 }
 
 } // namespace testplugin

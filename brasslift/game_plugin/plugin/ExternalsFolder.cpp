@@ -35,13 +35,14 @@ std::optional<std::filesystem::path> findExternalsFolder(OwnModuleFileLookup loo
     std::filesystem::path moduleFile = module.path;
     if (moduleFile.empty())
     {
-        writeErrorLine(errors, "GetModuleHandle returned " + std::to_string(module.result));
+        writeErrorLine(errors, std::string("GetModuleHandle returned ") + std::to_string(module.result));
         std::error_code error;
         moduleFile = std::filesystem::read_symlink("/proc/self/exe", error);
         if (error)
         {
-            writeErrorLine(errors, "Cannot find the executable's file, no external modules installed: " +
-                                       error.message());
+            writeErrorLine(errors,
+                           std::string("Cannot find the executable's file, no external modules installed: ") +
+                               error.message());
             return std::nullopt;
         }
     }

@@ -65,8 +65,9 @@ void Plugin::installExternalDlls()
         const std::filesystem::path workingDirectory = std::filesystem::current_path(error);
         if (error)
         {
-            writeErrorLine(std::cerr, "Cannot read the working directory, no external modules installed: " +
-                                          error.message());
+            writeErrorLine(std::cerr,
+                           std::string("Cannot read the working directory, no external modules installed: ") +
+                               error.message());
             return;
         }
         DllInstaller(*sourceFolder, workingDirectory, std::cerr).installAll();
