@@ -21,44 +21,15 @@
 namespace host::runner
 {
 
-PrefixedLines::int_type PrefixedLines::overflow(int_type character)
+namespace
 {
-    if (character == traits_type::eof())
-    {
-        return traits_type::not_eof(character);
-    }
-    mLine.push_back(traits_type::to_char_type(character));
-    if (character == '\n')
-    {
-        flushLine();
-    }
-    return character;
+
+std::string peerPrefix(std::uint32_t playerIndex)
+{
+    return "[P" + std::to_string(playerIndex) + "] ";
 }
 
-void PrefixedLines::flushLine()
-{
-    if (mLine.empty())
-    {
-        return;
-    }
-    const std::string whole = mPrefix + mLine;
-    mLine.clear();
-    std::cout.flush();
-    std::size_t done = 0;
-    while (done < whole.size())
-    {
-        const ssize_t written = ::write(STDOUT_FILENO, whole.data() + done, whole.size() - done);
-        if (written < 0 && errno == EINTR)
-        {
-            continue;
-        }
-        if (written <= 0)
-        {
-            return;
-        }
-        done += static_cast<std::size_t>(written);
-    }
-}
+} // namespace
 
 std::unique_ptr<TwoPeerSession> TwoPeerSession::fork(PeerLink::Seconds silenceLimit, std::string& error)
 {
@@ -89,8 +60,9 @@ std::unique_ptr<TwoPeerSession> TwoPeerSession::fork(PeerLink::Seconds silenceLi
 TwoPeerSession::TwoPeerSession(std::uint32_t playerIndex, int socket, pid_t client,
                                PeerLink::Seconds silenceLimit)
     : mPlayerIndex(playerIndex), mSilenceLimit(silenceLimit), mLink(socket, silenceLimit), mClient(client),
-      mLines("[P" + std::to_string(playerIndex) + "] "), mOutput(&mLines)
+      mLines(STDOUT_FILENO, peerPrefix(playerIndex)), mOutput(&mLines)
 {
+    prefixStandardError(peerPrefix(playerIndex));
 }
 
 TwoPeerSession::~TwoPeerSession()

@@ -2,6 +2,7 @@
 
 #include "runner/ClientProcess.h"
 #include "runner/PeerLink.h"
+#include "runner/PrefixedLines.h"
 
 #include <sys/types.h>
 
@@ -9,7 +10,6 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <streambuf>
 #include <string>
 
 namespace qsf
@@ -20,30 +20,13 @@ class Qsf;
 namespace host::runner
 {
 
-// Writes whole lines, each behind a prefix, with one write call each, so that the two
-// peers' lines on one terminal never mix inside a line.
-class PrefixedLines : public std::streambuf
-{
-public:
-    explicit PrefixedLines(std::string prefix) : mPrefix(std::move(prefix)) {}
-    ~PrefixedLines() override { flushLine(); }
-
-protected:
-    int_type overflow(int_type character) override;
-
-private:
-    void flushLine();
-
-    std::string mPrefix;
-    std::string mLine;
-};
-
 // The exit code of a peer whose other peer stopped answering.
 constexpr int EXIT_SILENT_PEER = 3;
 
 // A multiplayer session of two headless hosts: the process that starts it hosts the
 // game as player 0 and forks the client, player 1, which works in the sub-folder
-// "client" of the working folder. Each prints its lines behind "[P0] " or "[P1] ".
+// "client" of the working folder. Each prints its lines, on standard output and standard
+// error alike, behind "[P0] " or "[P1] ".
 class TwoPeerSession
 {
 public:

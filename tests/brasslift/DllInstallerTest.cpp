@@ -10,6 +10,7 @@
 
 #include <map>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,29 @@ std::vector<std::string> skippedModules(const std::string& errors)
     return names;
 }
 
+// Keeps each piece a stream hands over, as standard error passes each on in a write of its
+// own, which another process's writes to it may come between.
+class WritesKept : public std::streambuf
+{
+public:
+    std::vector<std::string> writes;
+
+protected:
+    std::streamsize xsputn(const char* text, std::streamsize count) override
+    {
+        writes.emplace_back(text, static_cast<std::size_t>(count));
+        return count;
+    }
+    int_type overflow(int_type character) override
+    {
+        if (!traits_type::eq_int_type(character, traits_type::eof()))
+        {
+            writes.emplace_back(1, traits_type::to_char_type(character));
+        }
+        return traits_type::not_eof(character);
+    }
+};
+
 class DllInstallerTest : public host::testing::HostFixture
 {
 protected:
@@ -96,11 +120,19 @@ protected:
         }
     }
 
+    // What the installer told, each message checked to come as one whole line.
     std::string install()
     {
-        std::ostringstream errors;
+        WritesKept writes;
+        std::ostream errors(&writes);
         testplugin::DllInstaller(mSource, mTarget, errors).installAll();
-        return errors.str();
+        std::string told;
+        for (const std::string& write : writes.writes)
+        {
+            EXPECT_EQ(write.find('\n'), write.size() - 1) << "not one whole line: " << write;
+            told += write;
+        }
+        return told;
     }
 
     std::filesystem::path mSource;

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -11,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +22,27 @@
 // the client player 1, each printing its lines behind its player index.
 namespace
 {
+
+using Lines = std::vector<std::string>;
+
+// The lines of each peer, without their prefix; a line that names no peer is a failure.
+std::map<std::string, Lines> linesOfEachPeer(const std::string& output)
+{
+    std::map<std::string, Lines> peers;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.starts_with("[P0] ") || line.starts_with("[P1] "))
+        {
+            peers[line.substr(0, 5)].push_back(line.substr(5));
+        }
+        else
+        {
+            ADD_FAILURE() << "without its peer: " << line.substr(0, 200);
+        }
+    }
+    return peers;
+}
 
 // A GUI-sync trigger the client fires and the host runs, an instruction the host sends to
 // the client, and a multiplayer log line.
@@ -116,7 +140,7 @@ protected:
         std::string command = "exec timeout -k 5 100 ";
         command.append(VELLUMRUN_HOST_BINARY)
             .append(" --plugins ")
-            .append(VELLUMRUN_PLUGIN_DIR)
+            .append(mPluginFolder)
             .append(" --mods ")
             .append((temporaryFolder() / "mods").string())
             .append(" --workdir ")
@@ -162,6 +186,20 @@ protected:
         return output;
     }
 
+    // A folder with the two plug-ins and nothing for brasslift to install: each peer tells of
+    // every module it skips.
+    void usePluginsWithoutExternalModules()
+    {
+        const std::filesystem::path plugins = temporaryFolder() / "plugins";
+        std::filesystem::create_directories(plugins);
+        for (const char* library : {"libbrasslift.so", "libvellumrun.so"})
+        {
+            std::filesystem::create_symlink(std::filesystem::path(VELLUMRUN_PLUGIN_DIR) / library,
+                                            plugins / library);
+        }
+        mPluginFolder = plugins.string();
+    }
+
     std::string play(const std::vector<ScriptFile>& scripts, const std::string& seconds, int& exitCode)
     {
         writeMod(scripts);
@@ -181,6 +219,8 @@ protected:
         }
         return last;
     }
+
+    std::string mPluginFolder = VELLUMRUN_PLUGIN_DIR;
 };
 
 // The process ids of the children of `parent`.
@@ -391,6 +431,61 @@ TEST_F(TwoPeerRunnerTest, AClientThatStopsAnsweringIsStoppedAndTheHostPlaysOnAlo
         output.find("[P0] [WARNING] The other peer is gone: it did not answer for 2 seconds\n");
     ASSERT_NE(gone, std::string::npos) << warningsIn(output);
     EXPECT_NE(output.find("[P0] [HINT] Played on\n", gone), std::string::npos) << warningsIn(output);
+}
+
+// Both peers install the plug-ins at the same moment and tell on standard error of each module
+// they skip: each line comes whole and names its peer, as the log's lines on standard output do.
+TEST_F(TwoPeerRunnerTest, StandardErrorLinesComeWholeEachBehindItsPeer)
+{
+    writeMod({{"S", "scripts/s.txt", READY_SCRIPT}});
+    usePluginsWithoutExternalModules();
+    int exitCode = -1;
+    const std::string output = run("0.1", exitCode);
+    EXPECT_EQ(exitCode, 0) << warningsIn(output);
+    const std::string skipped = "Skipped the external module \"";
+    const std::filesystem::path externals = temporaryFolder() / "plugins" / "externals";
+    const std::map<std::string, Lines> peers = linesOfEachPeer(output);
+    ASSERT_EQ(peers.size(), 2U) << output;
+    for (const auto& [peer, lines] : peers)
+    {
+        std::set<std::string> modules;
+        for (const std::string& line : lines)
+        {
+            if (line.find("external module") == std::string::npos)
+            {
+                continue;
+            }
+            const std::size_t end = line.find('"', skipped.size());
+            const std::string module = line.substr(skipped.size(), end - skipped.size());
+            EXPECT_EQ(line, skipped + module + "\": cannot copy \"" + (externals / module).string() +
+                                "\": No such file or directory")
+                << peer;
+            modules.insert(module);
+        }
+        EXPECT_EQ(modules.size(), 28U) << peer;
+    }
+}
+
+// A refusal once the session has begun comes from both peers, each behind its prefix.
+TEST_F(TwoPeerRunnerTest, BothPeersRefuseAMapThatCannotBeReadEachBehindItsPeer)
+{
+    writeMod({{"S", "scripts/s.txt", READY_SCRIPT}});
+    std::ofstream(modFolder() / "maps" / "yard.json") << R"({"LocalAssetName": "m/map/yard", "Entities": [)";
+    int exitCode = -1;
+    const std::string output = run("0.1", exitCode);
+    EXPECT_EQ(exitCode, 2) << output;
+    const std::map<std::string, Lines> peers = linesOfEachPeer(output);
+    for (const std::string peer : {"[P0] ", "[P1] "})
+    {
+        const auto found = peers.find(peer);
+        ASSERT_NE(found, peers.end()) << output;
+        const Lines& lines = found->second;
+        EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                               [](const std::string& line)
+                               { return line.starts_with("vellumrun-host: map "); }),
+                  lines.end())
+            << output;
+    }
 }
 
 // The listing at the session's end is of the host's own files: a log of any size is listed

@@ -1,8 +1,10 @@
 #include "plugin/DllInstaller.h"
 
+#include "plugin/ErrorLine.h"
 #include "plugin/ExternalDlls.h"
 
 #include <optional>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -57,8 +59,10 @@ bool DllInstaller::isFilePresent(const char* name) const
     const NameHolds holds = whatNameHolds(file);
     if (holds == NameHolds::NotAFile)
     {
-        mErrors << "\"" << file.string() << "\" is not a regular file; the external module \"" << name
-                << "\" counts as missing\n";
+        std::ostringstream message;
+        message << '"' << file.string() << "\" is not a regular file; the external module \"" << name
+                << "\" counts as missing";
+        writeErrorLine(mErrors, message.str());
     }
     return holds == NameHolds::ReadableFile;
 }
@@ -66,12 +70,14 @@ bool DllInstaller::isFilePresent(const char* name) const
 void DllInstaller::reportSkipped(const char* name, const std::filesystem::path& source,
                                  const CopyFailure& failure) const
 {
-    mErrors << "Skipped the external module \"" << name << "\": cannot copy \"" << source.string() << '"';
+    std::ostringstream message;
+    message << "Skipped the external module \"" << name << "\": cannot copy \"" << source.string() << '"';
     if (!failure.inSource)
     {
-        mErrors << " to \"" << failure.file.string() << '"';
+        message << " to \"" << failure.file.string() << '"';
     }
-    mErrors << ": " << failure.error.message() << '\n';
+    message << ": " << failure.error.message();
+    writeErrorLine(mErrors, message.str());
 }
 
 } // namespace testplugin

@@ -1,7 +1,10 @@
 #include "plugin/ExternalsFolder.h"
 
+#include "plugin/ErrorLine.h"
+
 #include <dlfcn.h>
 
+#include <string>
 #include <system_error>
 
 namespace testplugin
@@ -32,13 +35,14 @@ std::optional<std::filesystem::path> findExternalsFolder(OwnModuleFileLookup loo
     std::filesystem::path moduleFile = module.path;
     if (moduleFile.empty())
     {
-        errors << "GetModuleHandle returned " << module.result << '\n';
+        writeErrorLine(errors, std::string("GetModuleHandle returned ") + std::to_string(module.result));
         std::error_code error;
         moduleFile = std::filesystem::read_symlink("/proc/self/exe", error);
         if (error)
         {
-            errors << "Cannot find the executable's file, no external modules installed: " << error.message()
-                   << '\n';
+            writeErrorLine(errors,
+                           std::string("Cannot find the executable's file, no external modules installed: ") +
+                               error.message());
             return std::nullopt;
         }
     }

@@ -1,6 +1,7 @@
 #include "plugin/Plugin.h"
 
 #include "plugin/DllInstaller.h"
+#include "plugin/ErrorLine.h"
 #include "plugin/ExternalsFolder.h"
 
 #include "em5/plugin/PluginVersion.h"
@@ -8,6 +9,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <string>
 #include <system_error>
 
 namespace testplugin
@@ -63,15 +65,16 @@ void Plugin::installExternalDlls()
         const std::filesystem::path workingDirectory = std::filesystem::current_path(error);
         if (error)
         {
-            std::cerr << "Cannot read the working directory, no external modules installed: "
-                      << error.message() << '\n';
+            writeErrorLine(std::cerr,
+                           std::string("Cannot read the working directory, no external modules installed: ") +
+                               error.message());
             return;
         }
         DllInstaller(*sourceFolder, workingDirectory, std::cerr).installAll();
     }
     catch (const std::exception& exception)
     {
-        std::cerr << "Installing the external modules failed: " << exception.what() << '\n';
+        writeErrorLine(std::cerr, std::string("Installing the external modules failed: ") + exception.what());
     }
 }
 
