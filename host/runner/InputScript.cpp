@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <sstream>
+#include <stdexcept>
 
 namespace host::runner
 {
@@ -85,6 +86,42 @@ std::string checkMessageEvent(const std::vector<std::string>& arguments)
     return twice.empty() ? "" : "message " + arguments[0] + " gives " + twice + " twice";
 }
 
+// The host's keyboard and mouse, whose buttons a key or button line must name: devices as the
+// host makes them.
+const qsf::KeyboardDevice& knownKeys()
+{
+    static const qsf::KeyboardDevice keyboard;
+    return keyboard;
+}
+
+const qsf::MouseDevice& knownMouseButtons()
+{
+    static const qsf::MouseDevice mouse;
+    return mouse;
+}
+
+// Empty when a key or button line names a button of the device and down or up, else the reason.
+std::string checkButtonEvent(const std::vector<std::string>& arguments, const qsf::InputDevice& device,
+                             const std::string& button, const std::string& usage)
+{
+    if (arguments.size() != 2 || (arguments[1] != "down" && arguments[1] != "up"))
+    {
+        return usage;
+    }
+    return device.findButtonByName(arguments[0]) != nullptr ? "" : "no such " + button + " " + arguments[0];
+}
+
+// The device's button that the line check found.
+const qsf::InputButton& buttonNamed(const qsf::InputDevice& device, const std::string& name)
+{
+    const qsf::InputButton* button = device.findButtonByName(name);
+    if (button == nullptr)
+    {
+        throw std::logic_error("no such button " + name);
+    }
+    return *button;
+}
+
 // Empty when the event's arguments fit its kind, else the reason.
 std::string checkEvent(const InputEvent& event)
 {
@@ -95,15 +132,12 @@ std::string checkEvent(const InputEvent& event)
     }
     if (event.kind == "key")
     {
-        return count == 2 && (event.arguments[1] == "down" || event.arguments[1] == "up")
-                   ? ""
-                   : "key needs a key name and down or up";
+        return checkButtonEvent(event.arguments, knownKeys(), "key", "key needs a key name and down or up");
     }
     if (event.kind == "button")
     {
-        return count == 2 && (event.arguments[1] == "down" || event.arguments[1] == "up")
-                   ? ""
-                   : "button needs a mouse button name and down or up";
+        return checkButtonEvent(event.arguments, knownMouseButtons(), "mouse button",
+                                "button needs a mouse button name and down or up");
     }
     if (event.kind == "wheel")
     {
@@ -294,14 +328,9 @@ void InputPlayer::apply(qsf::Qsf& host, const InputEvent& event)
     }
     if (event.kind == "key")
     {
-        const qsf::InputButton* key = host.getInputSystem().getKeyboard().findButtonByName(arguments[0]);
-        if (key == nullptr)
-        {
-            show("INPUT", "key " + arguments[0] + ": no such key, ignored");
-            return;
-        }
+        const qsf::InputButton& key = buttonNamed(host.getInputSystem().getKeyboard(), arguments[0]);
         // Takes effect with the queue, which the host processes every frame.
-        host.getInputSystem().addEventToInputQueue(new qsf::KeyboardEvent(*key, arguments[1] == "down", 0));
+        host.getInputSystem().addEventToInputQueue(new qsf::KeyboardEvent(key, arguments[1] == "down", 0));
         return;
     }
     if (event.kind == "select")
@@ -317,14 +346,8 @@ void InputPlayer::apply(qsf::Qsf& host, const InputEvent& event)
     }
     if (event.kind == "button")
     {
-        const qsf::InputButton* button = host.getInputSystem().getMouse().findButtonByName(arguments[0]);
-        if (button == nullptr)
-        {
-            show("INPUT", "mouse button " + arguments[0] + ": no such button, ignored");
-            return;
-        }
-        host.getInputSystem().addEventToInputQueue(
-            new qsf::MouseButtonEvent(*button, arguments[1] == "down"));
+        const qsf::InputButton& button = buttonNamed(host.getInputSystem().getMouse(), arguments[0]);
+        host.getInputSystem().addEventToInputQueue(new qsf::MouseButtonEvent(button, arguments[1] == "down"));
         return;
     }
     if (event.kind == "wheel")

@@ -250,11 +250,13 @@ int playHost(int argc, char** argv)
                       << " failed to install\n";
         }
     }
-    // The map's entities use the components the plug-ins declared at install, its order infos the game.
+    // The map's entities and the prefabs use the components the plug-ins declared at install, the
+    // map's order infos the game.
     host.setMode(options->game ? qsf::HostMode::GAME : qsf::HostMode::EDITOR);
-    if (!options->mapName.empty() &&
-        !readContent("map " + options->mapName, error,
-                     [&] { return qsf::mapfile::loadAsset(options->mapName, host.getMainMap(), error); }))
+    if (!em5::checkPrefabComponentClasses(host.getPrefabManager(), error) ||
+        (!options->mapName.empty() &&
+         !readContent("map " + options->mapName, error,
+                      [&] { return qsf::mapfile::loadAsset(options->mapName, host.getMainMap(), error); })))
     {
         for (auto& library : libraries)
         {

@@ -99,6 +99,8 @@ TEST_F(ModsAndMapsTest, RefusesBadSettingsAndBadMapsWithAClearMessage)
          "p.json: \"Components\" must be a list of component class names"},
         {"prefabs/p.json", R"({"LocalAssetName": "d/p", "Components": [["qsf::TransformComponent"]]})",
          "p.json: \"Components\" must be a list of component class names"},
+        {"prefabs/p.json", R"({"LocalAssetName": "d/p", "Component": ["qsf::TransformComponent"]})",
+         "p.json has an unknown key \"Component\" (known: LocalAssetName, Components)"},
         {"eventpools/e.json", "{", "event pool cannot be read: "},
         {"eventpools/e.json", R"({"Events": []})", "e.json has no \"LocalAssetName\""},
         {"eventpools/e.json", R"({"LocalAssetName": "d/e", "Events": [{"Eventtype": "fire"}]})",
@@ -244,6 +246,41 @@ TEST_F(ModsAndMapsTest, RegistersThePrefabsOfMountedModsAndForgetsThemOnTheNextM
     mount();
     EXPECT_EQ(prefabs.getPrefabByLocalAssetId(qsf::StringHash("demo/prefab/crate")), nullptr);
     EXPECT_NE(prefabs.getPrefabByLocalAssetId(qsf::StringHash("demo/prefab/marker")), nullptr);
+}
+
+// A prefab may name what a map may: classes derived from qsf::Component, the plug-ins' once they are
+// declared. Of several prefabs that name others, the first file by name is named.
+TEST_F(ModsAndMapsTest, APrefabNamesOnlyDeclaredComponentClassesAsAMapDoes)
+{
+    writeModFile("demo", "prefabs/a.json",
+                 R"({"LocalAssetName": "demo/prefab/house", "Components": ["script::OpenHouseComponent"]})");
+    writeModFile("demo", "prefabs/b.json",
+                 R"({"LocalAssetName": "demo/prefab/typo", "Components": ["qsf::TransfromComponent"]})");
+    writeModFile("demo", "prefabs/c.json",
+                 R"({"LocalAssetName": "demo/prefab/entity", "Components": ["qsf::Entity"]})");
+    const qsf::PrefabManager& prefabs = host().getPrefabManager();
+    const auto refusal = [this](const std::string& file, const std::string& className)
+    {
+        return "prefab " + (modFolder("demo") / "prefabs" / file).string() +
+               " names a component class that is not declared: " + className;
+    };
+    std::string error;
+    mount();
+    EXPECT_FALSE(em5::checkPrefabComponentClasses(prefabs, error));
+    EXPECT_EQ(error, refusal("a.json", "script::OpenHouseComponent"));
+
+    script::OpenHouseComponent::declareCampClass();
+    EXPECT_FALSE(em5::checkPrefabComponentClasses(prefabs, error));
+    EXPECT_EQ(error, refusal("b.json", "qsf::TransfromComponent"));
+
+    std::filesystem::remove(modFolder("demo") / "prefabs" / "b.json");
+    mount();
+    EXPECT_FALSE(em5::checkPrefabComponentClasses(prefabs, error));
+    EXPECT_EQ(error, refusal("c.json", "qsf::Entity"));
+
+    std::filesystem::remove(modFolder("demo") / "prefabs" / "c.json");
+    mount();
+    EXPECT_TRUE(em5::checkPrefabComponentClasses(prefabs, error)) << error;
 }
 
 TEST_F(ModsAndMapsTest, PlacesEntitiesByTheTextsOfTheirTransform)

@@ -978,6 +978,26 @@ TEST_F(RunnerPlayTest, RefusesMapAndPoolFieldsOfTheWrongKindNamingTheFileTheEnti
          "broken.json, \"Layers\" must be an object whose members are named"},
         {{{"maps/broken.json", map(R"("OrderInfos": [], )", "{}")}},
          "broken.json, \"OrderInfos\" must be an object whose members are named"},
+        {{{"maps/broken.json",
+           R"({"LocalAssetName": "m/broken", "Entities": [{"Id": 52, "Componets": {}}]})"}},
+         "broken.json, entity 52 has an unknown key \"Componets\" (known: Id, Components, Hidden, Burning, "
+         "CivilPerson, Skeleton)"},
+        {{{"maps/broken.json", R"({"LocalAssetName": "m/broken", "Entities": [7]})"}},
+         "broken.json, entity number 1 in \"Entities\" (no \"Id\") is not an object"},
+        {{{"maps/broken.json", map(R"("Entites": [], )", "{}")}},
+         "broken.json has an unknown key \"Entites\" (known: LocalAssetName, Entities, OrderInfos, "
+         "Boundaries, Layers)"},
+        {{{"maps/broken.json", R"({"LocalAssetName": "m/broken", "Entities": [{"Id": 52, )"
+                               R"("Skeleton": [{"Name": "Mast", "Positon": "0 1 0"}]}]})"}},
+         "broken.json, entity 52, bone 1 has an unknown key \"Positon\" (known: Name, Parent, Position, "
+         "Rotation)"},
+        {{{"maps/broken.json", map(R"("OrderInfos": {"RTW": {"MaxAvailabe": "2"}}, )", "{}")}},
+         "broken.json, order info RTW has an unknown key \"MaxAvailabe\" (known: Prefab, MiniMapIconType, "
+         "StartPersonnel, MaxAvailable)"},
+        {{{"maps/broken.json", map("", "{}")},
+          {"prefabs/box.json", R"({"LocalAssetName": "m/box", "Components": ["qsf::TransfromComponent"]})"}},
+         "prefab " + (temporaryFolder() / "mods" / "m" / "prefabs" / "box.json").string() +
+             " names a component class that is not declared: qsf::TransfromComponent"},
         {{{"eventpools/harbour.json", eventPool("m/eventpool/harbour", R"({"Path": 5})")}},
          "harbour.json: the event 5 has a \"Path\" that is not a text"},
         {{{"eventpools/harbour.json",
@@ -1265,6 +1285,7 @@ TEST_F(RunnerPlayTest, PlaysEachInputLineItCanReadAndRefusesTheOthersWithTheirLi
         {"# fine\n\n1 mouse 1 2\nsoon click a b\n", "line 4: soon is no time in seconds"},
         {"1 click menu.rml\n", "line 1: click needs a document and an element id"},
         {"1 key B pressed\n", "line 1: key needs a key name and down or up"},
+        {"0.1 key Foo down\n", "line 1: no such key Foo"},
         {"1 mouse left 2\n", "line 1: mouse needs two numbers"},
         {"1 gamepad button 0 down\n", "line 1: gamepad button needs a button number and down or up"},
         {"1 gamepad hat north\n", "line 1: gamepad hat needs North, Northeast, East, Southeast, South, "
@@ -1273,6 +1294,7 @@ TEST_F(RunnerPlayTest, PlaysEachInputLineItCanReadAndRefusesTheOthersWithTheirLi
         {"1 gamepad wheel\n", "line 1: gamepad needs button, hat or axis"},
         {"1 select 12 crate\n", "line 1: select needs entity ids"},
         {"1 button Left click\n", "line 1: button needs a mouse button name and down or up"},
+        {"0.1 key Escape down\n0.2 button Back down\n", "line 2: no such mouse button Back"},
         {"1 wheel up\n", "line 1: wheel needs a number"},
         {"1 scroll 3\n",
          "line 1: unknown event scroll (click, key, mouse, button, wheel, gamepad, select or message)"},
@@ -1314,19 +1336,16 @@ TEST_F(RunnerPlayTest, PlaysEachInputLineItCanReadAndRefusesTheOthersWithTheirLi
 TEST_F(RunnerPlayTest, IgnoresClicksOnWhatThePlayerCannotSee)
 {
     const std::filesystem::path input = temporaryFolder() / "input.txt";
-    std::ofstream(input)
-        << "0.1 click basic_mapscript_gui.rml id1\n0.1 click menu.rml start\n"
-           "0.1 click basic_mapscript_gui.rml nothing\n0.2 key Escape down\n0.2 key Nope up\n"
-           "0.3 button Right down\n0.3 button Thumb up\n0.3 wheel -120\n0.3 wheel 40\n";
+    std::ofstream(input) << "0.1 click basic_mapscript_gui.rml id1\n0.1 click menu.rml start\n"
+                            "0.1 click basic_mapscript_gui.rml nothing\n0.2 key Escape down\n"
+                            "0.3 button Right down\n0.3 wheel -120\n0.3 wheel 40\n";
     const RunResult result = runHost(playArguments(DEMO_MODS) + " --seconds 0.5 --input " + input.string());
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    for (const char* line :
-         {"[INPUT] click basic_mapscript_gui.rml#id1: not visible, ignored\n",
-          "[INPUT] click menu.rml#start: no such document, ignored\n",
-          "[INPUT] click basic_mapscript_gui.rml#nothing: no such element, ignored\n",
-          "[INPUT] key Escape down\n", "[INPUT] key Nope: no such key, ignored\n",
-          "[INPUT] mouse button Right down\n", "[INPUT] mouse button Thumb: no such button, ignored\n",
-          "[INPUT] mouse wheel -120\n[INPUT] mouse wheel 40\n"})
+    for (const char* line : {"[INPUT] click basic_mapscript_gui.rml#id1: not visible, ignored\n",
+                             "[INPUT] click menu.rml#start: no such document, ignored\n",
+                             "[INPUT] click basic_mapscript_gui.rml#nothing: no such element, ignored\n",
+                             "[INPUT] key Escape down\n", "[INPUT] mouse button Right down\n",
+                             "[INPUT] mouse wheel -120\n[INPUT] mouse wheel 40\n"})
     {
         EXPECT_NE(result.output.find(line), std::string::npos) << line << "\nin:\n" << result.output;
     }

@@ -9,12 +9,16 @@
 #include "qsf/asset/PrefabManager.h"
 #include "qsf/asset/ProjectManager.h"
 #include "qsf/base/StringHash.h"
+#include "qsf/component/ComponentClasses.h"
 #include "qsf/map/MapFile.h"
+
+#include "json/KnownKeys.h"
 
 #include <boost/property_tree/ptree.hpp>
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace em5
@@ -86,6 +90,12 @@ bool readPrefab(const fs::path& file, qsf::PrefabManager& prefabs, std::string& 
         error = "prefab " + file.string() + " has no \"LocalAssetName\"";
         return false;
     }
+    if (const std::string unknown = vellumrun::json::checkKnownKeys(prefab, {"LocalAssetName", "Components"});
+        !unknown.empty())
+    {
+        error = "prefab " + file.string() + " " + unknown;
+        return false;
+    }
     std::vector<std::string> classNames;
     if (const auto components = prefab.find("Components");
         components != prefab.not_found() && !readTextList(components->second, classNames))
@@ -93,7 +103,7 @@ bool readPrefab(const fs::path& file, qsf::PrefabManager& prefabs, std::string& 
         error = "prefab " + file.string() + ": \"Components\" must be a list of component class names";
         return false;
     }
-    prefabs.addPrefab(name->second.data(), std::move(classNames));
+    prefabs.addPrefab(name->second.data(), std::move(classNames), file.string());
     return true;
 }
 
@@ -214,6 +224,33 @@ bool mountModsFolder(const fs::path& modsFolder, std::string& error)
         projects.addKnownProject(std::move(project));
     }
     return true;
+}
+
+bool checkPrefabComponentClasses(const qsf::PrefabManager& prefabs, std::string& error)
+{
+    const qsf::Prefab* first = nullptr;
+    std::string firstReason;
+    for (const auto& [name, prefab] : prefabs.getPrefabs())
+    {
+        if (first != nullptr && first->file <= prefab.file)
+        {
+            continue;
+        }
+        for (const std::string& className : prefab.componentClassNames)
+        {
+            if (std::string reason = qsf::checkComponentClassName(className); !reason.empty())
+            {
+                first = &prefab;
+                firstReason = std::move(reason);
+                break;
+            }
+        }
+    }
+    if (first != nullptr)
+    {
+        error = "prefab " + first->file + " " + firstReason;
+    }
+    return first == nullptr;
 }
 
 } // namespace em5

@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+namespace qsf
+{
+class PrefabManager;
+}
+
 namespace em5
 {
 
@@ -27,6 +32,11 @@ namespace em5
 // system's known event pools, replacing what they held; false with a message in `error`
 // when the folder, a "mod.json", a map, a prefab or a pool is not right.
 bool mountModsFolder(const std::filesystem::path& modsFolder, std::string& error);
+
+// Whether every prefab names declared component classes only, as a map must; false with a message
+// naming the prefab's file and the class in `error` when not (of several, the first file by name).
+// Run once the plug-ins are installed: the classes they declare count.
+bool checkPrefabComponentClasses(const qsf::PrefabManager& prefabs, std::string& error);
 
 // A folder's sub-folders, or its entries with that extension (files, and whatever else stands
 // there, a folder too, for the reader to refuse with its name), sorted; none when it cannot be

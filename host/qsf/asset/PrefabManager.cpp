@@ -8,13 +8,15 @@
 namespace qsf
 {
 
-void PrefabManager::addPrefab(const std::string& localAssetName, std::vector<std::string> componentClassNames)
+void PrefabManager::addPrefab(const std::string& localAssetName, std::vector<std::string> componentClassNames,
+                              std::string file)
 {
     // A prefab's global id is its local id: the stand-in mounts every prefab once.
     const std::uint32_t localAssetId = StringHash(localAssetName);
     mAssetManager.addAsset(localAssetId, localAssetName, "");
-    const auto [prefab, added] = mPrefabs.try_emplace(localAssetName, Prefab{localAssetName, {}});
+    const auto [prefab, added] = mPrefabs.try_emplace(localAssetName, Prefab{localAssetName, {}, {}});
     prefab->second.componentClassNames = std::move(componentClassNames);
+    prefab->second.file = std::move(file);
     if (added)
     {
         mPrefabsByLocalAssetId.emplace(localAssetId, &prefab->second);

@@ -16,6 +16,8 @@ struct Prefab
 {
     std::string localAssetName;
     std::vector<std::string> componentClassNames;
+    // The mod's file it was read from, for messages; empty for a prefab the host made.
+    std::string file;
 };
 
 // The prefabs of the mounted mods by local asset id. Each one is also an asset of the
@@ -28,7 +30,8 @@ public:
     PrefabManager& operator=(const PrefabManager&) = delete;
 
     // Replaces a prefab of the same name.
-    void addPrefab(const std::string& localAssetName, std::vector<std::string> componentClassNames);
+    void addPrefab(const std::string& localAssetName, std::vector<std::string> componentClassNames,
+                   std::string file = {});
     // Forgets every prefab; their assets stay with the asset manager.
     void clear()
     {
@@ -37,6 +40,8 @@ public:
     }
     // Null when no prefab has this local id; of two names of one id, the one added first.
     const Prefab* getPrefabByLocalAssetId(std::uint32_t localAssetId) const;
+    // Every prefab, in no particular order.
+    const std::unordered_map<std::string, Prefab>& getPrefabs() const { return mPrefabs; }
 
 private:
     AssetManager& mAssetManager;

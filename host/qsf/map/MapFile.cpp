@@ -6,6 +6,7 @@
 #include "qsf/asset/AssetProxy.h"
 #include "qsf/base/StringHash.h"
 #include "qsf/component/Component.h"
+#include "qsf/component/ComponentClasses.h"
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/map/Map.h"
 #include "qsf/map/MapBoundaries.h"
@@ -13,6 +14,7 @@
 #include "qsf/reflection/PropertyValueError.h"
 
 #include "json/JsonKinds.h"
+#include "json/KnownKeys.h"
 
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
@@ -33,6 +35,7 @@ namespace
 {
 
 using boost::property_tree::ptree;
+using vellumrun::json::checkKnownKeys;
 using vellumrun::json::JsonKind;
 using vellumrun::json::JsonKinds;
 
@@ -228,6 +231,18 @@ bool loadEntity(const ptree& description, std::size_t position, Map& map, const 
 {
     const ptree* idNode = child(description, "Id");
     const std::string where = entityName(idNode, position);
+    if (kinds.of(description) != JsonKind::OBJECT)
+    {
+        error = where + " is not an object";
+        return false;
+    }
+    if (const std::string unknown =
+            checkKnownKeys(description, {"Id", "Components", "Hidden", "Burning", "CivilPerson", "Skeleton"});
+        !unknown.empty())
+    {
+        error = where + " " + unknown;
+        return false;
+    }
     Entity* entity = nullptr;
     if (idNode != nullptr)
     {
@@ -267,10 +282,15 @@ bool loadEntity(const ptree& description, std::size_t position, Map& map, const 
     }
     for (const auto& [className, properties] : *components)
     {
-        Component* component = entity->createComponentById(StringHash(className));
+        const std::string undeclared = checkComponentClassName(className);
+        Component* component =
+            undeclared.empty() ? entity->createComponentById(StringHash(className)) : nullptr;
         if (component == nullptr)
         {
-            error = where + " names a component class that is not declared: " + className;
+            error = where + " " +
+                    (undeclared.empty()
+                         ? "names a component class that cannot be made for an entity: " + className
+                         : undeclared);
             return false;
         }
         if (!setProperties(*component, className, properties, kinds, error))
@@ -291,16 +311,24 @@ bool parseCount(const std::string& text, int& count)
 
 // "OrderInfos": { "RTW": { "Prefab": "...", "MiniMapIconType": "UNIT_VEHICLE",
 //                          "StartPersonnel": { "Paramedic": 2 }, "MaxAvailable": 3 } }
-// The unit pool of the local player gets MaxAvailable. Without a game they are ignored.
+// The unit pool of the local player gets MaxAvailable. Without a game they are ignored (their keys
+// are still checked).
 bool loadOrderInfos(const ptree& orderInfos, std::string& error)
 {
     em5::Game* game = em5::Game::getInstance();
-    if (game == nullptr)
-    {
-        return true;
-    }
     for (const auto& [name, description] : orderInfos)
     {
+        if (const std::string unknown =
+                checkKnownKeys(description, {"Prefab", "MiniMapIconType", "StartPersonnel", "MaxAvailable"});
+            !unknown.empty())
+        {
+            error = "order info " + name + " " + unknown;
+            return false;
+        }
+        if (game == nullptr)
+        {
+            continue;
+        }
         em5::OrderInfo& orderInfo = game->getOrderInfoManager().addOrderInfo(name);
         if (const ptree* prefab = child(description, "Prefab"); prefab != nullptr)
         {
@@ -389,6 +417,13 @@ bool load(const std::filesystem::path& file, Map& map, std::string& error)
     JsonKinds kinds;
     if (!readTree(file, tree, kinds, error))
     {
+        return false;
+    }
+    if (const std::string unknown =
+            checkKnownKeys(tree, {"LocalAssetName", "Entities", "OrderInfos", "Boundaries", "Layers"});
+        !unknown.empty())
+    {
+        error = "map " + file.string() + " " + unknown;
         return false;
     }
     for (const char* byName : {"OrderInfos", "Layers"})

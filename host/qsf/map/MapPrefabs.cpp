@@ -21,7 +21,8 @@ Entity* Map::createObjectByLocalPrefabAssetId(std::uint32_t localAssetId)
     entity.createComponent<MetadataComponent>()->setBasePrefab(AssetProxy(prefab->localAssetName));
     for (const std::string& className : prefab->componentClassNames)
     {
-        // A class the host does not know adds nothing.
+        // A class that cannot be made adds nothing; the host program refuses a mod's prefab that
+        // names an undeclared one before play (em5::checkPrefabComponentClasses).
         entity.createComponentById(StringHash(className));
     }
     entity.startupComponents();

@@ -5,6 +5,8 @@
 #include "qsf/renderer/animation/CodeSkeleton.h"
 #include "qsf/renderer/animation/MeshAnimationComponent.h"
 
+#include "json/KnownKeys.h"
+
 #include <boost/property_tree/ptree.hpp>
 #include <camp/error.hpp>
 
@@ -12,6 +14,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace qsf::mapfile
 {
@@ -39,6 +42,13 @@ bool addBone(const ptree& description, Ogre::Skeleton& skeleton, std::string& er
     if (!name || name->empty())
     {
         error = "has no \"Name\"";
+        return false;
+    }
+    if (std::string unknown =
+            vellumrun::json::checkKnownKeys(description, {"Name", "Parent", "Position", "Rotation"});
+        !unknown.empty())
+    {
+        error = std::move(unknown);
         return false;
     }
     if (skeleton.hasBone(*name))
