@@ -982,6 +982,10 @@ TEST_F(RunnerPlayTest, RefusesMapAndPoolFieldsOfTheWrongKindNamingTheFileTheEnti
            R"({"LocalAssetName": "m/broken", "Entities": [{"Id": 52, "Componets": {}}]})"}},
          "broken.json, entity 52 has an unknown key \"Componets\" (known: Id, Components, Hidden, Burning, "
          "CivilPerson, Skeleton)"},
+        {{{"maps/broken.json", R"({"LocalAssetName": "m/broken", "Entities": 5})"}},
+         "broken.json, \"Entities\" must be a list"},
+        {{{"maps/broken.json", R"({"LocalAssetName": "m/broken", "Entities": {"Id": 52}})"}},
+         "broken.json, \"Entities\" must be a list"},
         {{{"maps/broken.json", R"({"LocalAssetName": "m/broken", "Entities": [7]})"}},
          "broken.json, entity number 1 in \"Entities\" (no \"Id\") is not an object"},
         {{{"maps/broken.json", map(R"("Entites": [], )", "{}")}},

@@ -450,6 +450,12 @@ bool load(const std::filesystem::path& file, Map& map, std::string& error)
     {
         return true;
     }
+    // A number or text there would read as a map without entities.
+    if (kinds.of(*entities) != JsonKind::LIST)
+    {
+        error = "map " + file.string() + ", \"Entities\" must be a list";
+        return false;
+    }
     std::size_t position = 0;
     for (const auto& entry : *entities)
     {
