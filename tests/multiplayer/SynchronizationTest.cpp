@@ -477,6 +477,41 @@ TEST_F(SynchronizationTest, ItemsGoWithTheirEntities)
     EXPECT_EQ(network().getDataCache().getEntityCount(), kept);
 }
 
+// A trigger that runs on both peers makes a master during play, after the data cache met
+// its entity. The host makes it first; the client's own data cache gets the host's update
+// before its trigger has run (nothing there to read it into) and the next one after.
+TEST_F(SynchronizationTest, AMasterMadeDuringPlayOnBothPeersIsServed)
+{
+    qsf::Map& map = host().getMainMap();
+    qsf::Entity& laterMaster = *map.createEntityWithId(30);
+    helper(4, 12);
+    hostUpdate();
+    auto makeMaster = [&]
+    { laterMaster.createComponent<MultiplayerSynchronizationMasterComponent>()->slaveIds = {4}; };
+    makeMaster();
+    setPosition(12, "7 8 9");
+    const qsf::game::BitStream first = hostUpdate();
+    setPosition(12, "1 2 3");
+    const qsf::game::BitStream second = hostUpdate();
+
+    // The peers of this process share one network manager: the client's data cache is one
+    // of its own here.
+    laterMaster.destroyComponentById(MultiplayerSynchronizationMasterComponent::COMPONENT_ID);
+    setPosition(12, "0 0 0");
+    joinAs(1);
+    em5::multiplayer::DataCache client;
+    qsf::Clock clock;
+    clock.setSignalCounter(1);
+    EXPECT_TRUE(client.readUpdate(first, 1, map, host().getDataCacheItemFactory()));
+    client.applyUpdates(map, clock);
+    EXPECT_EQ(warnings(), std::vector<std::string>{"Data cache: entity 30 has no item of type 47"});
+    makeMaster();
+    clock.setSignalCounter(2);
+    EXPECT_TRUE(client.readUpdate(second, 2, map, host().getDataCacheItemFactory()));
+    client.applyUpdates(map, clock);
+    EXPECT_EQ(position(12), "1 2 3");
+}
+
 // All 256 slots change on every pass, one more than a pass may send: every slot still
 // arrives within two passes.
 TEST_F(SynchronizationTest, EverySlotHasItsTurnWhenAllChangeEveryPass)
@@ -519,6 +554,76 @@ TEST_F(SynchronizationTest, EverySlotHasItsTurnWhenAllChangeEveryPass)
         EXPECT_TRUE(arrived == text(1, slot) || arrived == text(2, slot))
             << "slot " << slot << ": " << arrived;
     }
+}
+
+// All 256 slots flip between two texts on every pass, so a slot left at the cap may have its
+// old text again when its turn comes. Any four passes in a row still send each slot with each.
+TEST_F(SynchronizationTest, EverySlotCarriesEachTextWhenAllFlipEveryPass)
+{
+    constexpr std::uint64_t FIRST_SLAVE = 100;
+    constexpr std::uint64_t SLOTS = MultiplayerSynchronizationMasterComponent::ADDRESSABLE_SLAVES;
+    constexpr std::size_t PASSES = 8;
+    const std::string texts[] = {"1 1 1", "2 2 2"};
+    master().slaveIds.clear();
+    for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
+    {
+        host()
+            .getMainMap()
+            .createEntityWithId(FIRST_SLAVE + slot)
+            ->createComponent<qsf::TransformComponent>();
+        helper(FIRST_SLAVE + slot, FIRST_SLAVE + slot);
+        master().slaveIds.push_back(FIRST_SLAVE + slot);
+    }
+    std::vector<qsf::game::BitStream> updates;
+    for (std::size_t pass = 0; pass < PASSES; ++pass)
+    {
+        for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
+        {
+            setPosition(FIRST_SLAVE + slot, texts[pass % 2]);
+        }
+        updates.push_back(hostUpdate());
+    }
+
+    // Only changes are sent, so a slot was sent in a pass when the client's value changed.
+    for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
+    {
+        setPosition(FIRST_SLAVE + slot, "0 0 0");
+    }
+    joinAs(1);
+    std::vector<std::vector<std::string>> sent(PASSES, std::vector<std::string>(SLOTS));
+    std::vector<std::string> before(SLOTS, "0 0 0");
+    for (std::size_t pass = 0; pass < PASSES; ++pass)
+    {
+        const auto step = static_cast<std::uint32_t>(pass + 1);
+        ASSERT_TRUE(clientReads(updates[pass], step));
+        clientApplies(step);
+        for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
+        {
+            const std::string now = position(FIRST_SLAVE + slot);
+            if (now != before[slot])
+            {
+                sent[pass][slot] = now;
+                before[slot] = now;
+            }
+        }
+    }
+    std::vector<std::string> missed;
+    for (std::size_t first = 0; first + 4 <= PASSES; ++first)
+    {
+        for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
+        {
+            for (const std::string& text : texts)
+            {
+                const auto carried = [&](std::size_t pass) { return sent[pass][slot] == text; };
+                if (!carried(first) && !carried(first + 1) && !carried(first + 2) && !carried(first + 3))
+                {
+                    missed.push_back("slot " + std::to_string(slot) + ", passes " + std::to_string(first) +
+                                     " to " + std::to_string(first + 3) + ": " + text);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(missed, std::vector<std::string>{});
 }
 
 } // namespace
