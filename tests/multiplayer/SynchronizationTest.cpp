@@ -61,6 +61,32 @@ protected:
         return *entity->createComponent<MultiplayerSynchronizationMasterComponent>();
     }
 
+    static constexpr std::uint64_t FIRST_SLAVE = 100;
+    static constexpr std::uint64_t SLOTS = MultiplayerSynchronizationMasterComponent::ADDRESSABLE_SLAVES;
+    // Master 1 with a slave in each slot it can address: slot i is entity FIRST_SLAVE + i, which
+    // keeps its own position in step.
+    void fillAllSlots()
+    {
+        master().slaveIds.clear();
+        for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
+        {
+            host()
+                .getMainMap()
+                .createEntityWithId(FIRST_SLAVE + slot)
+                ->createComponent<qsf::TransformComponent>();
+            helper(FIRST_SLAVE + slot, FIRST_SLAVE + slot);
+            master().slaveIds.push_back(FIRST_SLAVE + slot);
+        }
+    }
+
+    void setSlotPositions(const std::string& text)
+    {
+        for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
+        {
+            setPosition(FIRST_SLAVE + slot, text);
+        }
+    }
+
     std::string position(std::uint64_t id)
     {
         return host()
@@ -516,20 +542,9 @@ TEST_F(SynchronizationTest, AMasterMadeDuringPlayOnBothPeersIsServed)
 // arrives within two passes.
 TEST_F(SynchronizationTest, EverySlotHasItsTurnWhenAllChangeEveryPass)
 {
-    constexpr std::uint64_t FIRST_SLAVE = 100;
-    constexpr std::uint64_t SLOTS = MultiplayerSynchronizationMasterComponent::ADDRESSABLE_SLAVES;
     auto text = [](std::uint64_t pass, std::uint64_t slot)
     { return std::to_string(pass) + " " + std::to_string(pass) + " " + std::to_string(slot); };
-    master().slaveIds.clear();
-    for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
-    {
-        host()
-            .getMainMap()
-            .createEntityWithId(FIRST_SLAVE + slot)
-            ->createComponent<qsf::TransformComponent>();
-        helper(FIRST_SLAVE + slot, FIRST_SLAVE + slot);
-        master().slaveIds.push_back(FIRST_SLAVE + slot);
-    }
+    fillAllSlots();
     std::vector<qsf::game::BitStream> updates;
     for (std::uint64_t pass = 1; pass <= 2; ++pass)
     {
@@ -540,10 +555,7 @@ TEST_F(SynchronizationTest, EverySlotHasItsTurnWhenAllChangeEveryPass)
         updates.push_back(hostUpdate());
     }
 
-    for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
-    {
-        setPosition(FIRST_SLAVE + slot, "0 0 0");
-    }
+    setSlotPositions("0 0 0");
     joinAs(1);
     ASSERT_TRUE(clientReads(updates[0], 1));
     ASSERT_TRUE(clientReads(updates[1], 2));
@@ -560,35 +572,18 @@ TEST_F(SynchronizationTest, EverySlotHasItsTurnWhenAllChangeEveryPass)
 // old text again when its turn comes. Any four passes in a row still send each slot with each.
 TEST_F(SynchronizationTest, EverySlotCarriesEachTextWhenAllFlipEveryPass)
 {
-    constexpr std::uint64_t FIRST_SLAVE = 100;
-    constexpr std::uint64_t SLOTS = MultiplayerSynchronizationMasterComponent::ADDRESSABLE_SLAVES;
     constexpr std::size_t PASSES = 8;
     const std::string texts[] = {"1 1 1", "2 2 2"};
-    master().slaveIds.clear();
-    for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
-    {
-        host()
-            .getMainMap()
-            .createEntityWithId(FIRST_SLAVE + slot)
-            ->createComponent<qsf::TransformComponent>();
-        helper(FIRST_SLAVE + slot, FIRST_SLAVE + slot);
-        master().slaveIds.push_back(FIRST_SLAVE + slot);
-    }
+    fillAllSlots();
     std::vector<qsf::game::BitStream> updates;
     for (std::size_t pass = 0; pass < PASSES; ++pass)
     {
-        for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
-        {
-            setPosition(FIRST_SLAVE + slot, texts[pass % 2]);
-        }
+        setSlotPositions(texts[pass % 2]);
         updates.push_back(hostUpdate());
     }
 
     // Only changes are sent, so a slot was sent in a pass when the client's value changed.
-    for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
-    {
-        setPosition(FIRST_SLAVE + slot, "0 0 0");
-    }
+    setSlotPositions("0 0 0");
     joinAs(1);
     std::vector<std::vector<std::string>> sent(PASSES, std::vector<std::string>(SLOTS));
     std::vector<std::string> before(SLOTS, "0 0 0");
