@@ -61,9 +61,9 @@ protected:
         return *entity->createComponent<MultiplayerSynchronizationMasterComponent>();
     }
 
-    static constexpr std::uint64_t FIRST_SLAVE = 100;
+    static constexpr std::uint64_t FIRST_SLOT_ENTITY = 100;
     static constexpr std::uint64_t SLOTS = MultiplayerSynchronizationMasterComponent::ADDRESSABLE_SLAVES;
-    // Master 1 with a slave in each slot it can address: slot i is entity FIRST_SLAVE + i, which
+    // Master 1 with a slave in each slot it can address: slot i is entity FIRST_SLOT_ENTITY + i, which
     // keeps its own position in step.
     void fillAllSlots()
     {
@@ -72,10 +72,10 @@ protected:
         {
             host()
                 .getMainMap()
-                .createEntityWithId(FIRST_SLAVE + slot)
+                .createEntityWithId(FIRST_SLOT_ENTITY + slot)
                 ->createComponent<qsf::TransformComponent>();
-            helper(FIRST_SLAVE + slot, FIRST_SLAVE + slot);
-            master().slaveIds.push_back(FIRST_SLAVE + slot);
+            helper(FIRST_SLOT_ENTITY + slot, FIRST_SLOT_ENTITY + slot);
+            master().slaveIds.push_back(FIRST_SLOT_ENTITY + slot);
         }
     }
 
@@ -83,7 +83,7 @@ protected:
     {
         for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
         {
-            setPosition(FIRST_SLAVE + slot, text);
+            setPosition(FIRST_SLOT_ENTITY + slot, text);
         }
     }
 
@@ -550,7 +550,7 @@ TEST_F(SynchronizationTest, EverySlotHasItsTurnWhenAllChangeEveryPass)
     {
         for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
         {
-            setPosition(FIRST_SLAVE + slot, text(pass, slot));
+            setPosition(FIRST_SLOT_ENTITY + slot, text(pass, slot));
         }
         updates.push_back(hostUpdate());
     }
@@ -562,7 +562,7 @@ TEST_F(SynchronizationTest, EverySlotHasItsTurnWhenAllChangeEveryPass)
     clientApplies(2);
     for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
     {
-        const std::string arrived = position(FIRST_SLAVE + slot);
+        const std::string arrived = position(FIRST_SLOT_ENTITY + slot);
         EXPECT_TRUE(arrived == text(1, slot) || arrived == text(2, slot))
             << "slot " << slot << ": " << arrived;
     }
@@ -594,7 +594,7 @@ TEST_F(SynchronizationTest, EverySlotCarriesEachTextWhenAllFlipEveryPass)
         clientApplies(step);
         for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
         {
-            const std::string now = position(FIRST_SLAVE + slot);
+            const std::string now = position(FIRST_SLOT_ENTITY + slot);
             if (now != before[slot])
             {
                 sent[pass][slot] = now;
