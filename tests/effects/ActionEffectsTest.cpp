@@ -16,6 +16,7 @@
 #include "qsf/game/InventoryComponent.h"
 #include "qsf/logic/ActionComponent.h"
 #include "qsf/logic/action/WaitAction.h"
+#include "qsf/map/Map.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -205,17 +206,32 @@ TEST_F(GetEquipmentTest, ALandedHelicopterWithTheEquipmentCountsWhenNearer)
 }
 
 // The vehicle is looked up again when the unit gets there and when it takes the equipment.
+// A truck that took the destroyed one's id is not the vehicle the unit was sent to.
 TEST_F(GetEquipmentTest, ATruckDestroyedMeanwhileHandsOutNothing)
 {
-    for (const bool whileTaking : {false, true})
+    for (const bool idTaken : {false, true})
     {
-        log().clear();
-        const std::uint64_t truck = roadVehicle(0.0f, "hose").getId();
-        qsf::Entity& unit = placeEntity(20.0f);
-        EXPECT_EQ(fetchHose(unit, whileTaking, [&] { host().getMainMap().destroyEntityById(truck); }),
-                  "nothing")
-            << whileTaking;
-        EXPECT_EQ(logTexts(), std::vector<std::string>{takesNoHose(unit, truck, "gone")}) << whileTaking;
+        for (const bool whileTaking : {false, true})
+        {
+            SCOPED_TRACE(std::string(idTaken ? "id taken, " : "") +
+                         (whileTaking ? "while taking" : "on arrival"));
+            log().clear();
+            const std::uint64_t truck = roadVehicle(0.0f, "hose").getId();
+            qsf::Entity& unit = placeEntity(20.0f);
+            const auto destroy = [&]
+            {
+                qsf::Map& map = host().getMainMap();
+                map.destroyEntityById(truck);
+                if (idTaken)
+                {
+                    map.createEntityWithId(truck)
+                        ->createComponent<em5::RoadVehicleComponent>()
+                        ->setEquipmentNames({"hose"});
+                }
+            };
+            EXPECT_EQ(fetchHose(unit, whileTaking, destroy), "nothing");
+            EXPECT_EQ(logTexts(), std::vector<std::string>{takesNoHose(unit, truck, "gone")});
+        }
     }
 }
 

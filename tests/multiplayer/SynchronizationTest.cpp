@@ -61,6 +61,32 @@ protected:
         return *entity->createComponent<MultiplayerSynchronizationMasterComponent>();
     }
 
+    static constexpr std::uint64_t FIRST_SLOT_ENTITY = 100;
+    static constexpr std::uint64_t SLOTS = MultiplayerSynchronizationMasterComponent::ADDRESSABLE_SLAVES;
+    // Master 1 with a slave in each slot it can address: slot i is entity FIRST_SLOT_ENTITY + i, which
+    // keeps its own position in step.
+    void fillAllSlots()
+    {
+        master().slaveIds.clear();
+        for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
+        {
+            host()
+                .getMainMap()
+                .createEntityWithId(FIRST_SLOT_ENTITY + slot)
+                ->createComponent<qsf::TransformComponent>();
+            helper(FIRST_SLOT_ENTITY + slot, FIRST_SLOT_ENTITY + slot);
+            master().slaveIds.push_back(FIRST_SLOT_ENTITY + slot);
+        }
+    }
+
+    void setSlotPositions(const std::string& text)
+    {
+        for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
+        {
+            setPosition(FIRST_SLOT_ENTITY + slot, text);
+        }
+    }
+
     std::string position(std::uint64_t id)
     {
         return host()
@@ -477,48 +503,122 @@ TEST_F(SynchronizationTest, ItemsGoWithTheirEntities)
     EXPECT_EQ(network().getDataCache().getEntityCount(), kept);
 }
 
+// A trigger that runs on both peers makes a master during play, after the data cache met
+// its entity. The host makes it first; the client's own data cache gets the host's update
+// before its trigger has run (nothing there to read it into) and the next one after.
+TEST_F(SynchronizationTest, AMasterMadeDuringPlayOnBothPeersIsServed)
+{
+    qsf::Map& map = host().getMainMap();
+    qsf::Entity& laterMaster = *map.createEntityWithId(30);
+    helper(4, 12);
+    hostUpdate();
+    auto makeMaster = [&]
+    { laterMaster.createComponent<MultiplayerSynchronizationMasterComponent>()->slaveIds = {4}; };
+    makeMaster();
+    setPosition(12, "7 8 9");
+    const qsf::game::BitStream first = hostUpdate();
+    setPosition(12, "1 2 3");
+    const qsf::game::BitStream second = hostUpdate();
+
+    // The peers of this process share one network manager: the client's data cache is one
+    // of its own here.
+    laterMaster.destroyComponentById(MultiplayerSynchronizationMasterComponent::COMPONENT_ID);
+    setPosition(12, "0 0 0");
+    joinAs(1);
+    em5::multiplayer::DataCache client;
+    qsf::Clock clock;
+    clock.setSignalCounter(1);
+    EXPECT_TRUE(client.readUpdate(first, 1, map, host().getDataCacheItemFactory()));
+    client.applyUpdates(map, clock);
+    EXPECT_EQ(warnings(), std::vector<std::string>{"Data cache: entity 30 has no item of type 47"});
+    makeMaster();
+    clock.setSignalCounter(2);
+    EXPECT_TRUE(client.readUpdate(second, 2, map, host().getDataCacheItemFactory()));
+    client.applyUpdates(map, clock);
+    EXPECT_EQ(position(12), "1 2 3");
+}
+
 // All 256 slots change on every pass, one more than a pass may send: every slot still
 // arrives within two passes.
 TEST_F(SynchronizationTest, EverySlotHasItsTurnWhenAllChangeEveryPass)
 {
-    constexpr std::uint64_t FIRST_SLAVE = 100;
-    constexpr std::uint64_t SLOTS = MultiplayerSynchronizationMasterComponent::ADDRESSABLE_SLAVES;
     auto text = [](std::uint64_t pass, std::uint64_t slot)
     { return std::to_string(pass) + " " + std::to_string(pass) + " " + std::to_string(slot); };
-    master().slaveIds.clear();
-    for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
-    {
-        host()
-            .getMainMap()
-            .createEntityWithId(FIRST_SLAVE + slot)
-            ->createComponent<qsf::TransformComponent>();
-        helper(FIRST_SLAVE + slot, FIRST_SLAVE + slot);
-        master().slaveIds.push_back(FIRST_SLAVE + slot);
-    }
+    fillAllSlots();
     std::vector<qsf::game::BitStream> updates;
     for (std::uint64_t pass = 1; pass <= 2; ++pass)
     {
         for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
         {
-            setPosition(FIRST_SLAVE + slot, text(pass, slot));
+            setPosition(FIRST_SLOT_ENTITY + slot, text(pass, slot));
         }
         updates.push_back(hostUpdate());
     }
 
-    for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
-    {
-        setPosition(FIRST_SLAVE + slot, "0 0 0");
-    }
+    setSlotPositions("0 0 0");
     joinAs(1);
     ASSERT_TRUE(clientReads(updates[0], 1));
     ASSERT_TRUE(clientReads(updates[1], 2));
     clientApplies(2);
     for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
     {
-        const std::string arrived = position(FIRST_SLAVE + slot);
+        const std::string arrived = position(FIRST_SLOT_ENTITY + slot);
         EXPECT_TRUE(arrived == text(1, slot) || arrived == text(2, slot))
             << "slot " << slot << ": " << arrived;
     }
+}
+
+// All 256 slots flip between two texts on every pass, so a slot left at the cap may have its
+// old text again when its turn comes. Any four passes in a row still send each slot with each.
+TEST_F(SynchronizationTest, EverySlotCarriesEachTextWhenAllFlipEveryPass)
+{
+    constexpr std::size_t PASSES = 8;
+    const std::string texts[] = {"1 1 1", "2 2 2"};
+    fillAllSlots();
+    std::vector<qsf::game::BitStream> updates;
+    for (std::size_t pass = 0; pass < PASSES; ++pass)
+    {
+        setSlotPositions(texts[pass % 2]);
+        updates.push_back(hostUpdate());
+    }
+
+    // Only changes are sent, so a slot was sent in a pass when the client's value changed.
+    setSlotPositions("0 0 0");
+    joinAs(1);
+    std::vector<std::vector<std::string>> sent(PASSES, std::vector<std::string>(SLOTS));
+    std::vector<std::string> before(SLOTS, "0 0 0");
+    for (std::size_t pass = 0; pass < PASSES; ++pass)
+    {
+        const auto step = static_cast<std::uint32_t>(pass + 1);
+        ASSERT_TRUE(clientReads(updates[pass], step));
+        clientApplies(step);
+        for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
+        {
+            const std::string now = position(FIRST_SLOT_ENTITY + slot);
+            if (now != before[slot])
+            {
+                sent[pass][slot] = now;
+                before[slot] = now;
+            }
+        }
+    }
+    std::vector<std::string> missed;
+    for (std::size_t first = 0; first + 4 <= PASSES; ++first)
+    {
+        for (std::uint64_t slot = 0; slot < SLOTS; ++slot)
+        {
+            for (const std::string& text : texts)
+            {
+                const auto carried = [&](std::size_t pass) { return sent[pass][slot] == text; };
+                if (!carried(first) && !carried(first + 1) && !carried(first + 2) && !carried(first + 3))
+                {
+                    missed.push_back("slot " + std::to_string(slot) + ", passes " + std::to_string(first) +
+                                     " to " + std::to_string(first + 3) + ": " + text);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(missed, std::vector<std::string>{});
 }
 
 } // namespace

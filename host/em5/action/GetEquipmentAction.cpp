@@ -36,8 +36,13 @@ bool GetEquipmentAction::canTakeFromVehicle() const
     {
         return true;
     }
-    // Looked up now: the vehicle may have been destroyed, or taken off, while the unit walked.
+    // Looked up now: the vehicle may have been destroyed, its id taken by another entity, or it may
+    // have taken off, while the unit walked.
     const qsf::Entity* vehicle = getMap().getEntityById(mVehicleId);
+    if (vehicle != nullptr && vehicle->getCreationNumber() != mVehicleCreationNumber)
+    {
+        vehicle = nullptr;
+    }
     const auto* helicopter = vehicle != nullptr ? vehicle->getComponent<HelicopterComponent>() : nullptr;
     if (vehicle != nullptr && (helicopter == nullptr || !helicopter->isFlying()))
     {

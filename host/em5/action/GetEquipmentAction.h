@@ -15,7 +15,7 @@ namespace em5
 // A unit takes a piece of equipment, from a vehicle or from nowhere in particular. The
 // stand-in takes TAKE_TIME; then the unit holds the named equipment: a new entity with an
 // em5::EquipmentComponent of that name, linked to the unit as its child, in place of what
-// it held before. Taken from a vehicle, the vehicle must still be there and not flying when
+// it held before. Taken from a vehicle, that vehicle must still be there and not flying when
 // the unit arrives and when it takes the equipment; otherwise the action ends with a log line
 // and the unit takes nothing.
 class GetEquipmentAction : public qsf::Action
@@ -29,6 +29,7 @@ public:
     void init(const qsf::Entity& vehicle, const std::string& equipmentName)
     {
         mVehicleId = vehicle.getId();
+        mVehicleCreationNumber = vehicle.getCreationNumber();
         mEquipmentName = equipmentName;
     }
     void init(const std::string& equipmentName, int equipmentSlot)
@@ -51,6 +52,8 @@ private:
     void holdEquipment();
 
     std::uint64_t mVehicleId = qsf::Prototype::UNINITIALIZED_ID;
+    // Tells the vehicle from an entity that took its id after it was destroyed.
+    std::uint64_t mVehicleCreationNumber = 0;
     std::string mEquipmentName;
     int mEquipmentSlot = 0;
     qsf::Time mElapsed;

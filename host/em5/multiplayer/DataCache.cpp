@@ -74,10 +74,22 @@ DataCacheItemFactory::ItemMap& DataCache::itemsOf(const qsf::Entity& entity,
     }
     else if (found->second.creationNumber == entity.getCreationNumber())
     {
-        return found->second.items;
+        EntityItems& known = found->second;
+        if (known.componentChanges != entity.getComponentChangeCounter())
+        {
+            // A component made during play may call for an item; the items there are keep
+            // what they sent and received.
+            known.componentChanges = entity.getComponentChangeCounter();
+            for (auto& made : factory.createItems(entity))
+            {
+                known.items.insert(std::move(made));
+            }
+        }
+        return known.items;
     }
     // The items of an entity that had this id before know nothing of this one.
     found->second.creationNumber = entity.getCreationNumber();
+    found->second.componentChanges = entity.getComponentChangeCounter();
     found->second.items = factory.createItems(entity);
     return found->second.items;
 }

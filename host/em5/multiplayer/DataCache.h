@@ -22,7 +22,9 @@ namespace em5::multiplayer
 // changed into one update; a client reads an update (bytes from the host, untrusted)
 // into the items of its own entities and applies it when its clock reaches the step.
 // Items live as long as their entity: they go when it leaves the map, and an entity that
-// takes the id of one gone (a map loaded over another) gets items of its own.
+// takes the id of one gone (a map loaded over another) gets items of its own. When an
+// entity's components change, the factory is asked again and the items it makes for types
+// the entity has none of yet join those there are.
 //
 // An update is: item count (16 bits), then per item the entity id (64), the data-cache
 // type (8), the item's bit count (32) and the item's bits. It holds at most
@@ -56,6 +58,8 @@ private:
     struct EntityItems
     {
         std::uint64_t creationNumber = 0;
+        // The entity's component-change counter when its items were last asked for.
+        std::uint64_t componentChanges = 0;
         DataCacheItemFactory::ItemMap items;
     };
     // An item prepared and written that did not fit in its update: it leads the next one.

@@ -75,6 +75,7 @@ bool Prototype::destroyComponentById(std::uint32_t componentId)
     // Taken out first: shutting down may look at the prototype's other components.
     std::unique_ptr<Component> component = std::move(found->second);
     mComponents.erase(found);
+    ++mComponentChangeCounter;
     component->shutdown();
     return true;
 }
@@ -132,6 +133,7 @@ std::vector<std::pair<std::uint32_t, Component*>> Prototype::getComponents() con
 void Prototype::addComponent(std::uint32_t componentId, Component* component)
 {
     mComponents.emplace_back(componentId, std::unique_ptr<Component>(component));
+    ++mComponentChangeCounter;
 }
 
 bool Component::startup()

@@ -79,6 +79,9 @@ public:
 
     // (id, component) in creation order.
     std::vector<std::pair<std::uint32_t, Component*>> getComponents() const;
+    // Grows with every component made or destroyed: who keeps something made from the
+    // components can tell when to look at them again.
+    std::uint64_t getComponentChangeCounter() const { return mComponentChangeCounter; }
 
     CAMP_RTTI()
 
@@ -87,6 +90,7 @@ private:
 
     std::uint64_t mId;
     std::vector<std::pair<std::uint32_t, std::unique_ptr<Component>>> mComponents;
+    std::uint64_t mComponentChangeCounter = 0;
 };
 
 } // namespace qsf

@@ -82,9 +82,11 @@ bool MultiplayerSynchroniationHelperComponentData::prepare(const qsf::Entity& en
     {
         entry->dirty = false;
     }
-    // A pass starts where the last one reached its cap, so every slot has its turn.
+    // A pass starts where the last one stopped, at its cap or after a full round, so every
+    // slot has its turn: from slot 0 each time, a slot left at the cap and unchanged by the
+    // time its turn came round could wait for good.
     const std::size_t start = nextEntry < entries.size() ? nextEntry : 0;
-    nextEntry = 0;
+    nextEntry = start;
     for (std::size_t offset = 0; offset < entries.size(); ++offset)
     {
         const std::size_t index = (start + offset) % entries.size();
