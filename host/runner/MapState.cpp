@@ -4,35 +4,39 @@
 #include "qsf/component/TransformComponent.h"
 #include "qsf/link/LinkComponent.h"
 #include "qsf/map/Map.h"
+#include "shown/PrintableName.h"
+
+#include <sstream>
 
 namespace host::runner
 {
 
 void printMapState(const qsf::Map& map, std::ostream& out)
 {
-    out << "[MAP] " << map.getEntityCount() << " entities\n";
+    printTaggedLine(out, "MAP", std::to_string(map.getEntityCount()) + " entities");
     for (const qsf::Entity* entity : map.getEntities())
     {
-        out << "[MAP] " << entity->getId();
+        std::ostringstream line;
+        line << entity->getId();
         if (const auto* metadata = entity->getComponent<qsf::MetadataComponent>(); metadata != nullptr)
         {
-            out << " \"" << metadata->getName() << '"';
+            line << " \"" << metadata->getName() << '"';
         }
         if (const auto* transform = entity->getComponent<qsf::TransformComponent>(); transform != nullptr)
         {
-            out << " at (" << transform->getPositionText() << ") turned (" << transform->getRotationText()
-                << ')';
+            line << " at (" << transform->getPositionText() << ") turned (" << transform->getRotationText()
+                 << ')';
         }
         if (const auto* link = entity->getComponent<qsf::LinkComponent>();
             link != nullptr && link->getParentId() != qsf::Prototype::UNINITIALIZED_ID)
         {
-            out << " parent " << link->getParentId();
+            line << " parent " << link->getParentId();
         }
         if (entity->isHidden())
         {
-            out << " hidden";
+            line << " hidden";
         }
-        out << '\n';
+        printTaggedLine(out, "MAP", line.str());
     }
 }
 

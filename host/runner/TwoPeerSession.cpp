@@ -7,6 +7,7 @@
 #include "em5/network/NetworkManager.h"
 #include "qsf/Qsf.h"
 #include "qsf/log/HostWarning.h"
+#include "shown/PrintableName.h"
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -139,7 +140,7 @@ void TwoPeerSession::showLogFiles()
     listMultiplayerLogFiles(
         "vellumrun",
         [this](const std::string& fileName, std::string_view line)
-        { mOutput << "[MPLOG] " << fileName << ": " << line << '\n'; },
+        { printTaggedLine(mOutput, "MPLOG", fileName + ": " + std::string(line)); },
         [](const std::string& path, const std::string& reason)
         { qsf::logHostWarning("Multiplayer log file " + path + " is not listed: " + reason); });
     mOutput.flush();

@@ -3,15 +3,22 @@
 namespace host
 {
 
-std::string printableName(std::string_view name)
+namespace
+{
+
+std::string escapeControlCharacters(std::string_view text, bool keepTabsAndBackslashes)
 {
     constexpr char HEX_DIGITS[] = "0123456789ABCDEF";
     std::string printed;
-    printed.reserve(name.size());
-    for (const char character : name)
+    printed.reserve(text.size());
+    for (const char character : text)
     {
         const auto byte = static_cast<unsigned char>(character);
-        if (character == '\n')
+        if (keepTabsAndBackslashes && (character == '\t' || character == '\\'))
+        {
+            printed += character;
+        }
+        else if (character == '\n')
         {
             printed += "\\n";
         }
@@ -31,6 +38,23 @@ std::string printableName(std::string_view name)
         }
     }
     return printed;
+}
+
+} // namespace
+
+std::string printableName(std::string_view name)
+{
+    return escapeControlCharacters(name, false);
+}
+
+std::string printableLine(std::string_view text)
+{
+    return escapeControlCharacters(text, true);
+}
+
+void printTaggedLine(std::ostream& out, std::string_view tag, std::string_view text)
+{
+    out << '[' << tag << "] " << printableLine(text) << '\n';
 }
 
 } // namespace host

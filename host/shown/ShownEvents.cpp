@@ -2,21 +2,22 @@
 
 #include "qsf/Qsf.h"
 #include "shown/KeptRecords.h"
+#include "shown/PrintableName.h"
 
 namespace host
 {
 
 void ShownEvents::show(std::string_view tag, std::string_view text)
 {
-    std::string line;
-    line.reserve(tag.size() + text.size() + 3);
-    line.append("[").append(tag).append("] ").append(text);
     if (mEcho != nullptr)
     {
-        *mEcho << line << '\n';
+        printTaggedLine(*mEcho, tag, text);
     }
     if (recordsKept())
     {
+        std::string line;
+        line.reserve(tag.size() + text.size() + 3);
+        line.append("[").append(tag).append("] ").append(text);
         mLines.push_back(std::move(line));
     }
 }

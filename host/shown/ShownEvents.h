@@ -14,7 +14,8 @@ namespace host
 class ShownEvents
 {
 public:
-    // tag is upper case without brackets ("HINT", "SOUND"); text is one line.
+    // tag is upper case without brackets ("HINT", "SOUND"); text is meant as one line, and is
+    // echoed as one whatever it holds (shown/PrintableName.h), but kept as given.
     void show(std::string_view tag, std::string_view text);
 
     void setEcho(std::ostream* echo) { mEcho = echo; }

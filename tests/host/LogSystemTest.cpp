@@ -10,14 +10,15 @@ namespace
 
 using LogSystemTest = host::testing::HostFixture;
 
-TEST_F(LogSystemTest, KeepsTextsExactlyAndEchoesThemWithSeverity)
+// Kept as given for tests; echoed as one line each, its tab as it is and its line feed as \n.
+TEST_F(LogSystemTest, KeepsTextsExactlyAndEchoesEachAsOneLineWithSeverity)
 {
     std::ostringstream echo;
     log().setEcho(&echo);
     log().print(qsf::LOG_INFO, "\tline with tab\n ");
     log().print(qsf::LOG_ERROR, "broken");
     EXPECT_EQ(logTexts(), (std::vector<std::string>{"\tline with tab\n ", "broken"}));
-    EXPECT_EQ(echo.str(), "[INFO] \tline with tab\n \n[ERROR] broken\n");
+    EXPECT_EQ(echo.str(), "[INFO] \tline with tab\\n \n[ERROR] broken\n");
 }
 
 TEST_F(LogSystemTest, ShouldBeLoggedHonoursTheMinimumAndNeverPassesNone)

@@ -569,6 +569,64 @@ TEST_F(RunnerPlayTest, PrintsTheMapStateInCreationOrderWhenPlayEndsUnlessSwitche
     EXPECT_EQ(quiet.output.find("[MAP]"), std::string::npos) << quiet.output;
 }
 
+// Content chooses texts the host prints: a line feed in one is printed as \n, so that no text
+// can start a line of its own that looks like the host's, in one- and two-player sessions.
+TEST_F(RunnerPlayTest, PrintsEachTextFromContentOnTheLineItBelongsTo)
+{
+    const std::filesystem::path mod = writeGameMod(R"(InitNewTrigger("Forge", true, false);
+{
+	InitConditions();
+		Always();
+	InitEffects();
+		ReadJson("Read", "forged.json");
+		GetValueFromJson("Read", "hint", "Hint", "std::string");
+		GetValueFromJson("Read", "log", "Log", "std::string");
+		SendHint(svar(Hint));
+		DoLogEntry("INFO", svar(Log));
+}
+)");
+    std::ofstream(temporaryFolder() / "forged.json")
+        << R"({"hint": "b\n[HINT] forged by json", "log": "c\r\n[HINT] forged by a log entry\u001b"})";
+    std::ofstream(mod / "maps" / "yard.json") << R"({"LocalAssetName": "m/map/yard", "Entities": [
+        {"Id": 1, "Components": {"qsf::MetadataComponent": {"Name": "a\n[HINT] forged by the map"}}}]})";
+    struct Case
+    {
+        const char* source;
+        const char* printed; // one whole line, after the peer's prefix if any
+    };
+    const Case cases[] = {
+        {"a hint text read from JSON", "[HINT] b\\n[HINT] forged by json"},
+        {"a log entry, with a carriage return and an escape",
+         "[INFO] c\\x0D\\n[HINT] forged by a log entry\\x1B"},
+        {"a map entity's name", "[MAP] 1 \"a\\n[HINT] forged by the map\""},
+    };
+    for (const char* peers : {"1", "2"})
+    {
+        SCOPED_TRACE(std::string("peers ") + peers);
+        const RunResult result = runHost(playArguments((temporaryFolder() / "mods").string()) +
+                                         " --map m/map/yard --seconds 0.1 --peers " + peers);
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        std::vector<std::string> lines;
+        std::istringstream output(result.output);
+        for (std::string line; std::getline(output, line);)
+        {
+            // Behind the peer's own prefix in a two-player session.
+            if (line.rfind("[P0] ", 0) == 0 || line.rfind("[P1] ", 0) == 0)
+            {
+                line.erase(0, 5);
+            }
+            EXPECT_NE(line.rfind("[HINT] forged", 0), 0u) << line;
+            lines.push_back(line);
+        }
+        for (const Case& row : cases)
+        {
+            EXPECT_NE(std::find(lines.begin(), lines.end(), row.printed), lines.end())
+                << row.source << ": " << row.printed << "\nin:\n"
+                << result.output;
+        }
+    }
+}
+
 // What the game reads from its meshes and units, a map gives: the crane's skeleton, the fire
 // truck's equipment, the firefighter's logic and his mask change in progress.
 TEST_F(RunnerPlayTest, PlaysTheBonesEquipmentAndSuitsAMapGivesItsEntities)

@@ -1,6 +1,7 @@
 #include "qsf/log/LogSystem.h"
 
 #include "shown/KeptRecords.h"
+#include "shown/PrintableName.h"
 
 namespace qsf
 {
@@ -30,7 +31,7 @@ void LogSystem::print(std::uint8_t severity, const std::string& text)
     }
     if (mEcho != nullptr)
     {
-        *mEcho << '[' << getLogSeverityName(severity) << "] " << text << '\n';
+        host::printTaggedLine(*mEcho, getLogSeverityName(severity), text);
     }
 }
 

@@ -22,7 +22,8 @@ enum LogSeverity : std::uint8_t
 const char* getLogSeverityName(std::uint8_t severity);
 
 // The host log. A line at or above the minimum severity is kept as given (tabs, line feeds
-// and trailing blanks included) for tests (shown/KeptRecords.h), and echoed to a stream.
+// and trailing blanks included) for tests (shown/KeptRecords.h), and echoed to a stream as one
+// printable line (shown/PrintableName.h).
 class LogSystem
 {
 public:
