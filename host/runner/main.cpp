@@ -16,6 +16,7 @@
 #include "qsf/map/MapFile.h"
 #include "shown/FrameReport.h"
 #include "shown/KeptRecords.h"
+#include "shown/PrintableName.h"
 
 #include "file/ContentFile.h"
 
@@ -46,9 +47,10 @@ bool parseSeverity(const std::string& name, std::uint8_t& severity)
     return false;
 }
 
+// A refusal may quote content (a key, a name, a line), which must not start a line of its own.
 int refuse(const std::string& message)
 {
-    std::cerr << "vellumrun-host: " << message << '\n';
+    std::cerr << "vellumrun-host: " << host::printableLine(message) << '\n';
     return EXIT_BAD_INPUT;
 }
 

@@ -1040,6 +1040,10 @@ TEST_F(RunnerPlayTest, RefusesMapAndPoolFieldsOfTheWrongKindNamingTheFileTheEnti
            R"({"LocalAssetName": "m/broken", "Entities": [{"Id": 52, "Componets": {}}]})"}},
          "broken.json, entity 52 has an unknown key \"Componets\" (known: Id, Components, Hidden, Burning, "
          "CivilPerson, Skeleton)"},
+        // A key quoted in the refusal cannot start a line of its own.
+        {{{"maps/broken.json",
+           R"({"LocalAssetName": "m/broken", "Entities": [{"Id": 52, "a\n[HINT] forged": {}}]})"}},
+         "broken.json, entity 52 has an unknown key \"a\\n[HINT] forged\" (known: "},
         {{{"maps/broken.json", R"({"LocalAssetName": "m/broken", "Entities": 5})"}},
          "broken.json, \"Entities\" must be a list"},
         {{{"maps/broken.json", R"({"LocalAssetName": "m/broken", "Entities": {"Id": 52}})"}},
