@@ -1,8 +1,9 @@
 #include "runner/PrefixedLines.h"
 
+#include "file/FileDescriptor.h"
+
 #include <unistd.h>
 
-#include <cerrno>
 #include <iostream>
 #include <optional>
 
@@ -32,20 +33,8 @@ void PrefixedLines::flushLine()
     const std::string whole = mPrefix + mLine;
     mLine.clear();
     std::cout.flush();
-    std::size_t done = 0;
-    while (done < whole.size())
-    {
-        const ssize_t written = ::write(mFileDescriptor, whole.data() + done, whole.size() - done);
-        if (written < 0 && errno == EINTR)
-        {
-            continue;
-        }
-        if (written <= 0)
-        {
-            return;
-        }
-        done += static_cast<std::size_t>(written);
-    }
+    // A line that cannot be written is lost with the terminal or pipe it was meant for.
+    vellumrun::file::writeAll(mFileDescriptor, whole);
 }
 
 namespace

@@ -1,10 +1,18 @@
 #include "shown/PrintableName.h"
 
+#include <algorithm>
+
 namespace host
 {
 
 namespace
 {
+
+bool isControlCharacter(char character)
+{
+    const auto byte = static_cast<unsigned char>(character);
+    return byte < 0x20 || byte == 0x7F;
+}
 
 std::string escapeControlCharacters(std::string_view text, bool keepTabsAndBackslashes)
 {
@@ -26,7 +34,7 @@ std::string escapeControlCharacters(std::string_view text, bool keepTabsAndBacks
         {
             printed += "\\\\";
         }
-        else if (byte < 0x20 || byte == 0x7F)
+        else if (isControlCharacter(character))
         {
             printed += "\\x";
             printed += HEX_DIGITS[byte >> 4];
@@ -54,7 +62,19 @@ std::string printableLine(std::string_view text)
 
 void printTaggedLine(std::ostream& out, std::string_view tag, std::string_view text)
 {
-    out << '[' << tag << "] " << printableLine(text) << '\n';
+    out << '[' << tag << "] ";
+    // Nearly every line holds nothing to escape: it is written as it is, without a copy.
+    const bool plain =
+        std::none_of(text.begin(), text.end(),
+                     [](const char character) { return character != '\t' && isControlCharacter(character); });
+    if (plain)
+    {
+        out << text << '\n';
+    }
+    else
+    {
+        out << printableLine(text) << '\n';
+    }
 }
 
 } // namespace host
