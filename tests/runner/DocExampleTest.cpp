@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -41,29 +42,40 @@ std::vector<DocExample> allExamples()
 
 // The commands as the docs write them, run from the repository's root after the programs are built,
 // with the programs of this build and the docs' folders under /tmp moved into the test's folder.
-std::string commandsOfThisBuild(std::string commands, const std::filesystem::path& folder)
+// One pass over the text: what was put in is never searched again, so a build under /tmp/ stays
+// where it is.
+std::string commandsOfBuild(const std::string& commands, const std::string& hostBinary,
+                            const std::string& pluginDir, const std::filesystem::path& folder)
 {
     const std::pair<std::string, std::string> replacements[] = {
-        {"build-release/bin/vellumrun-host", VELLUMRUN_HOST_BINARY},
-        {"build-release/lib", VELLUMRUN_PLUGIN_DIR},
+        {"build-release/bin/vellumrun-host", hostBinary},
+        {"build-release/lib", pluginDir},
         {"/tmp/", (folder / "tmp").string() + "/"}};
-    for (const auto& [from, to] : replacements)
+    std::string result;
+    for (std::size_t at = 0; at < commands.size();)
     {
-        std::size_t at = commands.find(from);
-        while (at != std::string::npos)
+        const bool startsWord =
+            at == 0 || std::string(" \t\n\"'=").find(commands[at - 1]) != std::string::npos;
+        const auto replaced = std::find_if(
+            std::begin(replacements), std::end(replacements),
+            [&](const auto& replacement)
+            { return startsWord && commands.compare(at, replacement.first.size(), replacement.first) == 0; });
+        if (replaced != std::end(replacements))
         {
-            if (at == 0 || std::string(" \t\n\"'=").find(commands[at - 1]) != std::string::npos)
-            {
-                commands.replace(at, from.size(), to);
-                at = commands.find(from, at + to.size());
-            }
-            else
-            {
-                at = commands.find(from, at + 1);
-            }
+            result += replaced->second;
+            at += replaced->first.size();
+        }
+        else
+        {
+            result += commands[at++];
         }
     }
-    return commands;
+    return result;
+}
+
+std::string commandsOfThisBuild(const std::string& commands, const std::filesystem::path& folder)
+{
+    return commandsOfBuild(commands, VELLUMRUN_HOST_BINARY, VELLUMRUN_PLUGIN_DIR, folder);
 }
 
 std::vector<std::string> linesOf(const std::string& text)
@@ -187,6 +199,32 @@ TEST(DocExamples, AnExpectedLineStandsWithinAnOutputLineWithDotsForAnyText)
     {
         EXPECT_EQ(runner_tests::lineMatches(testCase.output, testCase.expected), testCase.matches)
             << testCase.output << " / " << testCase.expected;
+    }
+}
+
+TEST(DocExamples, CommandsRunThisBuildAndMoveOnlyTheDocsFoldersUnderTmp)
+{
+    const struct
+    {
+        const char* hostBinary;
+        const char* pluginDir;
+        const char* commands;
+        const char* expected;
+    } cases[] = {
+        {"/home/a/build-test/bin/vellumrun-host", "/home/a/build-test/lib",
+         "build-release/bin/vellumrun-host --plugins build-release/lib --mods /tmp/mods",
+         "/home/a/build-test/bin/vellumrun-host --plugins /home/a/build-test/lib --mods /t/tmp/mods"},
+        // A clone under /tmp/ keeps its build where it is.
+        {"/tmp/x/build-test/bin/vellumrun-host", "/tmp/x/build-test/lib",
+         "build-release/bin/vellumrun-host --plugins=build-release/lib --workdir /tmp/play",
+         "/tmp/x/build-test/bin/vellumrun-host --plugins=/tmp/x/build-test/lib --workdir /t/tmp/play"},
+        // Only at the start of a word.
+        {"/h", "/l", "cat x/tmp/a ./build-release/lib", "cat x/tmp/a ./build-release/lib"},
+    };
+    for (const auto& testCase : cases)
+    {
+        EXPECT_EQ(commandsOfBuild(testCase.commands, testCase.hostBinary, testCase.pluginDir, "/t"),
+                  testCase.expected);
     }
 }
 
