@@ -290,6 +290,89 @@ TEST_F(OndineEntityListEffectsTest, SetLocalVariableGlobalMovesNumericAndStringV
               std::vector<std::string>{"SetLocalVariableGlobalEffect::LocalVariable not found"});
 }
 
+// A script saved as Windows-1252 spells the section sign A7, one saved as UTF-8 C2 A7;
+// whichever spelling moved a variable or list, either spelling reaches it, and the
+// shared store keeps the name as valid UTF-8.
+TEST_F(OndineEntityListEffectsTest, MovedVariablesAndListsAnswerToBothSpellingsOfTheSign)
+{
+    enum class Kind
+    {
+        NUMBER,
+        TEXT,
+        LIST
+    };
+    struct Case
+    {
+        Kind kind;
+        Tokens command;
+        std::string read;
+        std::string stored;
+    };
+    const std::string UTF8 = "\xC2\xA7";
+    std::vector<Case> cases;
+    for (const std::string& reader : {SECTION_SIGN, UTF8})
+    {
+        cases.push_back({Kind::NUMBER, {"SetLocalVariableGlobal", "Tide"}, reader + "Tide", UTF8 + "Tide"});
+        cases.push_back(
+            {Kind::TEXT, {"SetLocalVariableGlobal", "svar(Tide"}, reader + "Tide", UTF8 + "Tide"});
+        cases.push_back(
+            {Kind::LIST, {"SetLocalEntityListGlobal", "Buoys"}, reader + "Buoys", UTF8 + "Buoys"});
+        for (const std::string& writer : {SECTION_SIGN, UTF8})
+        {
+            cases.push_back({Kind::NUMBER,
+                             {"SetLocalVariableGlobal", "Tide", writer + "Flood"},
+                             reader + "Flood",
+                             UTF8 + "Flood"});
+            cases.push_back({Kind::TEXT,
+                             {"SetLocalVariableGlobal", "svar(Tide", writer + "Flood"},
+                             reader + "Flood",
+                             UTF8 + "Flood"});
+            cases.push_back({Kind::LIST,
+                             {"SetLocalEntityListGlobal", "Buoys", writer + "Marks"},
+                             reader + "Marks",
+                             UTF8 + "Marks"});
+            // Already global: copied under a second sign in front of the one it has.
+            cases.push_back({Kind::LIST,
+                             {"SetLocalEntityListGlobal", writer + "Buoys"},
+                             reader + reader + "Buoys",
+                             UTF8 + UTF8 + "Buoys"});
+        }
+    }
+    for (const Case& c : cases)
+    {
+        manager->globalNumericVariables.clear();
+        manager->globalStringVariables.clear();
+        manager->globalEntityLists.clear();
+        handler->SetNumericVariable("Tide", 4.0f);
+        handler->SetStringVariable("Tide", "high");
+        if (c.kind == Kind::LIST)
+        {
+            setList(c.command[1], {1});
+        }
+        run(c.command);
+
+        SCOPED_TRACE(c.command.back() + " read as " + c.read);
+        std::string stored;
+        switch (c.kind)
+        {
+        case Kind::NUMBER:
+            EXPECT_FLOAT_EQ(handler->GetNumericValue(c.read), 4.0f);
+            stored = manager->globalNumericVariables.entries().front().first;
+            break;
+        case Kind::TEXT:
+            EXPECT_EQ(handler->ReplaceStringVariable("svar(" + c.read), "high");
+            stored = manager->globalStringVariables.entries().front().first;
+            break;
+        case Kind::LIST:
+            EXPECT_EQ(handler->GetEntityIdsFromString(c.read), Ids{1});
+            stored = manager->globalEntityLists.entries().back().first;
+            break;
+        }
+        EXPECT_EQ(stored, c.stored);
+    }
+    EXPECT_TRUE(log().getLines().empty());
+}
+
 TEST_F(OndineEntityListEffectsTest, SetStringVariableToValueResolvesTheValueAndReportsAtInfo)
 {
     handler->SetStringVariable("source", "Quay");

@@ -222,11 +222,14 @@ TEST_F(UnitEffectsTest, ChangeUnitDepartmentTakesTheFourWordsExactly)
     EXPECT_TRUE(logTexts().empty());
 }
 
+// A person the crew did not have yet is added with "cant find OI"; a change says nothing.
 TEST_F(UnitEffectsTest, ModifyVehicleStartPersonalSetsOrAddsTheCountAndMaybeTheSeats)
 {
     orderInfo("RTW").setPersonnelSpace(4);
     run({"ModifyVehicleStartPersonal", "RTW", "Paramedic", "3"});
+    EXPECT_TRUE(logTexts().empty());
     run({"ModifyVehicleStartPersonal", "RTW", "Firefighter", "1.8", "0"});
+    EXPECT_EQ(infoLines(), std::vector<std::string>{"cant find OI"});
     run({"ModifyVehicleStartPersonal", "RTW", "Ghost", "5", "9"});
 
     const em5::OrderInfo::PersonnelMap expected{{"Firefighter", 1}, {"Ghost", 1}, {"Paramedic", 3}};
@@ -234,8 +237,10 @@ TEST_F(UnitEffectsTest, ModifyVehicleStartPersonalSetsOrAddsTheCountAndMaybeTheS
     EXPECT_EQ(orderInfo("RTW").getPersonnelSpace(), 0u);
 
     run({"ModifyVehicleStartPersonal", "RTW", "Paramedic", "-4", "-3"});
+    run({"ModifyVehicleStartPersonal", "RTW", "Firefighter", "2"});
     EXPECT_EQ(orderInfo("RTW").getStartPersonnelList().at("Paramedic"), 0u);
     EXPECT_EQ(orderInfo("RTW").getPersonnelSpace(), 0u);
+    EXPECT_EQ(logTexts(), std::vector<std::string>{"cant find OI"});
 }
 
 TEST_F(UnitEffectsTest, SetUnitPoolNamesTheLocalPlayersPool)

@@ -42,7 +42,7 @@ TEST_F(VariableEffectsTest, SetVariableTakesNumbersOrVariables)
     run({"SetVariable", "g" + SECTION_SIGN, "2"});
     EXPECT_EQ(handler->numericVariables.find("g" + SECTION_SIGN), nullptr);
     ASSERT_EQ(manager->globalNumericVariables.size(), 1u);
-    EXPECT_EQ(manager->globalNumericVariables.entries()[0].first, "g" + SECTION_SIGN);
+    EXPECT_EQ(manager->globalNumericVariables.entries()[0].first, "g\xC2\xA7");
     EXPECT_EQ(manager->globalNumericVariables.entries()[0].second, 2.0f);
     EXPECT_TRUE(infoLines().empty());
 }
@@ -120,7 +120,7 @@ TEST_F(VariableEffectsTest, VariableModifyComputesInSinglePrecision)
 
     run({"VariableModify", "1", "+", "2", "sum" + SECTION_SIGN});
     ASSERT_EQ(manager->globalNumericVariables.size(), 1u);
-    EXPECT_EQ(manager->globalNumericVariables.entries()[0].first, "sum" + SECTION_SIGN);
+    EXPECT_EQ(manager->globalNumericVariables.entries()[0].first, "sum\xC2\xA7");
     EXPECT_EQ(manager->globalNumericVariables.entries()[0].second, 3.0f);
     EXPECT_TRUE(infoLines().empty());
 }

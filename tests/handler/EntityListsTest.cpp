@@ -131,7 +131,7 @@ TEST_F(EntityListsTest, ClearEntityListEmptiesOrRemovesOnlyTheSelectedStore)
         }
         const auto& store = manager->globalEntityLists.entries();
         ASSERT_EQ(store.size(), global && c.removeList ? 1u : 2u);
-        EXPECT_EQ(store.back().first, "other\xA7");
+        EXPECT_EQ(store.back().first, "other\xC2\xA7");
         EXPECT_EQ(store.back().second, Ids{3});
         if (store.size() == 2)
         {

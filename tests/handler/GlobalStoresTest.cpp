@@ -14,8 +14,15 @@ class GlobalStoresTest : public HandlerFixture, public ::testing::WithParamInter
 {
 protected:
     std::string globalName(const std::string& base) const { return base + GetParam(); }
+    // The same name as a script saved in the other encoding writes it.
+    std::string otherSpelling(const std::string& base) const
+    {
+        return base + (GetParam() == SECTION_SIGN_UTF8 ? SECTION_SIGN_1252 : SECTION_SIGN_UTF8);
+    }
 };
 
+// Another script reads what one wrote, also when the two files were saved in different
+// encodings; the shared store keeps the UTF-8 spelling.
 TEST_P(GlobalStoresTest, NamesWithTheSectionSignLiveInTheManager)
 {
     script::ScenarioHandler other;
@@ -30,6 +37,9 @@ TEST_P(GlobalStoresTest, NamesWithTheSectionSignLiveInTheManager)
     EXPECT_EQ(other.GetNumericValue(number), 7.0f);
     EXPECT_EQ(other.ReplaceStringVariable("svar(" + text), "shared");
     EXPECT_EQ(other.GetEntityIdsFromString(list), (std::vector<std::uint64_t>{5}));
+    EXPECT_EQ(other.GetNumericValue(otherSpelling("score")), 7.0f);
+    EXPECT_EQ(other.ReplaceStringVariable("svar(" + otherSpelling("title")), "shared");
+    EXPECT_EQ(other.GetEntityIdsFromString(otherSpelling("units")), (std::vector<std::uint64_t>{5}));
     EXPECT_TRUE(handler.numericVariables.empty());
     EXPECT_TRUE(handler.stringVariables.empty());
     EXPECT_TRUE(handler.entityLists.empty());
@@ -39,7 +49,7 @@ TEST_P(GlobalStoresTest, NamesWithTheSectionSignLiveInTheManager)
     {
         entries.emplace_back(name, value);
     }
-    EXPECT_EQ(entries, (std::vector<Numeric>{{number, 7.0f}}));
+    EXPECT_EQ(entries, (std::vector<Numeric>{{"score" + SECTION_SIGN_UTF8, 7.0f}}));
     EXPECT_EQ(manager->globalStringVariables.size(), 1u);
     EXPECT_EQ(manager->globalEntityLists.size(), 1u);
 }
@@ -91,8 +101,48 @@ TEST_F(GlobalIndexTest, ChangesByOtherScriptsAreSeen)
     EXPECT_EQ(handler.GetEntityIdsFromString(b), (std::vector<std::uint64_t>{2}));
     EXPECT_TRUE(handler.GetEntityIdsFromString(a).empty());
     ASSERT_EQ(manager->globalEntityLists.size(), 2u);
-    EXPECT_EQ(manager->globalEntityLists.entries()[0].first, b);
-    EXPECT_EQ(manager->globalEntityLists.entries()[1].first, a);
+    EXPECT_EQ(manager->globalEntityLists.entries()[0].first, "b" + SECTION_SIGN_UTF8);
+    EXPECT_EQ(manager->globalEntityLists.entries()[1].first, "a" + SECTION_SIGN_UTF8);
+}
+
+// Only a byte A7 that continues no UTF-8 character is a Windows-1252 sign; a UTF-8
+// character that ends in A7 (the c with cedilla) stays as it is.
+TEST_F(GlobalIndexTest, TheSharedStoresKeepEverySectionSignInItsUtf8Spelling)
+{
+    struct Case
+    {
+        std::string written;
+        std::string kept;
+    };
+    const std::vector<Case> cases = {
+        {"a\xA7", "a\xC2\xA7"},
+        {"\xC2\xA7"
+         "b",
+         "\xC2\xA7"
+         "b"},
+        {"\xA7\xA7"
+         "c",
+         "\xC2\xA7\xC2\xA7"
+         "c"},
+        {"\xA7\xC2\xA7"
+         "d",
+         "\xC2\xA7\xC2\xA7"
+         "d"},
+        {"Fa\xC3\xA7"
+         "ade",
+         "Fa\xC3\xA7"
+         "ade"},
+        {"K\xE4se\xA7", "K\xE4se\xC2\xA7"},
+        {"e\xC3\xA7\xA7", "e\xC3\xA7\xC2\xA7"},
+    };
+    for (const Case& c : cases)
+    {
+        manager->globalNumericVariables.clear();
+        handler.SetNumericVariable(c.written, 1.0f);
+        ASSERT_EQ(manager->globalNumericVariables.size(), 1u) << c.written;
+        EXPECT_EQ(manager->globalNumericVariables.entries().front().first.str(), c.kept) << c.written;
+        EXPECT_EQ(handler.GetNumericValue(c.kept), 1.0f) << c.written;
+    }
 }
 
 TEST_F(GlobalIndexTest, EntriesWrittenStraightIntoTheManagerAreSeen)

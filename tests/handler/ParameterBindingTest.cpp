@@ -16,6 +16,7 @@ namespace
 
 using handler_testing::HandlerFixture;
 using handler_testing::SECTION_SIGN_1252;
+using handler_testing::SECTION_SIGN_UTF8;
 using ParameterBindingTest = HandlerFixture;
 using Ids = std::vector<std::uint64_t>;
 
@@ -204,7 +205,7 @@ TEST_F(ParameterBindingTest, ANewManagerNeverLendsItsSharedStoreToOldSlots)
     manager.reset();
     reloaded->globalNumericVariables.set("before" + SECTION_SIGN_1252, 1.0f);
     EXPECT_EQ(shared.number(handler), 0.0f);
-    EXPECT_EQ(reloaded->globalNumericVariables.entries()[1].first, name);
+    EXPECT_EQ(reloaded->globalNumericVariables.entries()[1].first, "total" + SECTION_SIGN_UTF8);
 }
 
 TEST_F(ParameterBindingTest, AssigningANewTextForgetsWhatWasBound)

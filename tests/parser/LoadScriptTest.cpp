@@ -290,10 +290,13 @@ TEST_F(LoadScriptTest, ByteOrderMarkMakesTheFirstLineInvalid)
     EXPECT_EQ(logTexts(), std::vector<std::string>{});
 }
 
+// Nothing but the missing trigger is reported: before InitEffects a real effect would
+// otherwise be called an unknown condition.
 TEST_F(LoadScriptTest, LinesBeforeTheFirstTriggerAreDropped)
 {
     {
-        const auto script = parseText("CondA(1);\n"
+        const auto script = parseText("SendHint(\"Harbour\");\n"
+                                      "CondA(1);\n"
                                       "InitConditions(2);\n"
                                       "If();\n"
                                       "InitEffects();\n"
@@ -305,11 +308,11 @@ TEST_F(LoadScriptTest, LinesBeforeTheFirstTriggerAreDropped)
                                      "looped 0 mode 0 required 0\n"
                                      "  effect EffB [EffB]\n");
         const std::string prefix = "Command has no trigger, InitNewTrigger must come first: ";
-        EXPECT_EQ(
-            linesAt(qsf::LOG_ERROR),
-            (std::vector<std::string>{prefix + "CondA(1);", prefix + "InitConditions(2);", prefix + "If();",
-                                      prefix + "EffA(1);", "Effect of type: Unknown can't be found.",
-                                      prefix + "Unknown();"}));
+        EXPECT_EQ(logTexts(),
+                  (std::vector<std::string>{prefix + "SendHint(\"Harbour\");", prefix + "CondA(1);",
+                                            prefix + "InitConditions(2);", prefix + "If();",
+                                            prefix + "EffA(1);", prefix + "Unknown();"}));
+        EXPECT_EQ(linesAt(qsf::LOG_ERROR).size(), 6u);
         EXPECT_EQ(RecordedCondition::live, 0);
         EXPECT_EQ(RecordedEffect::live, 1);
     }

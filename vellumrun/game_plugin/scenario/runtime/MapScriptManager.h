@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenario/runtime/NamedStore.h"
+#include "scenario/runtime/TextReading.h"
 
 #include "qsf/job/JobProxy.h"
 #include "qsf/message/MessageProxy.h"
@@ -24,10 +25,10 @@ struct MouseClickCommandState;
 class MapScriptManager
 {
 public:
-    // Variables and entity lists whose names hold the section sign.
-    NamedStore<float> globalNumericVariables;
-    NamedStore<std::string> globalStringVariables;
-    NamedStore<std::vector<std::uint64_t>> globalEntityLists;
+    // Variables and entity lists whose names hold the section sign, in either spelling.
+    NamedStore<float> globalNumericVariables{sharedNameSpelling};
+    NamedStore<std::string> globalStringVariables{sharedNameSpelling};
+    NamedStore<std::vector<std::uint64_t>> globalEntityLists{sharedNameSpelling};
     // In load order; TEMPORARY records are appended at run time. Owned.
     std::vector<MapScript*> mapScripts;
 

@@ -49,14 +49,19 @@ template <typename T> class NamedStore
 {
 public:
     using Entry = std::pair<PooledText, T>;
+    // How a store spells every name it is given, so two spellings of one name meet: the
+    // name itself, or a view of `respelled`.
+    using Spelling = std::string_view (*)(std::string_view name, std::string& respelled);
 
     NamedStore() = default;
-    NamedStore(const NamedStore& other) : mEntries(other.mEntries) { reindex(); }
+    explicit NamedStore(Spelling spelling) : mSpelling(spelling) {}
+    NamedStore(const NamedStore& other) : mEntries(other.mEntries), mSpelling(other.mSpelling) { reindex(); }
     NamedStore& operator=(const NamedStore& other)
     {
         if (this != &other)
         {
             mEntries = other.mEntries;
+            mSpelling = other.mSpelling;
             reindex();
         }
         return *this;
@@ -68,12 +73,14 @@ public:
 
     T* find(std::string_view name)
     {
-        const auto found = mPositions.find(name);
+        std::string respelled;
+        const auto found = mPositions.find(spelled(name, respelled));
         return found != mPositions.end() ? &mEntries[found->second].second : nullptr;
     }
     const T* find(std::string_view name) const
     {
-        const auto found = mPositions.find(name);
+        std::string respelled;
+        const auto found = mPositions.find(spelled(name, respelled));
         return found != mPositions.end() ? &mEntries[found->second].second : nullptr;
     }
 
@@ -97,7 +104,8 @@ public:
     // False when the name is missing. Costs a pass over the later names.
     bool erase(std::string_view name)
     {
-        const auto found = mPositions.find(name);
+        std::string respelled;
+        const auto found = mPositions.find(spelled(name, respelled));
         if (found == mPositions.end())
         {
             return false;
@@ -116,6 +124,11 @@ public:
     }
 
 private:
+    std::string_view spelled(std::string_view name, std::string& respelled) const
+    {
+        return mSpelling != nullptr ? mSpelling(name, respelled) : name;
+    }
+
     // Every position may have moved: a new identity, so no slot reaches a moved value.
     void reindex()
     {
@@ -127,8 +140,10 @@ private:
         mId = newStoreId();
     }
 
-    std::size_t positionOf(std::string_view name)
+    std::size_t positionOf(std::string_view given)
     {
+        std::string respelled;
+        const std::string_view name = spelled(given, respelled);
         const auto found = mPositions.find(name);
         if (found != mPositions.end())
         {
@@ -144,6 +159,7 @@ private:
     std::vector<Entry> mEntries;
     std::unordered_map<std::string_view, std::size_t, NameHash> mPositions;
     std::uint64_t mId = newStoreId();
+    Spelling mSpelling = nullptr;
 };
 
 } // namespace script

@@ -24,7 +24,8 @@ struct Script;
 // parameter texts into values, and the lookup and activation of triggers. A name that
 // holds the byte 0xA7 (the section sign in Windows-1252 and the last byte of its UTF-8
 // form) selects the manager's global store for numeric variables, string variables
-// and entity lists; bool variables, JSON trees and value lists are always local.
+// and entity lists, where both spellings name the same entry; bool variables, JSON
+// trees and value lists are always local.
 // Reads create what they do not find, with an empty value.
 class ScenarioHandler
 {

@@ -62,33 +62,33 @@ void ScriptBuilder::HandleCommand(std::vector<std::string> tokens, const std::st
     if (name == "InitNewTrigger")
     {
         OpenTrigger(tokens);
+        return;
     }
-    else if (name == "InitConditions")
+    if (name == "InitEffects" || name == "InitNegativEffects")
     {
-        if (CurrentTrigger() == nullptr)
-        {
-            LogNoTrigger(line);
-            return;
-        }
+        conditionMode = false;
+        return;
+    }
+    if (name == "Else")
+    {
+        elseMode = true;
+        return;
+    }
+    // The rest goes into the current trigger; without one, the line is dropped whole,
+    // before a factory could report its name under the wrong kind of command.
+    if (CurrentTrigger() == nullptr)
+    {
+        LogNoTrigger(line);
+        return;
+    }
+    if (name == "InitConditions")
+    {
         SetRequiredCount(tokens);
         conditionMode = true;
     }
-    else if (name == "InitEffects" || name == "InitNegativEffects")
-    {
-        conditionMode = false;
-    }
     else if (name == "If")
     {
-        if (CurrentTrigger() == nullptr)
-        {
-            LogNoTrigger(line);
-            return;
-        }
         OpenBlock();
-    }
-    else if (name == "Else")
-    {
-        elseMode = true;
     }
     else if (blockMode && name == "Then")
     {
@@ -101,11 +101,11 @@ void ScriptBuilder::HandleCommand(std::vector<std::string> tokens, const std::st
     }
     else if (conditionMode)
     {
-        AddCondition(std::move(tokens), expected, line);
+        AddCondition(std::move(tokens), expected);
     }
     else
     {
-        AddEffect(std::move(tokens), line);
+        AddEffect(std::move(tokens));
     }
 }
 
@@ -154,16 +154,11 @@ void ScriptBuilder::OpenBlock()
     }
 }
 
-void ScriptBuilder::AddCondition(std::vector<std::string> tokens, bool expected, const std::string& line)
+void ScriptBuilder::AddCondition(std::vector<std::string> tokens, bool expected)
 {
+    Trigger& trigger = *CurrentTrigger();
     std::string name = tokens[0];
     std::unique_ptr<Condition> record(ScenarioConditions::CreateCondition(std::move(tokens)));
-    Trigger* trigger = CurrentTrigger();
-    if (trigger == nullptr)
-    {
-        LogNoTrigger(line);
-        return;
-    }
     if (record == nullptr)
     {
         return;
@@ -173,20 +168,15 @@ void ScriptBuilder::AddCondition(std::vector<std::string> tokens, bool expected,
     {
         record->expected = false;
     }
-    appendOwned(blockMode ? trigger->conditionalBlocks.back()->conditions : trigger->conditions,
+    appendOwned(blockMode ? trigger.conditionalBlocks.back()->conditions : trigger.conditions,
                 std::move(record));
 }
 
-void ScriptBuilder::AddEffect(std::vector<std::string> tokens, const std::string& line)
+void ScriptBuilder::AddEffect(std::vector<std::string> tokens)
 {
+    Trigger& trigger = *CurrentTrigger();
     std::string name = tokens[0];
     std::unique_ptr<Effect> record(ScenarioEffects::CreateEffect(std::move(tokens)));
-    Trigger* trigger = CurrentTrigger();
-    if (trigger == nullptr)
-    {
-        LogNoTrigger(line);
-        return;
-    }
     if (record == nullptr)
     {
         return;
@@ -194,10 +184,10 @@ void ScriptBuilder::AddEffect(std::vector<std::string> tokens, const std::string
     record->name = std::move(name);
     if (!blockMode)
     {
-        appendOwned(trigger->effects, std::move(record));
+        appendOwned(trigger.effects, std::move(record));
         return;
     }
-    ConditionalBlock& block = *trigger->conditionalBlocks.back();
+    ConditionalBlock& block = *trigger.conditionalBlocks.back();
     appendOwned(elseMode ? block.elseEffects : block.thenEffects, std::move(record));
 }
 

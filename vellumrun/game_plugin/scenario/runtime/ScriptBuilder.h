@@ -26,9 +26,10 @@ private:
     void OpenTrigger(const std::vector<std::string>& tokens);
     void SetRequiredCount(const std::vector<std::string>& tokens);
     void OpenBlock();
-    // These hand the tokens on to the factories, which take them by value.
-    void AddCondition(std::vector<std::string> tokens, bool expected, const std::string& line);
-    void AddEffect(std::vector<std::string> tokens, const std::string& line);
+    // These hand the tokens on to the factories, which take them by value; there is a
+    // current trigger.
+    void AddCondition(std::vector<std::string> tokens, bool expected);
+    void AddEffect(std::vector<std::string> tokens);
     // Null before the file's first InitNewTrigger.
     Trigger* CurrentTrigger();
     void LogNoTrigger(const std::string& line);

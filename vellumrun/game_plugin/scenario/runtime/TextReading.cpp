@@ -80,6 +80,33 @@ bool parseInfinityOrNan(std::string_view text, float& value)
     return false;
 }
 
+// The length of the UTF-8 character that starts at `position`: 1 for ASCII, 2 to 4 for
+// a lead byte followed by its continuation bytes, 0 where the bytes form none.
+std::size_t utf8CharacterLength(std::string_view text, std::size_t position)
+{
+    const auto lead = static_cast<unsigned char>(text[position]);
+    if (lead < 0x80)
+    {
+        return 1;
+    }
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    if (length == 0 || text.size() - position < length)
+    {
+        return 0;
+    }
+    for (std::size_t next = position + 1; next < position + length; ++next)
+    {
+        if ((static_cast<unsigned char>(text[next]) & 0xC0) != 0x80)
+        {
+            return 0;
+        }
+    }
+    return length;
+}
+
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -168,6 +195,32 @@ bool parseDecimal(std::string_view text, float& value)
 }
 
 } // namespace
+
+std::string_view sharedNameSpelling(std::string_view name, std::string& respelled)
+{
+    // Nothing is copied until a sign needs its lead byte: a UTF-8 name costs one pass.
+    bool changed = false;
+    for (std::size_t position = 0; position < name.size();)
+    {
+        const std::size_t length = utf8CharacterLength(name, position);
+        const bool loneSign = length == 0 && name[position] == '\xA7';
+        if (loneSign && !changed)
+        {
+            respelled.assign(name.substr(0, position));
+            changed = true;
+        }
+        if (loneSign)
+        {
+            respelled += SECTION_SIGN;
+        }
+        else if (changed)
+        {
+            respelled += name.substr(position, std::max<std::size_t>(length, 1));
+        }
+        position += std::max<std::size_t>(length, 1);
+    }
+    return changed ? std::string_view(respelled) : name;
+}
 
 bool convertsToFloat(std::string_view text, float& value)
 {

@@ -17,6 +17,15 @@ inline bool isGlobalName(std::string_view name)
     return name.find('\xA7') != std::string_view::npos;
 }
 
+// The section sign as a global name made here spells it: UTF-8, as the log prints it.
+inline constexpr std::string_view SECTION_SIGN = "\xC2\xA7";
+
+// The one spelling of a shared name: a byte 0xA7 that continues no UTF-8 character (the
+// sign of a file saved as Windows-1252) becomes the UTF-8 sign, so a script saved either
+// way names the same variable or list. The name itself when nothing changes, else a
+// view of `respelled`.
+std::string_view sharedNameSpelling(std::string_view name, std::string& respelled);
+
 // The six white-space characters of the classic locale, tested without it.
 inline bool isWhiteSpace(char c)
 {

@@ -78,7 +78,7 @@ std::string sharedNameFor(const Parameter& given, std::string_view notGiven, std
     {
         return given.text();
     }
-    std::string shared = "\xA7";
+    std::string shared(SECTION_SIGN);
     shared += given == notGiven ? std::string_view(localName) : std::string_view(given.text());
     return shared;
 }

@@ -380,7 +380,14 @@ void ScenarioEffects_Varek::ModifyVehicleStartPersonal(varek::ModifyVehicleStart
     }
     // A negative count would wrap to billions of persons; none is the closest sense.
     const std::int32_t count = truncateToInt32(record.newNumber.number(*handler));
-    vehicle->getStartPersonnelListForWriting()[personName] = static_cast<std::uint32_t>(std::max(count, 0));
+    const bool added = vehicle->getStartPersonnelListForWriting()
+                           .insert_or_assign(personName, static_cast<std::uint32_t>(std::max(count, 0)))
+                           .second;
+    // The vehicle had no such person in its crew yet; the entry is added all the same.
+    if (added)
+    {
+        VELLUMRUN_LOG(qsf::LOG_INFO, "cant find OI");
+    }
     const float seats = record.numberOfSeats.number(*handler);
     if (seats != -1.0f)
     {
