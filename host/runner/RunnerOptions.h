@@ -16,7 +16,8 @@ struct RunnerOptions
 {
     // The most frames a run plays: each frame hands its number on as 32 bits.
     static constexpr std::uint32_t MAX_FRAMES = std::numeric_limits<std::uint32_t>::max();
-    // A frame lasts whole microseconds: beyond a million frames a second it would last none.
+    // A frame lasts whole microseconds: past a million frames a second its time would be rounded
+    // to one microsecond or to none, and the simulated time would run wrong.
     static constexpr unsigned MAX_FRAMES_PER_SECOND = 1000000;
 
     std::string pluginFolder = ".";
