@@ -3,6 +3,7 @@
 #include "runner/InputMessages.h"
 #include "runner/InputWords.h"
 
+#include "editor/application/Application.h"
 #include "em5/application/ZavudavorEda.h"
 #include "em5/game/Game.h"
 #include "em5/message/Messages.h"
@@ -182,11 +183,21 @@ std::string wordsOf(const std::string& kind, const std::vector<std::string>& arg
     return words;
 }
 
-// The player's selection becomes exactly these entities, as a click on units would make it.
+// The selection a click on entities makes: the game's units, or in the editor its entities.
+qsf::SelectionManagerTemplate<std::uint64_t>* playersSelection(qsf::Qsf& host)
+{
+    if (em5::Game* game = em5::Game::getInstance(); game != nullptr)
+    {
+        return game->getSelectionManager();
+    }
+    auto* editor = dynamic_cast<qsf::editor::Application*>(host.getApplication());
+    return editor != nullptr ? &editor->getSelectionSystem().getEntitySelectionManager() : nullptr;
+}
+
+// The player's selection becomes exactly these entities, as a click on them would make it.
 void selectEntities(qsf::Qsf& host, const std::vector<std::string>& ids)
 {
-    em5::Game* game = em5::Game::getInstance();
-    em5::SelectionManager* selection = game != nullptr ? game->getSelectionManager() : nullptr;
+    qsf::SelectionManagerTemplate<std::uint64_t>* selection = playersSelection(host);
     const std::string subject = wordsOf("select", ids);
     if (selection == nullptr)
     {
@@ -201,7 +212,11 @@ void selectEntities(qsf::Qsf& host, const std::vector<std::string>& ids)
         readId(text, id);
         selection->addIdToSelection(id);
     }
-    host.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::EM5_CHANGE_SELECTION));
+    // Only the game tells its units' selection.
+    if (em5::Game::getInstance() != nullptr)
+    {
+        host.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::EM5_CHANGE_SELECTION));
+    }
 }
 
 // The line's words up to the first that starts a comment.

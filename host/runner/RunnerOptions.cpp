@@ -25,7 +25,7 @@ void printUsage(std::ostream& out)
            "  --map NAME         local asset name of the map to load (from a mod's maps/*.json)\n"
            "  --mode MODE        game (default) or editor\n"
            "  --seconds S        simulated time to play (default: 1)\n"
-           "  --fps N            frames per simulated second (default: 30)\n"
+           "  --fps N            frames per simulated second, at most 1000000 (default: 30)\n"
            "  --log-level NAME   lowest severity printed: TRACE, DEBUG, INFO, WARNING, ERROR (default: "
            "TRACE)\n"
            "  --workdir DIR      working folder of the host, where the documentation export and the\n"
@@ -63,6 +63,9 @@ void printUsage(std::ostream& out)
            "                     pair: this one hosts as player 0, a second one joins as player 1 and\n"
            "                     works in the sub-folder client of the working folder; each prints its\n"
            "                     lines behind [P0] or [P1] (default: 1)\n"
+           "  --game-mode NAME   the game's mode, which IsGameMode answers for: campaign, endless,\n"
+           "                     challenge, coop or competitive; a two-player session plays coop or\n"
+           "                     competitive on both peers (default: campaign, with --peers 2 coop)\n"
            "  --peer-timeout S   seconds, at least 0.1 and at most 3600, that a peer of such a session may\n"
            "                     neither send nor read before it counts as gone; the host then stops a\n"
            "                     silent client and plays on alone (default: 30)\n"
@@ -86,6 +89,21 @@ std::string numberText(double number)
     return text.str();
 }
 
+struct GameModeName
+{
+    const char* name;
+    std::uint32_t type;
+    bool multiplayer;
+};
+
+constexpr GameModeName GAME_MODES[] = {
+    {"campaign", em5::GameSessionConfiguration::GAME_MODE_CAMPAIGN, false},
+    {"endless", em5::GameSessionConfiguration::GAME_MODE_ENDLESS, false},
+    {"challenge", em5::GameSessionConfiguration::GAME_MODE_CHALLENGE, false},
+    {"coop", em5::GameSessionConfiguration::GAME_MODE_MULTIPLAYER_COOP, true},
+    {"competitive", em5::GameSessionConfiguration::GAME_MODE_MULTIPLAYER_COMPETITIVE, true},
+};
+
 template <typename T> bool parseNumber(const std::string& text, T& value)
 {
     const char* end = text.data() + text.size();
@@ -99,6 +117,7 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
     RunnerOptions options;
     // As given, for the message about too many frames.
     std::string secondsGiven = numberText(options.seconds);
+    const GameModeName* gameMode = nullptr;
     for (std::size_t index = 0; index < arguments.size(); ++index)
     {
         const std::string& name = arguments[index];
@@ -107,9 +126,9 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             options.help = true;
             continue;
         }
-        static const char* const OPTIONS[] = {"--plugins",   "--mods",    "--map",   "--mode",
-                                              "--workdir",   "--seconds", "--fps",   "--map-state",
-                                              "--log-level", "--input",   "--peers", "--peer-timeout"};
+        static const char* const OPTIONS[] = {
+            "--plugins",   "--mods",      "--map",   "--mode",  "--workdir",      "--seconds",  "--fps",
+            "--map-state", "--log-level", "--input", "--peers", "--peer-timeout", "--game-mode"};
         if (std::find(std::begin(OPTIONS), std::end(OPTIONS), name) == std::end(OPTIONS))
         {
             error = name.rfind("--", 0) == 0 ? "unknown option " + name : "unknown argument " + name;
@@ -162,9 +181,11 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
         }
         else if (name == "--fps")
         {
-            if (!parseNumber(value, options.framesPerSecond) || options.framesPerSecond == 0)
+            if (!parseNumber(value, options.framesPerSecond) || options.framesPerSecond == 0 ||
+                options.framesPerSecond > RunnerOptions::MAX_FRAMES_PER_SECOND)
             {
-                error = "--fps needs a whole number above zero, not " + value;
+                error = "--fps needs a whole number above zero and at most " +
+                        std::to_string(RunnerOptions::MAX_FRAMES_PER_SECOND) + ", not " + value;
                 return std::nullopt;
             }
         }
@@ -186,6 +207,16 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             }
             options.peers = value == "2" ? 2 : 1;
         }
+        else if (name == "--game-mode")
+        {
+            gameMode = std::find_if(std::begin(GAME_MODES), std::end(GAME_MODES),
+                                    [&value](const GameModeName& mode) { return value == mode.name; });
+            if (gameMode == std::end(GAME_MODES))
+            {
+                error = "--game-mode needs campaign, endless, challenge, coop or competitive, not " + value;
+                return std::nullopt;
+            }
+        }
         else if (name == "--peer-timeout")
         {
             if (!parseNumber(value, options.peerTimeout) ||
@@ -205,6 +236,21 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             error = "unknown option " + name;
             return std::nullopt;
         }
+    }
+    if (gameMode == nullptr)
+    {
+        options.gameMode = options.peers == 2 ? em5::GameSessionConfiguration::GAME_MODE_MULTIPLAYER_COOP
+                                              : em5::GameSessionConfiguration::GAME_MODE_CAMPAIGN;
+    }
+    else if (options.peers == 2 && !gameMode->multiplayer)
+    {
+        error = "--game-mode " + std::string(gameMode->name) +
+                " is a one-player mode: a two-player session plays coop or competitive";
+        return std::nullopt;
+    }
+    else
+    {
+        options.gameMode = gameMode->type;
     }
     // Frames past the counter's range would wrap, and the rounding of so many has no defined result.
     if (!(options.seconds * options.framesPerSecond <= RunnerOptions::MAX_FRAMES))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "em5/game/GameSessionConfiguration.h"
+
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -14,6 +16,9 @@ struct RunnerOptions
 {
     // The most frames a run plays: each frame hands its number on as 32 bits.
     static constexpr std::uint32_t MAX_FRAMES = std::numeric_limits<std::uint32_t>::max();
+    // A frame lasts whole microseconds: past a million frames a second its time would be rounded
+    // to one microsecond or to none, and the simulated time would run wrong.
+    static constexpr unsigned MAX_FRAMES_PER_SECOND = 1000000;
 
     std::string pluginFolder = ".";
     std::string modsFolder;
@@ -32,6 +37,9 @@ struct RunnerOptions
     std::string inputFile;
     // 2 plays a multiplayer session: this process hosts it and a second one joins as a client.
     unsigned peers = 1;
+    // The mode the game session runs in: a campaign for one player, a cooperative game for two
+    // unless asked otherwise.
+    std::uint32_t gameMode = em5::GameSessionConfiguration::GAME_MODE_CAMPAIGN;
     // Seconds a peer of such a session may neither send nor read before it counts as gone.
     double peerTimeout = 30.0;
     bool help = false;

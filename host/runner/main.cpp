@@ -7,6 +7,7 @@
 #include "runner/RunnerOptions.h"
 #include "runner/TwoPeerSession.h"
 
+#include "em5/game/Game.h"
 #include "em5/job/Jobs.h"
 #include "em5/message/Messages.h"
 #include "em5/mod/ModFolders.h"
@@ -255,6 +256,10 @@ int playHost(int argc, char** argv)
     // The map's entities and the prefabs use the components the plug-ins declared at install, the
     // map's order infos the game.
     host.setMode(options->game ? qsf::HostMode::GAME : qsf::HostMode::EDITOR);
+    if (em5::Game* game = em5::Game::getInstance(); game != nullptr)
+    {
+        game->getGameSessionConfiguration().setGameModeType(options->gameMode);
+    }
     if (!em5::checkPrefabComponentClasses(host.getPrefabManager(), error) ||
         (!options->mapName.empty() &&
          !readContent("map " + options->mapName, error,

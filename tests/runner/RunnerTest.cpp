@@ -62,9 +62,10 @@ TEST(Runner, ExplainsItsOptions)
 {
     const RunResult result = runHost("--help");
     EXPECT_EQ(result.exitCode, 0);
-    for (const char* option : {"--plugins DIR", "--mods DIR", "--map NAME", "--mode MODE", "--seconds S",
-                               "--fps N", "--log-level NAME", "--workdir DIR", "--map-state", "--input FILE",
-                               "mod.json", "--peer-timeout S", "3 the other peer stopped answering"})
+    for (const char* option :
+         {"--plugins DIR", "--mods DIR", "--map NAME", "--mode MODE", "--seconds S", "--fps N",
+          "--log-level NAME", "--workdir DIR", "--map-state", "--input FILE", "mod.json", "--game-mode NAME",
+          "--peer-timeout S", "3 the other peer stopped answering"})
     {
         EXPECT_NE(result.output.find(option), std::string::npos) << option;
     }
@@ -738,6 +739,109 @@ TEST_F(RunnerPlayTest, StartsTheEditorScriptsOfTheOpenMapInTheEditor)
     EXPECT_EQ(withoutMap.output.find("EditorHello"), std::string::npos);
 }
 
+// IsGameMode answers for the mode the host was asked to play, on both peers of a two-player
+// session; with its defaults it holds in the endless and challenge modes.
+TEST_F(RunnerPlayTest, IsGameModeAnswersForTheModeTheHostPlays)
+{
+    const char* const modes[] = {"endless", "challenge", "campaign", "coop", "competitive"};
+    std::string script;
+    for (std::size_t flag = 0; flag < std::size(modes); ++flag)
+    {
+        std::string flags;
+        for (std::size_t other = 0; other < std::size(modes); ++other)
+        {
+            flags += std::string(other == 0 ? "" : ", ") + (other == flag ? "true" : "false");
+        }
+        script += "InitNewTrigger(\"" + std::string(modes[flag]) +
+                  "\", true, false, MP_Run_Independend);\n{\n\tInitConditions();\n\t\tIsGameMode(" + flags +
+                  ");\n\tInitEffects();\n\t\tSendHint(\"Game mode: " + modes[flag] + "\");\n}\n";
+    }
+    script += "InitNewTrigger(\"Defaults\", true, false, MP_Run_Independend);\n{\n\tInitConditions();\n"
+              "\t\tIsGameMode();\n\tInitEffects();\n\t\tSendHint(\"Game mode: by the defaults\");\n}\n";
+    writeGameMod(script);
+    struct Case
+    {
+        std::string options;
+        std::vector<std::string> modes; // the hints' modes, on every peer
+    };
+    const Case cases[] = {
+        {"", {"campaign"}},
+        {"--game-mode campaign", {"campaign"}},
+        {"--game-mode endless", {"endless", "by the defaults"}},
+        {"--game-mode challenge", {"challenge", "by the defaults"}},
+        {"--game-mode competitive", {"competitive"}},
+        {"--peers 2", {"coop"}},
+        {"--peers 2 --game-mode coop", {"coop"}},
+        {"--game-mode competitive --peers 2", {"competitive"}},
+    };
+    for (const Case& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.options);
+        const RunResult result = runHost(playArguments((temporaryFolder() / "mods").string()) +
+                                         " --seconds 0.1 " + testCase.options);
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        const std::vector<std::string> peers = testCase.options.find("--peers 2") != std::string::npos
+                                                   ? std::vector<std::string>{"[P0] ", "[P1] "}
+                                                   : std::vector<std::string>{""};
+        for (const char* mode :
+             {"endless", "challenge", "campaign", "coop", "competitive", "by the defaults"})
+        {
+            const std::string hint = std::string("[HINT] Game mode: ") + mode + "\n";
+            const bool holds =
+                std::find(testCase.modes.begin(), testCase.modes.end(), mode) != testCase.modes.end();
+            for (const std::string& peer : peers)
+            {
+                EXPECT_EQ(result.output.find(peer + hint) != std::string::npos, holds)
+                    << peer << hint << result.output;
+            }
+        }
+    }
+}
+
+// In the editor an input file selects the editor's entities, which IsAnyEntitySelected reads
+// there; an id without an entity selects nothing it counts.
+TEST_F(RunnerPlayTest, TheInputSelectsTheEditorsEntitiesInTheEditor)
+{
+    const std::filesystem::path mod = writeGameMod(R"(InitNewTrigger("Picked", true, false);
+{
+	InitConditions();
+		IsAnyEntitySelected("Picked", true);
+	InitEffects();
+		DoLogEntry("INFO", "The editor has a selection");
+}
+)");
+    std::ofstream(mod / "x64" / "vellumrun" / "MapScript.json")
+        << R"({"MapScripts": {"S": {"Path": "scripts/s.txt", "Mode": "EDITOR_STARTUP", "Maps": ["All"]}}})";
+    std::ofstream(mod / "maps" / "yard.json")
+        << R"({"LocalAssetName": "m/map/yard", "Entities": [{"Id": 1}]})";
+    struct Case
+    {
+        std::string input;
+        std::string selected; // the [INPUT] line
+        bool holds;
+    };
+    const Case cases[] = {
+        {"0.2 select 1\n", "[INPUT] select 1\n", true},
+        {"0.2 select 9\n", "[INPUT] select 9\n", false},
+        {"0.2 select 1\n0.2 select\n", "[INPUT] select\n", false},
+    };
+    for (const Case& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.input);
+        const std::filesystem::path input = temporaryFolder() / "input.txt";
+        std::ofstream(input) << testCase.input;
+        const RunResult result =
+            runHost(playArguments((temporaryFolder() / "mods").string()) +
+                    " --map m/map/yard --mode editor --seconds 0.5 --input " + input.string());
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        EXPECT_NE(result.output.find(testCase.selected), std::string::npos) << result.output;
+        EXPECT_EQ(result.output.find("ignored"), std::string::npos) << result.output;
+        EXPECT_EQ(result.output.find("[INFO] The editor has a selection\n") != std::string::npos,
+                  testCase.holds)
+            << result.output;
+    }
+}
+
 // Blocks naming a running block once made the host overflow its stack. Hints are
 // printed after the job that showed them, so they are checked apart from the log.
 TEST_F(RunnerPlayTest, PlaysScriptsWhoseBlocksNameRunningBlocks)
@@ -1100,18 +1204,30 @@ TEST(Runner, RefusesBadInputWithExitCodeTwo)
     {
         std::string arguments;
         std::string message;
+        int exitCode = 2; // 0 for a bound that still plays
     };
+    const std::string plugins = std::string("--plugins ") + VELLUMRUN_PLUGIN_DIR;
+    const std::string oneModeOnly = " is a one-player mode: a two-player session plays coop or competitive";
     const Case cases[] = {
         {"--plugins /nonexistent-folder", "cannot load /nonexistent-folder/libvellumrun.so"},
         {"--seconds soon", "--seconds needs a number of seconds"},
-        {"--fps 0", "--fps needs a whole number above zero"},
+        {"--fps 0", "--fps needs a whole number above zero and at most 1000000, not 0"},
+        {"--fps 1000001", "--fps needs a whole number above zero and at most 1000000, not 1000001"},
+        {"--fps 4294967296", "--fps needs a whole number above zero and at most 1000000, not 4294967296"},
+        {plugins + " --fps 1000000 --seconds 0.00001", "Vellumrun Plugin was shutdown succesfully\n", 0},
+        {"--game-mode freeplay",
+         "--game-mode needs campaign, endless, challenge, coop or competitive, not freeplay"},
+        {"--game-mode Coop", "--game-mode needs campaign, endless, challenge, coop or competitive, not Coop"},
+        {"--peers 2 --game-mode campaign", "--game-mode campaign" + oneModeOnly},
+        {"--game-mode endless --peers 2", "--game-mode endless" + oneModeOnly},
+        {"--peers 2 --game-mode challenge", "--game-mode challenge" + oneModeOnly},
         {"--seconds inf", "--seconds needs a number of seconds, not inf"},
         {"--seconds nan", "--seconds needs a number of seconds, not nan"},
         {"--seconds -1", "--seconds needs a number of seconds, not -1"},
         {"--seconds 1e308",
          "--seconds 1e308 at --fps 30 makes more than 4294967295 frames, the most a run plays"},
         {"--seconds 1e18", "--seconds 1e18 at --fps 30 makes more than 4294967295 frames"},
-        {"--seconds 1000 --fps 5000000", "--seconds 1000 at --fps 5000000 makes more than 4294967295 frames"},
+        {"--seconds 5000 --fps 1000000", "--seconds 5000 at --fps 1000000 makes more than 4294967295 frames"},
         {"--peer-timeout 0", "--peer-timeout needs a number of seconds at least 0.1 and at most 3600, not 0"},
         {"--peer-timeout 1e-300",
          "--peer-timeout needs a number of seconds at least 0.1 and at most 3600, not 1e-300"},
@@ -1143,7 +1259,7 @@ TEST(Runner, RefusesBadInputWithExitCodeTwo)
     for (const Case& testCase : cases)
     {
         const RunResult result = runHost(testCase.arguments);
-        EXPECT_EQ(result.exitCode, 2) << testCase.arguments;
+        EXPECT_EQ(result.exitCode, testCase.exitCode) << testCase.arguments;
         EXPECT_NE(result.output.find(testCase.message), std::string::npos) << testCase.arguments << ":\n"
                                                                            << result.output;
     }
