@@ -10,9 +10,23 @@
 namespace vellumrun::json
 {
 
-// Empty when each member of the JSON object has one of the `known` names; else, for the first
-// that has none, "has an unknown key "K" (known: A, B, C)". A reader that passed over a misspelt
-// key would leave out what it holds without a word.
+// Empty when no two members of the JSON object share a name; else, for the first that does, "has
+// the key "K" twice". The tree keeps both, and a reader that looks the key up finds the first only.
+inline std::string checkKeysOnce(const boost::property_tree::ptree& object)
+{
+    for (const auto& [key, value] : object)
+    {
+        if (object.count(key) > 1)
+        {
+            return "has the key \"" + key + "\" twice";
+        }
+    }
+    return {};
+}
+
+// Empty when each member of the JSON object has one of the `known` names, each once; else, for the
+// first that has none, "has an unknown key "K" (known: A, B, C)", or what checkKeysOnce says. A
+// reader that passed over a misspelt key would leave out what it holds without a word.
 inline std::string checkKnownKeys(const boost::property_tree::ptree& object,
                                   std::initializer_list<std::string_view> known)
 {
@@ -29,7 +43,7 @@ inline std::string checkKnownKeys(const boost::property_tree::ptree& object,
         }
         return "has an unknown key \"" + key + "\" (known: " + names + ")";
     }
-    return {};
+    return checkKeysOnce(object);
 }
 
 } // namespace vellumrun::json

@@ -35,6 +35,7 @@ namespace
 {
 
 using boost::property_tree::ptree;
+using vellumrun::json::checkKeysOnce;
 using vellumrun::json::checkKnownKeys;
 using vellumrun::json::JsonKind;
 using vellumrun::json::JsonKinds;
@@ -44,6 +45,17 @@ const ptree* child(const ptree& tree, const std::string& name)
 {
     const auto found = tree.find(name);
     return found != tree.not_found() ? &found->second : nullptr;
+}
+
+// Empty when `node` is an object whose members content names (component classes, order infos,
+// layers, ...), each once; else what it is not.
+std::string checkNamedMembers(const ptree& node, const JsonKinds& kinds)
+{
+    if (kinds.of(node) != JsonKind::OBJECT)
+    {
+        return "must be an object whose members are named";
+    }
+    return checkKeysOnce(node);
 }
 
 bool readTree(const std::filesystem::path& file, ptree& tree, JsonKinds& kinds, std::string& error)
@@ -125,14 +137,20 @@ void setArrayProperty(const camp::UserObject& object, const std::string& propert
     }
 }
 
-// A value that is not a list sets a property that is not an array.
-void setSingleProperty(const camp::UserObject& object, const std::string& propertyName, const ptree& value)
+// A value that is not a list sets a property that is not an array; an object sets none, as its
+// members would be passed over.
+void setSingleProperty(const camp::UserObject& object, const std::string& propertyName, const ptree& value,
+                       JsonKind kind)
 {
     if (const camp::Property& property = object.getClass().property(propertyName);
         property.type() == camp::arrayType)
     {
         throw PropertyValueError("it takes " +
                                  expectedList(static_cast<const camp::ArrayProperty&>(property)));
+    }
+    if (kind == JsonKind::OBJECT)
+    {
+        throw PropertyValueError("it takes one value");
     }
     object.set(propertyName, camp::Value(value.data()));
 }
@@ -169,25 +187,33 @@ bool readEntityFlags(const ptree& description, Entity& entity, const std::string
 bool setProperties(Component& component, const std::string& className, const ptree& properties,
                    const JsonKinds& kinds, std::string& error)
 {
+    if (std::string twice = kinds.of(properties) == JsonKind::OBJECT ? checkKeysOnce(properties) : "";
+        !twice.empty())
+    {
+        error = className + " " + twice;
+        return false;
+    }
     for (const auto& [propertyName, value] : properties)
     {
-        const bool list = !value.empty() || kinds.of(value) == JsonKind::LIST;
+        const JsonKind kind = kinds.of(value);
         try
         {
             const camp::UserObject object(component);
-            if (list)
+            if (kind == JsonKind::LIST)
             {
                 setArrayProperty(object, propertyName, value, kinds);
             }
             else
             {
-                setSingleProperty(object, propertyName, value);
+                setSingleProperty(object, propertyName, value, kind);
             }
         }
         catch (const camp::Error& exception)
         {
-            error = "property " + propertyName + " of " + className + " cannot be set to " +
-                    (list ? std::string("the list given") : "\"" + value.data() + "\"") + ": " +
+            const std::string given = kind == JsonKind::LIST     ? std::string("the list given")
+                                      : kind == JsonKind::OBJECT ? std::string("the object given")
+                                                                 : "\"" + value.data() + "\"";
+            error = "property " + propertyName + " of " + className + " cannot be set to " + given + ": " +
                     exception.what();
             return false;
         }
@@ -280,6 +306,12 @@ bool loadEntity(const ptree& description, std::size_t position, Map& map, const 
     {
         return true;
     }
+    // A list's items would read as classes without a name.
+    if (const std::string problem = checkNamedMembers(*components, kinds); !problem.empty())
+    {
+        error = where + ", \"Components\" " + problem;
+        return false;
+    }
     for (const auto& [className, properties] : *components)
     {
         const std::string undeclared = checkComponentClassName(className);
@@ -309,20 +341,53 @@ bool parseCount(const std::string& text, int& count)
     return !text.empty() && result.ec == std::errc() && result.ptr == end && count >= 0;
 }
 
+// The fields of an order info, with or without a game: known keys, each once, of their kinds.
+bool checkOrderInfo(const std::string& name, const ptree& description, const JsonKinds& kinds,
+                    std::string& error)
+{
+    const std::string where = "order info " + name;
+    if (kinds.of(description) != JsonKind::OBJECT)
+    {
+        error = where + " is not an object";
+        return false;
+    }
+    if (const std::string unknown =
+            checkKnownKeys(description, {"Prefab", "MiniMapIconType", "StartPersonnel", "MaxAvailable"});
+        !unknown.empty())
+    {
+        error = where + " " + unknown;
+        return false;
+    }
+    for (const char* key : {"Prefab", "MiniMapIconType"})
+    {
+        if (const ptree* node = child(description, key); node != nullptr && kinds.of(*node) != JsonKind::TEXT)
+        {
+            error = where + " has a \"" + key + "\" that is not a text";
+            return false;
+        }
+    }
+    if (const ptree* personnel = child(description, "StartPersonnel"); personnel != nullptr)
+    {
+        if (const std::string problem = checkNamedMembers(*personnel, kinds); !problem.empty())
+        {
+            error = where + ", \"StartPersonnel\" " + problem;
+            return false;
+        }
+    }
+    return true;
+}
+
 // "OrderInfos": { "RTW": { "Prefab": "...", "MiniMapIconType": "UNIT_VEHICLE",
 //                          "StartPersonnel": { "Paramedic": 2 }, "MaxAvailable": 3 } }
-// The unit pool of the local player gets MaxAvailable. Without a game they are ignored (their keys
-// are still checked).
-bool loadOrderInfos(const ptree& orderInfos, std::string& error)
+// The unit pool of the local player gets MaxAvailable. Without a game they are ignored (but still
+// checked).
+bool loadOrderInfos(const ptree& orderInfos, const JsonKinds& kinds, std::string& error)
 {
     em5::Game* game = em5::Game::getInstance();
     for (const auto& [name, description] : orderInfos)
     {
-        if (const std::string unknown =
-                checkKnownKeys(description, {"Prefab", "MiniMapIconType", "StartPersonnel", "MaxAvailable"});
-            !unknown.empty())
+        if (!checkOrderInfo(name, description, kinds, error))
         {
-            error = "order info " + name + " " + unknown;
             return false;
         }
         if (game == nullptr)
@@ -387,10 +452,15 @@ std::optional<std::string> readLocalAssetName(const std::filesystem::path& file,
 }
 
 // "Layers": { "Night lights": [31, 32] }: named layers and the ids of their entities.
-bool loadLayers(const ptree& layers, Map& map, std::string& error)
+bool loadLayers(const ptree& layers, Map& map, const JsonKinds& kinds, std::string& error)
 {
     for (const auto& [name, ids] : layers)
     {
+        if (kinds.of(ids) != JsonKind::LIST)
+        {
+            error = "layer \"" + name + "\" must list ids of entities of the map that are in no other layer";
+            return false;
+        }
         Layer& layer = map.getLayerManager().getOrCreateLayer(name);
         for (const auto& [key, id] : ids)
         {
@@ -428,14 +498,16 @@ bool load(const std::filesystem::path& file, Map& map, std::string& error)
     }
     for (const char* byName : {"OrderInfos", "Layers"})
     {
-        if (const ptree* node = child(tree, byName); node != nullptr && kinds.of(*node) != JsonKind::OBJECT)
+        const ptree* node = child(tree, byName);
+        if (const std::string problem = node != nullptr ? checkNamedMembers(*node, kinds) : "";
+            !problem.empty())
         {
-            error = "map " + file.string() + ", \"" + byName + "\" must be an object whose members are named";
+            error = "map " + file.string() + ", \"" + byName + "\" " + problem;
             return false;
         }
     }
     if (const ptree* orderInfos = child(tree, "OrderInfos");
-        orderInfos != nullptr && !loadOrderInfos(*orderInfos, error))
+        orderInfos != nullptr && !loadOrderInfos(*orderInfos, kinds, error))
     {
         error = "map " + file.string() + ", " + error;
         return false;
@@ -466,7 +538,8 @@ bool load(const std::filesystem::path& file, Map& map, std::string& error)
             return false;
         }
     }
-    if (const ptree* layers = child(tree, "Layers"); layers != nullptr && !loadLayers(*layers, map, error))
+    if (const ptree* layers = child(tree, "Layers");
+        layers != nullptr && !loadLayers(*layers, map, kinds, error))
     {
         error = "map " + file.string() + ", " + error;
         map.clear();
