@@ -143,6 +143,7 @@ TEST_F(SceneMapFileTest, BadSceneValuesAreRefusedWithTheirPlace)
     {
         const char* entities;
         const char* error;
+        const char* mapMembers = "";
     };
     const std::vector<Case> cases = {
         {R"({"Id": 4, "Hidden": "yes"})", "entity 4 has a \"Hidden\" that is neither true nor false: yes"},
@@ -171,10 +172,41 @@ TEST_F(SceneMapFileTest, BadSceneValuesAreRefusedWithTheirPlace)
          "blanks"},
         {R"({"Id": 4, "CivilPerson": 1})",
          "entity 4 has a \"CivilPerson\" that is neither true nor false: 1"},
+        // An object's members would be passed over.
+        {R"({"Id": 4, "Components": {"em5::RoadVehicleComponent": {"Equipment": {"a": "axe"}}}})",
+         "entity 4: property Equipment of em5::RoadVehicleComponent cannot be set to the object given: it "
+         "takes a list of texts"},
+        {R"({"Id": 4, "Components": {"qsf::TransformComponent": {"Position": {"x": "1 0 0"}}}})",
+         "entity 4: property Position of qsf::TransformComponent cannot be set to the object given: it takes "
+         "one value"},
+        // A key given twice, in any object of the map.
+        {R"({"Id": 4})", "has the key \"Entities\" twice", R"("Entities": [], )"},
+        {R"({"Id": 4, "Hidden": true, "Hidden": false})", "entity 4 has the key \"Hidden\" twice"},
+        {R"({"Id": 4, "Components": {"qsf::TransformComponent": {}, "qsf::TransformComponent": {}}})",
+         "entity 4, \"Components\" has the key \"qsf::TransformComponent\" twice"},
+        {R"({"Id": 4, "Components": {"qsf::TransformComponent": {"Position": "1 0 0", "Position": "2 0 0"}}})",
+         "entity 4: qsf::TransformComponent has the key \"Position\" twice"},
+        {R"({"Id": 4, "Skeleton": [{"Name": "Mast", "Name": "Jib"}]})",
+         "entity 4, bone 1 has the key \"Name\" twice"},
+        {R"({"Id": 4})", "\"OrderInfos\" has the key \"RTW\" twice",
+         R"("OrderInfos": {"RTW": {}, "RTW": {"MaxAvailable": "2"}}, )"},
+        {R"({"Id": 4})", "order info RTW has the key \"MaxAvailable\" twice",
+         R"("OrderInfos": {"RTW": {"MaxAvailable": "1", "MaxAvailable": "2"}}, )"},
+        {R"({"Id": 4})", "order info RTW, \"StartPersonnel\" has the key \"Medic\" twice",
+         R"("OrderInfos": {"RTW": {"StartPersonnel": {"Medic": "1", "Medic": "2"}}}, )"},
+        {R"({"Id": 4})", "\"Layers\" has the key \"L\" twice", R"("Layers": {"L": [4], "L": []}, )"},
+        // Values of the wrong kind in an order info.
+        {R"({"Id": 4})", "order info RTW, \"StartPersonnel\" must be an object whose members are named",
+         R"("OrderInfos": {"RTW": {"StartPersonnel": ["Medic"]}}, )"},
+        {R"({"Id": 4})", "order info RTW has a \"Prefab\" that is not a text",
+         R"("OrderInfos": {"RTW": {"Prefab": ["t/prefab/rtw"]}}, )"},
+        {R"({"Id": 4})", "order info RTW has a \"MiniMapIconType\" that is not a text",
+         R"("OrderInfos": {"RTW": {"MiniMapIconType": 3}}, )"},
+        {R"({"Id": 4})", "order info RTW is not an object", R"("OrderInfos": {"RTW": ["t/prefab/rtw"]}, )"},
     };
     for (const Case& c : cases)
     {
-        const std::string error = load(c.entities);
+        const std::string error = load(c.entities, c.mapMembers);
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
         EXPECT_EQ(host().getMainMap().getEntityCount(), 0u) << c.entities;
     }

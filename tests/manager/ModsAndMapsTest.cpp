@@ -101,6 +101,8 @@ TEST_F(ModsAndMapsTest, RefusesBadSettingsAndBadMapsWithAClearMessage)
          "p.json: \"Components\" must be a list of component class names"},
         {"prefabs/p.json", R"({"LocalAssetName": "d/p", "Component": ["qsf::TransformComponent"]})",
          "p.json has an unknown key \"Component\" (known: LocalAssetName, Components)"},
+        {"prefabs/p.json", R"({"LocalAssetName": "d/p", "LocalAssetName": "d/q", "Components": []})",
+         "p.json has the key \"LocalAssetName\" twice"},
         {"eventpools/e.json", "{", "event pool cannot be read: "},
         {"eventpools/e.json", R"({"Events": []})", "e.json has no \"LocalAssetName\""},
         {"eventpools/e.json", R"({"LocalAssetName": "d/e", "Events": [{"Eventtype": "fire"}]})",
