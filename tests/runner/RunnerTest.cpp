@@ -109,6 +109,38 @@ protected:
                temporaryFolder().string() + " --log-level INFO";
     }
 
+    struct RefusedContent
+    {
+        std::vector<std::pair<std::string, std::string>> files; // path in the mod, content
+        std::string message;
+    };
+
+    // Each case's files make the mod "m"; the host refuses to play it with exit code 2 and the message.
+    void expectRefused(const std::vector<RefusedContent>& cases)
+    {
+        for (const RefusedContent& testCase : cases)
+        {
+            SCOPED_TRACE(testCase.message);
+            const std::filesystem::path mods = temporaryFolder() / "mods";
+            std::filesystem::remove_all(mods);
+            for (const auto& [file, content] : testCase.files)
+            {
+                std::filesystem::create_directories((mods / "m" / file).parent_path());
+                std::ofstream(mods / "m" / file) << content;
+            }
+            const RunResult result = runHost(playArguments(mods.string()) + " --map m/broken");
+            EXPECT_EQ(result.exitCode, 2) << result.output;
+            EXPECT_NE(result.output.find(testCase.message), std::string::npos) << result.output;
+        }
+    }
+
+    // A map of two entities whose second, 52, has these components.
+    static std::string brokenMap(const std::string& fields, const std::string& components)
+    {
+        return R"({"LocalAssetName": "m/broken", )" + fields +
+               R"("Entities": [{"Id": 7}, {"Id": 52, "Components": )" + components + "}]}";
+    }
+
     // The mod "m" (or another) in the mods folder of this test, whose GAME_STARTUP script is
     // `script`; its maps and prefabs are the test's to write.
     std::filesystem::path writeGameMod(const std::string& script, const std::string& modName = "m")
@@ -1092,28 +1124,15 @@ TEST_F(RunnerPlayTest, AScriptsJsonFilesStayInTheWorkingAndModsFoldersWhateverLi
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), secret);
 }
 
-// A map or pool file whose fields have the wrong type or name what does not exist is refused with
-// a message that names the file, the entity by its "Id" and the field.
-TEST_F(RunnerPlayTest, RefusesMapAndPoolFieldsOfTheWrongKindNamingTheFileTheEntityAndTheField)
+// A map, prefab or pool file whose fields have the wrong type or name what does not exist is refused
+// with a message that names the file, the entity by its "Id" and the field.
+TEST_F(RunnerPlayTest, RefusesComponentPropertiesOfTheWrongKindNamingTheEntityAndTheProperty)
 {
-    const auto map = [](const std::string& fields, const std::string& components)
-    {
-        return R"({"LocalAssetName": "m/broken", )" + fields +
-               R"("Entities": [{"Id": 7}, {"Id": 52, "Components": )" + components + "}]}";
-    };
-    const auto eventPool = [](const std::string& name, const std::string& events)
-    { return R"({"LocalAssetName": ")" + name + R"(", "Events": [)" + events + "]}"; };
+    const auto map = brokenMap;
     const std::string texts = ": it takes a list of texts";
     const std::string itemTwo =
         " cannot be set to the list given: it takes a list of texts, and item 2 is not one";
-    struct Case
-    {
-        std::vector<std::pair<std::string, std::string>> files; // path in the mod, content
-        std::string message;
-    };
-    const Case cases[] = {
-        {{{"maps/broken.json", map("", R"({"nope::Component": {}})")}},
-         "broken.json, entity 52 names a component class that is not declared: nope::Component"},
+    expectRefused({
         {{{"maps/broken.json", map("", R"({"em5::RoadVehicleComponent": {"Equipment": "axe"}})")}},
          "broken.json, entity 52: property Equipment of em5::RoadVehicleComponent cannot be set to \"axe\"" +
              texts},
@@ -1133,6 +1152,15 @@ TEST_F(RunnerPlayTest, RefusesMapAndPoolFieldsOfTheWrongKindNamingTheFileTheEnti
          "broken.json, entity 52: property Equipment of em5::RoadVehicleComponent" + itemTwo},
         {{{"maps/broken.json", map("", R"({"em5::UnitSpawnPointComponent": {"List": ["RTW", 1]}})")}},
          "broken.json, entity 52: property List of em5::UnitSpawnPointComponent" + itemTwo},
+    });
+}
+
+TEST_F(RunnerPlayTest, RefusesMapFieldsOfTheWrongKindNamingTheFileTheEntityAndTheField)
+{
+    const auto map = brokenMap;
+    expectRefused({
+        {{{"maps/broken.json", map("", R"({"nope::Component": {}})")}},
+         "broken.json, entity 52 names a component class that is not declared: nope::Component"},
         {{{"maps/broken.json",
            R"({"LocalAssetName": "m/broken", "Entities": [{"Id": 52, "Skeleton": [{"Name": 5}]}]})"}},
          "broken.json, entity 52, bone 1 has a \"Name\" that is not a text"},
@@ -1164,19 +1192,10 @@ TEST_F(RunnerPlayTest, RefusesMapAndPoolFieldsOfTheWrongKindNamingTheFileTheEnti
         {{{"maps/broken.json", map(R"("OrderInfos": {"RTW": {"MaxAvailabe": "2"}}, )", "{}")}},
          "broken.json, order info RTW has an unknown key \"MaxAvailabe\" (known: Prefab, MiniMapIconType, "
          "StartPersonnel, MaxAvailable)"},
-        {{{"maps/broken.json", map("", "{}")},
-          {"prefabs/box.json", R"({"LocalAssetName": "m/box", "Components": ["qsf::TransfromComponent"]})"}},
-         "prefab " + (temporaryFolder() / "mods" / "m" / "prefabs" / "box.json").string() +
-             " names a component class that is not declared: qsf::TransfromComponent"},
         // A key given twice would keep its first value and drop the other without a word.
         {{{"maps/broken.json", R"({"LocalAssetName": "m/broken", "Entities": [{"Id": 52, "Components": {}, )"
                                R"("Components": {"nope::Component": {}}}]})"}},
          "broken.json, entity 52 has the key \"Components\" twice"},
-        {{{"maps/broken.json", map("", "{}")},
-          {"prefabs/box.json",
-           R"({"LocalAssetName": "m/box", "Components": [], "Components": ["qsf::TransfromComponent"]})"}},
-         "prefab " + (temporaryFolder() / "mods" / "m" / "prefabs" / "box.json").string() +
-             " has the key \"Components\" twice"},
         {{{"maps/broken.json", map(R"("OrderInfos": {"RTW": 5}, )", "{}")}},
          "broken.json, order info RTW is not an object"},
         {{{"maps/broken.json", map(R"("OrderInfos": {"RTW": {"StartPersonnel": 5}}, )", "{}")}},
@@ -1186,6 +1205,24 @@ TEST_F(RunnerPlayTest, RefusesMapAndPoolFieldsOfTheWrongKindNamingTheFileTheEnti
         // A list's items would read as component classes without a name.
         {{{"maps/broken.json", map("", R"(["qsf::TransformComponent"])")}},
          "broken.json, entity 52, \"Components\" must be an object whose members are named"},
+    });
+}
+
+TEST_F(RunnerPlayTest, RefusesPrefabAndPoolFieldsOfTheWrongKindNamingTheFileAndTheField)
+{
+    const auto map = brokenMap;
+    const auto eventPool = [](const std::string& name, const std::string& events)
+    { return R"({"LocalAssetName": ")" + name + R"(", "Events": [)" + events + "]}"; };
+    expectRefused({
+        {{{"maps/broken.json", map("", "{}")},
+          {"prefabs/box.json", R"({"LocalAssetName": "m/box", "Components": ["qsf::TransfromComponent"]})"}},
+         "prefab " + (temporaryFolder() / "mods" / "m" / "prefabs" / "box.json").string() +
+             " names a component class that is not declared: qsf::TransfromComponent"},
+        {{{"maps/broken.json", map("", "{}")},
+          {"prefabs/box.json",
+           R"({"LocalAssetName": "m/box", "Components": [], "Components": ["qsf::TransfromComponent"]})"}},
+         "prefab " + (temporaryFolder() / "mods" / "m" / "prefabs" / "box.json").string() +
+             " has the key \"Components\" twice"},
         {{{"eventpools/harbour.json", eventPool("m/eventpool/harbour", R"({"Path": 5})")}},
          "harbour.json: the event 5 has a \"Path\" that is not a text"},
         {{{"eventpools/harbour.json",
@@ -1199,21 +1236,8 @@ TEST_F(RunnerPlayTest, RefusesMapAndPoolFieldsOfTheWrongKindNamingTheFileTheEnti
          "b.json: another pool file has the \"LocalAssetName\" m/eventpool/harbour"},
         {{{"spawnpools/persons.json", R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSONS", "Prefabs": []})"}},
          "persons.json: \"SpawnPool\" names no spawn pool of the game: SPAWNPOOL_DEFAULT_PERSONS"},
-    };
-    for (const Case& testCase : cases)
-    {
-        SCOPED_TRACE(testCase.message);
-        const std::filesystem::path mods = temporaryFolder() / "mods";
-        std::filesystem::remove_all(mods);
-        for (const auto& [file, content] : testCase.files)
-        {
-            std::filesystem::create_directories((mods / "m" / file).parent_path());
-            std::ofstream(mods / "m" / file) << content;
-        }
-        const RunResult result = runHost(playArguments(mods.string()) + " --map m/broken");
-        EXPECT_EQ(result.exitCode, 2) << result.output;
-        EXPECT_NE(result.output.find(testCase.message), std::string::npos) << result.output;
-    }
+
+    });
 }
 
 TEST(Runner, RefusesBadInputWithExitCodeTwo)
