@@ -156,6 +156,18 @@ TEST_F(UseEquipmentActionTest, EndsWithoutAMessageOrHiddenBarWhenTheTargetStaysO
     EXPECT_EQ(std::count(shown().begin(), shown().end(), "[OVERLAY] hide bar 5 on entity 1"), 0);
 }
 
+// An entity that took the target's id after the target was destroyed is no target, even within reach.
+TEST_F(UseEquipmentActionTest, AnEntityThatTookTheTargetsIdIsNoTarget)
+{
+    push("dig", 3.0f);
+    host().getMainMap().destroyEntityById(targetId);
+    qsf::Entity& crate = *host().getMainMap().createEntityWithId(targetId);
+    crate.createComponent<qsf::TransformComponent>()->setPosition({1.0f, 0.0f, 0.0f});
+    EXPECT_EQ(runPlan(), 1);
+    EXPECT_EQ(messages(), (std::vector<std::string>{}));
+    EXPECT_EQ(animationsPlayed(), (std::vector<std::string>{}));
+}
+
 // A script may take the unit's animations away while a stage waits for its animation; the
 // channel went with them, so the stage counts that animation as over and plays on.
 TEST_F(UseEquipmentActionTest, AStageWhoseAnimationsWereTakenAwayPlaysOn)

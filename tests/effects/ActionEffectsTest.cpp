@@ -205,8 +205,9 @@ TEST_F(GetEquipmentTest, ALandedHelicopterWithTheEquipmentCountsWhenNearer)
     EXPECT_EQ(vehicleOfLastAction(unit), landed.getId());
 }
 
-// The vehicle is looked up again when the unit gets there and when it takes the equipment.
-// A truck that took the destroyed one's id is not the vehicle the unit was sent to.
+// The vehicle is looked up again as the unit walks, when it gets there and when it takes the
+// equipment. A truck that took the destroyed one's id, elsewhere, is not the vehicle the unit
+// was sent to: the unit stays where it stood.
 TEST_F(GetEquipmentTest, ATruckDestroyedMeanwhileHandsOutNothing)
 {
     for (const bool idTaken : {false, true})
@@ -218,18 +219,21 @@ TEST_F(GetEquipmentTest, ATruckDestroyedMeanwhileHandsOutNothing)
             log().clear();
             const std::uint64_t truck = roadVehicle(0.0f, "hose").getId();
             qsf::Entity& unit = placeEntity(20.0f);
+            glm::vec3 standing;
             const auto destroy = [&]
             {
+                standing = positionOf(unit);
                 qsf::Map& map = host().getMainMap();
                 map.destroyEntityById(truck);
                 if (idTaken)
                 {
-                    map.createEntityWithId(truck)
-                        ->createComponent<em5::RoadVehicleComponent>()
-                        ->setEquipmentNames({"hose"});
+                    qsf::Entity& other = *map.createEntityWithId(truck);
+                    other.createComponent<qsf::TransformComponent>()->setPosition({-45.0f, 0.0f, 0.0f});
+                    other.createComponent<em5::RoadVehicleComponent>()->setEquipmentNames({"hose"});
                 }
             };
             EXPECT_EQ(fetchHose(unit, whileTaking, destroy), "nothing");
+            EXPECT_EQ(positionOf(unit), standing);
             EXPECT_EQ(logTexts(), std::vector<std::string>{takesNoHose(unit, truck, "gone")});
         }
     }

@@ -10,6 +10,7 @@
 #include "qsf/audio/AudioComponent.h"
 #include "qsf/input/InputSystem.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -234,17 +235,32 @@ TEST_F(GuiEffectsTest, CreateAudioTrackerReadsWordsNumbersAndVariables)
     }
 }
 
+// The counters are the audio manager's: sounds playing (right), loops playing (up) and sounds
+// started (left).
 TEST_F(GuiEffectsTest, TheAudioTrackerShowsTheCountersAndAudioComponents)
 {
-    host().getAudioSystem().getAudioManager().setStatistics({4, 7, 9});
+    qsf::AudioManager& audio = host().getAudioSystem().getAudioManager();
+    std::vector<std::uint32_t> started;
+    for (const bool loop : {false, false, false, true, true, true})
+    {
+        qsf::AudioPlayback playback;
+        playback.file = loop ? "audio/siren.ogg" : "audio/bell.ogg";
+        playback.loop = loop;
+        started.push_back(audio.play(playback));
+    }
+    audio.stop(started.front());
+    audio.stop(started.back());
     run({"CreateAudioTracker"});
     script::AudioTrackerGUI* tracker = script::gGuiInstanceRegistry->audioTracker;
     ASSERT_NE(tracker, nullptr);
     tickSimulation(0.05f);
-    EXPECT_EQ(tracker->FindElement("text_left")->GetInnerRML(), "9");
+    EXPECT_EQ(tracker->FindElement("text_left")->GetInnerRML(), "6");
     EXPECT_EQ(tracker->FindElement("text_right")->GetInnerRML(), "4");
-    EXPECT_EQ(tracker->FindElement("text_up")->GetInnerRML(), "7");
+    EXPECT_EQ(tracker->FindElement("text_up")->GetInnerRML(), "2");
     EXPECT_EQ(tracker->FindElement("text_down")->GetInnerRML(), "0");
+    // The one-shots end after two seconds.
+    tickSimulation(2.0f);
+    EXPECT_EQ(tracker->FindElement("text_right")->GetInnerRML(), "2");
 
     host().getMainMap().createEntity().createComponent<qsf::AudioComponent>();
     tracker->FindElement("close")->Click();

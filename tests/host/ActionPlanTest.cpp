@@ -230,17 +230,55 @@ TEST_F(ActionPlanTest, MoveReachesItsTargetAfterDistanceOverSpeed)
                                                  "[ACTION] finish em5::MoveAction on entity 1"}));
 }
 
-TEST_F(ActionPlanTest, MoveWhoseTargetGoesAwayEndsWhereItStands)
+// A walk or turn whose target is destroyed on the way ends where the unit stands, also when
+// another entity, elsewhere, has taken the target's id meanwhile.
+TEST_F(ActionPlanTest, AnActionWhoseTargetGoesAwayEndsWhereTheUnitStands)
 {
-    qsf::Entity& target = host().getMainMap().createEntity();
-    place(target, {50.0f, 0.0f, 0.0f});
-    const qsf::TransformComponent& transform = place(unit, {0.0f, 0.0f, 0.0f});
-    actions.pushAction<em5::MoveAction>(100).init(new qsf::ai::ReachObjectGoal(unit, target, 0, true));
-    step();
-    host().getMainMap().destroyEntityById(target.getId());
-    step();
-    EXPECT_FLOAT_EQ(transform.getPosition().x, 5.0f);
-    EXPECT_EQ(actions.getPlanSize(), 0u);
+    struct Case
+    {
+        const char* action;
+        std::function<void(const qsf::Entity& target)> push;
+    };
+    const std::vector<Case> cases{
+        {"move",
+         [this](const qsf::Entity& target) {
+             actions.pushAction<em5::MoveAction>(100).init(
+                 new qsf::ai::ReachObjectGoal(unit, target, 0, true));
+         }},
+        {"enter vehicle", [this](const qsf::Entity& target)
+         { actions.pushAction<em5::EnterVehicleAction>(100).init(target, 2); }},
+        {"turn", [this](const qsf::Entity& target)
+         { actions.pushAction<em5::TurnToAction>(100).init(target, false, 45.0f); }},
+        {"turn by id", [this](const qsf::Entity& target)
+         { actions.pushAction<qsf::TurnToAction>(100).init(target.getId(), false, 45.0f); }},
+    };
+    qsf::Map& map = host().getMainMap();
+    for (const Case& c : cases)
+    {
+        for (const bool idTaken : {false, true})
+        {
+            SCOPED_TRACE(std::string(c.action) + (idTaken ? ", id taken" : ""));
+            qsf::Entity& target = map.createEntity();
+            place(target, {50.0f, 0.0f, 0.0f});
+            qsf::TransformComponent& transform = place(unit, {0.0f, 0.0f, 0.0f});
+            transform.setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+            c.push(target);
+            step();
+            const glm::vec3 position = transform.getPosition();
+            const glm::quat rotation = transform.getRotation();
+            const std::uint64_t targetId = target.getId();
+            map.destroyEntityById(targetId);
+            if (idTaken)
+            {
+                place(*map.createEntityWithId(targetId), {-45.0f, 0.0f, 0.0f});
+            }
+            step();
+            EXPECT_EQ(transform.getPosition(), position);
+            EXPECT_EQ(transform.getRotation(), rotation);
+            EXPECT_EQ(actions.getPlanSize(), 0u);
+            map.destroyEntityById(targetId);
+        }
+    }
 }
 
 TEST_F(ActionPlanTest, TurnFacesTheTargetAtItsTurningSpeedAndReverseTurnsAway)

@@ -1,9 +1,13 @@
 #include "testing/HostFixture.h"
 
+#include "em5/action/PlayAudioAction.h"
 #include "em5/audio/AudioProxy.h"
 #include "em5/job/Jobs.h"
+#include "qsf/Qsf.h"
+#include "qsf/logic/ActionComponent.h"
 #include "qsf/map/Map.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +17,13 @@ namespace
 using AudioPlaybackTest = host::testing::HostFixture;
 
 const qsf::Time SECOND = qsf::Time::fromSeconds(1.0);
+
+// Sounds playing, loops playing, sounds started: the audio manager's statistics.
+std::vector<std::uint32_t> statistics()
+{
+    const qsf::AudioManager::Statistics& counted = qsf::Qsf::instance()->getAudioManager().getStatistics();
+    return {counted.playing, counted.looping, counted.started};
+}
 
 TEST_F(AudioPlaybackTest, RecordsWhatIsPlayedAndLetsOneShotsEndButNotLoops)
 {
@@ -30,6 +41,8 @@ TEST_F(AudioPlaybackTest, RecordsWhatIsPlayedAndLetsOneShotsEndButNotLoops)
     looping.loop();
     looping.play();
 
+    EXPECT_EQ(statistics(), (std::vector<std::uint32_t>{2, 1, 2}));
+
     const qsf::AudioPlayback& played = host().getAudioManager().getPlaybacks().front();
     EXPECT_EQ(played.file, "audio/bell.ogg");
     EXPECT_EQ(played.contextEntityId, entity.getId());
@@ -42,16 +55,45 @@ TEST_F(AudioPlaybackTest, RecordsWhatIsPlayedAndLetsOneShotsEndButNotLoops)
     EXPECT_TRUE(oneShot.isPlaying());
     tick(em5::Jobs::SIMULATION_LOGIC, SECOND);
     EXPECT_FALSE(oneShot.isPlaying());
+    EXPECT_EQ(statistics(), (std::vector<std::uint32_t>{1, 1, 2}));
     tick(em5::Jobs::SIMULATION_LOGIC, qsf::Time::fromSeconds(10.0));
     EXPECT_TRUE(looping.isPlaying());
     looping.stop();
     EXPECT_FALSE(looping.isPlaying());
+    // Stopping what has stopped or ended counts nothing.
+    looping.stop();
+    oneShot.stop();
+    EXPECT_EQ(statistics(), (std::vector<std::uint32_t>{0, 0, 2}));
 
     EXPECT_EQ(
         host().getShownEvents().getLines(),
         (std::vector<std::string>{"[SOUND] play audio/bell.ogg on entity 1 at volume 0.5",
                                   "[SOUND] play audio/siren.ogg at volume 1, looping",
                                   "[SOUND] end audio/bell.ogg on entity 1", "[SOUND] stop audio/siren.ogg"}));
+}
+
+// The entity a sound action is to play at may go before the action starts, and another may take
+// its id: the sound then belongs to no entity.
+TEST_F(AudioPlaybackTest, ASoundWhoseEntityWentBeforeItStartedBelongsToNone)
+{
+    qsf::Map& map = host().getMainMap();
+    auto& actions = *map.createEntity().createComponent<qsf::ActionComponent>();
+    for (const bool idTaken : {false, true})
+    {
+        SCOPED_TRACE(idTaken ? "id taken" : "gone");
+        const qsf::Entity& speaker = map.createEntity();
+        const std::uint64_t speakerId = speaker.getId();
+        actions.pushAction<em5::PlayAudioAction>(100).init("audio/bell.ogg", &speaker, true, false, false,
+                                                           boost::none, false);
+        map.destroyEntityById(speakerId);
+        if (idTaken)
+        {
+            map.createEntityWithId(speakerId);
+        }
+        tick(em5::Jobs::SIMULATION_LOGIC, SECOND);
+        EXPECT_EQ(host().getAudioManager().getPlaybacks().back().contextEntityId, ~std::uint64_t(0));
+        map.destroyEntityById(speakerId);
+    }
 }
 
 TEST_F(AudioPlaybackTest, ADetachedProxyNoLongerStopsItsSound)

@@ -9,7 +9,7 @@ namespace em5
 
 qsf::action::Result EnterVehicleAction::updateAction(const qsf::Clock& clock)
 {
-    const qsf::Entity* vehicle = getMap().getEntityById(mVehicleId);
+    const qsf::Entity* vehicle = getMap().getKeptEntity(mVehicleId, mVehicleCreationNumber);
     if (vehicle == nullptr || qsf::motion::stepToward(getEntity(), qsf::EntityHelper(*vehicle).getPosition(),
                                                       qsf::motion::WALK_SPEED, clock.getTimePassed()))
     {

@@ -10,7 +10,8 @@
 namespace em5
 {
 
-// A person's walk into a vehicle: the stand-in walks it to the vehicle and is done there.
+// A person's walk into a vehicle: the stand-in walks it to the vehicle and is done there, or
+// where it stands once the vehicle is gone.
 class EnterVehicleAction : public qsf::Action
 {
 public:
@@ -21,6 +22,7 @@ public:
     void init(const qsf::Entity& vehicle, std::uint32_t doorType)
     {
         mVehicleId = vehicle.getId();
+        mVehicleCreationNumber = vehicle.getCreationNumber();
         mDoorType = doorType;
     }
 
@@ -32,6 +34,8 @@ public:
 
 private:
     std::uint64_t mVehicleId = qsf::Prototype::UNINITIALIZED_ID;
+    // Tells the vehicle from an entity that took its id after it was destroyed.
+    std::uint64_t mVehicleCreationNumber = 0;
     std::uint32_t mDoorType = 0;
 };
 

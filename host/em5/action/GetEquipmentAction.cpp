@@ -38,11 +38,7 @@ bool GetEquipmentAction::canTakeFromVehicle() const
     }
     // Looked up now: the vehicle may have been destroyed, its id taken by another entity, or it may
     // have taken off, while the unit walked.
-    const qsf::Entity* vehicle = getMap().getEntityById(mVehicleId);
-    if (vehicle != nullptr && vehicle->getCreationNumber() != mVehicleCreationNumber)
-    {
-        vehicle = nullptr;
-    }
+    const qsf::Entity* vehicle = getMap().getKeptEntity(mVehicleId, mVehicleCreationNumber);
     const auto* helicopter = vehicle != nullptr ? vehicle->getComponent<HelicopterComponent>() : nullptr;
     if (vehicle != nullptr && (helicopter == nullptr || !helicopter->isFlying()))
     {

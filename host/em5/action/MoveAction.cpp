@@ -28,7 +28,7 @@ qsf::action::Result MoveAction::updateAction(const qsf::Clock& clock)
         return qsf::action::RESULT_DONE;
     }
     const auto* goal = dynamic_cast<const qsf::ai::ReachObjectGoal*>(mGoal.get());
-    const qsf::Entity* target = goal != nullptr ? getMap().getEntityById(goal->getTargetId()) : nullptr;
+    const qsf::Entity* target = goal != nullptr ? goal->findTarget(getMap()) : nullptr;
     if (target == nullptr || qsf::motion::stepToward(getEntity(), qsf::EntityHelper(*target).getPosition(),
                                                      qsf::motion::WALK_SPEED, clock.getTimePassed()))
     {

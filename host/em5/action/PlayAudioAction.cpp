@@ -1,6 +1,6 @@
 #include "em5/action/PlayAudioAction.h"
 
-#include "qsf/Qsf.h"
+#include "qsf/map/Map.h"
 
 #include <utility>
 
@@ -20,6 +20,7 @@ void PlayAudioAction::init(const std::string& audioFile, const qsf::Entity* enti
 {
     mAudioFile = audioFile;
     mContextEntityId = entity != nullptr ? entity->getId() : ~std::uint64_t(0);
+    mContextCreationNumber = entity != nullptr ? entity->getCreationNumber() : 0;
     mSpatial = spatial;
     mLoop = loop;
     mWaitForFinish = waitForFinish;
@@ -34,11 +35,9 @@ qsf::action::Result PlayAudioAction::updateAction(const qsf::Clock&)
         mStarted = true;
         mAudioProxy.setSource(mAudioFile);
         mAudioProxy.setSpatial(mSpatial);
-        // The entity may have gone since the push; the sound then belongs to none.
-        if (const qsf::Entity* entity =
-                qsf::Qsf::instance() != nullptr
-                    ? qsf::Qsf::instance()->getMainMap().getEntityById(mContextEntityId)
-                    : nullptr;
+        // The entity may have gone since the push, its id taken by another; the sound then
+        // belongs to none.
+        if (const qsf::Entity* entity = getMap().getKeptEntity(mContextEntityId, mContextCreationNumber);
             entity != nullptr)
         {
             mAudioProxy.setContextEntity(*entity);

@@ -45,6 +45,8 @@ public:
 private:
     std::string mAudioFile;
     std::uint64_t mContextEntityId = ~std::uint64_t(0);
+    // Tells the entity from one that took its id after it was destroyed.
+    std::uint64_t mContextCreationNumber = 0;
     bool mSpatial = false;
     bool mLoop = false;
     bool mWaitForFinish = false;

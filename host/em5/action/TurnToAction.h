@@ -19,7 +19,7 @@ public:
 
     void init(const qsf::Entity& target, bool reverse, float degreesPerSecond)
     {
-        qsf::TurnToAction::init(target.getId(), reverse, degreesPerSecond);
+        initTarget(target.getId(), target.getCreationNumber(), reverse, degreesPerSecond);
     }
 
     const char* campClassName() const override { return "em5::TurnToAction"; }

@@ -63,6 +63,9 @@ std::uint32_t AudioManager::play(AudioPlayback playback)
     playback.played = Time::ZERO;
     mPlaybacks.push_back(playback);
     forgetFinished(mPlaybacks);
+    ++mStatistics.playing;
+    mStatistics.looping += playback.loop ? 1 : 0;
+    ++mStatistics.started;
     showSound("play", playback, true);
     return playback.id;
 }
@@ -71,10 +74,17 @@ void AudioManager::stop(std::uint32_t playbackId)
 {
     if (AudioPlayback* playback = find(playbackId); playback != nullptr && playback->playing)
     {
-        playback->playing = false;
-        showSound("stop", *playback, false);
+        finish(*playback, "stop");
         forgetFinished(mPlaybacks);
     }
+}
+
+void AudioManager::finish(AudioPlayback& playback, const char* how)
+{
+    playback.playing = false;
+    --mStatistics.playing;
+    mStatistics.looping -= playback.loop ? 1 : 0;
+    showSound(how, playback, false);
 }
 
 bool AudioManager::isPlaying(std::uint32_t playbackId) const
@@ -105,8 +115,7 @@ void AudioManager::advance(Time timePassed)
         playback.played += timePassed;
         if (!playback.loop && playback.played >= mSoundLength)
         {
-            playback.playing = false;
-            showSound("end", playback, false);
+            finish(playback, "end");
             ended = true;
         }
     }

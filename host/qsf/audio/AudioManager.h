@@ -30,15 +30,17 @@ struct AudioPlayback
 // The stand-in plays no sound: it keeps its playbacks (see shown/KeptRecords.h) and lets
 // a one-shot end after the sound length (em5::Jobs::SIMULATION_LOGIC moves it on); a
 // looping one plays until it is stopped. Starting, stopping and ending are shown as
-// "[SOUND]" lines. Its counters are whatever a test sets.
+// "[SOUND]" lines. Its statistics count what it plays.
 class AudioManager
 {
 public:
     struct Statistics
     {
-        std::uint32_t sources = 0;
-        std::uint32_t buffers = 0;
-        std::uint32_t streams = 0;
+        // Sounds playing now, the looping ones among them, and every sound started since
+        // the host began.
+        std::uint32_t playing = 0;
+        std::uint32_t looping = 0;
+        std::uint32_t started = 0;
     };
 
     static constexpr Time DEFAULT_SOUND_LENGTH = Time::fromMilliseconds(2000);
@@ -59,10 +61,11 @@ public:
     AudioSettingsGroup& getAudioSettingsGroup() { return mSettings; }
 
     const Statistics& getStatistics() const { return mStatistics; }
-    void setStatistics(const Statistics& statistics) { mStatistics = statistics; }
 
 private:
     AudioPlayback* find(std::uint32_t playbackId);
+    // A playing sound stops or ends: off the statistics.
+    void finish(AudioPlayback& playback, const char* how);
 
     std::vector<AudioPlayback> mPlaybacks;
     AudioSettingsGroup mSettings;

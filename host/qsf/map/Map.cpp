@@ -80,6 +80,18 @@ Entity* Map::getEntityById(std::uint64_t id) const
     return found != nullptr ? found->get() : nullptr;
 }
 
+std::uint64_t Map::getCreationNumberById(std::uint64_t id) const
+{
+    const Entity* entity = getEntityById(id);
+    return entity != nullptr ? entity->getCreationNumber() : 0;
+}
+
+Entity* Map::getKeptEntity(std::uint64_t id, std::uint64_t creationNumber) const
+{
+    Entity* entity = getEntityById(id);
+    return entity != nullptr && entity->getCreationNumber() == creationNumber ? entity : nullptr;
+}
+
 std::vector<Entity*> Map::getEntities() const
 {
     std::vector<Entity*> entities;

@@ -38,6 +38,11 @@ public:
 
     // Null when the map has no entity with this id.
     Entity* getEntityById(std::uint64_t id) const;
+    // What keeps an entity from one frame to the next keeps its id with its creation number
+    // (0 when no entity has the id) and finds it again here: null when it is gone, also
+    // when another entity has taken its id since.
+    std::uint64_t getCreationNumberById(std::uint64_t id) const;
+    Entity* getKeptEntity(std::uint64_t id, std::uint64_t creationNumber) const;
     // The entity of id 0 that holds the map's global components; null until the map or a
     // test creates it (createEntityWithId(CORE_ENTITY_ID)).
     static constexpr std::uint64_t CORE_ENTITY_ID = 0;

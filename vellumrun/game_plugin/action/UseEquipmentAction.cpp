@@ -73,6 +73,7 @@ void UseEquipmentAction::Init(std::uint64_t targetId_, std::string animations_, 
                               float totalAnimationTime_)
 {
     targetId = targetId_;
+    targetCreationNumber = getMap().getCreationNumberById(targetId);
     animations = std::move(animations_);
     message = std::move(message_);
     maxDistance = maxDistance_;
@@ -93,7 +94,7 @@ void UseEquipmentAction::Init(std::uint64_t targetId_, std::string animations_, 
 
 qsf::action::Result UseEquipmentAction::updateAction(const qsf::Clock& clock)
 {
-    qsf::Entity* target = getMap().getEntityById(targetId);
+    qsf::Entity* target = getMap().getKeptEntity(targetId, targetCreationNumber);
     if (target == nullptr)
     {
         return qsf::action::RESULT_DONE;

@@ -59,6 +59,8 @@ private:
 
     std::uint32_t state = 0;
     std::uint64_t targetId = 0;
+    // Of the entity that had targetId at Init: one that takes the id after it is destroyed is no target.
+    std::uint64_t targetCreationNumber = 0;
     std::string animations;
     std::string message;
     float totalAnimationTime = 0.0f;

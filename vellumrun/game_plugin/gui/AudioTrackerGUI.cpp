@@ -55,9 +55,9 @@ void AudioTrackerGUI::UpdateJob(const qsf::JobArguments&)
     }
     const qsf::AudioManager::Statistics& statistics =
         host->getAudioSystem().getAudioManager().getStatistics();
-    writeCount(*this, "text_left", statistics.streams);
-    writeCount(*this, "text_right", statistics.sources);
-    writeCount(*this, "text_up", statistics.buffers);
+    writeCount(*this, "text_left", statistics.started);
+    writeCount(*this, "text_right", statistics.playing);
+    writeCount(*this, "text_up", statistics.looping);
     writeCount(*this, "text_down",
                qsf::ComponentMapQuery(host->getMainMap()).getAllInstancesById<qsf::AudioComponent>().size());
 }
