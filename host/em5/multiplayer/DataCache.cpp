@@ -57,11 +57,6 @@ private:
     std::size_t mCount = 0;
 };
 
-bool isSameEntity(const qsf::Entity* entity, std::uint64_t creationNumber)
-{
-    return entity != nullptr && entity->getCreationNumber() == creationNumber;
-}
-
 } // namespace
 
 DataCacheItemFactory::ItemMap& DataCache::itemsOf(const qsf::Entity& entity,
@@ -98,7 +93,7 @@ void DataCache::forgetGoneEntities(const qsf::Map& map)
 {
     for (auto entry = mEntities.begin(); entry != mEntities.end();)
     {
-        if (isSameEntity(map.getEntityById(entry->first), entry->second.creationNumber))
+        if (map.getKeptEntity(entry->first, entry->second.creationNumber) != nullptr)
         {
             ++entry;
         }
@@ -115,7 +110,7 @@ qsf::game::BitStream DataCache::writeUpdate(qsf::Map& map, const DataCacheItemFa
     UpdateWriter update;
     if (mWaiting.has_value())
     {
-        if (isSameEntity(map.getEntityById(mWaiting->entityId), mWaiting->creationNumber))
+        if (map.getKeptEntity(mWaiting->entityId, mWaiting->creationNumber) != nullptr)
         {
             update.add(mWaiting->entityId, mWaiting->type, mWaiting->bits);
         }
