@@ -292,31 +292,59 @@ TEST_F(LoadScriptTest, ByteOrderMarkMakesTheFirstLineInvalid)
 
 // Nothing but the missing trigger is reported: before InitEffects a real effect would
 // otherwise be called an unknown condition.
+// Before the first trigger, every line logs that it has no trigger. Conditions, effects,
+// InitConditions and If are dropped with it; InitEffects, InitNegativEffects and Else still
+// switch the file's parse mode, so a stray InitEffects makes the first trigger's lines effects.
 TEST_F(LoadScriptTest, LinesBeforeTheFirstTriggerAreDropped)
 {
+    const std::string header = "trigger [Trigger_1] global [Mod/scripts/test.txt/Trigger_1] active 1 "
+                               "looped 0 mode 0 required 0\n";
+    const std::string prefix = "Command has no trigger, InitNewTrigger must come first: ";
+    struct Case
     {
-        const auto script = parseText("SendHint(\"Harbour\");\n"
-                                      "CondA(1);\n"
-                                      "InitConditions(2);\n"
-                                      "If();\n"
-                                      "InitEffects();\n"
-                                      "EffA(\t1);\n"
-                                      "Unknown();\n"
-                                      "InitNewTrigger();\n"
-                                      "EffB();\n");
-        EXPECT_EQ(describe(*script), "trigger [Trigger_1] global [Mod/scripts/test.txt/Trigger_1] active 1 "
-                                     "looped 0 mode 0 required 0\n"
-                                     "  effect EffB [EffB]\n");
-        const std::string prefix = "Command has no trigger, InitNewTrigger must come first: ";
-        EXPECT_EQ(logTexts(),
-                  (std::vector<std::string>{prefix + "SendHint(\"Harbour\");", prefix + "CondA(1);",
-                                            prefix + "InitConditions(2);", prefix + "If();",
-                                            prefix + "EffA(1);", prefix + "Unknown();"}));
-        EXPECT_EQ(linesAt(qsf::LOG_ERROR).size(), 6u);
+        std::string text;
+        std::string parsed;
+        std::vector<std::string> logged;
+        int liveEffects;
+    };
+    const std::vector<Case> cases{
+        {"SendHint(\"Harbour\");\nCondA(1);\nInitConditions(2);\nIf();\nInitEffects();\nEffA(\t1);\n"
+         "Unknown();\nInitNewTrigger();\nEffB();\n",
+         header + "  effect EffB [EffB]\n",
+         {prefix + "SendHint(\"Harbour\");", prefix + "CondA(1);", prefix + "InitConditions(2);",
+          prefix + "If();", prefix + "InitEffects();", prefix + "EffA(1);", prefix + "Unknown();"},
+         1},
+        {"InitNegativEffects();\nInitNewTrigger();\nEffB();\n",
+         header + "  effect EffB [EffB]\n",
+         {prefix + "InitNegativEffects();"},
+         1},
+        {"Else();\nInitNewTrigger();\nCondA();\n",
+         "trigger [Trigger_1] global [Mod/scripts/test.txt/Trigger_1] active 1 looped 0 mode 0 required 1\n"
+         "  condition CondA [CondA]\n",
+         {prefix + "Else();"},
+         0},
+        // The trigger's own InitConditions switches back, as anywhere in a file.
+        {"InitEffects();\nInitNewTrigger();\nInitConditions();\nCondA();\n",
+         "trigger [Trigger_1] global [Mod/scripts/test.txt/Trigger_1] active 1 looped 0 mode 0 required 1\n"
+         "  condition CondA [CondA]\n",
+         {prefix + "InitEffects();"},
+         0},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.text);
+        log().clear();
+        {
+            const auto script = parseText(row.text);
+            EXPECT_EQ(describe(*script), row.parsed);
+            EXPECT_EQ(logTexts(), row.logged);
+            EXPECT_EQ(linesAt(qsf::LOG_ERROR).size(), row.logged.size());
+            EXPECT_EQ(RecordedCondition::live, row.parsed.find("condition") == std::string::npos ? 0 : 1);
+            EXPECT_EQ(RecordedEffect::live, row.liveEffects);
+        }
+        EXPECT_EQ(RecordedEffect::live, 0);
         EXPECT_EQ(RecordedCondition::live, 0);
-        EXPECT_EQ(RecordedEffect::live, 1);
     }
-    EXPECT_EQ(RecordedEffect::live, 0);
 }
 
 // Long files are read in pieces: no line may be lost or cut where one piece ends,

@@ -64,6 +64,13 @@ void ScriptBuilder::HandleCommand(std::vector<std::string> tokens, const std::st
         OpenTrigger(tokens);
         return;
     }
+    const bool hasTrigger = CurrentTrigger() != nullptr;
+    if (!hasTrigger)
+    {
+        LogNoTrigger(line);
+    }
+    // The parse modes are the file's, not a trigger's: these switch them even before the
+    // first trigger.
     if (name == "InitEffects" || name == "InitNegativEffects")
     {
         conditionMode = false;
@@ -76,9 +83,8 @@ void ScriptBuilder::HandleCommand(std::vector<std::string> tokens, const std::st
     }
     // The rest goes into the current trigger; without one, the line is dropped whole,
     // before a factory could report its name under the wrong kind of command.
-    if (CurrentTrigger() == nullptr)
+    if (!hasTrigger)
     {
-        LogNoTrigger(line);
         return;
     }
     if (name == "InitConditions")
