@@ -252,8 +252,11 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
     {
         options.gameMode = gameMode->type;
     }
-    // Frames past the counter's range would wrap, and the rounding of so many has no defined result.
-    if (!(options.seconds * options.framesPerSecond <= RunnerOptions::MAX_FRAMES))
+    // Frames past the counter's range would wrap. The bound is on the rounded count the run plays,
+    // not on the product: a decimal such as 4294.967295 comes out a hair above it in binary. Rounding
+    // is defined only below 2^63, which is checked first.
+    const double frames = options.seconds * options.framesPerSecond;
+    if (!(frames < 0x1p63) || std::llround(frames) > RunnerOptions::MAX_FRAMES)
     {
         error = "--seconds " + secondsGiven + " at --fps " + std::to_string(options.framesPerSecond) +
                 " makes more than " + std::to_string(RunnerOptions::MAX_FRAMES) +
