@@ -3,8 +3,10 @@
 #include "em5/application/ZavudavorEda.h"
 #include "em5/game/Game.h"
 #include "em5/message/Messages.h"
+#include "em5/network/NetworkManager.h"
 #include "qsf/Qsf.h"
 #include "qsf/asset/AssetProxy.h"
+#include "qsf/log/HostWarning.h"
 #include "qsf/map/MapFile.h"
 #include "qsf/message/MessageConfiguration.h"
 #include "qsf/renderer/component/CameraComponent.h"
@@ -14,6 +16,24 @@
 
 namespace host::runner
 {
+
+namespace
+{
+
+// No message between peers starts a game, so a client moves only when a trigger of its own
+// asks it to; the host cannot know whether one will, and the peers may part here.
+void warnThatTheClientIsNotMoved(qsf::Qsf& host, const std::string& map)
+{
+    if (em5::NetworkManager* network = host.getNetworkManager();
+        network != nullptr && network->getMultiplayerHost() != nullptr)
+    {
+        qsf::logHostWarning(
+            "The host moves to map \"" + map +
+            "\"; the client is not moved and stays on its map unless its own trigger loads one");
+    }
+}
+
+} // namespace
 
 void switchMapWhenAsked(qsf::Qsf& host)
 {
@@ -29,6 +49,7 @@ void switchMapWhenAsked(qsf::Qsf& host)
         show("MAP", map + ": no mounted mod holds this map, the game goes on");
         return;
     }
+    warnThatTheClientIsNotMoved(host, map);
     host.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_SHUTDOWN_STARTING));
     std::string error;
     const bool loaded = qsf::mapfile::loadAsset(map, host.getMainMap(), error);

@@ -346,6 +346,45 @@ TEST_F(TwoPeerRunnerTest, AClientsTriggerThatStopsItsScriptOnTheHostEndsItAndThe
     EXPECT_NE(output.find("[P0] [HINT] A later trigger fires\n", quitting), std::string::npos) << output;
 }
 
+// A game start moves the peer whose trigger asked for it; nothing moves the other, and the
+// host says so whenever it moves.
+TEST_F(TwoPeerRunnerTest, LoadMapMovesOnlyThePeersWhoseOwnTriggerRunsItAndTheHostWarns)
+{
+    struct Case
+    {
+        std::string mode;
+        std::string map;
+        bool hostMoves;
+        bool clientMoves;
+    };
+    const std::vector<Case> cases = {
+        {"MP_Trigger_Runs_On_Hostside", "m/map/buoy", true, false},
+        {"MP_Run_Independend", "m/map/buoy", true, true},
+        {"MP_Trigger_Runs_On_Hostside", "m/map/nowhere", false, false},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.mode + " to " + row.map);
+        const std::string move =
+            "InitNewTrigger(\"Move\", true, false, " + row.mode +
+            ");\n{\n\tInitConditions();\n\t\tTimer(0.1);\n\tInitEffects();\n\t\tLoadMap(\"" + row.map +
+            "\");\n}\n";
+        writeMod({{"S", "scripts/move.txt", move}});
+        std::ofstream(modFolder() / "maps" / "buoy.json") << R"({"LocalAssetName": "m/map/buoy", "Entities": [
+            {"Id": 1, "Components": {"qsf::MetadataComponent": {"Name": "Buoy"}}}]})";
+        int exitCode = -1;
+        const std::string output = run("0.3", exitCode);
+        ASSERT_EQ(exitCode, 0) << output;
+        const std::string warning = "[WARNING] The host moves to map \"" + row.map +
+                                    "\"; the client is not moved and stays on its map unless its own trigger "
+                                    "loads one\n";
+        EXPECT_EQ(output.find("[P0] " + warning) != std::string::npos, row.hostMoves) << output;
+        EXPECT_EQ(output.find("[P1] " + warning), std::string::npos) << output;
+        EXPECT_EQ(output.find("[P0] [MAP] 1 \"Buoy\"\n") != std::string::npos, row.hostMoves) << output;
+        EXPECT_EQ(output.find("[P1] [MAP] 1 \"Buoy\"\n") != std::string::npos, row.clientMoves) << output;
+    }
+}
+
 // After a heavy first frame the session goes on: a later trigger fires on both peers, and
 // each one's later line reaches the other.
 void TwoPeerRunnerTest::expectThePlayGoesOnAfter(const std::string& flood)
