@@ -1007,6 +1007,8 @@ TEST_F(RunnerPlayTest, RefusesABadModOrMapWithExitCodeTwo)
     };
     const Case cases[] = {
         {"mod.json", R"({"Mounted": 1})", "\"Mounted\" must be true or false"},
+        {"mod.json", R"({"Mountd": false})",
+         "mod.json has an unknown key \"Mountd\" (known: Mounted, Enabled)"},
         {"maps/broken.json", R"({"LocalAssetName": "m/broken", "Entities": [{"Id": "one"}]})",
          "entity one has an id that is not a number: one"},
         {"prefabs/box.json", R"({"Components": ["qsf::TransformComponent"]})",
@@ -1236,7 +1238,9 @@ TEST_F(RunnerPlayTest, RefusesPrefabAndPoolFieldsOfTheWrongKindNamingTheFileAndT
          "b.json: another pool file has the \"LocalAssetName\" m/eventpool/harbour"},
         {{{"spawnpools/persons.json", R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSONS", "Prefabs": []})"}},
          "persons.json: \"SpawnPool\" names no spawn pool of the game: SPAWNPOOL_DEFAULT_PERSONS"},
-
+        {{{"eventpools/harbour.json",
+           eventPool("m/eventpool/harbour", R"({"Path": "Fire", "Path": "Flood"})")}},
+         "harbour.json: the event Fire has the key \"Path\" twice"},
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "json/CheckedJson.h"
 #include "json/JsonKinds.h"
+#include "json/KnownKeys.h"
 
 #include <boost/property_tree/json_parser.hpp>
 
@@ -37,6 +38,18 @@ bool readModFile(const std::filesystem::path& file, boost::property_tree::ptree&
                  vellumrun::json::JsonKinds& kinds, const std::string& what, std::string& error)
 {
     return readJson(file, tree, what, error, kinds);
+}
+
+bool checkModFileKeys(const boost::property_tree::ptree& object,
+                      std::initializer_list<std::string_view> known, const std::string& where,
+                      std::string& error)
+{
+    if (std::string problem = vellumrun::json::checkKnownKeys(object, known); !problem.empty())
+    {
+        error = where + " " + problem;
+        return false;
+    }
+    return true;
 }
 
 bool readTextList(const boost::property_tree::ptree& list, std::vector<std::string>& texts)

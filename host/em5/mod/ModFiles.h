@@ -3,7 +3,9 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vellumrun::json
@@ -20,6 +22,12 @@ bool readModFile(const std::filesystem::path& file, boost::property_tree::ptree&
 // The same, with the kinds of its values.
 bool readModFile(const std::filesystem::path& file, boost::property_tree::ptree& tree,
                  vellumrun::json::JsonKinds& kinds, const std::string& what, std::string& error);
+
+// Whether each member of a JSON object of a mod's file has one of the `known` names, each once;
+// false with "<where> has an unknown key ..." or "<where> has the key ... twice" in `error`.
+bool checkModFileKeys(const boost::property_tree::ptree& object,
+                      std::initializer_list<std::string_view> known, const std::string& where,
+                      std::string& error);
 
 // The texts of a JSON list of non-empty texts (an empty list gives none); false for anything
 // else.

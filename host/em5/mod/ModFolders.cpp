@@ -12,8 +12,6 @@
 #include "qsf/component/ComponentClasses.h"
 #include "qsf/map/MapFile.h"
 
-#include "json/KnownKeys.h"
-
 #include <boost/property_tree/ptree.hpp>
 
 #include <algorithm>
@@ -66,7 +64,8 @@ bool readModSettings(const fs::path& modFolder, Mod& mod, std::string& error)
     }
     bool mounted = true;
     bool enabled = true;
-    if (!readFlag(settings, "Mounted", mounted, file, error) ||
+    if (!checkModFileKeys(settings, {"Mounted", "Enabled"}, "mod settings " + file.string(), error) ||
+        !readFlag(settings, "Mounted", mounted, file, error) ||
         !readFlag(settings, "Enabled", enabled, file, error))
     {
         return false;
@@ -90,10 +89,8 @@ bool readPrefab(const fs::path& file, qsf::PrefabManager& prefabs, std::string& 
         error = "prefab " + file.string() + " has no \"LocalAssetName\"";
         return false;
     }
-    if (const std::string unknown = vellumrun::json::checkKnownKeys(prefab, {"LocalAssetName", "Components"});
-        !unknown.empty())
+    if (!checkModFileKeys(prefab, {"LocalAssetName", "Components"}, "prefab " + file.string(), error))
     {
-        error = "prefab " + file.string() + " " + unknown;
         return false;
     }
     std::vector<std::string> classNames;

@@ -55,6 +55,10 @@ bool readEventPool(const fs::path& file, FreeplaySystem& freeplay, std::string& 
         error = "event pool " + file.string() + " has no \"LocalAssetName\"";
         return false;
     }
+    if (!checkModFileKeys(pool, {"LocalAssetName", "Events"}, "event pool " + file.string(), error))
+    {
+        return false;
+    }
     if (freeplay.isKnownEventPool(name))
     {
         error = "event pool " + file.string() + ": another pool file has the \"LocalAssetName\" " + name;
@@ -71,6 +75,11 @@ bool readEventPool(const fs::path& file, FreeplaySystem& freeplay, std::string& 
             {
                 error = "event pool " + file.string() +
                         ": \"Events\" must be a list of events, each with its \"Path\"";
+                return false;
+            }
+            if (!checkModFileKeys(description, {"Path", "Eventtype"},
+                                  "event pool " + file.string() + ": the event " + path, error))
+            {
                 return false;
             }
             if (const char* field = fieldNotAText(description, kinds); field != nullptr)
@@ -103,6 +112,10 @@ bool readSpawnPool(const fs::path& file, SpawnPoolManager& spawnPools,
     if (name.empty())
     {
         error = "spawn pool " + file.string() + " has no \"SpawnPool\"";
+        return false;
+    }
+    if (!checkModFileKeys(pool, {"SpawnPool", "Prefabs"}, "spawn pool " + file.string(), error))
+    {
         return false;
     }
     if (qsf::StringHash(name) != assets::SPAWNPOOL_DEFAULT_PERSON)
