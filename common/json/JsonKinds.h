@@ -50,6 +50,40 @@ private:
     std::unordered_map<const std::string*, JsonKind> mKinds;
 };
 
+// How a message names a value of that kind: "a text", "a number", "true or false", "null", "a
+// list", "an object".
+inline const char* kindName(JsonKind kind)
+{
+    switch (kind)
+    {
+    case JsonKind::TEXT:
+        return "a text";
+    case JsonKind::NUMBER:
+        return "a number";
+    case JsonKind::BOOLEAN:
+        return "true or false";
+    case JsonKind::NULL_VALUE:
+        return "null";
+    case JsonKind::LIST:
+        return "a list";
+    case JsonKind::OBJECT:
+        return "an object";
+    }
+    return "a value";
+}
+
+// How a message shows a value that should have been a text, number or true/false: as written,
+// or by its kind where that would show nothing (a list, an object, an empty text).
+inline std::string shownValue(const boost::property_tree::ptree& node, const JsonKinds& kinds)
+{
+    const JsonKind kind = kinds.of(node);
+    if (kind == JsonKind::LIST || kind == JsonKind::OBJECT)
+    {
+        return kindName(kind);
+    }
+    return node.data().empty() ? std::string("an empty text") : node.data();
+}
+
 namespace detail
 {
 // boost's own tree building, with the kind of every value that is not a text recorded as it is

@@ -203,6 +203,28 @@ TEST_F(SceneMapFileTest, BadSceneValuesAreRefusedWithTheirPlace)
         {R"({"Id": 4})", "order info RTW has a \"MiniMapIconType\" that is not a text",
          R"("OrderInfos": {"RTW": {"MiniMapIconType": 3}}, )"},
         {R"({"Id": 4})", "order info RTW is not an object", R"("OrderInfos": {"RTW": ["t/prefab/rtw"]}, )"},
+        // A component's value that is not an object would set nothing, or read a list's items as
+        // properties without a name.
+        {R"({"Id": 4, "Components": {"qsf::TransformComponent": "5 0 2"}})",
+         "entity 4: qsf::TransformComponent must be an object of property values, not a text"},
+        {R"({"Id": 4, "Components": {"qsf::TransformComponent": 5}})",
+         "entity 4: qsf::TransformComponent must be an object of property values, not a number"},
+        {R"({"Id": 4, "Components": {"qsf::TransformComponent": true}})",
+         "entity 4: qsf::TransformComponent must be an object of property values, not true or false"},
+        {R"({"Id": 4, "Components": {"qsf::TransformComponent": null}})",
+         "entity 4: qsf::TransformComponent must be an object of property values, not null"},
+        {R"({"Id": 4, "Components": {"qsf::TransformComponent": []}})",
+         "entity 4: qsf::TransformComponent must be an object of property values, not a list"},
+        {R"({"Id": 4, "Components": {"qsf::MetadataComponent": ["Name"]}})",
+         "entity 4: qsf::MetadataComponent must be an object of property values, not a list"},
+        // A value that shows nothing as written is named by its kind, and an entity whose "Id" shows
+        // nothing by its place.
+        {R"({"Id": [4]})", "entity number 1 in \"Entities\" has an id that is not a number: a list"},
+        {R"({"Id": {"Id": 4}})", "entity number 1 in \"Entities\" has an id that is not a number: an object"},
+        {R"({"Id": ""})", "entity number 1 in \"Entities\" has an id that is not a number: an empty text"},
+        {R"({"Id": 4, "Hidden": {}})", "entity 4 has a \"Hidden\" that is neither true nor false: an object"},
+        {R"({"Id": 4, "Burning": [true]})",
+         "entity 4 has a \"Burning\" that is neither true nor false: a list"},
     };
     for (const Case& c : cases)
     {

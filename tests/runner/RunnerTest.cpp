@@ -1207,6 +1207,16 @@ TEST_F(RunnerPlayTest, RefusesMapFieldsOfTheWrongKindNamingTheFileTheEntityAndTh
         // A list's items would read as component classes without a name.
         {{{"maps/broken.json", map("", R"(["qsf::TransformComponent"])")}},
          "broken.json, entity 52, \"Components\" must be an object whose members are named"},
+        {{{"maps/broken.json", map("", R"({"qsf::TransformComponent": "5 0 2"})")}},
+         "broken.json, entity 52: qsf::TransformComponent must be an object of property values, not a text"},
+        {{{"maps/broken.json", map("", R"({"qsf::MetadataComponent": ["Name"]})")}},
+         "broken.json, entity 52: qsf::MetadataComponent must be an object of property values, not a list"},
+        {{{"maps/broken.json", R"({"LocalAssetName": "m/broken", "Entities": [{"Id": [52]}]})"}},
+         "broken.json, entity number 1 in \"Entities\" has an id that is not a number: a list"},
+        {{{"maps/broken.json", map(R"("OrderInfos": {"RTW": {"MaxAvailable": {"Count": 2}}}, )", "{}")}},
+         "broken.json, order info RTW has a MaxAvailable that is not a number: an object"},
+        {{{"maps/broken.json", R"({"LocalAssetName": 5})"}},
+         "broken.json has a \"LocalAssetName\" that is not a text: 5"},
     });
 }
 
@@ -1225,6 +1235,9 @@ TEST_F(RunnerPlayTest, RefusesPrefabAndPoolFieldsOfTheWrongKindNamingTheFileAndT
            R"({"LocalAssetName": "m/box", "Components": [], "Components": ["qsf::TransfromComponent"]})"}},
          "prefab " + (temporaryFolder() / "mods" / "m" / "prefabs" / "box.json").string() +
              " has the key \"Components\" twice"},
+        {{{"maps/broken.json", map("", "{}")}, {"prefabs/box.json", R"({"LocalAssetName": 5})"}},
+         "prefab " + (temporaryFolder() / "mods" / "m" / "prefabs" / "box.json").string() +
+             " has a \"LocalAssetName\" that is not a text: 5"},
         {{{"eventpools/harbour.json", eventPool("m/eventpool/harbour", R"({"Path": 5})")}},
          "harbour.json: the event 5 has a \"Path\" that is not a text"},
         {{{"eventpools/harbour.json",

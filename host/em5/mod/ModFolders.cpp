@@ -6,11 +6,14 @@
 #include "em5/plugin/Plugin.h"
 #include "qsf/Qsf.h"
 #include "qsf/asset/AssetManager.h"
+#include "qsf/asset/LocalAssetNameField.h"
 #include "qsf/asset/PrefabManager.h"
 #include "qsf/asset/ProjectManager.h"
 #include "qsf/base/StringHash.h"
 #include "qsf/component/ComponentClasses.h"
 #include "qsf/map/MapFile.h"
+
+#include "json/JsonKinds.h"
 
 #include <boost/property_tree/ptree.hpp>
 
@@ -79,14 +82,14 @@ bool readModSettings(const fs::path& modFolder, Mod& mod, std::string& error)
 bool readPrefab(const fs::path& file, qsf::PrefabManager& prefabs, std::string& error)
 {
     ptree prefab;
-    if (!readModFile(file, prefab, "prefab", error))
+    vellumrun::json::JsonKinds kinds;
+    if (!readModFile(file, prefab, kinds, "prefab", error))
     {
         return false;
     }
-    const auto name = prefab.find("LocalAssetName");
-    if (name == prefab.not_found() || name->second.data().empty())
+    const auto name = qsf::readLocalAssetNameField(prefab, kinds, "prefab " + file.string(), error);
+    if (!name)
     {
-        error = "prefab " + file.string() + " has no \"LocalAssetName\"";
         return false;
     }
     if (!checkModFileKeys(prefab, {"LocalAssetName", "Components"}, "prefab " + file.string(), error))
@@ -100,7 +103,7 @@ bool readPrefab(const fs::path& file, qsf::PrefabManager& prefabs, std::string& 
         error = "prefab " + file.string() + ": \"Components\" must be a list of component class names";
         return false;
     }
-    prefabs.addPrefab(name->second.data(), std::move(classNames), file.string());
+    prefabs.addPrefab(*name, std::move(classNames), file.string());
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "em5/game/Game.h"
 #include "qsf/asset/Asset.h"
 #include "qsf/asset/AssetProxy.h"
+#include "qsf/asset/LocalAssetNameField.h"
 #include "qsf/base/StringHash.h"
 #include "qsf/component/Component.h"
 #include "qsf/component/ComponentClasses.h"
@@ -39,6 +40,8 @@ using vellumrun::json::checkKeysOnce;
 using vellumrun::json::checkKnownKeys;
 using vellumrun::json::JsonKind;
 using vellumrun::json::JsonKinds;
+using vellumrun::json::kindName;
+using vellumrun::json::shownValue;
 
 // The child of that name, looked up without path splitting so names may hold dots.
 const ptree* child(const ptree& tree, const std::string& name)
@@ -156,7 +159,8 @@ void setSingleProperty(const camp::UserObject& object, const std::string& proper
 }
 
 // Entity keys besides its components: "Hidden", "Burning" and "CivilPerson", true or false.
-bool readEntityFlags(const ptree& description, Entity& entity, const std::string& where, std::string& error)
+bool readEntityFlags(const ptree& description, Entity& entity, const JsonKinds& kinds,
+                     const std::string& where, std::string& error)
 {
     for (const char* key : {"Hidden", "Burning", "CivilPerson"})
     {
@@ -167,7 +171,8 @@ bool readEntityFlags(const ptree& description, Entity& entity, const std::string
         }
         if (node->data() != "true" && node->data() != "false")
         {
-            error = where + " has a \"" + key + "\" that is neither true nor false: " + node->data();
+            error =
+                where + " has a \"" + key + "\" that is neither true nor false: " + shownValue(*node, kinds);
             return false;
         }
         const bool set = node->data() == "true";
@@ -187,8 +192,13 @@ bool readEntityFlags(const ptree& description, Entity& entity, const std::string
 bool setProperties(Component& component, const std::string& className, const ptree& properties,
                    const JsonKinds& kinds, std::string& error)
 {
-    if (std::string twice = kinds.of(properties) == JsonKind::OBJECT ? checkKeysOnce(properties) : "";
-        !twice.empty())
+    // Anything else would set nothing, or read a list's items as properties without a name.
+    if (const JsonKind kind = kinds.of(properties); kind != JsonKind::OBJECT)
+    {
+        error = className + " must be an object of property values, not " + kindName(kind);
+        return false;
+    }
+    if (std::string twice = checkKeysOnce(properties); !twice.empty())
     {
         error = className + " " + twice;
         return false;
@@ -221,14 +231,21 @@ bool setProperties(Component& component, const std::string& className, const ptr
     return true;
 }
 
-// How messages name an entity: by its "Id" as written, or by its place in "Entities" without one.
-std::string entityName(const ptree* idNode, std::size_t position)
+// How messages name an entity: by its "Id" as written, or by its place in "Entities" when it has
+// none or one that shows nothing (a list, an object, an empty text).
+std::string entityName(const ptree* idNode, std::size_t position, const JsonKinds& kinds)
 {
-    if (idNode != nullptr && !idNode->data().empty())
+    const std::string place = "entity number " + std::to_string(position + 1) + " in \"Entities\"";
+    if (idNode == nullptr)
     {
-        return "entity " + idNode->data();
+        return place + " (no \"Id\")";
     }
-    return "entity number " + std::to_string(position + 1) + " in \"Entities\" (no \"Id\")";
+    const JsonKind kind = kinds.of(*idNode);
+    if (kind == JsonKind::LIST || kind == JsonKind::OBJECT || idNode->data().empty())
+    {
+        return place;
+    }
+    return "entity " + idNode->data();
 }
 
 // Bone names are texts; the rest of a skeleton is loadSkeleton's to check.
@@ -256,7 +273,7 @@ bool loadEntity(const ptree& description, std::size_t position, Map& map, const 
                 std::string& error)
 {
     const ptree* idNode = child(description, "Id");
-    const std::string where = entityName(idNode, position);
+    const std::string where = entityName(idNode, position, kinds);
     if (kinds.of(description) != JsonKind::OBJECT)
     {
         error = where + " is not an object";
@@ -275,7 +292,7 @@ bool loadEntity(const ptree& description, std::size_t position, Map& map, const 
         std::uint64_t id = 0;
         if (!parseId(idNode->data(), id))
         {
-            error = where + " has an id that is not a number: " + idNode->data();
+            error = where + " has an id that is not a number: " + shownValue(*idNode, kinds);
             return false;
         }
         entity = map.createEntityWithId(id);
@@ -290,7 +307,7 @@ bool loadEntity(const ptree& description, std::size_t position, Map& map, const 
         entity = &map.createEntity();
     }
     entity->createComponent<MetadataComponent>();
-    if (!readEntityFlags(description, *entity, where, error))
+    if (!readEntityFlags(description, *entity, kinds, where, error))
     {
         return false;
     }
@@ -411,7 +428,7 @@ bool loadOrderInfos(const ptree& orderInfos, const JsonKinds& kinds, std::string
                 if (!parseCount(number.data(), count))
                 {
                     error = "order info " + name +
-                            " has a start personnel count that is not a number: " + number.data();
+                            " has a start personnel count that is not a number: " + shownValue(number, kinds);
                     return false;
                 }
                 orderInfo.setStartPersonnel(person, static_cast<std::uint32_t>(count));
@@ -423,7 +440,8 @@ bool loadOrderInfos(const ptree& orderInfos, const JsonKinds& kinds, std::string
         {
             if (!parseCount(maximum->data(), count))
             {
-                error = "order info " + name + " has a MaxAvailable that is not a number: " + maximum->data();
+                error = "order info " + name +
+                        " has a MaxAvailable that is not a number: " + shownValue(*maximum, kinds);
                 return false;
             }
             players->getLocalPlayer()->getUnitPool().setNumberMaxAvailable(name, count);
@@ -442,13 +460,7 @@ std::optional<std::string> readLocalAssetName(const std::filesystem::path& file,
     {
         return std::nullopt;
     }
-    const ptree* name = child(tree, "LocalAssetName");
-    if (name == nullptr || name->data().empty())
-    {
-        error = "map " + file.string() + " has no \"LocalAssetName\"";
-        return std::nullopt;
-    }
-    return name->data();
+    return readLocalAssetNameField(tree, kinds, "map " + file.string(), error);
 }
 
 // "Layers": { "Night lights": [31, 32] }: named layers and the ids of their entities.
