@@ -122,6 +122,8 @@ TEST_F(ModsAndMapsTest, RefusesBadSettingsAndBadMapsWithAClearMessage)
          "p.json has the key \"LocalAssetName\" twice"},
         {"eventpools/e.json", "{", "event pool cannot be read: "},
         {"eventpools/e.json", R"({"Events": []})", "e.json has no \"LocalAssetName\""},
+        {"eventpools/e.json", R"({"LocalAssetName": 5, "Events": []})",
+         "e.json has a \"LocalAssetName\" that is not a text: 5"},
         {"eventpools/e.json", R"({"LocalAssetName": "d/e", "Events": [{"Eventtype": "fire"}]})",
          "e.json: \"Events\" must be a list of events, each with its \"Path\""},
         {"eventpools/e.json", R"({"LocalAssetName": "d/e", "Events": {"Path": "A/B"}})",

@@ -4,6 +4,7 @@
 #include "em5/mod/ModFiles.h"
 #include "em5/mod/ModFolders.h"
 #include "em5/spawn/SpawnPoolManager.h"
+#include "qsf/asset/LocalAssetNameField.h"
 #include "qsf/asset/PrefabManager.h"
 #include "qsf/base/StringHash.h"
 
@@ -49,12 +50,12 @@ bool readEventPool(const fs::path& file, FreeplaySystem& freeplay, std::string& 
     {
         return false;
     }
-    const std::string name = childText(pool, "LocalAssetName");
-    if (name.empty())
+    const auto found = qsf::readLocalAssetNameField(pool, kinds, "event pool " + file.string(), error);
+    if (!found.has_value())
     {
-        error = "event pool " + file.string() + " has no \"LocalAssetName\"";
         return false;
     }
+    const std::string& name = *found;
     if (!checkModFileKeys(pool, {"LocalAssetName", "Events"}, "event pool " + file.string(), error))
     {
         return false;
