@@ -402,6 +402,7 @@ private:
     void clearLastGame()
     {
         qsf::Map& map = mHost.getMainMap();
+        // Its sounds stop with it.
         map.clear();
         if (!map.isSimulating())
         {
@@ -409,14 +410,6 @@ private:
         }
         // The map is loaded outside a game, as the host loads it.
         mHost.setMode(qsf::HostMode::EDITOR);
-        qsf::AudioManager& audio = mHost.getAudioManager();
-        for (const qsf::AudioPlayback& playback : audio.getPlaybacks())
-        {
-            if (playback.playing)
-            {
-                audio.stop(playback.id);
-            }
-        }
         // A player's input starts anew: the mouse in the window's corner, nothing held, no gamepad.
         qsf::InputSystem& input = mHost.getInputSystem();
         input.getMouse().setPosition(glm::vec2(0.0f));

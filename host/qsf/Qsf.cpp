@@ -101,6 +101,23 @@ void Qsf::onComponentDestroyed(const Component& component)
     }
 }
 
+void Qsf::onEntityDestroyed(const Map& map, std::uint64_t entityId)
+{
+    // Sounds play on the main map only.
+    if (&map == &mMainMap)
+    {
+        getAudioManager().stopAtEntity(entityId);
+    }
+}
+
+void Qsf::onMapCleared(const Map& map)
+{
+    if (&map == &mMainMap)
+    {
+        getAudioManager().stopAll();
+    }
+}
+
 void Qsf::setMode(HostMode mode)
 {
     mMode = mode;

@@ -116,6 +116,10 @@ public:
     // A component is going: what of the host keeps a plain pointer to one (the game
     // window's camera) lets it go.
     void onComponentDestroyed(const Component& component);
+    // An entity of `map` is being destroyed, or all of them as the map is cleared: the sounds
+    // played at it stop, or every sound when the main map is left.
+    void onEntityDestroyed(const Map& map, std::uint64_t entityId);
+    void onMapCleared(const Map& map);
 
 private:
     std::unique_ptr<LogSystem> mLogSystem;

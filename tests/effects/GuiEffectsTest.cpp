@@ -262,12 +262,31 @@ TEST_F(GuiEffectsTest, TheAudioTrackerShowsTheCountersAndAudioComponents)
     tickSimulation(2.0f);
     EXPECT_EQ(tracker->FindElement("text_right")->GetInnerRML(), "2");
 
-    host().getMainMap().createEntity().createComponent<qsf::AudioComponent>();
+    qsf::Entity& buoy = host().getMainMap().createEntity();
+    buoy.createComponent<qsf::AudioComponent>();
     tracker->FindElement("close")->Click();
     EXPECT_FALSE(tracker->IsVisible());
     // Refreshed while hidden; a second creation keeps the hidden one.
     tickSimulation(0.05f);
     EXPECT_EQ(tracker->FindElement("text_down")->GetInnerRML(), "1");
+
+    // A loop at an entity plays until the entity is destroyed; the map's others until it is left.
+    const std::string buoyId = std::to_string(buoy.getId());
+    run({"PlayLocalSound", buoyId, "audio/waves.ogg", "true", "false"});
+    // The sound action starts after the tracker's refresh of the same tick.
+    tickSimulation(0.1f);
+    EXPECT_EQ(tracker->FindElement("text_right")->GetInnerRML(), "3");
+    EXPECT_EQ(tracker->FindElement("text_up")->GetInnerRML(), "3");
+    run({"DestroyObject", buoyId});
+    tickSimulation(0.05f);
+    EXPECT_EQ(tracker->FindElement("text_right")->GetInnerRML(), "2");
+    EXPECT_EQ(tracker->FindElement("text_up")->GetInnerRML(), "2");
+    EXPECT_EQ(tracker->FindElement("text_down")->GetInnerRML(), "0");
+    host().getMainMap().clear();
+    tickSimulation(0.05f);
+    EXPECT_EQ(tracker->FindElement("text_left")->GetInnerRML(), "7");
+    EXPECT_EQ(tracker->FindElement("text_right")->GetInnerRML(), "0");
+    EXPECT_EQ(tracker->FindElement("text_up")->GetInnerRML(), "0");
     run({"CreateAudioTracker", "true"});
     EXPECT_EQ(script::gGuiInstanceRegistry->audioTracker, tracker);
     EXPECT_FALSE(tracker->IsVisible());

@@ -6,8 +6,11 @@
 #include "qsf/Qsf.h"
 #include "qsf/logic/ActionComponent.h"
 #include "qsf/map/Map.h"
+#include "qsf/map/MapFile.h"
 
 #include <cstdint>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,34 @@ std::vector<std::uint32_t> statistics()
 {
     const qsf::AudioManager::Statistics& counted = qsf::Qsf::instance()->getAudioManager().getStatistics();
     return {counted.playing, counted.looping, counted.started};
+}
+
+std::vector<std::string> soundLines()
+{
+    std::vector<std::string> lines;
+    for (const std::string& line : qsf::Qsf::instance()->getShownEvents().getLines())
+    {
+        if (line.starts_with("[SOUND]"))
+        {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+void play(const std::string& file, const qsf::Entity* entity, bool loop)
+{
+    em5::AudioProxy proxy;
+    proxy.setSource(file);
+    if (entity != nullptr)
+    {
+        proxy.setContextEntity(*entity);
+    }
+    if (loop)
+    {
+        proxy.loop();
+    }
+    proxy.play();
 }
 
 TEST_F(AudioPlaybackTest, RecordsWhatIsPlayedAndLetsOneShotsEndButNotLoops)
@@ -106,6 +137,89 @@ TEST_F(AudioPlaybackTest, ADetachedProxyNoLongerStopsItsSound)
     proxy.stop();
     EXPECT_FALSE(proxy.isPlaying());
     EXPECT_TRUE(host().getAudioManager().getPlaybacks().front().playing);
+}
+
+// An id names an entity only until it is destroyed, and a map's sounds do not play on in the
+// next: the sounds stop then, each with its line, and come off the counters but the started one.
+TEST_F(AudioPlaybackTest, SoundsStopWithTheirEntityAndWhenTheMainMapIsLeft)
+{
+    const std::filesystem::path nextMap = temporaryFolder() / "next.json";
+    std::ofstream(nextMap) << R"({"LocalAssetName": "m/map/next", "Entities": [{"Id": 1}]})";
+    qsf::Map otherMap;
+    struct Case
+    {
+        const char* what;
+        std::function<void(qsf::Map& mainMap)> act;
+        std::vector<std::uint32_t> playingAndLooping;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"entity 1 destroyed",
+         [](qsf::Map& mainMap) { mainMap.destroyEntityById(1); },
+         {2, 2},
+         {"[SOUND] stop audio/waves.ogg on entity 1", "[SOUND] stop audio/bell.ogg on entity 1"}},
+        {"another map loaded",
+         [&nextMap](qsf::Map& mainMap)
+         {
+             std::string error;
+             EXPECT_TRUE(qsf::mapfile::load(nextMap, mainMap, error)) << error;
+         },
+         {0, 0},
+         {"[SOUND] stop audio/waves.ogg on entity 1", "[SOUND] stop audio/bell.ogg on entity 1",
+          "[SOUND] stop audio/siren.ogg on entity 2", "[SOUND] stop audio/wind.ogg"}},
+        // Sounds play on the main map alone.
+        {"entity 1 of a map not the main one destroyed, that map cleared",
+         [&otherMap](qsf::Map&)
+         {
+             otherMap.createEntityWithId(1);
+             otherMap.destroyEntityById(1);
+             otherMap.clear();
+         },
+         {4, 3},
+         {}},
+    };
+    qsf::Map& mainMap = host().getMainMap();
+    std::uint32_t started = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        mainMap.clear();
+        const qsf::Entity* buoy = mainMap.createEntityWithId(1);
+        play("audio/waves.ogg", buoy, true);
+        play("audio/bell.ogg", buoy, false);
+        play("audio/siren.ogg", mainMap.createEntityWithId(2), true);
+        play("audio/wind.ogg", nullptr, true);
+        started += 4;
+        host().getShownEvents().clear();
+
+        c.act(mainMap);
+        EXPECT_EQ(soundLines(), c.lines);
+        std::vector<std::uint32_t> expected = c.playingAndLooping;
+        expected.push_back(started);
+        EXPECT_EQ(statistics(), expected);
+    }
+}
+
+// A sound action that waits for its sound ends once the entity the sound plays at is destroyed,
+// and stopping the stopped sound as the action goes shows no second line.
+TEST_F(AudioPlaybackTest, AnActionWaitingForASoundEndsWhenTheSoundStopsWithItsEntity)
+{
+    qsf::Map& map = host().getMainMap();
+    auto& actions = *map.createEntity().createComponent<qsf::ActionComponent>();
+    const qsf::Entity& speaker = map.createEntity();
+    const std::uint64_t speakerId = speaker.getId();
+    actions.pushAction<em5::PlayAudioAction>(100).init("audio/waves.ogg", &speaker, true, true, true,
+                                                       boost::none, false);
+    tick(em5::Jobs::SIMULATION_LOGIC, SECOND);
+    ASSERT_NE(actions.getCurrentAction(), nullptr);
+
+    map.destroyEntityById(speakerId);
+    tick(em5::Jobs::SIMULATION_LOGIC, SECOND);
+    EXPECT_EQ(actions.getCurrentAction(), nullptr);
+    EXPECT_EQ(soundLines(),
+              (std::vector<std::string>{"[SOUND] play audio/waves.ogg on entity 2 at volume 1, looping",
+                                        "[SOUND] stop audio/waves.ogg on entity 2"}));
+    EXPECT_EQ(statistics(), (std::vector<std::uint32_t>{0, 0, 1}));
 }
 
 } // namespace

@@ -23,7 +23,13 @@ class HostRecordsTest : public host::testing::HostFixture
 {
 protected:
     HostRecordsTest() { host::setRecordsKept(false); }
-    ~HostRecordsTest() override { host::setRecordsKept(true); }
+    ~HostRecordsTest() override
+    {
+        // A test's echo is gone by now, while the host still shows what stops as it ends.
+        log().setEcho(nullptr);
+        host().getShownEvents().setEcho(nullptr);
+        host::setRecordsKept(true);
+    }
 };
 
 TEST_F(HostRecordsTest, SwitchedOffRecordsKeepOnlyWhatStillGoesOn)

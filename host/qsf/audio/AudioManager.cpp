@@ -79,6 +79,34 @@ void AudioManager::stop(std::uint32_t playbackId)
     }
 }
 
+template <typename Picked> void AudioManager::finishEach(const char* how, Picked picked)
+{
+    bool finished = false;
+    for (AudioPlayback& playback : mPlaybacks)
+    {
+        if (playback.playing && picked(playback))
+        {
+            finish(playback, how);
+            finished = true;
+        }
+    }
+    if (finished)
+    {
+        forgetFinished(mPlaybacks);
+    }
+}
+
+void AudioManager::stopAtEntity(std::uint64_t entityId)
+{
+    finishEach("stop",
+               [entityId](const AudioPlayback& playback) { return playback.contextEntityId == entityId; });
+}
+
+void AudioManager::stopAll()
+{
+    finishEach("stop", [](const AudioPlayback&) { return true; });
+}
+
 void AudioManager::finish(AudioPlayback& playback, const char* how)
 {
     playback.playing = false;
@@ -105,24 +133,15 @@ AudioPlayback* AudioManager::find(std::uint32_t playbackId)
 
 void AudioManager::advance(Time timePassed)
 {
-    bool ended = false;
     for (AudioPlayback& playback : mPlaybacks)
     {
-        if (!playback.playing)
+        if (playback.playing)
         {
-            continue;
-        }
-        playback.played += timePassed;
-        if (!playback.loop && playback.played >= mSoundLength)
-        {
-            finish(playback, "end");
-            ended = true;
+            playback.played += timePassed;
         }
     }
-    if (ended)
-    {
-        forgetFinished(mPlaybacks);
-    }
+    finishEach("end", [this](const AudioPlayback& playback)
+               { return !playback.loop && playback.played >= mSoundLength; });
 }
 
 } // namespace qsf

@@ -29,8 +29,9 @@ struct AudioPlayback
 
 // The stand-in plays no sound: it keeps its playbacks (see shown/KeptRecords.h) and lets
 // a one-shot end after the sound length (em5::Jobs::SIMULATION_LOGIC moves it on); a
-// looping one plays until it is stopped. Starting, stopping and ending are shown as
-// "[SOUND]" lines. Its statistics count what it plays.
+// looping one plays until it is stopped, its entity is destroyed or its map is left.
+// Starting, stopping and ending are shown as "[SOUND]" lines. Its statistics count what it
+// plays.
 class AudioManager
 {
 public:
@@ -48,6 +49,10 @@ public:
     // Gives the playback's id.
     std::uint32_t play(AudioPlayback playback);
     void stop(std::uint32_t playbackId);
+    // The entity is being destroyed: an id names it only until then, so its sounds stop now.
+    void stopAtEntity(std::uint64_t entityId);
+    // The map is left: nothing of it plays on, sounds of no entity included.
+    void stopAll();
     bool isPlaying(std::uint32_t playbackId) const;
     // Null for an unknown id, or a finished sound no longer kept.
     const AudioPlayback* getPlayback(std::uint32_t playbackId) const;
@@ -66,6 +71,8 @@ private:
     AudioPlayback* find(std::uint32_t playbackId);
     // A playing sound stops or ends: off the statistics.
     void finish(AudioPlayback& playback, const char* how);
+    // Each playing sound picked stops or ends, shown with `how`.
+    template <typename Picked> void finishEach(const char* how, Picked picked);
 
     std::vector<AudioPlayback> mPlaybacks;
     AudioSettingsGroup mSettings;

@@ -1,5 +1,6 @@
 #include "qsf/map/Map.h"
 
+#include "qsf/Qsf.h"
 #include "shown/ShownEvents.h"
 
 #include <string>
@@ -56,6 +57,11 @@ bool Map::destroyEntityById(std::uint64_t id)
     {
         layer->removeEntityId(id);
     }
+    // Told before the components go, while nothing can have taken the id yet.
+    if (Qsf* host = Qsf::instance(); host != nullptr)
+    {
+        host->onEntityDestroyed(*this, id);
+    }
     return true;
 }
 
@@ -64,6 +70,10 @@ void Map::clear()
     auto entities = mEntities.takeAll();
     mFreedInRun.clear();
     mUsedRunEnd = mNextId;
+    if (Qsf* host = Qsf::instance(); host != nullptr)
+    {
+        host->onMapCleared(*this);
+    }
     entities.clear();
     mLayerManager.clear();
 }

@@ -28,7 +28,8 @@ public:
     std::uint64_t getNextUnusedId() const;
     // Null when the id is taken or is UNINITIALIZED_ID.
     Entity* createEntityWithId(std::uint64_t id);
-    // The entity is gone from the map before its components are destroyed.
+    // The entity is gone from the map before its components are destroyed; the host learns
+    // of it in between (Qsf::onEntityDestroyed), as it does of a clear.
     bool destroyEntityById(std::uint64_t id);
     void clear();
 
