@@ -10,16 +10,15 @@ std::optional<std::string> readLocalAssetNameField(const boost::property_tree::p
                                                    const std::string& owner, std::string& error)
 {
     const auto name = file.find("LocalAssetName");
-    if (name == file.not_found() ||
-        (kinds.of(name->second) == vellumrun::json::JsonKind::TEXT && name->second.data().empty()))
-    {
-        error = owner + " has no \"LocalAssetName\"";
-        return std::nullopt;
-    }
-    if (kinds.of(name->second) != vellumrun::json::JsonKind::TEXT)
+    if (name != file.not_found() && kinds.of(name->second) != vellumrun::json::JsonKind::TEXT)
     {
         error = owner + " has a \"LocalAssetName\" that is not a text: " +
                 vellumrun::json::shownValue(name->second, kinds);
+        return std::nullopt;
+    }
+    if (name == file.not_found() || name->second.data().empty())
+    {
+        error = owner + " has no \"LocalAssetName\"";
         return std::nullopt;
     }
     return name->second.data();

@@ -13,9 +13,9 @@ class JsonKinds;
 namespace qsf
 {
 
-// The "LocalAssetName" of a map or prefab file: a text that is not empty. Without one, or with a
-// number, true or false, a list or an object there, nothing, and `error` says so of `owner`
-// ("map <file>", "prefab <file>"): a number would otherwise become the asset's name.
+// The "LocalAssetName" of a map, prefab or event pool file: a text that is not empty. Without one,
+// or with a number, true or false, null, a list or an object there, nothing, and `error` says so
+// of `owner` ("map <file>", "prefab <file>"): a number would otherwise become the asset's name.
 std::optional<std::string> readLocalAssetNameField(const boost::property_tree::ptree& file,
                                                    const vellumrun::json::JsonKinds& kinds,
                                                    const std::string& owner, std::string& error);
