@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <sstream>
+#include <type_traits>
 
 namespace host::runner
 {
@@ -108,6 +110,20 @@ template <typename T> bool parseNumber(const std::string& text, T& value)
 {
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
+    if constexpr (std::is_floating_point_v<T>)
+    {
+        // A number too small for a double is 0 (as 4.9e-324 is nearly so); one too large stays
+        // refused. The text is a number from_chars read whole, so strtod reads the same.
+        if (result.ec == std::errc::result_out_of_range && result.ptr == end)
+        {
+            const double near = std::strtod(text.c_str(), nullptr);
+            if (std::isfinite(near))
+            {
+                value = static_cast<T>(near == 0.0 ? 0.0 : near);
+                return true;
+            }
+        }
+    }
     return result.ec == std::errc() && result.ptr == end;
 }
 } // namespace
