@@ -5,13 +5,13 @@
 #include "em5/message/Messages.h"
 #include "em5/network/NetworkManager.h"
 #include "qsf/Qsf.h"
-#include "qsf/asset/AssetProxy.h"
 #include "qsf/log/HostWarning.h"
 #include "qsf/map/MapFile.h"
 #include "qsf/message/MessageConfiguration.h"
 #include "qsf/renderer/component/CameraComponent.h"
 #include "shown/ShownEvents.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace host::runner
@@ -20,17 +20,24 @@ namespace host::runner
 namespace
 {
 
-// No message between peers starts a game, so a client moves only when a trigger of its own
-// asks it to; the host cannot know whether one will, and the peers may part here.
-void warnThatTheClientIsNotMoved(qsf::Qsf& host, const std::string& map)
+// No message between peers starts a game, so each peer moves only when a trigger of its own
+// asks it to; neither knows whether the other's will, and the peers may part here.
+void warnThatTheOtherPeerIsNotMoved(qsf::Qsf& host, const std::string& map)
 {
-    if (em5::NetworkManager* network = host.getNetworkManager();
-        network != nullptr && network->getMultiplayerHost() != nullptr)
+    em5::NetworkManager* network = host.getNetworkManager();
+    if (network == nullptr)
     {
-        qsf::logHostWarning(
-            "The host moves to map \"" + map +
-            "\"; the client is not moved and stays on its map unless its own trigger loads one");
+        return;
     }
+    const bool isHost = network->getMultiplayerHost() != nullptr;
+    if (!isHost && network->getMultiplayerClient() == nullptr)
+    {
+        return;
+    }
+    const std::string mover = isHost ? "host" : "client";
+    const std::string other = isHost ? "client" : "host";
+    qsf::logHostWarning("The " + mover + " moves to map \"" + map + "\"; the " + other +
+                        " is not moved and stays on its map unless its own trigger loads one");
 }
 
 } // namespace
@@ -43,25 +50,33 @@ void switchMapWhenAsked(qsf::Qsf& host)
     {
         return;
     }
+    // The configuration holds the frame's last request, the one carried out.
     const std::string map = game->getGameSessionConfiguration().getMap().getLocalAssetName();
-    if (qsf::AssetProxy(map).getAsset() == nullptr)
+    show("MAP", "start game: freeplay on " + (map.empty() ? std::string("no map") : map));
+    if (qsf::mapfile::findMapAsset(map) == nullptr)
     {
         show("MAP", map + ": no mounted mod holds this map, the game goes on");
         return;
     }
-    warnThatTheClientIsNotMoved(host, map);
-    host.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_SHUTDOWN_STARTING));
     std::string error;
-    const bool loaded = qsf::mapfile::loadAsset(map, host.getMainMap(), error);
+    const bool loaded = qsf::mapfile::loadAssetAfterCheck(
+        map, host.getMainMap(),
+        [&]
+        {
+            warnThatTheOtherPeerIsNotMoved(host, map);
+            host.getMessageSystem().emitMessage(
+                qsf::MessageConfiguration(em5::Messages::GAME_SHUTDOWN_STARTING));
+        },
+        error);
+    if (!loaded)
+    {
+        // A map that fails its check leaves the running game as it was; play stops and the game
+        // shuts down in order, as for any content that cannot be read.
+        show("MAP", map + ": cannot be loaded, play stops");
+        throw std::runtime_error("map " + map + " cannot be loaded: " + error);
+    }
     showMainMapThroughItsFirstCamera(host);
-    if (loaded)
-    {
-        show("MAP", map + ": loaded, the new game starts");
-    }
-    else
-    {
-        show("MAP", map + ": " + error);
-    }
+    show("MAP", map + ": loaded, the new game starts");
     host.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED));
 }
 

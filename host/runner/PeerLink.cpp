@@ -158,8 +158,16 @@ PeerLink::PeerLink(int socket, Seconds silenceLimit) : mSocket(socket), mSilence
 
 PeerLink::~PeerLink()
 {
+    hangUp();
+}
+
+void PeerLink::hangUp()
+{
     if (mSocket >= 0)
+    {
         ::close(mSocket);
+        mSocket = -1;
+    }
 }
 
 void PeerLink::close(const std::string& reason)

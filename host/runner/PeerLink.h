@@ -35,6 +35,10 @@ public:
     // plays alone.
     bool exchange(const std::vector<std::uint8_t>& frame, const PieceReceiver& receive);
 
+    // Closes this end without a word once this peer plays no more frames: a peer still waiting
+    // for one (this peer stopped play early) learns at once that none comes.
+    void hangUp();
+
     bool isOpen() const { return mSocket >= 0; }
     // Whether the link is gone because the other peer went silent.
     bool wentSilent() const { return mWentSilent; }

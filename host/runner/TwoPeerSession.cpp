@@ -130,6 +130,7 @@ void TwoPeerSession::exchange(qsf::Qsf& host, std::uint32_t frame)
 
 void TwoPeerSession::leave(qsf::Qsf& host)
 {
+    mLink.hangUp();
     host.setNetworkManagerPresent(false);
     showLogFiles();
 }

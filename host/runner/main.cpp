@@ -12,7 +12,6 @@
 #include "em5/message/Messages.h"
 #include "em5/mod/ModFolders.h"
 #include "qsf/Qsf.h"
-#include "qsf/asset/AssetProxy.h"
 #include "qsf/game/command/CommandSystem.h"
 #include "qsf/map/MapFile.h"
 #include "shown/FrameReport.h"
@@ -227,7 +226,7 @@ int playHost(int argc, char** argv)
     {
         return refuse(error);
     }
-    if (!options->mapName.empty() && qsf::AssetProxy(options->mapName).getAsset() == nullptr)
+    if (!options->mapName.empty() && qsf::mapfile::findMapAsset(options->mapName) == nullptr)
     {
         return refuse("map " + options->mapName + " is in no mounted mod" +
                       oneModsFolderHint(options->modsFolder));

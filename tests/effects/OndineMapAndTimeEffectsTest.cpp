@@ -93,7 +93,8 @@ TEST_F(OndineMapAndTimeEffectsTest, LoadMapAsksTheGameToStartAFreeplayGameOnTheM
     EXPECT_EQ(configuration.getMap().getLocalAssetName(), "demo/map/other");
     EXPECT_EQ(configuration.getFreeplayVariant(), "");
     EXPECT_TRUE(em5::ZavudavorEda::getInstance()->takeStartGameRequest());
-    EXPECT_EQ(shownLines(), std::vector<std::string>{"[MAP] start game: freeplay on demo/map/other"});
+    // The start is shown when it is carried out, for the last request of the frame.
+    EXPECT_EQ(shownLines(), std::vector<std::string>{});
 }
 
 TEST_F(OndineMapAndTimeEffectsTest, GetPositionUnderMouseWritesTheGroundPointAsAVectorText)

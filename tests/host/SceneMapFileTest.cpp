@@ -225,6 +225,12 @@ TEST_F(SceneMapFileTest, BadSceneValuesAreRefusedWithTheirPlace)
         {R"({"Id": 4, "Hidden": {}})", "entity 4 has a \"Hidden\" that is neither true nor false: an object"},
         {R"({"Id": 4, "Burning": [true]})",
          "entity 4 has a \"Burning\" that is neither true nor false: a list"},
+        // Read as a text, null would become the text "null".
+        {R"({"Id": 4, "Components": {"qsf::MetadataComponent": {"Name": null}}})",
+         "entity 4: property Name of qsf::MetadataComponent cannot be set to null"},
+        {R"({"Id": 4, "Components": {"em5::BuildingComponent": {"LinkedEntities": [3, null]}}})",
+         "entity 4: property LinkedEntities of em5::BuildingComponent cannot be set to the list given: it "
+         "takes a list of numbers, and item 2 is not one"},
     };
     for (const Case& c : cases)
     {

@@ -749,6 +749,79 @@ LoadMap("m/map/pier");
                    "[MAP] m/map/pier: loaded, the new game starts\n", "[MAP] 1 entities\n[MAP] 9 \"\"\n"});
 }
 
+// A switch is carried out between frames for the frame's last request, and only to a map that a
+// mounted mod holds and that can be played: a prefab's name leaves the game as it is, and a map
+// that cannot be read is found so before the running game shuts down (quietly: the check shows
+// nothing of the map), then stops play.
+TEST_F(RunnerPlayTest, ASwitchCarriesOutTheFramesLastRequestToAMapThatCanBePlayed)
+{
+    struct Case
+    {
+        std::string effects;
+        int exitCode;
+        std::vector<std::string> inOrder;
+        std::vector<std::string> absent;
+        // The game shuts down only after this line.
+        std::string shutDownAfter;
+    };
+    const std::string badFile = (temporaryFolder() / "mods" / "m" / "maps" / "bad.json").string();
+    const std::string yardState = "[MAP] 1 entities\n[MAP] 1 \"Yard\"\n";
+    const std::vector<Case> cases = {
+        {"LoadMap(\"m/prefab/crate\");",
+         0,
+         {"[MAP] start game: freeplay on m/prefab/crate\n",
+          "[MAP] m/prefab/crate: no mounted mod holds this map, the game goes on\n", yardState},
+         {"cannot be read"},
+         yardState},
+        {"LoadMap(\"m/map/bad\");",
+         2,
+         {"[MAP] start game: freeplay on m/map/bad\n", "[MAP] m/map/bad: cannot be loaded, play stops\n",
+          "[INFO] DoShutdown Started\n",
+          "vellumrun-host: play stopped: map m/map/bad cannot be loaded: map " + badFile +
+              ", entity 6: qsf::TransformComponent must be an object of property values, not a text\n"},
+         {"[ENTITY] 5 hidden", "[MAP] 0 entities"},
+         "[MAP] m/map/bad: cannot be loaded, play stops\n"},
+        {"LoadMap(\"m/map/pier\");\nLoadMap(\"m/map/none\");",
+         0,
+         {"[MAP] start game: freeplay on m/map/none\n",
+          "[MAP] m/map/none: no mounted mod holds this map, the game goes on\n", yardState},
+         {"start game: freeplay on m/map/pier"},
+         yardState},
+        {"LoadMap(\"m/map/none\");\nLoadMap(\"m/map/pier\");",
+         0,
+         {"[MAP] start game: freeplay on m/map/pier\n", "[INFO] DoShutdown Started\n",
+          "[MAP] m/map/pier: loaded, the new game starts\n", "[MAP] 1 entities\n[MAP] 9 \"\"\n"},
+         {"start game: freeplay on m/map/none"},
+         "[MAP] start game: freeplay on m/map/pier\n"},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.effects);
+        const std::filesystem::path mod =
+            writeGameMod("InitNewTrigger(\"Go\", true, false);\nInitConditions();\n"
+                         "Timer(0.2);\nInitEffects();\n" +
+                         row.effects + "\n");
+        std::ofstream(mod / "maps" / "yard.json") << R"({"LocalAssetName": "m/map/yard", "Entities": [
+                {"Id": 1, "Components": {"qsf::MetadataComponent": {"Name": "Yard"}}}]})";
+        std::ofstream(mod / "maps" / "pier.json")
+            << R"({"LocalAssetName": "m/map/pier", "Entities": [{"Id": 9}]})";
+        std::ofstream(mod / "maps" / "bad.json") << R"({"LocalAssetName": "m/map/bad", "Entities": [
+            {"Id": 5, "Hidden": true}, {"Id": 6, "Components": {"qsf::TransformComponent": "1 2 3"}}]})";
+        std::ofstream(mod / "prefabs" / "crate.json")
+            << R"({"LocalAssetName": "m/prefab/crate", "Components": ["qsf::TransformComponent"]})";
+        const RunResult result =
+            runHost(playArguments((temporaryFolder() / "mods").string()) + " --map m/map/yard --seconds 0.5");
+        EXPECT_EQ(result.exitCode, row.exitCode) << result.output;
+        expectInOrder(result.output, row.inOrder);
+        for (const std::string& line : row.absent)
+        {
+            EXPECT_EQ(result.output.find(line), std::string::npos) << line << " in:\n" << result.output;
+        }
+        EXPECT_GT(result.output.find("[INFO] DoShutdown Started\n"), result.output.find(row.shutDownAfter))
+            << result.output;
+    }
+}
+
 TEST_F(RunnerPlayTest, StartsTheEditorScriptsOfTheOpenMapInTheEditor)
 {
     const RunResult result = runHost(playArguments(DEMO_MODS) + " --map demo/map/harbour --mode editor");
@@ -1283,6 +1356,11 @@ TEST(Runner, RefusesBadInputWithExitCodeTwo)
         {"--seconds inf", "--seconds needs a number of seconds, not inf"},
         {"--seconds nan", "--seconds needs a number of seconds, not nan"},
         {"--seconds -1", "--seconds needs a number of seconds, not -1"},
+        // Too small for a double is 0 seconds; too large stays refused.
+        {plugins + " --seconds 1e-400", "Vellumrun Plugin was shutdown succesfully\n", 0},
+        {"--seconds 1e400", "--seconds needs a number of seconds, not 1e400"},
+        {"--peer-timeout 1e-400",
+         "--peer-timeout needs a number of seconds at least 0.1 and at most 3600, not 1e-400"},
         {"--seconds 1e308",
          "--seconds 1e308 at --fps 30 makes more than 4294967295 frames, the most a run plays"},
         {"--seconds 1e18", "--seconds 1e18 at --fps 30 makes more than 4294967295 frames"},
@@ -1309,6 +1387,8 @@ TEST(Runner, RefusesBadInputWithExitCodeTwo)
         {"--map demo/map/harbour", "--map needs --mods"},
         {"--workdir /nonexistent-work", "working folder /nonexistent-work does not exist"},
         {"--mods " + DEMO_MODS + " --map demo/map/nowhere", "map demo/map/nowhere is in no mounted mod\n"},
+        // A prefab is an asset too, but no map.
+        {"--mods " + DEMO_MODS + " --map demo/prefab/crate", "map demo/prefab/crate is in no mounted mod\n"},
         // One mod's own folder in place of the folder that holds the mods.
         {"--mods " + DEMO_MODS + "/demo --map demo/map/harbour",
          "map demo/map/harbour is in no mounted mod; " + DEMO_MODS +

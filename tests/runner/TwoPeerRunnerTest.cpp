@@ -346,42 +346,54 @@ TEST_F(TwoPeerRunnerTest, AClientsTriggerThatStopsItsScriptOnTheHostEndsItAndThe
     EXPECT_NE(output.find("[P0] [HINT] A later trigger fires\n", quitting), std::string::npos) << output;
 }
 
-// A game start moves the peer whose trigger asked for it; nothing moves the other, and the
-// host says so whenever it moves.
-TEST_F(TwoPeerRunnerTest, LoadMapMovesOnlyThePeersWhoseOwnTriggerRunsItAndTheHostWarns)
+// A game start moves the peer whose trigger asked for it; nothing moves the other, and each peer
+// that moves says so.
+TEST_F(TwoPeerRunnerTest, LoadMapMovesOnlyThePeersWhoseOwnTriggerRunsItAndEachMoverWarns)
 {
     struct Case
     {
         std::string mode;
+        std::string conditions;
         std::string map;
         bool hostMoves;
         bool clientMoves;
+        int exitCode;
     };
     const std::vector<Case> cases = {
-        {"MP_Trigger_Runs_On_Hostside", "m/map/buoy", true, false},
-        {"MP_Run_Independend", "m/map/buoy", true, true},
-        {"MP_Trigger_Runs_On_Hostside", "m/map/nowhere", false, false},
+        {"MP_Trigger_Runs_On_Hostside", "", "m/map/buoy", true, false, 0},
+        {"MP_Run_Independend", "", "m/map/buoy", true, true, 0},
+        // The client's own trigger alone: the client moves and says the host stays.
+        {"MP_Run_Independend", "GetLocalPlayerId(1);", "m/map/buoy", false, true, 0},
+        {"MP_Trigger_Runs_On_Hostside", "", "m/map/nowhere", false, false, 0},
+        // A map that cannot be read moves nobody: the host stops before its game shuts down.
+        {"MP_Trigger_Runs_On_Hostside", "", "m/map/bad", false, false, 2},
     };
     for (const Case& row : cases)
     {
-        SCOPED_TRACE(row.mode + " to " + row.map);
-        const std::string move =
-            "InitNewTrigger(\"Move\", true, false, " + row.mode +
-            ");\n{\n\tInitConditions();\n\t\tTimer(0.1);\n\tInitEffects();\n\t\tLoadMap(\"" + row.map +
-            "\");\n}\n";
+        SCOPED_TRACE(row.mode + " " + row.conditions + " to " + row.map);
+        const std::string move = "InitNewTrigger(\"Move\", true, false, " + row.mode +
+                                 ");\n{\n\tInitConditions();\n\t\tTimer(0.1);\n\t\t" + row.conditions +
+                                 "\n\tInitEffects();\n\t\tLoadMap(\"" + row.map + "\");\n}\n";
         writeMod({{"S", "scripts/move.txt", move}});
         std::ofstream(modFolder() / "maps" / "buoy.json") << R"({"LocalAssetName": "m/map/buoy", "Entities": [
             {"Id": 1, "Components": {"qsf::MetadataComponent": {"Name": "Buoy"}}}]})";
+        std::ofstream(modFolder() / "maps" / "bad.json") << R"({"LocalAssetName": "m/map/bad", "Entities": [
+            {"Id": 1, "Components": {"qsf::MetadataComponent": {"Name": null}}}]})";
         int exitCode = -1;
         const std::string output = run("0.3", exitCode);
-        ASSERT_EQ(exitCode, 0) << output;
-        const std::string warning = "[WARNING] The host moves to map \"" + row.map +
-                                    "\"; the client is not moved and stays on its map unless its own trigger "
-                                    "loads one\n";
-        EXPECT_EQ(output.find("[P0] " + warning) != std::string::npos, row.hostMoves) << output;
-        EXPECT_EQ(output.find("[P1] " + warning), std::string::npos) << output;
+        ASSERT_EQ(exitCode, row.exitCode) << output;
+        const auto warning = [&](const std::string& mover, const std::string& other)
+        {
+            return "[WARNING] The " + mover + " moves to map \"" + row.map + "\"; the " + other +
+                   " is not moved and stays on its map unless its own trigger loads one\n";
+        };
+        EXPECT_EQ(output.find("[P0] " + warning("host", "client")) != std::string::npos, row.hostMoves)
+            << output;
+        EXPECT_EQ(output.find("[P1] " + warning("client", "host")) != std::string::npos, row.clientMoves)
+            << output;
         EXPECT_EQ(output.find("[P0] [MAP] 1 \"Buoy\"\n") != std::string::npos, row.hostMoves) << output;
         EXPECT_EQ(output.find("[P1] [MAP] 1 \"Buoy\"\n") != std::string::npos, row.clientMoves) << output;
+        EXPECT_EQ(output.find("[MAP] 0 entities"), std::string::npos) << output;
     }
 }
 

@@ -8,7 +8,8 @@ namespace em5
 class Application
 {
 public:
-    // Asks for a new game with the running game's session configuration.
+    // Asks for a new game with the running game's session configuration as it stands when the
+    // request is carried out.
     void triggerStartGame();
     // Whether a start was asked for since the last call; clears the request.
     bool takeStartGameRequest()

@@ -2,6 +2,7 @@
 
 #include "shown/KeptRecords.h"
 #include "shown/PrintableName.h"
+#include "shown/QuietScope.h"
 
 namespace qsf
 {
@@ -14,7 +15,7 @@ const char* getLogSeverityName(std::uint8_t severity)
 
 bool LogSystem::shouldBeLogged(std::uint8_t severity) const
 {
-    return severity < LOG_NONE && severity >= mMinimumSeverity;
+    return severity < LOG_NONE && severity >= mMinimumSeverity && !host::isQuiet();
 }
 
 void LogSystem::print(std::uint8_t severity, const std::string& text)

@@ -33,6 +33,7 @@ public:
         std::string text;
     };
 
+    // Never while the host is quiet (shown/QuietScope.h).
     bool shouldBeLogged(std::uint8_t severity) const;
     void print(std::uint8_t severity, const std::string& text);
 

@@ -13,6 +13,7 @@
 #include "qsf/map/MapBoundaries.h"
 #include "qsf/map/MapSkeleton.h"
 #include "qsf/reflection/PropertyValueError.h"
+#include "shown/QuietScope.h"
 
 #include "json/JsonKinds.h"
 #include "json/KnownKeys.h"
@@ -27,6 +28,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace qsf::mapfile
@@ -98,10 +100,10 @@ std::string expectedList(const camp::ArrayProperty& array)
 }
 
 // Whether a list item is of the kind the array's elements are: a text for texts; a number or
-// its text otherwise.
+// its text otherwise (never null, which reads as the text "null").
 bool fitsElement(const camp::ArrayProperty& array, const ptree& item, JsonKind kind)
 {
-    if (!item.empty() || kind == JsonKind::LIST || kind == JsonKind::OBJECT)
+    if (!item.empty() || kind == JsonKind::LIST || kind == JsonKind::OBJECT || kind == JsonKind::NULL_VALUE)
     {
         return false;
     }
@@ -206,6 +208,12 @@ bool setProperties(Component& component, const std::string& className, const ptr
     for (const auto& [propertyName, value] : properties)
     {
         const JsonKind kind = kinds.of(value);
+        // Read as a text, null would set the text "null".
+        if (kind == JsonKind::NULL_VALUE)
+        {
+            error = "property " + propertyName + " of " + className + " cannot be set to null";
+            return false;
+        }
         try
         {
             const camp::UserObject object(component);
@@ -397,8 +405,8 @@ bool checkOrderInfo(const std::string& name, const ptree& description, const Jso
 // "OrderInfos": { "RTW": { "Prefab": "...", "MiniMapIconType": "UNIT_VEHICLE",
 //                          "StartPersonnel": { "Paramedic": 2 }, "MaxAvailable": 3 } }
 // The unit pool of the local player gets MaxAvailable. Without a game they are ignored (but still
-// checked).
-bool loadOrderInfos(const ptree& orderInfos, const JsonKinds& kinds, std::string& error)
+// checked); a map only checked checks them as it would play them and gives the game nothing.
+bool loadOrderInfos(const ptree& orderInfos, const JsonKinds& kinds, bool apply, std::string& error)
 {
     em5::Game* game = em5::Game::getInstance();
     for (const auto& [name, description] : orderInfos)
@@ -411,14 +419,15 @@ bool loadOrderInfos(const ptree& orderInfos, const JsonKinds& kinds, std::string
         {
             continue;
         }
-        em5::OrderInfo& orderInfo = game->getOrderInfoManager().addOrderInfo(name);
-        if (const ptree* prefab = child(description, "Prefab"); prefab != nullptr)
+        em5::OrderInfo* orderInfo = apply ? &game->getOrderInfoManager().addOrderInfo(name) : nullptr;
+        if (const ptree* prefab = child(description, "Prefab"); prefab != nullptr && orderInfo != nullptr)
         {
-            orderInfo.setPrefabAsset(AssetProxy(prefab->data()));
+            orderInfo->setPrefabAsset(AssetProxy(prefab->data()));
         }
-        if (const ptree* icon = child(description, "MiniMapIconType"); icon != nullptr)
+        if (const ptree* icon = child(description, "MiniMapIconType");
+            icon != nullptr && orderInfo != nullptr)
         {
-            orderInfo.setMiniMapIconType(icon->data());
+            orderInfo->setMiniMapIconType(icon->data());
         }
         int count = 0;
         if (const ptree* personnel = child(description, "StartPersonnel"); personnel != nullptr)
@@ -431,7 +440,10 @@ bool loadOrderInfos(const ptree& orderInfos, const JsonKinds& kinds, std::string
                             " has a start personnel count that is not a number: " + shownValue(number, kinds);
                     return false;
                 }
-                orderInfo.setStartPersonnel(person, static_cast<std::uint32_t>(count));
+                if (orderInfo != nullptr)
+                {
+                    orderInfo->setStartPersonnel(person, static_cast<std::uint32_t>(count));
+                }
             }
         }
         const ptree* maximum = child(description, "MaxAvailable");
@@ -444,7 +456,10 @@ bool loadOrderInfos(const ptree& orderInfos, const JsonKinds& kinds, std::string
                         " has a MaxAvailable that is not a number: " + shownValue(*maximum, kinds);
                 return false;
             }
-            players->getLocalPlayer()->getUnitPool().setNumberMaxAvailable(name, count);
+            if (apply)
+            {
+                players->getLocalPlayer()->getUnitPool().setNumberMaxAvailable(name, count);
+            }
         }
     }
     return true;
@@ -491,16 +506,22 @@ bool loadLayers(const ptree& layers, Map& map, const JsonKinds& kinds, std::stri
     return true;
 }
 
-bool load(const std::filesystem::path& file, Map& map, std::string& error)
+namespace
+{
+
+// How a map file's content goes into a map: played, or only checked in a map of its own, where
+// the game gets none of it and no component starts.
+enum class Use
+{
+    PLAY,
+    CHECK
+};
+
+bool fill(const std::filesystem::path& file, const ptree& tree, const JsonKinds& kinds, Map& map, Use use,
+          std::string& error)
 {
     map.clear();
     map.setGlobalAssetId(Asset::UNINITIALIZED_GLOBAL_ASSET_ID);
-    ptree tree;
-    JsonKinds kinds;
-    if (!readTree(file, tree, kinds, error))
-    {
-        return false;
-    }
     if (const std::string unknown =
             checkKnownKeys(tree, {"LocalAssetName", "Entities", "OrderInfos", "Boundaries", "Layers"});
         !unknown.empty())
@@ -519,7 +540,7 @@ bool load(const std::filesystem::path& file, Map& map, std::string& error)
         }
     }
     if (const ptree* orderInfos = child(tree, "OrderInfos");
-        orderInfos != nullptr && !loadOrderInfos(*orderInfos, kinds, error))
+        orderInfos != nullptr && !loadOrderInfos(*orderInfos, kinds, use == Use::PLAY, error))
     {
         error = "map " + file.string() + ", " + error;
         return false;
@@ -558,19 +579,56 @@ bool load(const std::filesystem::path& file, Map& map, std::string& error)
         return false;
     }
     // Once every entity exists, as a component's start-up may look at others.
-    for (Entity* entity : map.getEntities())
+    if (use == Use::PLAY)
     {
-        entity->startupComponents();
+        for (Entity* entity : map.getEntities())
+        {
+            entity->startupComponents();
+        }
     }
     return true;
 }
 
-bool loadAsset(const std::string& localAssetName, Map& map, std::string& error)
+} // namespace
+
+bool load(const std::filesystem::path& file, Map& map, std::string& error)
 {
-    const Asset* asset = AssetProxy(localAssetName).getAsset();
+    ptree tree;
+    JsonKinds kinds;
+    if (!readTree(file, tree, kinds, error))
+    {
+        map.clear();
+        map.setGlobalAssetId(Asset::UNINITIALIZED_GLOBAL_ASSET_ID);
+        return false;
+    }
+    return fill(file, tree, kinds, map, Use::PLAY, error);
+}
+
+const Asset* findMapAsset(const std::string& localAssetName)
+{
+    // Mods' asset packages hold their maps only; a prefab is an asset of no package.
+    const AssetProxy proxy(localAssetName);
+    return proxy.getAssetPackage() != nullptr ? proxy.getAsset() : nullptr;
+}
+
+namespace
+{
+const Asset* findMapAssetOrSay(const std::string& localAssetName, std::string& error)
+{
+    const Asset* asset = findMapAsset(localAssetName);
     if (asset == nullptr)
     {
         error = "no mounted mod has the map " + localAssetName;
+    }
+    return asset;
+}
+} // namespace
+
+bool loadAsset(const std::string& localAssetName, Map& map, std::string& error)
+{
+    const Asset* asset = findMapAssetOrSay(localAssetName, error);
+    if (asset == nullptr)
+    {
         return false;
     }
     if (!load(asset->getFilePath(), map, error))
@@ -578,6 +636,42 @@ bool loadAsset(const std::string& localAssetName, Map& map, std::string& error)
         return false;
     }
     map.setGlobalAssetId(asset->getGlobalAssetId());
+    return true;
+}
+
+bool loadAssetAfterCheck(const std::string& localAssetName, Map& map,
+                         const std::function<void()>& beforeLoading, std::string& error)
+{
+    const Asset* asset = findMapAssetOrSay(localAssetName, error);
+    if (asset == nullptr)
+    {
+        return false;
+    }
+    // Read once; what the check does, the load does again and says then.
+    const std::filesystem::path file = asset->getFilePath();
+    const std::uint64_t globalAssetId = asset->getGlobalAssetId();
+    ptree tree;
+    JsonKinds kinds;
+    if (!readTree(file, tree, kinds, error))
+    {
+        return false;
+    }
+    {
+        const host::QuietScope quiet;
+        Map checked;
+        const bool fits = fill(file, tree, kinds, checked, Use::CHECK, error);
+        checked.clear();
+        if (!fits)
+        {
+            return false;
+        }
+    }
+    beforeLoading();
+    if (!fill(file, tree, kinds, map, Use::PLAY, error))
+    {
+        return false;
+    }
+    map.setGlobalAssetId(globalAssetId);
     return true;
 }
 

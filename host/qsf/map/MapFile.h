@@ -1,12 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace qsf
 {
 
+class Asset;
 class Map;
 
 // The stand-in's map format: a JSON file that names the map's local asset and lists
@@ -33,9 +35,20 @@ std::optional<std::string> readLocalAssetName(const std::filesystem::path& file,
 // map left empty) when the file, an entity, a component or a property is not right.
 bool load(const std::filesystem::path& file, Map& map, std::string& error);
 
+// The map asset of that local name that a mounted mod holds; null when there is none, also when
+// the name is a prefab's.
+const Asset* findMapAsset(const std::string& localAssetName);
+
 // Loads the host's map asset of that local name into `map` and gives the map the
 // asset's global id; false with a message in `error` when there is no such asset.
 bool loadAsset(const std::string& localAssetName, Map& map, std::string& error);
+
+// The same, once the file has been read and checked whole by loading it quietly into a map of its
+// own: `beforeLoading` runs between the check and the load (a game switching maps shuts down
+// there). False with a message in `error`, and neither `beforeLoading` run nor `map` touched,
+// when there is no such asset or its file cannot be read or is not right.
+bool loadAssetAfterCheck(const std::string& localAssetName, Map& map,
+                         const std::function<void()>& beforeLoading, std::string& error);
 
 } // namespace mapfile
 } // namespace qsf
