@@ -1009,6 +1009,8 @@ TEST_F(RunnerPlayTest, RefusesABadModOrMapWithExitCodeTwo)
         {"mod.json", R"({"Mounted": 1})", "\"Mounted\" must be true or false"},
         {"mod.json", R"({"Mountd": false})",
          "mod.json has an unknown key \"Mountd\" (known: Mounted, Enabled)"},
+        {"mod.json", R"([{"Mounted": false}])", "mod.json must be an object, not a list"},
+        {"mod.json", R"({"Mounted": null})", "mod.json: \"Mounted\" must be true or false, not null"},
         {"maps/broken.json", R"({"LocalAssetName": "m/broken", "Entities": [{"Id": "one"}]})",
          "entity one has an id that is not a number: one"},
         {"prefabs/box.json", R"({"Components": ["qsf::TransformComponent"]})",
@@ -1254,6 +1256,14 @@ TEST_F(RunnerPlayTest, RefusesPrefabAndPoolFieldsOfTheWrongKindNamingTheFileAndT
         {{{"eventpools/harbour.json",
            eventPool("m/eventpool/harbour", R"({"Path": "Fire", "Path": "Flood"})")}},
          "harbour.json: the event Fire has the key \"Path\" twice"},
+        {{{"eventpools/harbour.json",
+           R"({"LocalAssetName": "m/eventpool/harbour", "Events": "Harbour/Fire"})"}},
+         "harbour.json: \"Events\" must be a list of events, not a text"},
+        {{{"spawnpools/persons.json", R"({"SpawnPool": ["SPAWNPOOL_DEFAULT_PERSON"], "Prefabs": []})"}},
+         "persons.json has a \"SpawnPool\" that is not a text: a list"},
+        {{{"maps/broken.json", map("", "{}")},
+          {"prefabs/box.json", R"({"LocalAssetName": "m/box", "Components": {}})"}},
+         "box.json: \"Components\" must be a list of component class names, not an object"},
     });
 }
 

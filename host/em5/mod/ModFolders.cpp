@@ -30,23 +30,31 @@ namespace
 
 namespace fs = std::filesystem;
 using boost::property_tree::ptree;
+using vellumrun::json::JsonKind;
+using vellumrun::json::JsonKinds;
 
 // The game's own animations that scripts and the stand-in play; the game ships them with
 // its "em5" project, the stand-in knows their names only.
 constexpr const char* GAME_ANIMATIONS[] = {"em5/skeleton/default/male_cheer",
                                            "em5/animation/person/wave_help_from_window"};
 
-bool readFlag(const ptree& settings, const char* name, bool& flag, const fs::path& file, std::string& error)
+// true or false; the texts "true" and "false" too, as a map's entity flags take them.
+bool readFlag(const ptree& settings, const JsonKinds& kinds, const char* name, bool& flag,
+              const fs::path& file, std::string& error)
 {
     const auto found = settings.find(name);
     if (found == settings.not_found())
     {
         return true;
     }
-    const std::string& text = found->second.data();
+    const ptree& value = found->second;
+    const std::string& text = value.data();
     if (text != "true" && text != "false")
     {
-        error = file.string() + ": \"" + name + "\" must be true or false, not \"" + text + "\"";
+        const std::string shown = kinds.of(value) == JsonKind::TEXT
+                                      ? "\"" + text + "\""
+                                      : vellumrun::json::shownValue(value, kinds);
+        error = file.string() + ": \"" + name + "\" must be true or false, not " + shown;
         return false;
     }
     flag = text == "true";
@@ -61,15 +69,23 @@ bool readModSettings(const fs::path& modFolder, Mod& mod, std::string& error)
         return true;
     }
     ptree settings;
-    if (!readModFile(file, settings, "mod settings", error))
+    JsonKinds kinds;
+    if (!readModFile(file, settings, kinds, "mod settings", error))
     {
+        return false;
+    }
+    // Anything else would read as an object without settings, or a list's items as unnamed keys.
+    if (const JsonKind kind = kinds.of(settings); kind != JsonKind::OBJECT)
+    {
+        error =
+            "mod settings " + file.string() + " must be an object, not " + vellumrun::json::kindName(kind);
         return false;
     }
     bool mounted = true;
     bool enabled = true;
     if (!checkModFileKeys(settings, {"Mounted", "Enabled"}, "mod settings " + file.string(), error) ||
-        !readFlag(settings, "Mounted", mounted, file, error) ||
-        !readFlag(settings, "Enabled", enabled, file, error))
+        !readFlag(settings, kinds, "Mounted", mounted, file, error) ||
+        !readFlag(settings, kinds, "Enabled", enabled, file, error))
     {
         return false;
     }
@@ -82,7 +98,7 @@ bool readModSettings(const fs::path& modFolder, Mod& mod, std::string& error)
 bool readPrefab(const fs::path& file, qsf::PrefabManager& prefabs, std::string& error)
 {
     ptree prefab;
-    vellumrun::json::JsonKinds kinds;
+    JsonKinds kinds;
     if (!readModFile(file, prefab, kinds, "prefab", error))
     {
         return false;
@@ -96,11 +112,16 @@ bool readPrefab(const fs::path& file, qsf::PrefabManager& prefabs, std::string& 
     {
         return false;
     }
-    std::vector<std::string> classNames;
-    if (const auto components = prefab.find("Components");
-        components != prefab.not_found() && !readTextList(components->second, classNames))
+    const std::string listOf = "a list of component class names";
+    const ptree* components = nullptr;
+    if (!findList(prefab, "Components", kinds, "prefab " + file.string(), listOf, components, error))
     {
-        error = "prefab " + file.string() + ": \"Components\" must be a list of component class names";
+        return false;
+    }
+    std::vector<std::string> classNames;
+    if (components != nullptr && !readTextList(*components, classNames))
+    {
+        error = "prefab " + file.string() + ": \"Components\" must be " + listOf;
         return false;
     }
     prefabs.addPrefab(*name, std::move(classNames), file.string());
