@@ -8,6 +8,7 @@
 #include "qsf/asset/Asset.h"
 #include "qsf/asset/AssetProxy.h"
 #include "qsf/asset/PrefabManager.h"
+#include "qsf/asset/ProjectManager.h"
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/component/TransformComponent.h"
 #include "qsf/map/MapFile.h"
@@ -266,6 +267,35 @@ TEST_F(ModsAndMapsTest, MountedModsFillTheGamesSpawnPoolsAndDeclareEventPools)
 
     EXPECT_TRUE(freeplay.addEventPoolsByName("a/eventpool/harbour"));
     EXPECT_FALSE(freeplay.addEventPoolsByName("old/eventpool/gone"));
+}
+
+// A mod that is not mounted lists its maps for a script to mount later; one it cannot list stops
+// nothing and is passed over with a warning. Its prefabs are not read.
+TEST_F(ModsAndMapsTest, AModThatIsNotMountedPassesOverTheMapsItCannotListWithAWarning)
+{
+    writeModFile("off", "mod.json", R"({"Mounted": false})");
+    writeModFile("off", "maps/a.json", R"({"LocalAssetName": "off/map/a"})");
+    writeModFile("off", "maps/b.json", R"({"LocalAssetName": 5})");
+    writeModFile("off", "maps/c.json", "{");
+    writeModFile("off", "prefabs/p.json", "{");
+    mount();
+
+    const auto map = [this](const std::string& file) { return (modFolder("off") / "maps" / file).string(); };
+    const std::string passedOver = "; its mod off is not mounted, and the map is passed over";
+    const std::vector<std::string> warnings = logTextsAt(qsf::LOG_WARNING);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0],
+              "map " + map("b.json") + " has a \"LocalAssetName\" that is not a text: 5" + passedOver);
+    EXPECT_TRUE(warnings[1].starts_with("map " + map("c.json") + " cannot be read: " + map("c.json")))
+        << warnings[1];
+    EXPECT_TRUE(warnings[1].ends_with(passedOver)) << warnings[1];
+
+    qsf::Project* project =
+        host().getAssetSystem().getProjectManager().registerSingleProjectFromFileSystem("off", "", "");
+    ASSERT_NE(project, nullptr);
+    const std::vector<qsf::Asset>& maps = project->getAssetPackageList().at(0)->getAssets();
+    ASSERT_EQ(maps.size(), 1u);
+    EXPECT_EQ(maps[0].getFilePath(), map("a.json"));
 }
 
 TEST_F(ModsAndMapsTest, LoadsAMapWithItsEntitiesComponentsAndPropertiesAndItsAssetId)

@@ -11,6 +11,7 @@
 #include "qsf/asset/ProjectManager.h"
 #include "qsf/base/StringHash.h"
 #include "qsf/component/ComponentClasses.h"
+#include "qsf/log/HostWarning.h"
 #include "qsf/map/MapFile.h"
 
 #include "json/JsonKinds.h"
@@ -128,18 +129,28 @@ bool readPrefab(const fs::path& file, qsf::PrefabManager& prefabs, std::string& 
     return true;
 }
 
-// The mod's maps, with the next global asset ids, into the package.
-bool readMaps(const fs::path& modFolder, qsf::AssetPackage& package, std::uint64_t& globalAssetId,
-              std::string& error)
+// The mod's maps, with the next global asset ids, into the package. A mod that is not mounted
+// only lists its maps for a script to mount later, so a map of it that cannot be listed is
+// passed over with a warning rather than stopping the host.
+bool readMaps(const fs::path& modFolder, const std::string& mod, bool mounted, qsf::AssetPackage& package,
+              std::uint64_t& globalAssetId, std::string& error)
 {
     for (const fs::path& mapFile : sortedEntries(modFolder / "maps", false, ".json"))
     {
-        const auto localAssetName = qsf::mapfile::readLocalAssetName(mapFile, error);
-        if (!localAssetName)
+        std::string problem;
+        if (const auto localAssetName = qsf::mapfile::readLocalAssetName(mapFile, problem))
         {
+            package.addAsset(qsf::Asset(++globalAssetId, *localAssetName, mapFile.string()));
+        }
+        else if (mounted)
+        {
+            error = std::move(problem);
             return false;
         }
-        package.addAsset(qsf::Asset(++globalAssetId, *localAssetName, mapFile.string()));
+        else
+        {
+            qsf::logHostWarning(problem + "; its mod " + mod + " is not mounted, and the map is passed over");
+        }
     }
     return true;
 }
@@ -212,7 +223,7 @@ bool mountModsFolder(const fs::path& modsFolder, std::string& error)
             continue;
         }
         qsf::AssetPackage& package = project->addAssetPackage(name);
-        if (!readMaps(modFolder, package, globalAssetId, error))
+        if (!readMaps(modFolder, name, true, package, globalAssetId, error))
         {
             return false;
         }
@@ -238,7 +249,8 @@ bool mountModsFolder(const fs::path& modsFolder, std::string& error)
     // those of the mounted mods.
     for (auto& [modFolder, project] : unmounted)
     {
-        if (!readMaps(modFolder, project->addAssetPackage(project->getName()), globalAssetId, error))
+        if (!readMaps(modFolder, project->getName(), false, project->addAssetPackage(project->getName()),
+                      globalAssetId, error))
         {
             return false;
         }
