@@ -269,6 +269,67 @@ TEST_F(ModsAndMapsTest, MountedModsFillTheGamesSpawnPoolsAndDeclareEventPools)
     EXPECT_FALSE(freeplay.addEventPoolsByName("old/eventpool/gone"));
 }
 
+// The asset manager keeps one asset a name: a second file of it in one mod would replace the
+// first, a prefab's a map's (the prefab's asset has no file) without a word.
+TEST_F(ModsAndMapsTest, RefusesTwoMapsOrPrefabsOfOneNameInAModNamingBothFiles)
+{
+    const auto named = [this](const std::string& file)
+    { return (file.starts_with("maps/") ? "map " : "prefab ") + (modFolder("demo") / file).string(); };
+    for (const auto& [first, second] :
+         std::vector<std::pair<std::string, std::string>>{{"maps/a.json", "maps/b.json"},
+                                                          {"prefabs/a.json", "prefabs/b.json"},
+                                                          {"maps/m.json", "prefabs/p.json"}})
+    {
+        SCOPED_TRACE(first + " " + second);
+        std::filesystem::remove_all(modsFolder());
+        writeModFile("demo", first, R"({"LocalAssetName": "demo/x"})");
+        writeModFile("demo", second, R"({"LocalAssetName": "demo/x"})");
+        std::string error;
+        ASSERT_TRUE(mountFails(error));
+        EXPECT_EQ(error, named(second) + ": " + named(first) + " has the same \"LocalAssetName\" demo/x");
+    }
+}
+
+// Of two mods, the later one's file of a name counts whatever its kind, as its asset replaces the
+// earlier one's; the earlier file is passed over, and a warning says so.
+TEST_F(ModsAndMapsTest, ALaterModsMapOrPrefabTakesTheNameFromAnEarlierModsWithAWarning)
+{
+    const auto named = [this](const std::string& mod, const std::string& file)
+    { return (file.starts_with("maps/") ? "map " : "prefab ") + (modFolder(mod) / file).string(); };
+    const qsf::PrefabManager& prefabs = host().getPrefabManager();
+    for (const auto& [earlier, later] :
+         std::vector<std::pair<std::string, std::string>>{{"maps/x.json", "maps/x.json"},
+                                                          {"prefabs/x.json", "prefabs/x.json"},
+                                                          {"maps/x.json", "prefabs/x.json"},
+                                                          {"prefabs/x.json", "maps/x.json"}})
+    {
+        SCOPED_TRACE(earlier + " then " + later);
+        std::filesystem::remove_all(modsFolder());
+        log().clear();
+        writeModFile("a", earlier, R"({"LocalAssetName": "shared/x"})");
+        writeModFile("b", later, R"({"LocalAssetName": "shared/x"})");
+        mount();
+
+        EXPECT_EQ(logTextsAt(qsf::LOG_WARNING),
+                  std::vector<std::string>{named("a", earlier) + " is passed over: " + named("b", later) +
+                                           " of the later mod b has the same \"LocalAssetName\" shared/x"});
+        const qsf::Prefab* prefab = prefabs.getPrefabByLocalAssetId(qsf::StringHash("shared/x"));
+        if (later.starts_with("maps/"))
+        {
+            EXPECT_EQ(qsf::AssetProxy("shared/x").getAsset()->getFilePath(),
+                      (modFolder("b") / later).string());
+            EXPECT_EQ(prefab, nullptr);
+        }
+        else
+        {
+            ASSERT_NE(prefab, nullptr);
+            EXPECT_EQ(prefab->file, (modFolder("b") / later).string());
+            // No package holds the name's asset: it is no map.
+            EXPECT_EQ(qsf::AssetProxy("shared/x").getAssetPackage(), nullptr);
+        }
+    }
+}
+
 // A mod that is not mounted lists its maps for a script to mount later; one it cannot list stops
 // nothing and is passed over with a warning. Its prefabs are not read.
 TEST_F(ModsAndMapsTest, AModThatIsNotMountedPassesOverTheMapsItCannotListWithAWarning)
@@ -277,18 +338,21 @@ TEST_F(ModsAndMapsTest, AModThatIsNotMountedPassesOverTheMapsItCannotListWithAWa
     writeModFile("off", "maps/a.json", R"({"LocalAssetName": "off/map/a"})");
     writeModFile("off", "maps/b.json", R"({"LocalAssetName": 5})");
     writeModFile("off", "maps/c.json", "{");
+    writeModFile("off", "maps/d.json", R"({"LocalAssetName": "off/map/a"})");
     writeModFile("off", "prefabs/p.json", "{");
     mount();
 
     const auto map = [this](const std::string& file) { return (modFolder("off") / "maps" / file).string(); };
     const std::string passedOver = "; its mod off is not mounted, and the map is passed over";
     const std::vector<std::string> warnings = logTextsAt(qsf::LOG_WARNING);
-    ASSERT_EQ(warnings.size(), 2u);
+    ASSERT_EQ(warnings.size(), 3u);
     EXPECT_EQ(warnings[0],
               "map " + map("b.json") + " has a \"LocalAssetName\" that is not a text: 5" + passedOver);
     EXPECT_TRUE(warnings[1].starts_with("map " + map("c.json") + " cannot be read: " + map("c.json")))
         << warnings[1];
     EXPECT_TRUE(warnings[1].ends_with(passedOver)) << warnings[1];
+    EXPECT_EQ(warnings[2], "map " + map("d.json") + ": map " + map("a.json") +
+                               " has the same \"LocalAssetName\" off/map/a" + passedOver);
 
     qsf::Project* project =
         host().getAssetSystem().getProjectManager().registerSingleProjectFromFileSystem("off", "", "");

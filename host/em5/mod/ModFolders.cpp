@@ -1,5 +1,6 @@
 #include "em5/mod/ModFolders.h"
 
+#include "em5/mod/ModAssetNames.h"
 #include "em5/mod/ModFiles.h"
 #include "em5/mod/ModPools.h"
 #include "em5/mod/ModSystem.h"
@@ -96,7 +97,8 @@ bool readModSettings(const fs::path& modFolder, Mod& mod, std::string& error)
 }
 
 // A prefab file: {"LocalAssetName": "demo/prefab/crate", "Components": ["qsf::TransformComponent"]}.
-bool readPrefab(const fs::path& file, qsf::PrefabManager& prefabs, std::string& error)
+bool readPrefab(const fs::path& file, const std::string& mod, ModAssetNames& names,
+                qsf::PrefabManager& prefabs, std::string& error)
 {
     ptree prefab;
     JsonKinds kinds;
@@ -125,6 +127,10 @@ bool readPrefab(const fs::path& file, qsf::PrefabManager& prefabs, std::string& 
         error = "prefab " + file.string() + ": \"Components\" must be " + listOf;
         return false;
     }
+    if (!names.take(mod, "prefab", *name, file, error))
+    {
+        return false;
+    }
     prefabs.addPrefab(*name, std::move(classNames), file.string());
     return true;
 }
@@ -132,13 +138,14 @@ bool readPrefab(const fs::path& file, qsf::PrefabManager& prefabs, std::string& 
 // The mod's maps, with the next global asset ids, into the package. A mod that is not mounted
 // only lists its maps for a script to mount later, so a map of it that cannot be listed is
 // passed over with a warning rather than stopping the host.
-bool readMaps(const fs::path& modFolder, const std::string& mod, bool mounted, qsf::AssetPackage& package,
-              std::uint64_t& globalAssetId, std::string& error)
+bool readMaps(const fs::path& modFolder, const std::string& mod, bool mounted, ModAssetNames& names,
+              qsf::AssetPackage& package, std::uint64_t& globalAssetId, std::string& error)
 {
     for (const fs::path& mapFile : sortedEntries(modFolder / "maps", false, ".json"))
     {
         std::string problem;
-        if (const auto localAssetName = qsf::mapfile::readLocalAssetName(mapFile, problem))
+        if (const auto localAssetName = qsf::mapfile::readLocalAssetName(mapFile, problem);
+            localAssetName && names.take(mod, "map", *localAssetName, mapFile, problem))
         {
             package.addAsset(qsf::Asset(++globalAssetId, *localAssetName, mapFile.string()));
         }
@@ -206,6 +213,7 @@ bool mountModsFolder(const fs::path& modsFolder, std::string& error)
     }
     std::uint32_t modId = 0;
     std::uint64_t globalAssetId = 0;
+    ModAssetNames names(prefabs);
     std::vector<std::pair<fs::path, std::unique_ptr<qsf::Project>>> unmounted;
     std::vector<SpawnPoolFile> spawnPoolFiles;
     for (const fs::path& modFolder : sortedEntries(folder, true, {}))
@@ -223,7 +231,7 @@ bool mountModsFolder(const fs::path& modsFolder, std::string& error)
             continue;
         }
         qsf::AssetPackage& package = project->addAssetPackage(name);
-        if (!readMaps(modFolder, name, true, package, globalAssetId, error))
+        if (!readMaps(modFolder, name, true, names, package, globalAssetId, error))
         {
             return false;
         }
@@ -231,7 +239,7 @@ bool mountModsFolder(const fs::path& modsFolder, std::string& error)
         projects.addRegisteredProject(std::move(project));
         for (const fs::path& prefabFile : sortedEntries(modFolder / "prefabs", false, ".json"))
         {
-            if (!readPrefab(prefabFile, prefabs, error))
+            if (!readPrefab(prefabFile, name, names, prefabs, error))
             {
                 return false;
             }
@@ -246,11 +254,12 @@ bool mountModsFolder(const fs::path& modsFolder, std::string& error)
         return false;
     }
     // A mod that is not mounted is a project a script can mount; its maps come after
-    // those of the mounted mods.
+    // those of the mounted mods, whose names they replace only once it is mounted.
     for (auto& [modFolder, project] : unmounted)
     {
-        if (!readMaps(modFolder, project->getName(), false, project->addAssetPackage(project->getName()),
-                      globalAssetId, error))
+        ModAssetNames ownNames(prefabs);
+        if (!readMaps(modFolder, project->getName(), false, ownNames,
+                      project->addAssetPackage(project->getName()), globalAssetId, error))
         {
             return false;
         }

@@ -29,7 +29,8 @@ namespace em5
 // Its event and spawn pools are those em5/mod/ModPools.h describes.
 //
 // A mod that is not mounted has its maps listed only, as a project a script can mount; one whose
-// name cannot be read is passed over with a warning.
+// name cannot be read is passed over with a warning. A map's or prefab's name is one file's
+// within a mod; of two mods, the later one's file takes it (see em5/mod/ModAssetNames.h).
 //
 // Mounts into the host's mod system, asset registry, prefab manager and the freeplay
 // system's known event pools, replacing what they held; false with a message in `error`
