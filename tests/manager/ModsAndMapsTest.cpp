@@ -8,6 +8,7 @@
 #include "qsf/asset/Asset.h"
 #include "qsf/asset/AssetProxy.h"
 #include "qsf/asset/PrefabManager.h"
+#include "qsf/asset/ProjectManager.h"
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/component/TransformComponent.h"
 #include "qsf/map/MapFile.h"
@@ -93,6 +94,18 @@ TEST_F(ModsAndMapsTest, RefusesBadSettingsAndBadMapsWithAClearMessage)
         {"mod.json", R"({"Mounted": true, "Mounted": false})", "mod.json has the key \"Mounted\" twice"},
         {"mod.json", R"({"Mountd": false})",
          "mod.json has an unknown key \"Mountd\" (known: Mounted, Enabled)"},
+        // Anything but an object would read as no settings, a list's items as unnamed keys.
+        {"mod.json", "true", "mod.json must be an object, not true or false"},
+        {"mod.json", "5", "mod.json must be an object, not a number"},
+        {"mod.json", R"("x")", "mod.json must be an object, not a text"},
+        {"mod.json", R"("")", "mod.json must be an object, not a text"},
+        {"mod.json", "null", "mod.json must be an object, not null"},
+        {"mod.json", "[]", "mod.json must be an object, not a list"},
+        {"mod.json", R"([{"Mounted": false}])", "mod.json must be an object, not a list"},
+        {"mod.json", R"({"Mounted": []})", "\"Mounted\" must be true or false, not a list"},
+        {"mod.json", R"({"Mounted": {}})", "\"Mounted\" must be true or false, not an object"},
+        {"mod.json", R"({"Mounted": null})", "\"Mounted\" must be true or false, not null"},
+        {"mod.json", R"({"Enabled": 1})", "\"Enabled\" must be true or false, not 1"},
         {"maps/m.json", R"({"Entities": []})", "has no \"LocalAssetName\""},
         {"maps/m.json", "[", "cannot be read: "},
         // A name that is not a text would be taken as written, or as missing.
@@ -110,10 +123,17 @@ TEST_F(ModsAndMapsTest, RefusesBadSettingsAndBadMapsWithAClearMessage)
          "p.json has a \"LocalAssetName\" that is not a text: an object"},
         {"prefabs/p.json", R"({"Components": []})", "p.json has no \"LocalAssetName\""},
         {"prefabs/p.json", "{", "prefab cannot be read: "},
+        // An empty text or object where a list belongs read as an empty list.
         {"prefabs/p.json", R"({"LocalAssetName": "d/p", "Components": "qsf::TransformComponent"})",
-         "p.json: \"Components\" must be a list of component class names"},
+         "p.json: \"Components\" must be a list of component class names, not a text"},
         {"prefabs/p.json", R"({"LocalAssetName": "d/p", "Components": {"qsf::TransformComponent": {}}})",
-         "p.json: \"Components\" must be a list of component class names"},
+         "p.json: \"Components\" must be a list of component class names, not an object"},
+        {"prefabs/p.json", R"({"LocalAssetName": "d/p", "Components": {}})",
+         "p.json: \"Components\" must be a list of component class names, not an object"},
+        {"prefabs/p.json", R"({"LocalAssetName": "d/p", "Components": ""})",
+         "p.json: \"Components\" must be a list of component class names, not a text"},
+        {"prefabs/p.json", R"({"LocalAssetName": "d/p", "Components": null})",
+         "p.json: \"Components\" must be a list of component class names, not null"},
         {"prefabs/p.json", R"({"LocalAssetName": "d/p", "Components": [["qsf::TransformComponent"]]})",
          "p.json: \"Components\" must be a list of component class names"},
         {"prefabs/p.json", R"({"LocalAssetName": "d/p", "Component": ["qsf::TransformComponent"]})",
@@ -126,8 +146,19 @@ TEST_F(ModsAndMapsTest, RefusesBadSettingsAndBadMapsWithAClearMessage)
          "e.json has a \"LocalAssetName\" that is not a text: 5"},
         {"eventpools/e.json", R"({"LocalAssetName": "d/e", "Events": [{"Eventtype": "fire"}]})",
          "e.json: \"Events\" must be a list of events, each with its \"Path\""},
+        // Anything but a list here dropped the pool's events without a word.
         {"eventpools/e.json", R"({"LocalAssetName": "d/e", "Events": {"Path": "A/B"}})",
-         "e.json: \"Events\" must be a list of events, each with its \"Path\""},
+         "e.json: \"Events\" must be a list of events, not an object"},
+        {"eventpools/e.json", R"({"LocalAssetName": "d/e", "Events": "Harbour/BoatFire"})",
+         "e.json: \"Events\" must be a list of events, not a text"},
+        {"eventpools/e.json", R"({"LocalAssetName": "d/e", "Events": 5})",
+         "e.json: \"Events\" must be a list of events, not a number"},
+        {"eventpools/e.json", R"({"LocalAssetName": "d/e", "Events": true})",
+         "e.json: \"Events\" must be a list of events, not true or false"},
+        {"eventpools/e.json", R"({"LocalAssetName": "d/e", "Events": null})",
+         "e.json: \"Events\" must be a list of events, not null"},
+        {"eventpools/e.json", R"({"LocalAssetName": "d/e", "Events": {}})",
+         "e.json: \"Events\" must be a list of events, not an object"},
         {"eventpools/e.json", R"({"LocalAssetName": "d/e", "LocalAssetName": "d/f"})",
          "e.json has the key \"LocalAssetName\" twice"},
         {"eventpools/e.json", R"({"LocalAssetName": "d/e", "Event": [{"Path": "A/B"}]})",
@@ -138,6 +169,10 @@ TEST_F(ModsAndMapsTest, RefusesBadSettingsAndBadMapsWithAClearMessage)
          R"({"LocalAssetName": "d/e", "Events": [{"Path": "A/B", "EventType": "fire"}]})",
          "e.json: the event A/B has an unknown key \"EventType\" (known: Path, Eventtype)"},
         {"spawnpools/s.json", R"({"Prefabs": []})", "s.json has no \"SpawnPool\""},
+        {"spawnpools/s.json", R"({"SpawnPool": ["SPAWNPOOL_DEFAULT_PERSON"], "Prefabs": []})",
+         "s.json has a \"SpawnPool\" that is not a text: a list"},
+        {"spawnpools/s.json", R"({"SpawnPool": 5, "Prefabs": []})",
+         "s.json has a \"SpawnPool\" that is not a text: 5"},
         {"spawnpools/s.json",
          R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSON", "SpawnPool": "SPAWNPOOL_OTHER", "Prefabs": []})",
          "s.json has the key \"SpawnPool\" twice"},
@@ -148,7 +183,11 @@ TEST_F(ModsAndMapsTest, RefusesBadSettingsAndBadMapsWithAClearMessage)
          R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSON", "Prefabs": [], "Prefab": ["d/p"]})",
          "s.json has an unknown key \"Prefab\" (known: SpawnPool, Prefabs)"},
         {"spawnpools/s.json", R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSON", "Prefabs": "d/p"})",
-         "s.json: \"Prefabs\" must be a list of prefab names"},
+         "s.json: \"Prefabs\" must be a list of prefab names, not a text"},
+        {"spawnpools/s.json", R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSON", "Prefabs": ""})",
+         "s.json: \"Prefabs\" must be a list of prefab names, not a text"},
+        {"spawnpools/s.json", R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSON", "Prefabs": {}})",
+         "s.json: \"Prefabs\" must be a list of prefab names, not an object"},
         {"spawnpools/s.json", R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSON"})",
          "s.json: \"Prefabs\" must be a list of prefab names"},
         {"spawnpools/s.json", R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSON", "Prefabs": ["d/nobody"]})",
@@ -228,6 +267,99 @@ TEST_F(ModsAndMapsTest, MountedModsFillTheGamesSpawnPoolsAndDeclareEventPools)
 
     EXPECT_TRUE(freeplay.addEventPoolsByName("a/eventpool/harbour"));
     EXPECT_FALSE(freeplay.addEventPoolsByName("old/eventpool/gone"));
+}
+
+// The asset manager keeps one asset a name: a second file of it in one mod would replace the
+// first, a prefab's a map's (the prefab's asset has no file) without a word.
+TEST_F(ModsAndMapsTest, RefusesTwoMapsOrPrefabsOfOneNameInAModNamingBothFiles)
+{
+    const auto named = [this](const std::string& file)
+    { return (file.starts_with("maps/") ? "map " : "prefab ") + (modFolder("demo") / file).string(); };
+    for (const auto& [first, second] :
+         std::vector<std::pair<std::string, std::string>>{{"maps/a.json", "maps/b.json"},
+                                                          {"prefabs/a.json", "prefabs/b.json"},
+                                                          {"maps/m.json", "prefabs/p.json"}})
+    {
+        SCOPED_TRACE(first + " " + second);
+        std::filesystem::remove_all(modsFolder());
+        writeModFile("demo", first, R"({"LocalAssetName": "demo/x"})");
+        writeModFile("demo", second, R"({"LocalAssetName": "demo/x"})");
+        std::string error;
+        ASSERT_TRUE(mountFails(error));
+        EXPECT_EQ(error, named(second) + ": " + named(first) + " has the same \"LocalAssetName\" demo/x");
+    }
+}
+
+// Of two mods, the later one's file of a name counts whatever its kind, as its asset replaces the
+// earlier one's; the earlier file is passed over, and a warning says so.
+TEST_F(ModsAndMapsTest, ALaterModsMapOrPrefabTakesTheNameFromAnEarlierModsWithAWarning)
+{
+    const auto named = [this](const std::string& mod, const std::string& file)
+    { return (file.starts_with("maps/") ? "map " : "prefab ") + (modFolder(mod) / file).string(); };
+    const qsf::PrefabManager& prefabs = host().getPrefabManager();
+    for (const auto& [earlier, later] :
+         std::vector<std::pair<std::string, std::string>>{{"maps/x.json", "maps/x.json"},
+                                                          {"prefabs/x.json", "prefabs/x.json"},
+                                                          {"maps/x.json", "prefabs/x.json"},
+                                                          {"prefabs/x.json", "maps/x.json"}})
+    {
+        SCOPED_TRACE(earlier + " then " + later);
+        std::filesystem::remove_all(modsFolder());
+        log().clear();
+        writeModFile("a", earlier, R"({"LocalAssetName": "shared/x"})");
+        writeModFile("b", later, R"({"LocalAssetName": "shared/x"})");
+        mount();
+
+        EXPECT_EQ(logTextsAt(qsf::LOG_WARNING),
+                  std::vector<std::string>{named("a", earlier) + " is passed over: " + named("b", later) +
+                                           " of the later mod b has the same \"LocalAssetName\" shared/x"});
+        const qsf::Prefab* prefab = prefabs.getPrefabByLocalAssetId(qsf::StringHash("shared/x"));
+        if (later.starts_with("maps/"))
+        {
+            EXPECT_EQ(qsf::AssetProxy("shared/x").getAsset()->getFilePath(),
+                      (modFolder("b") / later).string());
+            EXPECT_EQ(prefab, nullptr);
+        }
+        else
+        {
+            ASSERT_NE(prefab, nullptr);
+            EXPECT_EQ(prefab->file, (modFolder("b") / later).string());
+            // No package holds the name's asset: it is no map.
+            EXPECT_EQ(qsf::AssetProxy("shared/x").getAssetPackage(), nullptr);
+        }
+    }
+}
+
+// A mod that is not mounted lists its maps for a script to mount later; one it cannot list stops
+// nothing and is passed over with a warning. Its prefabs are not read.
+TEST_F(ModsAndMapsTest, AModThatIsNotMountedPassesOverTheMapsItCannotListWithAWarning)
+{
+    writeModFile("off", "mod.json", R"({"Mounted": false})");
+    writeModFile("off", "maps/a.json", R"({"LocalAssetName": "off/map/a"})");
+    writeModFile("off", "maps/b.json", R"({"LocalAssetName": 5})");
+    writeModFile("off", "maps/c.json", "{");
+    writeModFile("off", "maps/d.json", R"({"LocalAssetName": "off/map/a"})");
+    writeModFile("off", "prefabs/p.json", "{");
+    mount();
+
+    const auto map = [this](const std::string& file) { return (modFolder("off") / "maps" / file).string(); };
+    const std::string passedOver = "; its mod off is not mounted, and the map is passed over";
+    const std::vector<std::string> warnings = logTextsAt(qsf::LOG_WARNING);
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_EQ(warnings[0],
+              "map " + map("b.json") + " has a \"LocalAssetName\" that is not a text: 5" + passedOver);
+    EXPECT_TRUE(warnings[1].starts_with("map " + map("c.json") + " cannot be read: " + map("c.json")))
+        << warnings[1];
+    EXPECT_TRUE(warnings[1].ends_with(passedOver)) << warnings[1];
+    EXPECT_EQ(warnings[2], "map " + map("d.json") + ": map " + map("a.json") +
+                               " has the same \"LocalAssetName\" off/map/a" + passedOver);
+
+    qsf::Project* project =
+        host().getAssetSystem().getProjectManager().registerSingleProjectFromFileSystem("off", "", "");
+    ASSERT_NE(project, nullptr);
+    const std::vector<qsf::Asset>& maps = project->getAssetPackageList().at(0)->getAssets();
+    ASSERT_EQ(maps.size(), 1u);
+    EXPECT_EQ(maps[0].getFilePath(), map("a.json"));
 }
 
 TEST_F(ModsAndMapsTest, LoadsAMapWithItsEntitiesComponentsAndPropertiesAndItsAssetId)

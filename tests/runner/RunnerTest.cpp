@@ -1082,6 +1082,8 @@ TEST_F(RunnerPlayTest, RefusesABadModOrMapWithExitCodeTwo)
         {"mod.json", R"({"Mounted": 1})", "\"Mounted\" must be true or false"},
         {"mod.json", R"({"Mountd": false})",
          "mod.json has an unknown key \"Mountd\" (known: Mounted, Enabled)"},
+        {"mod.json", R"([{"Mounted": false}])", "mod.json must be an object, not a list"},
+        {"mod.json", R"({"Mounted": null})", "mod.json: \"Mounted\" must be true or false, not null"},
         {"maps/broken.json", R"({"LocalAssetName": "m/broken", "Entities": [{"Id": "one"}]})",
          "entity one has an id that is not a number: one"},
         {"prefabs/box.json", R"({"Components": ["qsf::TransformComponent"]})",
@@ -1327,7 +1329,59 @@ TEST_F(RunnerPlayTest, RefusesPrefabAndPoolFieldsOfTheWrongKindNamingTheFileAndT
         {{{"eventpools/harbour.json",
            eventPool("m/eventpool/harbour", R"({"Path": "Fire", "Path": "Flood"})")}},
          "harbour.json: the event Fire has the key \"Path\" twice"},
+        {{{"eventpools/harbour.json",
+           R"({"LocalAssetName": "m/eventpool/harbour", "Events": "Harbour/Fire"})"}},
+         "harbour.json: \"Events\" must be a list of events, not a text"},
+        {{{"spawnpools/persons.json", R"({"SpawnPool": ["SPAWNPOOL_DEFAULT_PERSON"], "Prefabs": []})"}},
+         "persons.json has a \"SpawnPool\" that is not a text: a list"},
+        {{{"maps/broken.json", map("", "{}")},
+          {"prefabs/box.json", R"({"LocalAssetName": "m/box", "Components": {}})"}},
+         "box.json: \"Components\" must be a list of component class names, not an object"},
+        // The prefab's asset, which has no file, replaced the map's.
+        {{{"maps/broken.json", map("", "{}")}, {"prefabs/box.json", R"({"LocalAssetName": "m/broken"})"}},
+         "prefab " + (temporaryFolder() / "mods" / "m" / "prefabs" / "box.json").string() + ": map " +
+             (temporaryFolder() / "mods" / "m" / "maps" / "broken.json").string() +
+             " has the same \"LocalAssetName\" m/broken"},
+        {{{"maps/a.json", map("", "{}")}, {"maps/broken.json", map("", "{}")}},
+         "broken.json: map " + (temporaryFolder() / "mods" / "m" / "maps" / "a.json").string() +
+             " has the same \"LocalAssetName\" m/broken"},
     });
+}
+
+// Of two mods with a map of one name the later one's plays, and the log says which map is passed
+// over; a mod that is not mounted stops nothing with a map whose name cannot be read.
+TEST_F(RunnerPlayTest, PlaysTheLaterModsMapOfANameAndWarnsOfThoseItPassesOver)
+{
+    const std::filesystem::path mods = temporaryFolder() / "mods";
+    const auto writeMap = [&mods](const std::string& mod, const std::string& content)
+    {
+        std::filesystem::create_directories(mods / mod / "maps");
+        std::ofstream(mods / mod / "maps" / "yard.json") << content;
+    };
+    const auto yard = [](const std::string& name)
+    {
+        return R"({"LocalAssetName": "m/yard", "Entities": [{"Id": 1, "Components": {"qsf::MetadataComponent": )"
+               R"({"Name": ")" +
+               name + R"("}}}]})";
+    };
+    writeMap("a", yard("Early"));
+    writeMap("b", yard("Late"));
+    writeMap("c", R"({"LocalAssetName": 5})");
+    std::ofstream(mods / "c" / "mod.json") << R"({"Mounted": false})";
+
+    const RunResult result = runHost(playArguments(mods.string()) + " --map m/yard --seconds 0");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const auto map = [&mods](const std::string& mod)
+    { return "map " + (mods / mod / "maps" / "yard.json").string(); };
+    expectInOrder(
+        result.output,
+        {"[WARNING] " + map("a") + " is passed over: " + map("b") +
+             " of the later mod b has the same \"LocalAssetName\" m/yard\n",
+         "[WARNING] " + map("c") +
+             " has a \"LocalAssetName\" that is not a text: 5; its mod c is not mounted, and the map is "
+             "passed over\n",
+         "[MAP] 1 \"Late\""});
+    EXPECT_EQ(result.output.find("Early"), std::string::npos) << result.output;
 }
 
 TEST(Runner, RefusesBadInputWithExitCodeTwo)

@@ -9,15 +9,12 @@
 namespace em5
 {
 
-namespace
-{
-template <typename... Kinds>
-bool readJson(const std::filesystem::path& file, boost::property_tree::ptree& tree, const std::string& what,
-              std::string& error, Kinds&... kinds)
+bool readModFile(const std::filesystem::path& file, boost::property_tree::ptree& tree,
+                 vellumrun::json::JsonKinds& kinds, const std::string& what, std::string& error)
 {
     try
     {
-        vellumrun::json::readJsonFile(file.string(), tree, kinds...);
+        vellumrun::json::readJsonFile(file.string(), tree, kinds);
         return true;
     }
     catch (const boost::property_tree::json_parser_error& exception)
@@ -25,19 +22,6 @@ bool readJson(const std::filesystem::path& file, boost::property_tree::ptree& tr
         error = what + " cannot be read: " + std::string(exception.what());
         return false;
     }
-}
-} // namespace
-
-bool readModFile(const std::filesystem::path& file, boost::property_tree::ptree& tree,
-                 const std::string& what, std::string& error)
-{
-    return readJson(file, tree, what, error);
-}
-
-bool readModFile(const std::filesystem::path& file, boost::property_tree::ptree& tree,
-                 vellumrun::json::JsonKinds& kinds, const std::string& what, std::string& error)
-{
-    return readJson(file, tree, what, error, kinds);
 }
 
 bool checkModFileKeys(const boost::property_tree::ptree& object,
@@ -52,13 +36,23 @@ bool checkModFileKeys(const boost::property_tree::ptree& object,
     return true;
 }
 
-bool readTextList(const boost::property_tree::ptree& list, std::vector<std::string>& texts)
+bool findList(const boost::property_tree::ptree& object, const std::string& name,
+              const vellumrun::json::JsonKinds& kinds, const std::string& where, const std::string& listOf,
+              const boost::property_tree::ptree*& list, std::string& error)
 {
-    // A text where the list belongs reads as a node without members but with data.
-    if (list.empty() && !list.data().empty())
+    const auto found = object.find(name);
+    list = found != object.not_found() ? &found->second : nullptr;
+    if (list != nullptr && kinds.of(*list) != vellumrun::json::JsonKind::LIST)
     {
+        error = where + ": \"" + name + "\" must be " + listOf + ", not " +
+                vellumrun::json::kindName(kinds.of(*list));
         return false;
     }
+    return true;
+}
+
+bool readTextList(const boost::property_tree::ptree& list, std::vector<std::string>& texts)
+{
     // Read into place, not into a copy first: a pool lists millions of names.
     const std::size_t before = texts.size();
     texts.reserve(before + list.size());

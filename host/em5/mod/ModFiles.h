@@ -16,10 +16,8 @@ class JsonKinds;
 namespace em5
 {
 
-// A mod's JSON file, depth-checked; false with "<what> cannot be read: ..." in `error`.
-bool readModFile(const std::filesystem::path& file, boost::property_tree::ptree& tree,
-                 const std::string& what, std::string& error);
-// The same, with the kinds of its values.
+// A mod's JSON file, depth-checked, with the kinds of its values; false with "<what> cannot be
+// read: ..." in `error`.
 bool readModFile(const std::filesystem::path& file, boost::property_tree::ptree& tree,
                  vellumrun::json::JsonKinds& kinds, const std::string& what, std::string& error);
 
@@ -29,8 +27,15 @@ bool checkModFileKeys(const boost::property_tree::ptree& object,
                       std::initializer_list<std::string_view> known, const std::string& where,
                       std::string& error);
 
-// The texts of a JSON list of non-empty texts (an empty list gives none); false for anything
-// else.
+// The member of that name when it is a JSON list, in `list` (null when there is none); false with
+// "<where>: "<name>" must be <listOf>, not <the kind given>" in `error` when it is no list: an
+// empty text or object would otherwise read as an empty list.
+bool findList(const boost::property_tree::ptree& object, const std::string& name,
+              const vellumrun::json::JsonKinds& kinds, const std::string& where, const std::string& listOf,
+              const boost::property_tree::ptree*& list, std::string& error);
+
+// The texts of a JSON list (see findList) of non-empty texts (an empty list gives none); false
+// when an item is anything else.
 bool readTextList(const boost::property_tree::ptree& list, std::vector<std::string>& texts);
 
 // The text of the child of that name; empty when there is none or it is not a text.

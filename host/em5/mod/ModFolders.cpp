@@ -1,5 +1,6 @@
 #include "em5/mod/ModFolders.h"
 
+#include "em5/mod/ModAssetNames.h"
 #include "em5/mod/ModFiles.h"
 #include "em5/mod/ModPools.h"
 #include "em5/mod/ModSystem.h"
@@ -11,6 +12,7 @@
 #include "qsf/asset/ProjectManager.h"
 #include "qsf/base/StringHash.h"
 #include "qsf/component/ComponentClasses.h"
+#include "qsf/log/HostWarning.h"
 #include "qsf/map/MapFile.h"
 
 #include "json/JsonKinds.h"
@@ -30,23 +32,31 @@ namespace
 
 namespace fs = std::filesystem;
 using boost::property_tree::ptree;
+using vellumrun::json::JsonKind;
+using vellumrun::json::JsonKinds;
 
 // The game's own animations that scripts and the stand-in play; the game ships them with
 // its "em5" project, the stand-in knows their names only.
 constexpr const char* GAME_ANIMATIONS[] = {"em5/skeleton/default/male_cheer",
                                            "em5/animation/person/wave_help_from_window"};
 
-bool readFlag(const ptree& settings, const char* name, bool& flag, const fs::path& file, std::string& error)
+// true or false; the texts "true" and "false" too, as a map's entity flags take them.
+bool readFlag(const ptree& settings, const JsonKinds& kinds, const char* name, bool& flag,
+              const fs::path& file, std::string& error)
 {
     const auto found = settings.find(name);
     if (found == settings.not_found())
     {
         return true;
     }
-    const std::string& text = found->second.data();
+    const ptree& value = found->second;
+    const std::string& text = value.data();
     if (text != "true" && text != "false")
     {
-        error = file.string() + ": \"" + name + "\" must be true or false, not \"" + text + "\"";
+        const std::string shown = kinds.of(value) == JsonKind::TEXT
+                                      ? "\"" + text + "\""
+                                      : vellumrun::json::shownValue(value, kinds);
+        error = file.string() + ": \"" + name + "\" must be true or false, not " + shown;
         return false;
     }
     flag = text == "true";
@@ -61,15 +71,23 @@ bool readModSettings(const fs::path& modFolder, Mod& mod, std::string& error)
         return true;
     }
     ptree settings;
-    if (!readModFile(file, settings, "mod settings", error))
+    JsonKinds kinds;
+    if (!readModFile(file, settings, kinds, "mod settings", error))
     {
+        return false;
+    }
+    // Anything else would read as an object without settings, or a list's items as unnamed keys.
+    if (const JsonKind kind = kinds.of(settings); kind != JsonKind::OBJECT)
+    {
+        error =
+            "mod settings " + file.string() + " must be an object, not " + vellumrun::json::kindName(kind);
         return false;
     }
     bool mounted = true;
     bool enabled = true;
     if (!checkModFileKeys(settings, {"Mounted", "Enabled"}, "mod settings " + file.string(), error) ||
-        !readFlag(settings, "Mounted", mounted, file, error) ||
-        !readFlag(settings, "Enabled", enabled, file, error))
+        !readFlag(settings, kinds, "Mounted", mounted, file, error) ||
+        !readFlag(settings, kinds, "Enabled", enabled, file, error))
     {
         return false;
     }
@@ -79,10 +97,11 @@ bool readModSettings(const fs::path& modFolder, Mod& mod, std::string& error)
 }
 
 // A prefab file: {"LocalAssetName": "demo/prefab/crate", "Components": ["qsf::TransformComponent"]}.
-bool readPrefab(const fs::path& file, qsf::PrefabManager& prefabs, std::string& error)
+bool readPrefab(const fs::path& file, const std::string& mod, ModAssetNames& names,
+                qsf::PrefabManager& prefabs, std::string& error)
 {
     ptree prefab;
-    vellumrun::json::JsonKinds kinds;
+    JsonKinds kinds;
     if (!readModFile(file, prefab, kinds, "prefab", error))
     {
         return false;
@@ -96,29 +115,49 @@ bool readPrefab(const fs::path& file, qsf::PrefabManager& prefabs, std::string& 
     {
         return false;
     }
-    std::vector<std::string> classNames;
-    if (const auto components = prefab.find("Components");
-        components != prefab.not_found() && !readTextList(components->second, classNames))
+    const std::string listOf = "a list of component class names";
+    const ptree* components = nullptr;
+    if (!findList(prefab, "Components", kinds, "prefab " + file.string(), listOf, components, error))
     {
-        error = "prefab " + file.string() + ": \"Components\" must be a list of component class names";
+        return false;
+    }
+    std::vector<std::string> classNames;
+    if (components != nullptr && !readTextList(*components, classNames))
+    {
+        error = "prefab " + file.string() + ": \"Components\" must be " + listOf;
+        return false;
+    }
+    if (!names.take(mod, "prefab", *name, file, error))
+    {
         return false;
     }
     prefabs.addPrefab(*name, std::move(classNames), file.string());
     return true;
 }
 
-// The mod's maps, with the next global asset ids, into the package.
-bool readMaps(const fs::path& modFolder, qsf::AssetPackage& package, std::uint64_t& globalAssetId,
-              std::string& error)
+// The mod's maps, with the next global asset ids, into the package. A mod that is not mounted
+// only lists its maps for a script to mount later, so a map of it that cannot be listed is
+// passed over with a warning rather than stopping the host.
+bool readMaps(const fs::path& modFolder, const std::string& mod, bool mounted, ModAssetNames& names,
+              qsf::AssetPackage& package, std::uint64_t& globalAssetId, std::string& error)
 {
     for (const fs::path& mapFile : sortedEntries(modFolder / "maps", false, ".json"))
     {
-        const auto localAssetName = qsf::mapfile::readLocalAssetName(mapFile, error);
-        if (!localAssetName)
+        std::string problem;
+        if (const auto localAssetName = qsf::mapfile::readLocalAssetName(mapFile, problem);
+            localAssetName && names.take(mod, "map", *localAssetName, mapFile, problem))
         {
+            package.addAsset(qsf::Asset(++globalAssetId, *localAssetName, mapFile.string()));
+        }
+        else if (mounted)
+        {
+            error = std::move(problem);
             return false;
         }
-        package.addAsset(qsf::Asset(++globalAssetId, *localAssetName, mapFile.string()));
+        else
+        {
+            qsf::logHostWarning(problem + "; its mod " + mod + " is not mounted, and the map is passed over");
+        }
     }
     return true;
 }
@@ -174,6 +213,7 @@ bool mountModsFolder(const fs::path& modsFolder, std::string& error)
     }
     std::uint32_t modId = 0;
     std::uint64_t globalAssetId = 0;
+    ModAssetNames names(prefabs);
     std::vector<std::pair<fs::path, std::unique_ptr<qsf::Project>>> unmounted;
     std::vector<SpawnPoolFile> spawnPoolFiles;
     for (const fs::path& modFolder : sortedEntries(folder, true, {}))
@@ -191,7 +231,7 @@ bool mountModsFolder(const fs::path& modsFolder, std::string& error)
             continue;
         }
         qsf::AssetPackage& package = project->addAssetPackage(name);
-        if (!readMaps(modFolder, package, globalAssetId, error))
+        if (!readMaps(modFolder, name, true, names, package, globalAssetId, error))
         {
             return false;
         }
@@ -199,7 +239,7 @@ bool mountModsFolder(const fs::path& modsFolder, std::string& error)
         projects.addRegisteredProject(std::move(project));
         for (const fs::path& prefabFile : sortedEntries(modFolder / "prefabs", false, ".json"))
         {
-            if (!readPrefab(prefabFile, prefabs, error))
+            if (!readPrefab(prefabFile, name, names, prefabs, error))
             {
                 return false;
             }
@@ -214,10 +254,12 @@ bool mountModsFolder(const fs::path& modsFolder, std::string& error)
         return false;
     }
     // A mod that is not mounted is a project a script can mount; its maps come after
-    // those of the mounted mods.
+    // those of the mounted mods, whose names they replace only once it is mounted.
     for (auto& [modFolder, project] : unmounted)
     {
-        if (!readMaps(modFolder, project->addAssetPackage(project->getName()), globalAssetId, error))
+        ModAssetNames ownNames(prefabs);
+        if (!readMaps(modFolder, project->getName(), false, ownNames,
+                      project->addAssetPackage(project->getName()), globalAssetId, error))
         {
             return false;
         }

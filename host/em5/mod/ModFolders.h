@@ -28,9 +28,13 @@ namespace em5
 //
 // Its event and spawn pools are those em5/mod/ModPools.h describes.
 //
+// A mod that is not mounted has its maps listed only, as a project a script can mount; one whose
+// name cannot be read is passed over with a warning. A map's or prefab's name is one file's
+// within a mod; of two mods, the later one's file takes it (see em5/mod/ModAssetNames.h).
+//
 // Mounts into the host's mod system, asset registry, prefab manager and the freeplay
 // system's known event pools, replacing what they held; false with a message in `error`
-// when the folder, a "mod.json", a map, a prefab or a pool is not right.
+// when the folder, a "mod.json", a mounted mod's map, a prefab or a pool is not right.
 bool mountModsFolder(const std::filesystem::path& modsFolder, std::string& error);
 
 // Whether every prefab names declared component classes only, as a map must; false with a message

@@ -65,11 +65,16 @@ bool readEventPool(const fs::path& file, FreeplaySystem& freeplay, std::string& 
         error = "event pool " + file.string() + ": another pool file has the \"LocalAssetName\" " + name;
         return false;
     }
+    const ptree* listed = nullptr;
+    if (!findList(pool, "Events", kinds, "event pool " + file.string(), "a list of events", listed, error))
+    {
+        return false;
+    }
     std::vector<EventPoolEvent> events;
     std::set<std::string> paths;
-    if (const auto listed = pool.find("Events"); listed != pool.not_found())
+    if (listed != nullptr)
     {
-        for (const auto& [key, description] : listed->second)
+        for (const auto& [key, description] : *listed)
         {
             const std::string path = childText(description, "Path");
             if (!key.empty() || path.empty())
@@ -104,32 +109,38 @@ bool readEventPool(const fs::path& file, FreeplaySystem& freeplay, std::string& 
 bool readSpawnPool(const fs::path& file, SpawnPoolManager& spawnPools,
                    std::vector<SpawnPoolFile>& spawnPoolFiles, std::string& error)
 {
+    const std::string where = "spawn pool " + file.string();
     ptree pool;
-    if (!readModFile(file, pool, "spawn pool", error))
+    JsonKinds kinds;
+    if (!readModFile(file, pool, kinds, "spawn pool", error))
     {
         return false;
     }
-    const std::string name = childText(pool, "SpawnPool");
-    if (name.empty())
+    const auto found = qsf::readNameField(pool, "SpawnPool", kinds, where, error);
+    if (!found.has_value())
     {
-        error = "spawn pool " + file.string() + " has no \"SpawnPool\"";
         return false;
     }
-    if (!checkModFileKeys(pool, {"SpawnPool", "Prefabs"}, "spawn pool " + file.string(), error))
+    const std::string& name = *found;
+    if (!checkModFileKeys(pool, {"SpawnPool", "Prefabs"}, where, error))
     {
         return false;
     }
     if (qsf::StringHash(name) != assets::SPAWNPOOL_DEFAULT_PERSON)
     {
-        error = "spawn pool " + file.string() + ": \"SpawnPool\" names no spawn pool of the game: " + name +
+        error = where + ": \"SpawnPool\" names no spawn pool of the game: " + name +
                 " (the game has SPAWNPOOL_DEFAULT_PERSON)";
         return false;
     }
-    std::vector<std::string> prefabNames;
-    const auto prefabs = pool.find("Prefabs");
-    if (prefabs == pool.not_found() || !readTextList(prefabs->second, prefabNames))
+    const ptree* prefabs = nullptr;
+    if (!findList(pool, "Prefabs", kinds, where, "a list of prefab names", prefabs, error))
     {
-        error = "spawn pool " + file.string() + ": \"Prefabs\" must be a list of prefab names";
+        return false;
+    }
+    std::vector<std::string> prefabNames;
+    if (prefabs == nullptr || !readTextList(*prefabs, prefabNames))
+    {
+        error = where + ": \"Prefabs\" must be a list of prefab names";
         return false;
     }
     // The names go into the pool, once; the file is named once for all of them.

@@ -5,23 +5,30 @@
 namespace qsf
 {
 
-std::optional<std::string> readLocalAssetNameField(const boost::property_tree::ptree& file,
-                                                   const vellumrun::json::JsonKinds& kinds,
-                                                   const std::string& owner, std::string& error)
+std::optional<std::string> readNameField(const boost::property_tree::ptree& file, const std::string& field,
+                                         const vellumrun::json::JsonKinds& kinds, const std::string& owner,
+                                         std::string& error)
 {
-    const auto name = file.find("LocalAssetName");
+    const auto name = file.find(field);
     if (name != file.not_found() && kinds.of(name->second) != vellumrun::json::JsonKind::TEXT)
     {
-        error = owner + " has a \"LocalAssetName\" that is not a text: " +
-                vellumrun::json::shownValue(name->second, kinds);
+        error = owner + " has a \"" + field +
+                "\" that is not a text: " + vellumrun::json::shownValue(name->second, kinds);
         return std::nullopt;
     }
     if (name == file.not_found() || name->second.data().empty())
     {
-        error = owner + " has no \"LocalAssetName\"";
+        error = owner + " has no \"" + field + "\"";
         return std::nullopt;
     }
     return name->second.data();
+}
+
+std::optional<std::string> readLocalAssetNameField(const boost::property_tree::ptree& file,
+                                                   const vellumrun::json::JsonKinds& kinds,
+                                                   const std::string& owner, std::string& error)
+{
+    return readNameField(file, "LocalAssetName", kinds, owner, error);
 }
 
 } // namespace qsf

@@ -13,9 +13,16 @@ class JsonKinds;
 namespace qsf
 {
 
-// The "LocalAssetName" of a map, prefab or event pool file: a text that is not empty. Without one,
-// or with a number, true or false, null, a list or an object there, nothing, and `error` says so
-// of `owner` ("map <file>", "prefab <file>"): a number would otherwise become the asset's name.
+// The field of that name of a JSON file that names something, such as a spawn pool's "SpawnPool":
+// a text that is not empty. Without one, or with a number, true or false, null, a list or an
+// object there, nothing, and `error` says so of `owner` ("spawn pool <file>"): a number would
+// otherwise become the name.
+std::optional<std::string> readNameField(const boost::property_tree::ptree& file, const std::string& field,
+                                         const vellumrun::json::JsonKinds& kinds, const std::string& owner,
+                                         std::string& error);
+
+// The "LocalAssetName" of a map, prefab or event pool file, as readNameField reads it, for
+// `owner` "map <file>", "prefab <file>", ...
 std::optional<std::string> readLocalAssetNameField(const boost::property_tree::ptree& file,
                                                    const vellumrun::json::JsonKinds& kinds,
                                                    const std::string& owner, std::string& error);

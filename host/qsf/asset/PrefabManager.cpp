@@ -23,6 +23,22 @@ void PrefabManager::addPrefab(const std::string& localAssetName, std::vector<std
     }
 }
 
+void PrefabManager::removePrefab(const std::string& localAssetName)
+{
+    const auto found = mPrefabs.find(localAssetName);
+    if (found == mPrefabs.end())
+    {
+        return;
+    }
+    // Another name of the same id may be the one found by it.
+    if (const auto byId = mPrefabsByLocalAssetId.find(StringHash(localAssetName));
+        byId != mPrefabsByLocalAssetId.end() && byId->second == &found->second)
+    {
+        mPrefabsByLocalAssetId.erase(byId);
+    }
+    mPrefabs.erase(found);
+}
+
 const Prefab* PrefabManager::getPrefabByLocalAssetId(std::uint32_t localAssetId) const
 {
     const auto found = mPrefabsByLocalAssetId.find(localAssetId);

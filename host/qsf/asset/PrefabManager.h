@@ -32,6 +32,8 @@ public:
     // Replaces a prefab of the same name.
     void addPrefab(const std::string& localAssetName, std::vector<std::string> componentClassNames,
                    std::string file = {});
+    // Forgets the prefab of that name, if any; its asset stays with the asset manager.
+    void removePrefab(const std::string& localAssetName);
     // Forgets every prefab; their assets stay with the asset manager.
     void clear()
     {
