@@ -15,14 +15,15 @@ const char* getLogSeverityName(std::uint8_t severity)
 
 bool LogSystem::shouldBeLogged(std::uint8_t severity) const
 {
-    return severity < LOG_NONE && severity >= mMinimumSeverity && !host::isQuiet();
+    return severity < LOG_NONE && severity >= mMinimumSeverity;
 }
 
 void LogSystem::print(std::uint8_t severity, const std::string& text)
 {
     // Also for the host's own lines, so a flood of refused peer records below the
-    // minimum costs nothing.
-    if (!shouldBeLogged(severity))
+    // minimum costs nothing. Quiet is asked here, not in shouldBeLogged, which every trigger's
+    // log line asks: the host is quiet only while it checks a map.
+    if (!shouldBeLogged(severity) || host::isQuiet())
     {
         return;
     }

@@ -33,8 +33,8 @@ public:
         std::string text;
     };
 
-    // Never while the host is quiet (shown/QuietScope.h).
     bool shouldBeLogged(std::uint8_t severity) const;
+    // Prints nothing while the host is quiet (shown/QuietScope.h).
     void print(std::uint8_t severity, const std::string& text);
 
     // Lines below this severity are not logged; NONE is never logged.
