@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 
 // Mods are downloaded content: a name in one may be a link to /dev/zero, a named pipe or a
@@ -36,6 +37,22 @@ inline bool withinSizeLimit(std::uintmax_t size, std::string& error)
     return false;
 }
 
+// Why a name could not be opened, as an author can act on it: missing, or not to be read.
+inline std::string openFailure(int error)
+{
+    switch (error)
+    {
+    case ENOENT:
+    case ENOTDIR:
+        return "cannot open file: there is no such file";
+    case EACCES:
+    case EPERM:
+        return "cannot open file: the host may not read it";
+    default:
+        return "cannot open file: " + std::generic_category().message(error);
+    }
+}
+
 // Whether a link that is the last part of a name is followed or refused.
 enum class LastLink
 {
@@ -55,7 +72,7 @@ public:
         OpenedFile opened = openRegularFile(folder, name.c_str(), lastLink == LastLink::FOLLOW);
         if (!opened.file)
         {
-            error = opened.error != 0 ? "cannot open file" : NOT_A_REGULAR_FILE;
+            error = opened.error != 0 ? openFailure(opened.error) : NOT_A_REGULAR_FILE;
             return std::nullopt;
         }
         const auto size = static_cast<std::uintmax_t>(opened.status.st_size);

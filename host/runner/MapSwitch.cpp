@@ -53,6 +53,11 @@ void switchMapWhenAsked(qsf::Qsf& host)
     // The configuration holds the frame's last request, the one carried out.
     const std::string map = game->getGameSessionConfiguration().getMap().getLocalAssetName();
     show("MAP", "start game: freeplay on " + (map.empty() ? std::string("no map") : map));
+    if (map.empty())
+    {
+        show("MAP", "a map of no name: no mounted mod holds one, the game goes on");
+        return;
+    }
     if (qsf::mapfile::findMapAsset(map) == nullptr)
     {
         show("MAP", map + ": no mounted mod holds this map, the game goes on");
@@ -70,8 +75,8 @@ void switchMapWhenAsked(qsf::Qsf& host)
         error);
     if (!loaded)
     {
-        // A map that fails its check leaves the running game as it was; play stops and the game
-        // shuts down in order, as for any content that cannot be read.
+        // A map that fails its check has touched nothing of the running game; play stops and the
+        // game shuts down in order, as for any content that cannot be read.
         show("MAP", map + ": cannot be loaded, play stops");
         throw std::runtime_error("map " + map + " cannot be loaded: " + error);
     }

@@ -3,17 +3,12 @@
 #include "qsf/Qsf.h"
 #include "shown/KeptRecords.h"
 #include "shown/PrintableName.h"
-#include "shown/QuietScope.h"
 
 namespace host
 {
 
 void ShownEvents::show(std::string_view tag, std::string_view text)
 {
-    if (isQuiet())
-    {
-        return;
-    }
     if (mEcho != nullptr)
     {
         printTaggedLine(*mEcho, tag, text);

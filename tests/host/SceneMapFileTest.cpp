@@ -219,9 +219,23 @@ TEST_F(SceneMapFileTest, BadSceneValuesAreRefusedWithTheirPlace)
          "entity 4: qsf::MetadataComponent must be an object of property values, not a list"},
         // A value that shows nothing as written is named by its kind, and an entity whose "Id" shows
         // nothing by its place.
-        {R"({"Id": [4]})", "entity number 1 in \"Entities\" has an id that is not a number: a list"},
-        {R"({"Id": {"Id": 4}})", "entity number 1 in \"Entities\" has an id that is not a number: an object"},
-        {R"({"Id": ""})", "entity number 1 in \"Entities\" has an id that is not a number: an empty text"},
+        {R"({"Id": [4]})", "entity number 1 in \"Entities\" has an id that is not a whole number from 0 to "
+                           "18446744073709551614: a list"},
+        {R"({"Id": {"Id": 4}})", "entity number 1 in \"Entities\" has an id that is not a whole number from "
+                                 "0 to 18446744073709551614: an object"},
+        {R"({"Id": ""})", "entity number 1 in \"Entities\" has an id that is not a whole number from 0 to "
+                          "18446744073709551614: an empty text"},
+        // Numbers, but not ids.
+        {R"({"Id": -1})",
+         "entity -1 has an id that is not a whole number from 0 to 18446744073709551614: -1"},
+        {R"({"Id": 1.5})",
+         "entity 1.5 has an id that is not a whole number from 0 to 18446744073709551614: 1.5"},
+        {R"({"Id": 18446744073709551615})",
+         "entity 18446744073709551615 has an id that is not a whole number "
+         "from 0 to 18446744073709551614: 18446744073709551615"},
+        // A parent's name read from a number would name a bone "5".
+        {R"({"Id": 4, "Skeleton": [{"Name": "5"}, {"Name": "Arm", "Parent": 5}]})",
+         "entity 4, bone 2 has a \"Parent\" that is not a text"},
         {R"({"Id": 4, "Hidden": {}})", "entity 4 has a \"Hidden\" that is neither true nor false: an object"},
         {R"({"Id": 4, "Burning": [true]})",
          "entity 4 has a \"Burning\" that is neither true nor false: a list"},

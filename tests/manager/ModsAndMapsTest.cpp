@@ -502,7 +502,8 @@ TEST_F(ModsAndMapsTest, RefusesAMapWhoseEntitiesCannotBeMadeAndLeavesTheMapEmpty
         std::string message;
     };
     const Case cases[] = {
-        {R"([{"Id": "x"}])", "entity x has an id that is not a number: x"},
+        {R"([{"Id": "x"}])",
+         "entity x has an id that is not a whole number from 0 to 18446744073709551614: x"},
         {R"([{"Id": 3}, {"Id": 3}])", "entity 3 has an id that is taken or invalid: 3"},
         {R"([{"Components": {"nope::Component": {}}}])",
          "entity number 1 in \"Entities\" (no \"Id\") names a component class that is not declared: "

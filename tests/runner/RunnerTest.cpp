@@ -1085,7 +1085,7 @@ TEST_F(RunnerPlayTest, RefusesABadModOrMapWithExitCodeTwo)
         {"mod.json", R"([{"Mounted": false}])", "mod.json must be an object, not a list"},
         {"mod.json", R"({"Mounted": null})", "mod.json: \"Mounted\" must be true or false, not null"},
         {"maps/broken.json", R"({"LocalAssetName": "m/broken", "Entities": [{"Id": "one"}]})",
-         "entity one has an id that is not a number: one"},
+         "entity one has an id that is not a whole number from 0 to 18446744073709551614: one"},
         {"prefabs/box.json", R"({"Components": ["qsf::TransformComponent"]})",
          "box.json has no \"LocalAssetName\""},
         {"spawnpools/persons.json", R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSON", "Prefabs": ["m/nobody"]})",
@@ -1287,7 +1287,8 @@ TEST_F(RunnerPlayTest, RefusesMapFieldsOfTheWrongKindNamingTheFileTheEntityAndTh
         {{{"maps/broken.json", map("", R"({"qsf::MetadataComponent": ["Name"]})")}},
          "broken.json, entity 52: qsf::MetadataComponent must be an object of property values, not a list"},
         {{{"maps/broken.json", R"({"LocalAssetName": "m/broken", "Entities": [{"Id": [52]}]})"}},
-         "broken.json, entity number 1 in \"Entities\" has an id that is not a number: a list"},
+         "broken.json, entity number 1 in \"Entities\" has an id that is not a whole number from 0 to "
+         "18446744073709551614: a list"},
         {{{"maps/broken.json", map(R"("OrderInfos": {"RTW": {"MaxAvailable": {"Count": 2}}}, )", "{}")}},
          "broken.json, order info RTW has a MaxAvailable that is not a number: an object"},
         {{{"maps/broken.json", R"({"LocalAssetName": 5})"}},

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -394,6 +395,79 @@ TEST_F(TwoPeerRunnerTest, LoadMapMovesOnlyThePeersWhoseOwnTriggerRunsItAndEachMo
         EXPECT_EQ(output.find("[P0] [MAP] 1 \"Buoy\"\n") != std::string::npos, row.hostMoves) << output;
         EXPECT_EQ(output.find("[P1] [MAP] 1 \"Buoy\"\n") != std::string::npos, row.clientMoves) << output;
         EXPECT_EQ(output.find("[MAP] 0 entities"), std::string::npos) << output;
+    }
+}
+
+// A switch reads the new map whole before the game shuts down and makes nothing of it then: a
+// map it refuses writes, empties and sends no log line, and one it plays sends its log
+// component's line once.
+TEST_F(TwoPeerRunnerTest, ASwitchSendsTheNewMapsLogLineOnceAndARefusedMapNone)
+{
+    struct Case
+    {
+        std::string map;
+        int exitCode;
+        // How often each file of the client holds each text.
+        std::vector<std::pair<std::string, int>> clientHolds;
+    };
+    const std::vector<Case> cases = {
+        {"m/map/night", 0, {{"the night begins", 1}, {"written while only checked", 0}}},
+        {"m/map/bad", 2, {{"the night begins", 0}, {"written while only checked", 0}}},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.map);
+        const std::string script = R"(InitNewTrigger("Log", true, false, MP_Run_Independend);
+{
+	InitConditions();
+		Always();
+	InitEffects();
+		SetComponentProperty("0", "script::MP_LOG_COMPONENT", "Incoming Message", "line of the running game");
+}
+InitNewTrigger("Go", true, false);
+{
+	InitConditions();
+		Timer(0.2);
+	InitEffects();
+		LoadMap(")" + row.map +
+                                   R"(");
+}
+)";
+        writeMod({{"S", "scripts/s.txt", script}});
+        std::ofstream(modFolder() / "maps" / "night.json")
+            << R"({"LocalAssetName": "m/map/night", "Entities": [
+            {"Id": 0, "Components": {"script::MP_LOG_COMPONENT": {"Incoming Message": "the night begins"}}}]})";
+        std::ofstream(modFolder() / "maps" / "bad.json") << R"({"LocalAssetName": "m/map/bad", "Entities": [
+            {"Id": 0, "Components": {"script::MP_LOG_COMPONENT": {"Incoming Message": "written while only checked"}}},
+            {"Id": 1, "Components": {"qsf::TransformComponent": "1 2 3"}}]})";
+        int exitCode = -1;
+        const std::string output = run("0.5", exitCode);
+        ASSERT_EQ(exitCode, row.exitCode) << output;
+        for (const char* fileName : {"Player1.txt", "Player Mixed.txt"})
+        {
+            std::ifstream file(temporaryFolder() / "client" / "vellumrun" / fileName);
+            const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            for (const auto& [held, times] : row.clientHolds)
+            {
+                int found = 0;
+                for (std::size_t at = text.find(held); at != std::string::npos; at = text.find(held, at + 1))
+                {
+                    ++found;
+                }
+                EXPECT_EQ(found, times) << fileName << " holds " << held << ":\n" << text;
+            }
+        }
+        // A refused switch leaves the host's own file as the running game wrote it.
+        std::ifstream hostFile(temporaryFolder() / "vellumrun" / "Player1.txt");
+        const std::string hostText((std::istreambuf_iterator<char>(hostFile)),
+                                   std::istreambuf_iterator<char>());
+        if (row.exitCode != 0)
+        {
+            EXPECT_NE(hostText.find("line of the running game"), std::string::npos) << hostText;
+        }
+        EXPECT_EQ(hostText.find("written while only checked"), std::string::npos) << hostText;
+        std::filesystem::remove_all(temporaryFolder() / "vellumrun");
+        std::filesystem::remove_all(temporaryFolder() / "client");
     }
 }
 

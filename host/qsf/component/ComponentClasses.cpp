@@ -1,9 +1,16 @@
 #include "qsf/component/ComponentClasses.h"
 
 #include "qsf/component/Component.h"
+#include "qsf/map/Entity.h"
 
+#include <camp/args.hpp>
 #include <camp/class.hpp>
 #include <camp/classget.hpp>
+#include <camp/constructor.hpp>
+#include <camp/userobject.hpp>
+
+#include <memory>
+#include <vector>
 
 namespace qsf
 {
@@ -28,7 +35,34 @@ bool derivesFrom(const camp::Class& campClass, const camp::Class& base)
     return false;
 }
 
+// camp keeps a class's constructors to itself and offers only to make an object with them. A map
+// is judged before anything of it is made, so the list is reached the one way the language leaves
+// open: an explicit instantiation may name a private member.
+using ConstructorList = std::vector<std::shared_ptr<camp::Constructor>>;
+using ConstructorListMember = ConstructorList camp::Class::*;
+ConstructorListMember constructorListMember();
+template <ConstructorListMember Member> struct ConstructorListAccess
+{
+    friend ConstructorListMember constructorListMember() { return Member; }
+};
+template struct ConstructorListAccess<&camp::Class::m_constructors>;
+
 } // namespace
+
+bool canBeMadeForAnEntity(const camp::Class& campClass)
+{
+    // Matching looks at the argument's class only: an entity no map holds stands for any.
+    static const Entity probe(Prototype::UNINITIALIZED_ID);
+    const camp::Args forEntity{camp::UserObject(probe)};
+    for (const auto& constructor : campClass.*constructorListMember())
+    {
+        if (constructor->matches(forEntity))
+        {
+            return true;
+        }
+    }
+    return false;
+}
 
 std::string checkComponentClassName(const std::string& className)
 {

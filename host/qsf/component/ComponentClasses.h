@@ -2,6 +2,11 @@
 
 #include <string>
 
+namespace camp
+{
+class Class;
+}
+
 namespace qsf
 {
 
@@ -9,5 +14,9 @@ namespace qsf
 // prefab's entity may be given; else the reason, "names a component class that is not declared:
 // <className>". The plug-ins' classes count once they are installed.
 std::string checkComponentClassName(const std::string& className);
+
+// Whether Prototype::createComponentById would make a component of this class for an entity: it
+// has a constructor that takes one. Asked of the class alone, so nothing is made to learn it.
+bool canBeMadeForAnEntity(const camp::Class& campClass);
 
 } // namespace qsf

@@ -2,7 +2,6 @@
 
 #include "shown/KeptRecords.h"
 #include "shown/PrintableName.h"
-#include "shown/QuietScope.h"
 
 namespace qsf
 {
@@ -21,9 +20,8 @@ bool LogSystem::shouldBeLogged(std::uint8_t severity) const
 void LogSystem::print(std::uint8_t severity, const std::string& text)
 {
     // Also for the host's own lines, so a flood of refused peer records below the
-    // minimum costs nothing. Quiet is asked here, not in shouldBeLogged, which every trigger's
-    // log line asks: the host is quiet only while it checks a map.
-    if (!shouldBeLogged(severity) || host::isQuiet())
+    // minimum costs nothing.
+    if (!shouldBeLogged(severity))
     {
         return;
     }

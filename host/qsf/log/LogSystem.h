@@ -34,7 +34,6 @@ public:
     };
 
     bool shouldBeLogged(std::uint8_t severity) const;
-    // Prints nothing while the host is quiet (shown/QuietScope.h).
     void print(std::uint8_t severity, const std::string& text);
 
     // Lines below this severity are not logged; NONE is never logged.

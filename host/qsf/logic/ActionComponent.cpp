@@ -126,17 +126,28 @@ std::string ActionComponent::getPlanText() const
     return joinNames(names);
 }
 
-void ActionComponent::setPlanText(const std::string& text)
+std::vector<std::uint32_t> ActionComponent::readPlanText(const std::string& text)
 {
-    std::vector<std::unique_ptr<Action>> planned;
+    Qsf* qsf = Qsf::instance();
+    std::vector<std::uint32_t> actionIds;
     for (const std::string& name : splitBlankSeparated(text))
     {
-        std::unique_ptr<Action> action = createActionById(StringHash(name));
-        if (action == nullptr)
+        const std::uint32_t actionId = StringHash(name);
+        if (qsf == nullptr || !qsf->getActionRegistry().isRegistered(actionId))
         {
             throw PropertyValueError("no action is registered as " + name);
         }
-        planned.push_back(std::move(action));
+        actionIds.push_back(actionId);
+    }
+    return actionIds;
+}
+
+void ActionComponent::setPlanText(const std::string& text)
+{
+    std::vector<std::unique_ptr<Action>> planned;
+    for (const std::uint32_t actionId : readPlanText(text))
+    {
+        planned.push_back(createActionById(actionId));
     }
     clearPlan();
     for (auto& action : planned)

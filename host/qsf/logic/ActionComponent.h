@@ -95,6 +95,9 @@ public:
     static constexpr std::uint32_t PLANNED_PRIORITY = 100;
     std::string getPlanText() const;
     void setPlanText(const std::string& text);
+    // The ids of the actions a plan text names; throws a PropertyValueError for the first name no
+    // action is registered as.
+    static std::vector<std::uint32_t> readPlanText(const std::string& text);
 
     // One step of the plan; the job calls it, a test may too.
     void updatePlan(const Clock& clock);

@@ -32,6 +32,8 @@ public:
 
     void unregisterAction(std::uint32_t actionId) { mFactories.erase(actionId); }
 
+    bool isRegistered(std::uint32_t actionId) const { return mFactories.contains(actionId); }
+
     // Null for an id nobody registered.
     std::unique_ptr<Action> createAction(std::uint32_t actionId) const
     {

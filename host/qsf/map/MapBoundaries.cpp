@@ -1,7 +1,6 @@
 #include "qsf/map/MapBoundaries.h"
 
 #include "qsf/math/VectorText.h"
-#include "qsf/map/MapGeometry.h"
 
 #include <camp/error.hpp>
 #include <glm/common.hpp>
@@ -11,18 +10,19 @@
 namespace qsf::mapfile
 {
 
-bool loadBoundaries(const boost::property_tree::ptree& mapTree, MapGeometry& geometry, std::string& error)
+bool readBoundaries(const boost::property_tree::ptree& mapTree,
+                    std::optional<std::pair<glm::vec2, glm::vec2>>& boundaries, std::string& error)
 {
-    geometry.clearBoundaries();
-    const auto boundaries = mapTree.find("Boundaries");
-    if (boundaries == mapTree.not_found())
+    boundaries.reset();
+    const auto given = mapTree.find("Boundaries");
+    if (given == mapTree.not_found())
     {
         return true;
     }
     std::vector<glm::vec3> corners;
     try
     {
-        for (const auto& [key, corner] : boundaries->second)
+        for (const auto& [key, corner] : given->second)
         {
             if (!key.empty() || !corner.empty())
             {
@@ -36,14 +36,14 @@ bool loadBoundaries(const boost::property_tree::ptree& mapTree, MapGeometry& geo
         error = "\"Boundaries\" has a corner that is not a position: " + std::string(exception.what());
         return false;
     }
-    if (corners.size() != 2 || boundaries->second.size() != 2)
+    if (corners.size() != 2 || given->second.size() != 2)
     {
         error = "\"Boundaries\" must be a list of two corners, such as [\"-60 0 -40\", \"80 0 60\"]";
         return false;
     }
     const glm::vec3 low = glm::min(corners[0], corners[1]);
     const glm::vec3 high = glm::max(corners[0], corners[1]);
-    geometry.setBoundaries({low.x, low.z}, {high.x, high.z});
+    boundaries.emplace(glm::vec2(low.x, low.z), glm::vec2(high.x, high.z));
     return true;
 }
 

@@ -1,21 +1,23 @@
 #pragma once
 
 #include <boost/property_tree/ptree.hpp>
+#include <glm/vec2.hpp>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace qsf
 {
-
-class MapGeometry;
-
 namespace mapfile
 {
 
 // A map's optional "Boundaries": two opposite corners as positions, whose heights do not count,
-// for example ["-60 0 -40", "80 0 60"]. Without them the map has none. False with a message in
-// `error` when they are not two positions.
-bool loadBoundaries(const boost::property_tree::ptree& mapTree, MapGeometry& geometry, std::string& error);
+// for example ["-60 0 -40", "80 0 60"], read as the lower and the upper corner on the ground into
+// `boundaries`, which stays empty without them. False with a message in `error` when they are not
+// two positions.
+bool readBoundaries(const boost::property_tree::ptree& mapTree,
+                    std::optional<std::pair<glm::vec2, glm::vec2>>& boundaries, std::string& error);
 
 } // namespace mapfile
 } // namespace qsf

@@ -31,8 +31,9 @@ namespace mapfile
 // be read or names none.
 std::optional<std::string> readLocalAssetName(const std::filesystem::path& file, std::string& error);
 
-// Empties `map` and fills it from the file; false with a message in `error` (and the
-// map left empty) when the file, an entity, a component or a property is not right.
+// Reads and checks the whole file (MapReading.h), then empties `map` and builds the map in it
+// (MapBuilding.h); false with a message in `error`, and the map left empty, when the file, an
+// entity, a component or a property is not right.
 bool load(const std::filesystem::path& file, Map& map, std::string& error);
 
 // The map asset of that local name that a mounted mod holds; null when there is none, also when
@@ -43,10 +44,10 @@ const Asset* findMapAsset(const std::string& localAssetName);
 // asset's global id; false with a message in `error` when there is no such asset.
 bool loadAsset(const std::string& localAssetName, Map& map, std::string& error);
 
-// The same, once the file has been read and checked whole by loading it quietly into a map of its
-// own: `beforeLoading` runs between the check and the load (a game switching maps shuts down
-// there). False with a message in `error`, and neither `beforeLoading` run nor `map` touched,
-// when there is no such asset or its file cannot be read or is not right.
+// The same, in two steps: the file is read and checked whole, touching nothing else; then
+// `beforeLoading` runs (a game switching maps shuts down there) and the map is built, which
+// nothing refuses. False with a message in `error`, and neither `beforeLoading` run nor `map`
+// touched, when there is no such asset or its file cannot be read or is not right.
 bool loadAssetAfterCheck(const std::string& localAssetName, Map& map,
                          const std::function<void()>& beforeLoading, std::string& error);
 

@@ -1,9 +1,7 @@
 #include "qsf/map/MapSkeleton.h"
 
-#include "qsf/map/Entity.h"
 #include "qsf/math/VectorText.h"
 #include "qsf/renderer/animation/CodeSkeleton.h"
-#include "qsf/renderer/animation/MeshAnimationComponent.h"
 
 #include "json/KnownKeys.h"
 
@@ -90,21 +88,22 @@ bool addBone(const ptree& description, Ogre::Skeleton& skeleton, std::string& er
 
 } // namespace
 
-bool loadSkeleton(const ptree& bones, Entity& entity, const std::string& where, std::string& error)
+std::shared_ptr<CodeSkeleton> readSkeleton(const ptree& bones, std::uint64_t entityId,
+                                           const std::string& where, std::string& error)
 {
     if (!bones.data().empty() || bones.size() > OGRE_MAX_NUM_BONES)
     {
         error = where + " has a \"Skeleton\" that is not a list of at most " +
                 std::to_string(OGRE_MAX_NUM_BONES) + " bones";
-        return false;
+        return nullptr;
     }
     // A skeleton is built from its root bone, which an empty list lacks.
     if (bones.empty())
     {
         error = where + " has a \"Skeleton\" without bones";
-        return false;
+        return nullptr;
     }
-    auto skeleton = std::make_shared<CodeSkeleton>("entity " + std::to_string(entity.getId()));
+    auto skeleton = std::make_shared<CodeSkeleton>("entity " + std::to_string(entityId));
     std::size_t position = 0;
     for (const auto& [key, bone] : bones)
     {
@@ -113,12 +112,11 @@ bool loadSkeleton(const ptree& bones, Entity& entity, const std::string& where, 
         {
             error = where + ", bone " + std::to_string(position) + " " +
                     (key.empty() ? error : "is not an item of a list");
-            return false;
+            return nullptr;
         }
     }
     skeleton->setBindingPose();
-    entity.getOrCreateComponent<MeshAnimationComponent>()->setSkeleton(skeleton);
-    return true;
+    return skeleton;
 }
 
 } // namespace qsf::mapfile

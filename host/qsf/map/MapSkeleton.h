@@ -2,12 +2,14 @@
 
 #include <boost/property_tree/ptree_fwd.hpp>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 namespace qsf
 {
 
-class Entity;
+class CodeSkeleton;
 
 namespace mapfile
 {
@@ -20,10 +22,10 @@ namespace mapfile
 //
 // "Position" is "x y z" relative to the parent and "Rotation" "yaw pitch roll" in degrees,
 // as a transform's; both default to "0 0 0". The entity's qsf::MeshAnimationComponent,
-// made when missing, gets the skeleton. False with a message in `error` when a bone is
-// not right.
-bool loadSkeleton(const boost::property_tree::ptree& bones, Entity& entity, const std::string& where,
-                  std::string& error);
+// made when missing, gets the skeleton when the map is built. Null with a message in `error`
+// when a bone is not right.
+std::shared_ptr<CodeSkeleton> readSkeleton(const boost::property_tree::ptree& bones, std::uint64_t entityId,
+                                           const std::string& where, std::string& error);
 
 } // namespace mapfile
 } // namespace qsf

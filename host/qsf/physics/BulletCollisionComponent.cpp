@@ -23,7 +23,7 @@ std::string BulletCollisionComponent::getHalfExtentsText() const
     return text.str();
 }
 
-void BulletCollisionComponent::setHalfExtentsText(const std::string& text)
+btVector3 BulletCollisionComponent::readHalfExtentsText(const std::string& text)
 {
     std::istringstream stream(text);
     float x = 0.0f;
@@ -33,8 +33,14 @@ void BulletCollisionComponent::setHalfExtentsText(const std::string& text)
     {
         throw PropertyValueError("\"" + text + "\" is not three numbers of at least 0 separated by blanks");
     }
+    return btVector3(x, y, z);
+}
+
+void BulletCollisionComponent::setHalfExtentsText(const std::string& text)
+{
+    const btVector3 half = readHalfExtentsText(text);
     // The margin is part of the extents Bullet reports; set the box so they read as given.
-    mShape.setImplicitShapeDimensions(btVector3(x, y, z) - btVector3(1, 1, 1) * mShape.getMargin());
+    mShape.setImplicitShapeDimensions(half - btVector3(1, 1, 1) * mShape.getMargin());
 }
 
 btCollisionObject* BulletCollisionComponent::getWrappedBulletCollisionObject()

@@ -44,6 +44,9 @@ public:
 
     std::string getHalfExtentsText() const;
     void setHalfExtentsText(const std::string& text);
+    // The half extents a text gives; throws a PropertyValueError unless it is three numbers of at
+    // least 0.
+    static btVector3 readHalfExtentsText(const std::string& text);
 
     // Placed at the entity's position as it is now.
     btCollisionObject* getWrappedBulletCollisionObject();

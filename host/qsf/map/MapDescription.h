@@ -1,0 +1,77 @@
+#pragma once
+
+#include <camp/value.hpp>
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace camp
+{
+class Property;
+}
+
+namespace qsf
+{
+
+class CodeSkeleton;
+
+namespace mapfile
+{
+
+// A map file read and checked whole, before anything is built from it: what building needs,
+// each value already converted to what it sets. Reading touches nothing but the file, so a
+// game can judge a map before it ends; building from it cannot be refused.
+
+// A property's value: one value, or a list's items.
+struct PropertySetting
+{
+    // camp's registry keeps its properties for the whole process.
+    const camp::Property* property = nullptr;
+    camp::Value value;
+    std::vector<camp::Value> items;
+    bool isList = false;
+};
+
+struct ComponentDescription
+{
+    std::uint32_t componentId = 0;
+    std::vector<PropertySetting> properties;
+};
+
+struct EntityDescription
+{
+    // The id a start on this map gives it: its "Id", or the next unused one when it has none.
+    std::uint64_t id = 0;
+    bool idGiven = false;
+    std::optional<bool> hidden;
+    std::optional<bool> burning;
+    std::optional<bool> civilPerson;
+    std::shared_ptr<CodeSkeleton> skeleton;
+    std::vector<ComponentDescription> components;
+};
+
+struct OrderInfoDescription
+{
+    std::string name;
+    std::optional<std::string> prefab;
+    std::optional<std::string> miniMapIconType;
+    std::vector<std::pair<std::string, std::uint32_t>> startPersonnel;
+    std::optional<int> maxAvailable;
+};
+
+struct MapDescription
+{
+    std::vector<OrderInfoDescription> orderInfos;
+    // The lower and upper corner on the ground, when the map has boundaries.
+    std::optional<std::pair<glm::vec2, glm::vec2>> boundaries;
+    std::vector<EntityDescription> entities;
+    std::vector<std::pair<std::string, std::vector<std::uint64_t>>> layers;
+};
+
+} // namespace mapfile
+} // namespace qsf

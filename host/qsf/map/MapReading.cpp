@@ -1,0 +1,621 @@
+#include "qsf/map/MapReading.h"
+
+#include "em5/game/Game.h"
+#include "qsf/base/StringHash.h"
+#include "qsf/component/ComponentClasses.h"
+#include "qsf/map/Entity.h"
+#include "qsf/map/MapBoundaries.h"
+#include "qsf/map/MapSkeleton.h"
+#include "qsf/reflection/PropertyValueError.h"
+#include "qsf/reflection/PropertyValueText.h"
+#include "qsf/renderer/animation/CodeSkeleton.h"
+
+#include "json/KnownKeys.h"
+
+#include <camp/arrayproperty.hpp>
+#include <camp/class.hpp>
+#include <camp/classget.hpp>
+#include <camp/error.hpp>
+
+#include <charconv>
+#include <limits>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace qsf::mapfile
+{
+
+namespace
+{
+
+using boost::property_tree::ptree;
+using vellumrun::json::checkKeysOnce;
+using vellumrun::json::checkKnownKeys;
+using vellumrun::json::JsonKind;
+using vellumrun::json::JsonKinds;
+using vellumrun::json::kindName;
+using vellumrun::json::shownValue;
+
+// The child of that name, looked up without path splitting so names may hold dots.
+const ptree* child(const ptree& tree, const std::string& name)
+{
+    const auto found = tree.find(name);
+    return found != tree.not_found() ? &found->second : nullptr;
+}
+
+// Empty when `node` is an object whose members content names (component classes, order infos,
+// layers, ...), each once; else what it is not.
+std::string checkNamedMembers(const ptree& node, const JsonKinds& kinds)
+{
+    if (kinds.of(node) != JsonKind::OBJECT)
+    {
+        return "must be an object whose members are named";
+    }
+    return checkKeysOnce(node);
+}
+
+bool parseId(const std::string& text, std::uint64_t& id)
+{
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, id);
+    return !text.empty() && result.ec == std::errc() && result.ptr == end &&
+           id != Prototype::UNINITIALIZED_ID;
+}
+
+// The ids a start on the map gives, as a map that has had no entity numbers them: an entity
+// without "Id" gets the lowest id from 1 that no entity before it has.
+class FreshIds
+{
+public:
+    bool take(std::uint64_t id)
+    {
+        if (!mUsed.insert(id).second)
+        {
+            return false;
+        }
+        while (mUsed.contains(mNextUnused))
+        {
+            ++mNextUnused;
+        }
+        return true;
+    }
+    std::uint64_t takeNext()
+    {
+        const std::uint64_t id = mNextUnused;
+        take(id);
+        return id;
+    }
+    bool contains(std::uint64_t id) const { return mUsed.contains(id); }
+
+private:
+    std::unordered_set<std::uint64_t> mUsed;
+    std::uint64_t mNextUnused = 1;
+};
+
+// What an array property takes, for messages: "a list of texts", "a list of numbers".
+std::string expectedList(const camp::ArrayProperty& array)
+{
+    switch (array.elementType())
+    {
+    case camp::stringType:
+        return "a list of texts";
+    case camp::intType:
+    case camp::realType:
+        return "a list of numbers";
+    default:
+        return "a list";
+    }
+}
+
+// Whether a list item is of the kind the array's elements are: a text for texts; a number or
+// its text otherwise (never null, which reads as the text "null").
+bool fitsElement(const camp::ArrayProperty& array, const ptree& item, JsonKind kind)
+{
+    if (!item.empty() || kind == JsonKind::LIST || kind == JsonKind::OBJECT || kind == JsonKind::NULL_VALUE)
+    {
+        return false;
+    }
+    return array.elementType() != camp::stringType || kind == JsonKind::TEXT;
+}
+
+// A JSON array fills an array property, its items in order.
+void readArraySetting(const camp::Property& property, const ptree& items, const JsonKinds& kinds,
+                      PropertySetting& setting)
+{
+    if (property.type() != camp::arrayType)
+    {
+        throw PropertyValueError("a list is given for a property that is not an array");
+    }
+    const auto& array = static_cast<const camp::ArrayProperty&>(property);
+    if (!array.dynamic())
+    {
+        throw PropertyValueError("the array has a fixed size");
+    }
+    std::size_t position = 0;
+    for (const auto& item : items)
+    {
+        ++position;
+        if (!fitsElement(array, item.second, kinds.of(item.second)))
+        {
+            throw PropertyValueError("it takes " + expectedList(array) + ", and item " +
+                                     std::to_string(position) + " is not one");
+        }
+    }
+    setting.isList = true;
+    setting.items.reserve(items.size());
+    for (const auto& item : items)
+    {
+        setting.items.push_back(convertArrayItemText(array, item.second.data()));
+    }
+}
+
+// A value that is not a list sets a property that is not an array; an object sets none, as its
+// members would be passed over.
+void readSingleSetting(const camp::Property& property, const ptree& value, JsonKind kind,
+                       PropertySetting& setting)
+{
+    if (property.type() == camp::arrayType)
+    {
+        throw PropertyValueError("it takes " +
+                                 expectedList(static_cast<const camp::ArrayProperty&>(property)));
+    }
+    if (kind == JsonKind::OBJECT)
+    {
+        throw PropertyValueError("it takes one value");
+    }
+    setting.value = convertPropertyText(property, value.data());
+}
+
+bool readProperties(const camp::Class& campClass, const std::string& className, const ptree& properties,
+                    const JsonKinds& kinds, ComponentDescription& component, std::string& error)
+{
+    // Anything else would set nothing, or read a list's items as properties without a name.
+    if (const JsonKind kind = kinds.of(properties); kind != JsonKind::OBJECT)
+    {
+        error = className + " must be an object of property values, not " + kindName(kind);
+        return false;
+    }
+    if (std::string twice = checkKeysOnce(properties); !twice.empty())
+    {
+        error = className + " " + twice;
+        return false;
+    }
+    component.properties.reserve(properties.size());
+    for (const auto& [propertyName, value] : properties)
+    {
+        const JsonKind kind = kinds.of(value);
+        // Read as a text, null would set the text "null".
+        if (kind == JsonKind::NULL_VALUE)
+        {
+            error = "property " + propertyName + " of " + className + " cannot be set to null";
+            return false;
+        }
+        try
+        {
+            const camp::Property& property = campClass.property(propertyName);
+            PropertySetting setting;
+            setting.property = &property;
+            if (kind == JsonKind::LIST)
+            {
+                readArraySetting(property, value, kinds, setting);
+            }
+            else
+            {
+                readSingleSetting(property, value, kind, setting);
+            }
+            component.properties.push_back(std::move(setting));
+        }
+        catch (const camp::Error& exception)
+        {
+            const std::string given = kind == JsonKind::LIST     ? std::string("the list given")
+                                      : kind == JsonKind::OBJECT ? std::string("the object given")
+                                                                 : "\"" + value.data() + "\"";
+            error = "property " + propertyName + " of " + className + " cannot be set to " + given + ": " +
+                    exception.what();
+            return false;
+        }
+    }
+    return true;
+}
+
+// The class an entity's component of that id is made of, as Prototype::createComponentById finds
+// it: null when none is declared or it cannot be made for an entity.
+const camp::Class* findEntityComponentClass(std::uint32_t componentId)
+{
+    for (std::size_t index = 0; index < camp::classCount(); ++index)
+    {
+        const camp::Class& campClass = camp::classByIndex(index);
+        if (StringHash(campClass.name()).getHash() == componentId)
+        {
+            return canBeMadeForAnEntity(campClass) ? &campClass : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+// Entity keys besides its components: "Hidden", "Burning" and "CivilPerson", true or false.
+bool readEntityFlags(const ptree& description, EntityDescription& entity, const JsonKinds& kinds,
+                     const std::string& where, std::string& error)
+{
+    for (const auto& [key, flag] :
+         {std::pair{"Hidden", &entity.hidden}, std::pair{"Burning", &entity.burning},
+          std::pair{"CivilPerson", &entity.civilPerson}})
+    {
+        const ptree* node = child(description, key);
+        if (node == nullptr)
+        {
+            continue;
+        }
+        if (node->data() != "true" && node->data() != "false")
+        {
+            error =
+                where + " has a \"" + key + "\" that is neither true nor false: " + shownValue(*node, kinds);
+            return false;
+        }
+        *flag = node->data() == "true";
+    }
+    return true;
+}
+
+// How messages name an entity: by its "Id" as written, or by its place in "Entities" when it has
+// none or one that shows nothing (a list, an object, an empty text).
+std::string entityName(const ptree* idNode, std::size_t position, const JsonKinds& kinds)
+{
+    const std::string place = "entity number " + std::to_string(position + 1) + " in \"Entities\"";
+    if (idNode == nullptr)
+    {
+        return place + " (no \"Id\")";
+    }
+    const JsonKind kind = kinds.of(*idNode);
+    if (kind == JsonKind::LIST || kind == JsonKind::OBJECT || idNode->data().empty())
+    {
+        return place;
+    }
+    return "entity " + idNode->data();
+}
+
+// Bone names are texts, and so are the names of their parents; the rest of a skeleton is
+// readSkeleton's to check.
+bool checkBoneNames(const ptree& bones, const JsonKinds& kinds, const std::string& where, std::string& error)
+{
+    if (kinds.of(bones) != JsonKind::LIST)
+    {
+        return true;
+    }
+    std::size_t position = 0;
+    for (const auto& [key, bone] : bones)
+    {
+        ++position;
+        for (const char* field : {"Name", "Parent"})
+        {
+            if (const ptree* name = child(bone, field);
+                name != nullptr && (!name->empty() || kinds.of(*name) != JsonKind::TEXT))
+            {
+                error = where + ", bone " + std::to_string(position) + " has a \"" + field +
+                        "\" that is not a text";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Component classes by the names a map gives, each looked up once a map: the lookups walk every
+// declared class.
+class ComponentClassLookup
+{
+public:
+    struct Found
+    {
+        std::uint32_t componentId = 0;
+        const camp::Class* campClass = nullptr;
+        std::string refusal;
+    };
+
+    const Found& find(const std::string& className)
+    {
+        const auto known = mFound.find(className);
+        if (known != mFound.end())
+        {
+            return known->second;
+        }
+        Found found;
+        found.componentId = StringHash(className);
+        found.refusal = checkComponentClassName(className);
+        if (found.refusal.empty())
+        {
+            found.campClass = findEntityComponentClass(found.componentId);
+            if (found.campClass == nullptr)
+            {
+                found.refusal = "names a component class that cannot be made for an entity: " + className;
+            }
+        }
+        return mFound.emplace(className, std::move(found)).first->second;
+    }
+
+private:
+    std::unordered_map<std::string, Found> mFound;
+};
+
+bool readComponents(const ptree& components, const JsonKinds& kinds, const std::string& where,
+                    ComponentClassLookup& classes, EntityDescription& entity, std::string& error)
+{
+    // A list's items would read as classes without a name.
+    if (const std::string problem = checkNamedMembers(components, kinds); !problem.empty())
+    {
+        error = where + ", \"Components\" " + problem;
+        return false;
+    }
+    entity.components.reserve(components.size());
+    for (const auto& [className, properties] : components)
+    {
+        const ComponentClassLookup::Found& found = classes.find(className);
+        if (found.campClass == nullptr)
+        {
+            error = where + " " + found.refusal;
+            return false;
+        }
+        ComponentDescription& component = entity.components.emplace_back();
+        component.componentId = found.componentId;
+        if (!readProperties(*found.campClass, className, properties, kinds, component, error))
+        {
+            error = where + ": " + error;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool readEntity(const ptree& description, std::size_t position, FreshIds& ids, ComponentClassLookup& classes,
+                const JsonKinds& kinds, EntityDescription& entity, std::string& error)
+{
+    const ptree* idNode = child(description, "Id");
+    const std::string where = entityName(idNode, position, kinds);
+    if (kinds.of(description) != JsonKind::OBJECT)
+    {
+        error = where + " is not an object";
+        return false;
+    }
+    if (const std::string unknown =
+            checkKnownKeys(description, {"Id", "Components", "Hidden", "Burning", "CivilPerson", "Skeleton"});
+        !unknown.empty())
+    {
+        error = where + " " + unknown;
+        return false;
+    }
+    if (idNode != nullptr)
+    {
+        if (!parseId(idNode->data(), entity.id) || !idNode->empty())
+        {
+            error = where + " has an id that is not a whole number from 0 to " +
+                    std::to_string(Prototype::UNINITIALIZED_ID - 1) + ": " + shownValue(*idNode, kinds);
+            return false;
+        }
+        if (!ids.take(entity.id))
+        {
+            error = where + " has an id that is taken or invalid: " + idNode->data();
+            return false;
+        }
+        entity.idGiven = true;
+    }
+    else
+    {
+        entity.id = ids.takeNext();
+    }
+    if (!readEntityFlags(description, entity, kinds, where, error))
+    {
+        return false;
+    }
+    if (const ptree* skeleton = child(description, "Skeleton"); skeleton != nullptr)
+    {
+        if (!checkBoneNames(*skeleton, kinds, where, error))
+        {
+            return false;
+        }
+        entity.skeleton = readSkeleton(*skeleton, entity.id, where, error);
+        if (entity.skeleton == nullptr)
+        {
+            return false;
+        }
+    }
+    const ptree* components = child(description, "Components");
+    return components == nullptr || readComponents(*components, kinds, where, classes, entity, error);
+}
+
+bool parseCount(const std::string& text, int& count)
+{
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, count);
+    return !text.empty() && result.ec == std::errc() && result.ptr == end && count >= 0;
+}
+
+// The fields of an order info, with or without a game: known keys, each once, of their kinds.
+bool checkOrderInfo(const std::string& name, const ptree& description, const JsonKinds& kinds,
+                    std::string& error)
+{
+    const std::string where = "order info " + name;
+    if (kinds.of(description) != JsonKind::OBJECT)
+    {
+        error = where + " is not an object";
+        return false;
+    }
+    if (const std::string unknown =
+            checkKnownKeys(description, {"Prefab", "MiniMapIconType", "StartPersonnel", "MaxAvailable"});
+        !unknown.empty())
+    {
+        error = where + " " + unknown;
+        return false;
+    }
+    for (const char* key : {"Prefab", "MiniMapIconType"})
+    {
+        if (const ptree* node = child(description, key); node != nullptr && kinds.of(*node) != JsonKind::TEXT)
+        {
+            error = where + " has a \"" + key + "\" that is not a text";
+            return false;
+        }
+    }
+    if (const ptree* personnel = child(description, "StartPersonnel"); personnel != nullptr)
+    {
+        if (const std::string problem = checkNamedMembers(*personnel, kinds); !problem.empty())
+        {
+            error = where + ", \"StartPersonnel\" " + problem;
+            return false;
+        }
+    }
+    return true;
+}
+
+// "OrderInfos": { "RTW": { "Prefab": "...", "MiniMapIconType": "UNIT_VEHICLE",
+//                          "StartPersonnel": { "Paramedic": 2 }, "MaxAvailable": 3 } }
+// The unit pool of the local player gets MaxAvailable. Without a game they are checked and
+// ignored.
+bool readOrderInfos(const ptree& orderInfos, const JsonKinds& kinds, MapDescription& map, std::string& error)
+{
+    em5::Game* game = em5::Game::getInstance();
+    for (const auto& [name, description] : orderInfos)
+    {
+        if (!checkOrderInfo(name, description, kinds, error))
+        {
+            return false;
+        }
+        if (game == nullptr)
+        {
+            continue;
+        }
+        OrderInfoDescription& orderInfo = map.orderInfos.emplace_back();
+        orderInfo.name = name;
+        if (const ptree* prefab = child(description, "Prefab"); prefab != nullptr)
+        {
+            orderInfo.prefab = prefab->data();
+        }
+        if (const ptree* icon = child(description, "MiniMapIconType"); icon != nullptr)
+        {
+            orderInfo.miniMapIconType = icon->data();
+        }
+        int count = 0;
+        if (const ptree* personnel = child(description, "StartPersonnel"); personnel != nullptr)
+        {
+            for (const auto& [person, number] : *personnel)
+            {
+                if (!parseCount(number.data(), count))
+                {
+                    error = "order info " + name +
+                            " has a start personnel count that is not a number: " + shownValue(number, kinds);
+                    return false;
+                }
+                orderInfo.startPersonnel.emplace_back(person, static_cast<std::uint32_t>(count));
+            }
+        }
+        const ptree* maximum = child(description, "MaxAvailable");
+        em5::PlayerManager* players = game->getPlayerManager();
+        if (maximum != nullptr && players != nullptr && players->getLocalPlayer() != nullptr)
+        {
+            if (!parseCount(maximum->data(), count))
+            {
+                error = "order info " + name +
+                        " has a MaxAvailable that is not a number: " + shownValue(*maximum, kinds);
+                return false;
+            }
+            orderInfo.maxAvailable = count;
+        }
+    }
+    return true;
+}
+
+// "Layers": { "Night lights": [31, 32] }: named layers and the ids of their entities.
+bool readLayers(const ptree& layers, const FreshIds& ids, const JsonKinds& kinds, MapDescription& map,
+                std::string& error)
+{
+    std::unordered_set<std::uint64_t> layered;
+    for (const auto& [name, members] : layers)
+    {
+        const std::string refusal =
+            "layer \"" + name + "\" must list ids of entities of the map that are in no other layer";
+        if (kinds.of(members) != JsonKind::LIST)
+        {
+            error = refusal;
+            return false;
+        }
+        auto& [layerName, entityIds] = map.layers.emplace_back(name, std::vector<std::uint64_t>());
+        for (const auto& [key, id] : members)
+        {
+            std::uint64_t entityId = 0;
+            if (!key.empty() || !id.empty() || !parseId(id.data(), entityId) || !ids.contains(entityId) ||
+                !layered.insert(entityId).second)
+            {
+                error = refusal;
+                return false;
+            }
+            entityIds.push_back(entityId);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool readMapDescription(const std::string& file, const ptree& tree, const JsonKinds& kinds,
+                        MapDescription& map, std::string& error)
+{
+    map = MapDescription();
+    if (const std::string unknown =
+            checkKnownKeys(tree, {"LocalAssetName", "Entities", "OrderInfos", "Boundaries", "Layers"});
+        !unknown.empty())
+    {
+        error = "map " + file + " " + unknown;
+        return false;
+    }
+    for (const char* byName : {"OrderInfos", "Layers"})
+    {
+        const ptree* node = child(tree, byName);
+        if (const std::string problem = node != nullptr ? checkNamedMembers(*node, kinds) : "";
+            !problem.empty())
+        {
+            error = "map " + file + ", \"" + byName + "\" " + problem;
+            return false;
+        }
+    }
+    if (const ptree* orderInfos = child(tree, "OrderInfos");
+        orderInfos != nullptr && !readOrderInfos(*orderInfos, kinds, map, error))
+    {
+        error = "map " + file + ", " + error;
+        return false;
+    }
+    if (!readBoundaries(tree, map.boundaries, error))
+    {
+        error = "map " + file + ", " + error;
+        return false;
+    }
+    FreshIds ids;
+    ComponentClassLookup classes;
+    if (const ptree* entities = child(tree, "Entities"); entities != nullptr)
+    {
+        // A number or text there would read as a map without entities.
+        if (kinds.of(*entities) != JsonKind::LIST)
+        {
+            error = "map " + file + ", \"Entities\" must be a list";
+            return false;
+        }
+        map.entities.reserve(entities->size());
+        std::size_t position = 0;
+        for (const auto& entry : *entities)
+        {
+            if (!readEntity(entry.second, position++, ids, classes, kinds, map.entities.emplace_back(),
+                            error))
+            {
+                error = "map " + file + ", " + error;
+                return false;
+            }
+        }
+    }
+    if (const ptree* layers = child(tree, "Layers");
+        layers != nullptr && !readLayers(*layers, ids, kinds, map, error))
+    {
+        error = "map " + file + ", " + error;
+        return false;
+    }
+    return true;
+}
+
+} // namespace qsf::mapfile

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "qsf/map/MapDescription.h"
+
+#include "json/JsonKinds.h"
+
+#include <boost/property_tree/ptree.hpp>
+
+#include <string>
+
+namespace qsf::mapfile
+{
+
+// Reads a parsed map file (`file` names it in messages) into `map`, checking all of it: false
+// with a message in `error` when an entity, a component, a property or anything else of it is
+// not right. It makes no entity or component and tells the game nothing.
+bool readMapDescription(const std::string& file, const boost::property_tree::ptree& tree,
+                        const vellumrun::json::JsonKinds& kinds, MapDescription& map, std::string& error);
+
+} // namespace qsf::mapfile
