@@ -72,6 +72,15 @@ inline const char* kindName(JsonKind kind)
     return "a value";
 }
 
+// Empty when the node is an object; else what it must be, for a message about the file or value
+// that it is: "must be an object, not a list". Anything else would read as an object without
+// members, or a list's items as members without a name.
+inline std::string mustBeAnObject(const boost::property_tree::ptree& node, const JsonKinds& kinds)
+{
+    const JsonKind kind = kinds.of(node);
+    return kind == JsonKind::OBJECT ? std::string() : std::string("must be an object, not ") + kindName(kind);
+}
+
 // How a message shows a value that should have been a text, number or true/false: as written,
 // or by its kind where that would show nothing (a list, an object, an empty text).
 inline std::string shownValue(const boost::property_tree::ptree& node, const JsonKinds& kinds)

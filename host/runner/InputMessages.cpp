@@ -1,6 +1,6 @@
 #include "runner/InputMessages.h"
 
-#include "runner/InputWords.h"
+#include "runner/NumberWords.h"
 
 #include "em5/message/Messages.h"
 #include "qsf/Qsf.h"

@@ -1,7 +1,7 @@
 #include "runner/InputScript.h"
 
 #include "runner/InputMessages.h"
-#include "runner/InputWords.h"
+#include "runner/NumberWords.h"
 
 #include "editor/application/Application.h"
 #include "em5/application/ZavudavorEda.h"

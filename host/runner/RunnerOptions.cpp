@@ -1,14 +1,12 @@
 #include "runner/RunnerOptions.h"
 
 #include "runner/InputMessages.h"
+#include "runner/NumberWords.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <iterator>
 #include <sstream>
-#include <type_traits>
 
 namespace host::runner
 {
@@ -106,26 +104,6 @@ constexpr GameModeName GAME_MODES[] = {
     {"competitive", em5::GameSessionConfiguration::GAME_MODE_MULTIPLAYER_COMPETITIVE, true},
 };
 
-template <typename T> bool parseNumber(const std::string& text, T& value)
-{
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    if constexpr (std::is_floating_point_v<T>)
-    {
-        // A number too small for a double is 0 (as 4.9e-324 is nearly so); one too large stays
-        // refused. The text is a number from_chars read whole, so strtod reads the same.
-        if (result.ec == std::errc::result_out_of_range && result.ptr == end)
-        {
-            const double near = std::strtod(text.c_str(), nullptr);
-            if (std::isfinite(near))
-            {
-                value = static_cast<T>(near == 0.0 ? 0.0 : near);
-                return true;
-            }
-        }
-    }
-    return result.ec == std::errc() && result.ptr == end;
-}
 } // namespace
 
 std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& arguments, std::string& error)
@@ -187,8 +165,7 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
         }
         else if (name == "--seconds")
         {
-            if (!parseNumber(value, options.seconds) || !std::isfinite(options.seconds) ||
-                options.seconds < 0.0)
+            if (!readNumber(value, options.seconds) || options.seconds < 0.0)
             {
                 error = "--seconds needs a number of seconds, not " + value;
                 return std::nullopt;
@@ -197,7 +174,7 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
         }
         else if (name == "--fps")
         {
-            if (!parseNumber(value, options.framesPerSecond) || options.framesPerSecond == 0 ||
+            if (!readNumber(value, options.framesPerSecond) || options.framesPerSecond == 0 ||
                 options.framesPerSecond > RunnerOptions::MAX_FRAMES_PER_SECOND)
             {
                 error = "--fps needs a whole number above zero and at most " +
@@ -235,7 +212,7 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
         }
         else if (name == "--peer-timeout")
         {
-            if (!parseNumber(value, options.peerTimeout) ||
+            if (!readNumber(value, options.peerTimeout) ||
                 !(options.peerTimeout >= MIN_PEER_TIMEOUT && options.peerTimeout <= MAX_PEER_TIMEOUT))
             {
                 error = "--peer-timeout needs a number of seconds at least " + numberText(MIN_PEER_TIMEOUT) +

@@ -104,8 +104,10 @@ std::vector<ListFilterCase> listFilterCases()
 
 TEST_F(UnitStateConditionsTest, ListFiltersKeepExactlyThePassingEntities)
 {
-    host().getAssetManager().addAsset(7, "demo/prefab/crate", "crate.json");
-    host().getAssetManager().addAsset(8, "demo/prefab/Crate", "crate2.json");
+    host().getAssetManager().addAsset(
+        qsf::Asset(7, "demo/prefab/crate", "crate.json", qsf::AssetType::PREFAB));
+    host().getAssetManager().addAsset(
+        qsf::Asset(8, "demo/prefab/Crate", "crate2.json", qsf::AssetType::PREFAB));
     for (const ListFilterCase& c : listFilterCases())
     {
         SCOPED_TRACE(c.tokens.front() + " " + c.tokens.back());

@@ -207,7 +207,7 @@ TEST_F(PlacementEffectsTest, SpawnObjectCopiesItsSpawnPointAndSkipsBlankLists)
 TEST_F(PlacementEffectsTest, SpawnObjectExplainsWhatItCouldNotDo)
 {
     host().getPrefabManager().addPrefab("demo/prefab/cone", {});
-    host().getAssetManager().addAsset(1, "demo/map/harbour", "harbour.json");
+    host().getAssetManager().addAsset(qsf::Asset(1, "demo/map/harbour", "harbour.json", qsf::AssetType::MAP));
     struct Case
     {
         Tokens tokens;

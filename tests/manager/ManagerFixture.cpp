@@ -58,7 +58,8 @@ void ManagerFixture::mount()
 void ManagerFixture::addMap(const std::string& localAssetName)
 {
     mMaps.push_back(localAssetName);
-    host().getAssetManager().addAsset(100 + mMaps.size(), localAssetName, "");
+    host().getAssetManager().addAsset(
+        qsf::Asset(100 + mMaps.size(), localAssetName, "", qsf::AssetType::MAP));
 }
 
 void ManagerFixture::openMap(const std::string& localAssetName)

@@ -86,6 +86,9 @@ TEST_F(ModsAndMapsTest, RefusesBadSettingsAndBadMapsWithAClearMessage)
         std::string file;
         std::string content;
         std::string message;
+        // Another file of the mod, where the refusal needs one.
+        std::string otherFile = {};
+        std::string otherContent = {};
     };
     const Case cases[] = {
         {"mod.json", R"({"Enabled": "no"})", "\"Enabled\" must be true or false, not \"no\""},
@@ -107,6 +110,19 @@ TEST_F(ModsAndMapsTest, RefusesBadSettingsAndBadMapsWithAClearMessage)
         {"mod.json", R"({"Mounted": null})", "\"Mounted\" must be true or false, not null"},
         {"mod.json", R"({"Enabled": 1})", "\"Enabled\" must be true or false, not 1"},
         {"maps/m.json", R"({"Entities": []})", "has no \"LocalAssetName\""},
+        // A file that is no object has no "LocalAssetName" to look for.
+        {"maps/m.json", R"([{"LocalAssetName": "d/m"}])",
+         "map " + modFolder("demo").string() + "/maps/m.json must be an object, not a list"},
+        {"maps/m.json", "5", "m.json must be an object, not a number"},
+        {"maps/m.json", R"("d/m")", "m.json must be an object, not a text"},
+        {"maps/m.json", "true", "m.json must be an object, not true or false"},
+        {"maps/m.json", "null", "m.json must be an object, not null"},
+        {"prefabs/p.json", R"(["qsf::TransformComponent"])",
+         "prefab " + modFolder("demo").string() + "/prefabs/p.json must be an object, not a list"},
+        {"eventpools/e.json", R"("d/e")",
+         "event pool " + modFolder("demo").string() + "/eventpools/e.json must be an object, not a text"},
+        {"spawnpools/s.json", "null",
+         "spawn pool " + modFolder("demo").string() + "/spawnpools/s.json must be an object, not null"},
         {"maps/m.json", "[", "cannot be read: "},
         // A name that is not a text would be taken as written, or as missing.
         {"maps/m.json", R"({"LocalAssetName": 5})", "m.json has a \"LocalAssetName\" that is not a text: 5"},
@@ -135,7 +151,14 @@ TEST_F(ModsAndMapsTest, RefusesBadSettingsAndBadMapsWithAClearMessage)
         {"prefabs/p.json", R"({"LocalAssetName": "d/p", "Components": null})",
          "p.json: \"Components\" must be a list of component class names, not null"},
         {"prefabs/p.json", R"({"LocalAssetName": "d/p", "Components": [["qsf::TransformComponent"]]})",
-         "p.json: \"Components\" must be a list of component class names"},
+         "p.json: \"Components\" must be a list of component class names, and item 1 is not one"},
+        // A number, true or null would be taken as the class name "5", "true" or "null".
+        {"prefabs/p.json", R"({"LocalAssetName": "d/p", "Components": ["qsf::TransformComponent", 5]})",
+         "p.json: \"Components\" must be a list of component class names, and item 2 is not one"},
+        {"prefabs/p.json", R"({"LocalAssetName": "d/p", "Components": [null]})",
+         "p.json: \"Components\" must be a list of component class names, and item 1 is not one"},
+        {"prefabs/p.json", R"({"LocalAssetName": "d/p", "Components": ["qsf::TransformComponent", ""]})",
+         "p.json: \"Components\" must be a list of component class names, and item 2 is not one"},
         {"prefabs/p.json", R"({"LocalAssetName": "d/p", "Component": ["qsf::TransformComponent"]})",
          "p.json has an unknown key \"Component\" (known: LocalAssetName, Components)"},
         {"prefabs/p.json", R"({"LocalAssetName": "d/p", "LocalAssetName": "d/q", "Components": []})",
@@ -168,6 +191,13 @@ TEST_F(ModsAndMapsTest, RefusesBadSettingsAndBadMapsWithAClearMessage)
         {"eventpools/e.json",
          R"({"LocalAssetName": "d/e", "Events": [{"Path": "A/B", "EventType": "fire"}]})",
          "e.json: the event A/B has an unknown key \"EventType\" (known: Path, Eventtype)"},
+        // An event whose "Path" is no text is named by its place, not by the value.
+        {"eventpools/e.json", R"({"LocalAssetName": "d/e", "Events": [{"Path": "A/B"}, {"Path": null}]})",
+         "e.json: the event number 2 in \"Events\" has a \"Path\" that is not a text"},
+        {"eventpools/e.json", R"({"LocalAssetName": "d/e", "Events": [{"Path": 5, "Kind": "fire"}]})",
+         "e.json: the event number 1 in \"Events\" has an unknown key \"Kind\" (known: Path, Eventtype)"},
+        {"eventpools/e.json", R"({"LocalAssetName": "d/e", "Events": [{"Path": "A/B", "Eventtype": true}]})",
+         "e.json: the event A/B has an \"Eventtype\" that is not a text"},
         {"spawnpools/s.json", R"({"Prefabs": []})", "s.json has no \"SpawnPool\""},
         {"spawnpools/s.json", R"({"SpawnPool": ["SPAWNPOOL_DEFAULT_PERSON"], "Prefabs": []})",
          "s.json has a \"SpawnPool\" that is not a text: a list"},
@@ -190,6 +220,15 @@ TEST_F(ModsAndMapsTest, RefusesBadSettingsAndBadMapsWithAClearMessage)
          "s.json: \"Prefabs\" must be a list of prefab names, not an object"},
         {"spawnpools/s.json", R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSON"})",
          "s.json: \"Prefabs\" must be a list of prefab names"},
+        // A number, true or null would be taken as the prefab name "5", "true" or "null".
+        {"spawnpools/s.json", R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSON", "Prefabs": [5]})",
+         "s.json: \"Prefabs\" must be a list of prefab names, and item 1 is not one", "prefabs/five.json",
+         R"({"LocalAssetName": "5"})"},
+        {"spawnpools/s.json", R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSON", "Prefabs": ["null", null]})",
+         "s.json: \"Prefabs\" must be a list of prefab names, and item 2 is not one", "prefabs/null.json",
+         R"({"LocalAssetName": "null"})"},
+        {"spawnpools/s.json", R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSON", "Prefabs": [true]})",
+         "s.json: \"Prefabs\" must be a list of prefab names, and item 1 is not one"},
         {"spawnpools/s.json", R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSON", "Prefabs": ["d/nobody"]})",
          "s.json names the prefab d/nobody that no mounted mod has"},
         // Deep enough to overflow the stack of the recursive JSON reader.
@@ -203,6 +242,10 @@ TEST_F(ModsAndMapsTest, RefusesBadSettingsAndBadMapsWithAClearMessage)
         SCOPED_TRACE(testCase.content);
         std::filesystem::remove_all(modsFolder());
         writeModFile("demo", testCase.file, testCase.content);
+        if (!testCase.otherFile.empty())
+        {
+            writeModFile("demo", testCase.otherFile, testCase.otherContent);
+        }
         std::string error;
         ASSERT_TRUE(mountFails(error));
         EXPECT_NE(error.find(testCase.message), std::string::npos) << error;
@@ -269,24 +312,46 @@ TEST_F(ModsAndMapsTest, MountedModsFillTheGamesSpawnPoolsAndDeclareEventPools)
     EXPECT_FALSE(freeplay.addEventPoolsByName("old/eventpool/gone"));
 }
 
-// The asset manager keeps one asset a name: a second file of it in one mod would replace the
-// first, a prefab's a map's (the prefab's asset has no file) without a word.
+// Two names the asset manager cannot tell apart: they have one hash.
+constexpr const char* MAP_OF_ONE_HASH = "m/map/95794";
+constexpr const char* PREFAB_OF_ONE_HASH = "m/prefab/312460";
+static_assert(qsf::StringHash::calculate(MAP_OF_ONE_HASH) == qsf::StringHash::calculate(PREFAB_OF_ONE_HASH));
+
+// A pair of files of one mod or of two, each with the name it takes.
+struct NamedFiles
+{
+    std::string first;
+    std::string firstName;
+    std::string second;
+    std::string secondName;
+};
+
+// The asset manager keeps one asset a name's hash: a second file of it in one mod would replace
+// the first, a prefab's a map's, without a word.
 TEST_F(ModsAndMapsTest, RefusesTwoMapsOrPrefabsOfOneNameInAModNamingBothFiles)
 {
     const auto named = [this](const std::string& file)
     { return (file.starts_with("maps/") ? "map " : "prefab ") + (modFolder("demo") / file).string(); };
-    for (const auto& [first, second] :
-         std::vector<std::pair<std::string, std::string>>{{"maps/a.json", "maps/b.json"},
-                                                          {"prefabs/a.json", "prefabs/b.json"},
-                                                          {"maps/m.json", "prefabs/p.json"}})
+    const std::vector<NamedFiles> rows{
+        {"maps/a.json", "demo/x", "maps/b.json", "demo/x"},
+        {"prefabs/a.json", "demo/x", "prefabs/b.json", "demo/x"},
+        {"maps/m.json", "demo/x", "prefabs/p.json", "demo/x"},
+        {"maps/m.json", MAP_OF_ONE_HASH, "prefabs/p.json", PREFAB_OF_ONE_HASH},
+        {"maps/m.json", MAP_OF_ONE_HASH, "maps/n.json", PREFAB_OF_ONE_HASH},
+    };
+    for (const NamedFiles& row : rows)
     {
-        SCOPED_TRACE(first + " " + second);
+        SCOPED_TRACE(row.first + " " + row.second);
         std::filesystem::remove_all(modsFolder());
-        writeModFile("demo", first, R"({"LocalAssetName": "demo/x"})");
-        writeModFile("demo", second, R"({"LocalAssetName": "demo/x"})");
+        writeModFile("demo", row.first, R"({"LocalAssetName": ")" + row.firstName + "\"}");
+        writeModFile("demo", row.second, R"({"LocalAssetName": ")" + row.secondName + "\"}");
         std::string error;
         ASSERT_TRUE(mountFails(error));
-        EXPECT_EQ(error, named(second) + ": " + named(first) + " has the same \"LocalAssetName\" demo/x");
+        const std::string hasTheName = row.firstName == row.secondName
+                                           ? " has the same \"LocalAssetName\" " + row.firstName
+                                           : " has the \"LocalAssetName\" " + row.firstName +
+                                                 ", with the same hash as " + row.secondName;
+        EXPECT_EQ(error, named(row.second) + ": " + named(row.first) + hasTheName);
     }
 }
 
@@ -297,26 +362,35 @@ TEST_F(ModsAndMapsTest, ALaterModsMapOrPrefabTakesTheNameFromAnEarlierModsWithAW
     const auto named = [this](const std::string& mod, const std::string& file)
     { return (file.starts_with("maps/") ? "map " : "prefab ") + (modFolder(mod) / file).string(); };
     const qsf::PrefabManager& prefabs = host().getPrefabManager();
-    for (const auto& [earlier, later] :
-         std::vector<std::pair<std::string, std::string>>{{"maps/x.json", "maps/x.json"},
-                                                          {"prefabs/x.json", "prefabs/x.json"},
-                                                          {"maps/x.json", "prefabs/x.json"},
-                                                          {"prefabs/x.json", "maps/x.json"}})
+    const std::vector<NamedFiles> rows{
+        {"maps/x.json", "shared/x", "maps/x.json", "shared/x"},
+        {"prefabs/x.json", "shared/x", "prefabs/x.json", "shared/x"},
+        {"maps/x.json", "shared/x", "prefabs/x.json", "shared/x"},
+        {"prefabs/x.json", "shared/x", "maps/x.json", "shared/x"},
+        {"maps/x.json", MAP_OF_ONE_HASH, "prefabs/x.json", PREFAB_OF_ONE_HASH},
+        {"prefabs/x.json", PREFAB_OF_ONE_HASH, "maps/x.json", MAP_OF_ONE_HASH},
+    };
+    for (const auto& [earlier, earlierName, later, laterName] : rows)
     {
         SCOPED_TRACE(earlier + " then " + later);
         std::filesystem::remove_all(modsFolder());
         log().clear();
-        writeModFile("a", earlier, R"({"LocalAssetName": "shared/x"})");
-        writeModFile("b", later, R"({"LocalAssetName": "shared/x"})");
+        writeModFile("a", earlier, R"({"LocalAssetName": ")" + earlierName + "\"}");
+        writeModFile("b", later, R"({"LocalAssetName": ")" + laterName + "\"}");
         mount();
 
+        const std::string hasTheName =
+            earlierName == laterName
+                ? " has the same \"LocalAssetName\" " + laterName
+                : " has the \"LocalAssetName\" " + laterName + ", with the same hash as " + earlierName;
         EXPECT_EQ(logTextsAt(qsf::LOG_WARNING),
                   std::vector<std::string>{named("a", earlier) + " is passed over: " + named("b", later) +
-                                           " of the later mod b has the same \"LocalAssetName\" shared/x"});
-        const qsf::Prefab* prefab = prefabs.getPrefabByLocalAssetId(qsf::StringHash("shared/x"));
+                                           " of the later mod b" + hasTheName});
+        const qsf::Prefab* prefab = prefabs.getPrefabByLocalAssetId(qsf::StringHash(laterName));
         if (later.starts_with("maps/"))
         {
-            EXPECT_EQ(qsf::AssetProxy("shared/x").getAsset()->getFilePath(),
+            ASSERT_NE(qsf::mapfile::findMapAsset(laterName), nullptr);
+            EXPECT_EQ(qsf::mapfile::findMapAsset(laterName)->getFilePath(),
                       (modFolder("b") / later).string());
             EXPECT_EQ(prefab, nullptr);
         }
@@ -324,8 +398,7 @@ TEST_F(ModsAndMapsTest, ALaterModsMapOrPrefabTakesTheNameFromAnEarlierModsWithAW
         {
             ASSERT_NE(prefab, nullptr);
             EXPECT_EQ(prefab->file, (modFolder("b") / later).string());
-            // No package holds the name's asset: it is no map.
-            EXPECT_EQ(qsf::AssetProxy("shared/x").getAssetPackage(), nullptr);
+            EXPECT_EQ(qsf::mapfile::findMapAsset(earlierName), nullptr);
         }
     }
 }
@@ -360,6 +433,68 @@ TEST_F(ModsAndMapsTest, AModThatIsNotMountedPassesOverTheMapsItCannotListWithAWa
     const std::vector<qsf::Asset>& maps = project->getAssetPackageList().at(0)->getAssets();
     ASSERT_EQ(maps.size(), 1u);
     EXPECT_EQ(maps[0].getFilePath(), map("a.json"));
+}
+
+// A mod mounted by a script takes a name from a mounted mod's map or prefab as a later mod does at
+// mount: its map counts, and the file passed over is warned of.
+TEST_F(ModsAndMapsTest, AModMountedLaterTakesTheNamesOfMountedFilesWithAWarning)
+{
+    const auto named = [this](const std::string& mod, const std::string& file)
+    { return (file.starts_with("maps/") ? "map " : "prefab ") + (modFolder(mod) / file).string(); };
+    const std::vector<NamedFiles> rows{
+        {"maps/x.json", "shared/x", "maps/x.json", "shared/x"},
+        {"prefabs/x.json", "shared/x", "maps/x.json", "shared/x"},
+        {"prefabs/x.json", PREFAB_OF_ONE_HASH, "maps/x.json", MAP_OF_ONE_HASH},
+        {"maps/y.json", "a/map/y", "maps/x.json", "off/map/x"},
+    };
+    for (const auto& [held, heldName, taker, takerName] : rows)
+    {
+        SCOPED_TRACE(held + " " + heldName);
+        std::filesystem::remove_all(modsFolder());
+        writeModFile("a", held, R"({"LocalAssetName": ")" + heldName + "\"}");
+        writeModFile("off", "mod.json", R"({"Mounted": false})");
+        writeModFile("off", taker, R"({"LocalAssetName": ")" + takerName + "\"}");
+        mount();
+        log().clear();
+        qsf::Project* project =
+            host().getAssetSystem().getProjectManager().registerSingleProjectFromFileSystem("off", "", "");
+        ASSERT_NE(project, nullptr);
+        EXPECT_TRUE(project->getAssetPackageList().at(0)->mount());
+
+        const std::string hasTheName = heldName == takerName ? " has the same \"LocalAssetName\" " + takerName
+                                                             : " has the \"LocalAssetName\" " + takerName +
+                                                                   ", with the same hash as " + heldName;
+        EXPECT_EQ(logTextsAt(qsf::LOG_WARNING),
+                  qsf::StringHash(heldName) == qsf::StringHash(takerName)
+                      ? std::vector<std::string>{named("a", held) + " is passed over: " +
+                                                 named("off", taker) + " of the later mod off" + hasTheName}
+                      : std::vector<std::string>{});
+        ASSERT_NE(qsf::mapfile::findMapAsset(takerName), nullptr);
+        EXPECT_EQ(qsf::mapfile::findMapAsset(takerName)->getFilePath(), (modFolder("off") / taker).string());
+        EXPECT_EQ(host().getPrefabManager().getPrefabByLocalAssetId(qsf::StringHash(heldName)), nullptr);
+    }
+}
+
+// A map is an asset of the map type: not a prefab's asset, even when a package holds a map of the
+// prefab's global id (a prefab's is its name's hash, a map's is counted), nor an animation's.
+TEST_F(ModsAndMapsTest, FindsOnlyAMapsAssetForAMap)
+{
+    writeModFile("demo", "maps/harbour.json", R"({"LocalAssetName": "demo/map/harbour"})");
+    writeModFile("demo", "prefabs/crate.json", R"({"LocalAssetName": "demo/prefab/crate"})");
+    mount();
+    auto project = std::make_unique<qsf::Project>("other", modFolder("other").string());
+    project->addAssetPackage("other").addAsset(
+        qsf::Asset(qsf::StringHash("demo/prefab/crate"), "other/map/x", "x.json", qsf::AssetType::MAP));
+    host().getAssetSystem().getProjectManager().addRegisteredProject(std::move(project));
+
+    ASSERT_NE(qsf::mapfile::findMapAsset("demo/map/harbour"), nullptr);
+    EXPECT_EQ(qsf::mapfile::findMapAsset("demo/map/harbour")->getGlobalAssetId(), 1u);
+    EXPECT_EQ(qsf::mapfile::findMapAsset("demo/prefab/crate"), nullptr);
+    EXPECT_EQ(qsf::mapfile::findMapAsset("em5/skeleton/default/male_cheer"), nullptr);
+    EXPECT_EQ(qsf::mapfile::findMapAsset(""), nullptr);
+    std::string error;
+    EXPECT_FALSE(loadMap("demo/prefab/crate", error));
+    EXPECT_EQ(error, "no mounted mod has the map demo/prefab/crate");
 }
 
 TEST_F(ModsAndMapsTest, LoadsAMapWithItsEntitiesComponentsAndPropertiesAndItsAssetId)

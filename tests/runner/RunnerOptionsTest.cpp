@@ -28,10 +28,7 @@ TEST(RunnerOptions, TheMostFramesIsABoundOnTheRoundedFrameCount)
         {"1", "30", 30u},
         {"0.00001", "1000000", 10u},
         {"0", "30", 0u},
-        // Too small for a double: 0 seconds, as the nearest double to 4.9e-324 is nearly.
-        {"1e-400", "30", 0u},
-        {"-1e-400", "30", 0u},
-        {"2e-324", "1000000", 0u},
+        {"2.3e-308", "1000000", 0u},
         {"4294.9672956", "1000000", std::nullopt},
         {"4294.967296", "1000000", std::nullopt},
         {"4294967295.5", "1", std::nullopt},

@@ -395,6 +395,11 @@ TEST_F(TwoPeerRunnerTest, LoadMapMovesOnlyThePeersWhoseOwnTriggerRunsItAndEachMo
         EXPECT_EQ(output.find("[P0] [MAP] 1 \"Buoy\"\n") != std::string::npos, row.hostMoves) << output;
         EXPECT_EQ(output.find("[P1] [MAP] 1 \"Buoy\"\n") != std::string::npos, row.clientMoves) << output;
         EXPECT_EQ(output.find("[MAP] 0 entities"), std::string::npos) << output;
+        // The host stopped: the client plays on alone.
+        EXPECT_EQ(output.find("[P1] [WARNING] The other peer is gone: its connection ended\n") !=
+                      std::string::npos,
+                  row.exitCode == 2)
+            << output;
     }
 }
 

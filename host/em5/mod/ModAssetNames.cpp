@@ -1,17 +1,17 @@
 #include "em5/mod/ModAssetNames.h"
 
 #include "qsf/asset/PrefabManager.h"
+#include "qsf/base/StringHash.h"
 #include "qsf/log/HostWarning.h"
-
-#include <string_view>
 
 namespace em5
 {
 
-bool ModAssetNames::take(const std::string& mod, const char* kind, const std::string& name,
+bool ModAssetNames::take(const std::string& mod, qsf::AssetType type, const std::string& name,
                          const std::filesystem::path& file, std::string& error)
 {
-    const auto [holder, first] = mHolders.try_emplace(name, Holder{mod, kind, file});
+    const qsf::AssetNameHolder taker{type, file.string(), name};
+    const auto [holder, first] = mHolders.try_emplace(qsf::StringHash(name), Holder{mod, taker});
     if (first)
     {
         return true;
@@ -19,18 +19,15 @@ bool ModAssetNames::take(const std::string& mod, const char* kind, const std::st
     Holder& earlier = holder->second;
     if (earlier.mod == mod)
     {
-        error = std::string(kind) + " " + file.string() + ": " + earlier.kind + " " + earlier.file.string() +
-                " has the same \"LocalAssetName\" " + name;
+        error = qsf::sameNameInOneMod(earlier.file, taker);
         return false;
     }
-    qsf::logHostWarning(std::string(earlier.kind) + " " + earlier.file.string() + " is passed over: " + kind +
-                        " " + file.string() + " of the later mod " + mod +
-                        " has the same \"LocalAssetName\" " + name);
-    if (std::string_view(earlier.kind) == "prefab")
+    qsf::logHostWarning(qsf::passedOverForLaterMod(earlier.file, taker, mod));
+    if (earlier.file.type == qsf::AssetType::PREFAB)
     {
-        mPrefabs.removePrefab(name);
+        mPrefabs.removePrefab(earlier.file.name);
     }
-    earlier = Holder{mod, kind, file};
+    earlier = Holder{mod, taker};
     return true;
 }
 

@@ -51,7 +51,8 @@ bool findList(const boost::property_tree::ptree& object, const std::string& name
     return true;
 }
 
-bool readTextList(const boost::property_tree::ptree& list, std::vector<std::string>& texts)
+bool readTextList(const boost::property_tree::ptree& list, const vellumrun::json::JsonKinds& kinds,
+                  const std::string& mustBe, std::vector<std::string>& texts, std::string& error)
 {
     // Read into place, not into a copy first: a pool lists millions of names.
     const std::size_t before = texts.size();
@@ -59,8 +60,9 @@ bool readTextList(const boost::property_tree::ptree& list, std::vector<std::stri
     for (const auto& [key, item] : list)
     {
         // A JSON list's members have no keys.
-        if (!key.empty() || !item.empty() || item.data().empty())
+        if (!key.empty() || kinds.of(item) != vellumrun::json::JsonKind::TEXT || item.data().empty())
         {
+            error = mustBe + ", and item " + std::to_string(texts.size() - before + 1) + " is not one";
             texts.resize(before);
             return false;
         }

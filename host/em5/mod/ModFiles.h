@@ -34,9 +34,11 @@ bool findList(const boost::property_tree::ptree& object, const std::string& name
               const vellumrun::json::JsonKinds& kinds, const std::string& where, const std::string& listOf,
               const boost::property_tree::ptree*& list, std::string& error);
 
-// The texts of a JSON list (see findList) of non-empty texts (an empty list gives none); false
-// when an item is anything else.
-bool readTextList(const boost::property_tree::ptree& list, std::vector<std::string>& texts);
+// The texts of a JSON list (see findList) of non-empty texts (an empty list gives none), added to
+// `texts`; false with "<mustBe>, and item 2 is not one" in `error` when an item is anything else:
+// a number, true or null would otherwise be taken as the name "5", "true" or "null".
+bool readTextList(const boost::property_tree::ptree& list, const vellumrun::json::JsonKinds& kinds,
+                  const std::string& mustBe, std::vector<std::string>& texts, std::string& error);
 
 // The text of the child of that name; empty when there is none or it is not a text.
 std::string childText(const boost::property_tree::ptree& tree, const std::string& name);

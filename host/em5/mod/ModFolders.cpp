@@ -76,11 +76,9 @@ bool readModSettings(const fs::path& modFolder, Mod& mod, std::string& error)
     {
         return false;
     }
-    // Anything else would read as an object without settings, or a list's items as unnamed keys.
-    if (const JsonKind kind = kinds.of(settings); kind != JsonKind::OBJECT)
+    if (const std::string problem = vellumrun::json::mustBeAnObject(settings, kinds); !problem.empty())
     {
-        error =
-            "mod settings " + file.string() + " must be an object, not " + vellumrun::json::kindName(kind);
+        error = "mod settings " + file.string() + " " + problem;
         return false;
     }
     bool mounted = true;
@@ -122,12 +120,13 @@ bool readPrefab(const fs::path& file, const std::string& mod, ModAssetNames& nam
         return false;
     }
     std::vector<std::string> classNames;
-    if (components != nullptr && !readTextList(*components, classNames))
+    if (components != nullptr &&
+        !readTextList(*components, kinds, "prefab " + file.string() + ": \"Components\" must be " + listOf,
+                      classNames, error))
     {
-        error = "prefab " + file.string() + ": \"Components\" must be " + listOf;
         return false;
     }
-    if (!names.take(mod, "prefab", *name, file, error))
+    if (!names.take(mod, qsf::AssetType::PREFAB, *name, file, error))
     {
         return false;
     }
@@ -145,9 +144,10 @@ bool readMaps(const fs::path& modFolder, const std::string& mod, bool mounted, M
     {
         std::string problem;
         if (const auto localAssetName = qsf::mapfile::readLocalAssetName(mapFile, problem);
-            localAssetName && names.take(mod, "map", *localAssetName, mapFile, problem))
+            localAssetName && names.take(mod, qsf::AssetType::MAP, *localAssetName, mapFile, problem))
         {
-            package.addAsset(qsf::Asset(++globalAssetId, *localAssetName, mapFile.string()));
+            package.addAsset(
+                qsf::Asset(++globalAssetId, *localAssetName, mapFile.string(), qsf::AssetType::MAP));
         }
         else if (mounted)
         {
@@ -209,7 +209,7 @@ bool mountModsFolder(const fs::path& modsFolder, std::string& error)
     projects.addRegisteredProject(std::make_unique<qsf::Project>("em5", folder.string()));
     for (const char* animation : GAME_ANIMATIONS)
     {
-        assets.addAsset(qsf::StringHash(animation), animation, "");
+        assets.addAsset(qsf::Asset(qsf::StringHash(animation), animation, "", qsf::AssetType::ANIMATION));
     }
     std::uint32_t modId = 0;
     std::uint64_t globalAssetId = 0;

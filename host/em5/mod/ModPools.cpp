@@ -28,18 +28,32 @@ using boost::property_tree::ptree;
 using vellumrun::json::JsonKind;
 using vellumrun::json::JsonKinds;
 
-// The first of the event's fields that is given but not as a text; null when there is none.
+// The first of the event's fields that is given but not as a text, as a message names it ("a
+// \"Path\""); null when there is none.
 const char* fieldNotAText(const ptree& event, const JsonKinds& kinds)
 {
-    for (const char* field : {"Path", "Eventtype"})
+    constexpr std::pair<const char*, const char*> FIELDS[] = {{"Path", "a \"Path\""},
+                                                              {"Eventtype", "an \"Eventtype\""}};
+    for (const auto& [field, named] : FIELDS)
     {
         if (const auto found = event.find(field);
             found != event.not_found() && kinds.of(found->second) != JsonKind::TEXT)
         {
-            return field;
+            return named;
         }
     }
     return nullptr;
+}
+
+// How messages name an event: by its "Path", or by its place in "Events" when that is no text.
+std::string eventName(const ptree& event, const JsonKinds& kinds, std::size_t position)
+{
+    if (const auto path = event.find("Path");
+        path != event.not_found() && kinds.of(path->second) == JsonKind::TEXT)
+    {
+        return "the event " + path->second.data();
+    }
+    return "the event number " + std::to_string(position) + " in \"Events\"";
 }
 
 bool readEventPool(const fs::path& file, FreeplaySystem& freeplay, std::string& error)
@@ -74,6 +88,7 @@ bool readEventPool(const fs::path& file, FreeplaySystem& freeplay, std::string& 
     std::set<std::string> paths;
     if (listed != nullptr)
     {
+        std::size_t position = 0;
         for (const auto& [key, description] : *listed)
         {
             const std::string path = childText(description, "Path");
@@ -83,15 +98,15 @@ bool readEventPool(const fs::path& file, FreeplaySystem& freeplay, std::string& 
                         ": \"Events\" must be a list of events, each with its \"Path\"";
                 return false;
             }
-            if (!checkModFileKeys(description, {"Path", "Eventtype"},
-                                  "event pool " + file.string() + ": the event " + path, error))
+            const std::string where =
+                "event pool " + file.string() + ": " + eventName(description, kinds, ++position);
+            if (!checkModFileKeys(description, {"Path", "Eventtype"}, where, error))
             {
                 return false;
             }
             if (const char* field = fieldNotAText(description, kinds); field != nullptr)
             {
-                error = "event pool " + file.string() + ": the event " + path + " has a \"" + field +
-                        "\" that is not a text";
+                error = where + " has " + field + " that is not a text";
                 return false;
             }
             if (!paths.insert(path).second)
@@ -137,10 +152,15 @@ bool readSpawnPool(const fs::path& file, SpawnPoolManager& spawnPools,
     {
         return false;
     }
+    const std::string mustBe = where + ": \"Prefabs\" must be a list of prefab names";
     std::vector<std::string> prefabNames;
-    if (prefabs == nullptr || !readTextList(*prefabs, prefabNames))
+    if (prefabs == nullptr)
     {
-        error = where + ": \"Prefabs\" must be a list of prefab names";
+        error = mustBe;
+        return false;
+    }
+    if (!readTextList(*prefabs, kinds, mustBe, prefabNames, error))
+    {
         return false;
     }
     // The names go into the pool, once; the file is named once for all of them.

@@ -5,13 +5,12 @@
 namespace qsf
 {
 
-const Asset& AssetManager::addAsset(std::uint64_t globalAssetId, const std::string& localAssetName,
-                                    const std::string& filePath)
+const Asset& AssetManager::addAsset(const Asset& asset)
 {
-    const std::uint32_t localAssetId = StringHash(localAssetName);
+    const std::uint32_t localAssetId = asset.getLocalAssetId();
     std::erase_if(mAssets,
-                  [localAssetId](const Asset& asset) { return asset.getLocalAssetId() == localAssetId; });
-    return mAssets.emplace_back(globalAssetId, localAssetName, filePath);
+                  [localAssetId](const Asset& held) { return held.getLocalAssetId() == localAssetId; });
+    return mAssets.emplace_back(asset);
 }
 
 const Asset* AssetManager::getAssetByLocalAssetId(std::uint32_t localAssetId) const

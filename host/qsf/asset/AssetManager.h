@@ -14,9 +14,8 @@ namespace qsf
 class AssetManager
 {
 public:
-    // Replaces an asset of the same local name.
-    const Asset& addAsset(std::uint64_t globalAssetId, const std::string& localAssetName,
-                          const std::string& filePath);
+    // Replaces an asset of the same local id, as two names of one hash are one asset to it.
+    const Asset& addAsset(const Asset& asset);
     // Null when no asset has this local id.
     const Asset* getAssetByLocalAssetId(std::uint32_t localAssetId) const;
     // Null when no asset has this global id.

@@ -22,7 +22,8 @@ public:
     bool holdsAsset(std::uint64_t globalAssetId) const;
     bool isMounted() const { return mMounted; }
 
-    // True once the package's assets are known to the host's asset manager.
+    // True once the package's assets are known to the host's asset manager. An asset takes its
+    // name from a mounted mod's map or prefab with a warning, as a later mod's file does at mount.
     bool mount();
     // As the host mounts its mods when it starts: no line is shown.
     void mountQuietly();

@@ -9,6 +9,11 @@ std::optional<std::string> readNameField(const boost::property_tree::ptree& file
                                          const vellumrun::json::JsonKinds& kinds, const std::string& owner,
                                          std::string& error)
 {
+    if (const std::string problem = vellumrun::json::mustBeAnObject(file, kinds); !problem.empty())
+    {
+        error = owner + " " + problem;
+        return std::nullopt;
+    }
     const auto name = file.find(field);
     if (name != file.not_found() && kinds.of(name->second) != vellumrun::json::JsonKind::TEXT)
     {

@@ -1,5 +1,6 @@
 #include "qsf/asset/PrefabManager.h"
 
+#include "qsf/asset/Asset.h"
 #include "qsf/asset/AssetManager.h"
 #include "qsf/base/StringHash.h"
 
@@ -13,7 +14,7 @@ void PrefabManager::addPrefab(const std::string& localAssetName, std::vector<std
 {
     // A prefab's global id is its local id: the stand-in mounts every prefab once.
     const std::uint32_t localAssetId = StringHash(localAssetName);
-    mAssetManager.addAsset(localAssetId, localAssetName, "");
+    mAssetManager.addAsset(Asset(localAssetId, localAssetName, file, AssetType::PREFAB));
     const auto [prefab, added] = mPrefabs.try_emplace(localAssetName, Prefab{localAssetName, {}, {}});
     prefab->second.componentClassNames = std::move(componentClassNames);
     prefab->second.file = std::move(file);

@@ -75,9 +75,9 @@ bool load(const std::filesystem::path& file, Map& map, std::string& error)
 
 const Asset* findMapAsset(const std::string& localAssetName)
 {
-    // Mods' asset packages hold their maps only; a prefab is an asset of no package.
-    const AssetProxy proxy(localAssetName);
-    return proxy.getAssetPackage() != nullptr ? proxy.getAsset() : nullptr;
+    // The asset of the name's hash may be a prefab's or an animation's.
+    const Asset* asset = AssetProxy(localAssetName).getAsset();
+    return asset != nullptr && asset->getType() == AssetType::MAP ? asset : nullptr;
 }
 
 namespace

@@ -1,7 +1,8 @@
-#include "runner/InputWords.h"
+#include "runner/NumberWords.h"
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace host::runner
 {
@@ -16,16 +17,27 @@ template <typename Number> bool readWhole(const std::string& word, Number& value
     return result.ec == std::errc() && result.ptr == end;
 }
 
+template <typename Real> bool readReal(const std::string& word, Real& value)
+{
+    return readWhole(word, value) && std::isfinite(value) &&
+           (value == 0 || std::fabs(value) >= std::numeric_limits<Real>::min());
+}
+
 } // namespace
 
 bool readNumber(const std::string& word, double& value)
 {
-    return readWhole(word, value) && std::isfinite(value);
+    return readReal(word, value);
 }
 
 bool readNumber(const std::string& word, float& value)
 {
-    return readWhole(word, value) && std::isfinite(value);
+    return readReal(word, value);
+}
+
+bool readNumber(const std::string& word, unsigned& value)
+{
+    return readWhole(word, value);
 }
 
 bool readId(const std::string& word, std::uint64_t& id)
