@@ -59,6 +59,28 @@ void Qsf::releasePluginObjects()
     getCommandSystem().shutdown();
 }
 
+void Qsf::startNewGame()
+{
+    // Events first, as they may reach the entities of the map they ran on.
+    mGameModule->getFreeplaySystem().startNewGame();
+    mMainMap.reset();
+    getAudioManager().startNewGame();
+    if (mGame != nullptr)
+    {
+        mGame->startNewGame();
+        giveGameTheModsSpawnPools();
+    }
+    if (mGameGui != nullptr)
+    {
+        mGameGui->startNewGame();
+    }
+}
+
+void Qsf::giveGameTheModsSpawnPools()
+{
+    mGame->getSimulation().getSpawnPoolManager() = mGameModule->getModSystem().getSpawnPools();
+}
+
 game::CommandManager& Qsf::getCommandManager()
 {
     return mGameLogicModule->getCommandSystem().getCommandManager();
@@ -135,7 +157,7 @@ void Qsf::setMode(HostMode mode)
     if (mode == HostMode::GAME)
     {
         mGame = std::make_unique<em5::Game>();
-        mGame->getSimulation().getSpawnPoolManager() = mGameModule->getModSystem().getSpawnPools();
+        giveGameTheModsSpawnPools();
         mGameModule->getFreeplaySystem().startChecks();
     }
 }

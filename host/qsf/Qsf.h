@@ -113,6 +113,13 @@ public:
     // down, before its plug-ins shut down and are unloaded.
     void releasePluginObjects();
 
+    // The running game has shut down and another starts on this host: what the host keeps for
+    // a game goes back to how a game starts (the main map fresh, no freeplay events or added
+    // pools, the game's and its GUI's state as made, nothing playing). What outlives a game
+    // stays: mods and projects, settings, input, the session, the plug-ins and what they
+    // registered, the random generator.
+    void startNewGame();
+
     // A component is going: what of the host keeps a plain pointer to one (the game
     // window's camera) lets it go.
     void onComponentDestroyed(const Component& component);
@@ -122,6 +129,8 @@ public:
     void onMapCleared(const Map& map);
 
 private:
+    void giveGameTheModsSpawnPools();
+
     std::unique_ptr<LogSystem> mLogSystem;
     JobManager mJobManager;
     MessageSystem mMessageSystem;

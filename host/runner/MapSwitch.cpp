@@ -71,6 +71,7 @@ void switchMapWhenAsked(qsf::Qsf& host)
             warnThatTheOtherPeerIsNotMoved(host, map);
             host.getMessageSystem().emitMessage(
                 qsf::MessageConfiguration(em5::Messages::GAME_SHUTDOWN_STARTING));
+            host.startNewGame();
         },
         error);
     if (!loaded)

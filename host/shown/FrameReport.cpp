@@ -1,5 +1,6 @@
 #include "shown/FrameReport.h"
 
+#include "em5/message/Messages.h"
 #include "qsf/Qsf.h"
 #include "qsf/component/TransformComponent.h"
 #include "qsf/renderer/animation/MeshAnimationComponent.h"
@@ -11,6 +12,22 @@
 
 namespace host
 {
+
+FrameReport::FrameReport()
+{
+    mGameStartProxy.registerAt(qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED),
+                               [this](const qsf::MessageParameters&) { startAfresh(); });
+}
+
+void FrameReport::startAfresh()
+{
+    mShownPose.reset();
+    mLastPose.reset();
+    mMoving = false;
+    mSinceShown = qsf::Time::ZERO;
+    mParticlesOn.clear();
+    show(qsf::Time::ZERO);
+}
 
 void FrameReport::show(qsf::Time frameTime)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qsf/message/MessageProxy.h"
 #include "qsf/time/Time.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -15,14 +16,19 @@ namespace host
 // What a rendered frame would show of things the stand-in only records, as tagged
 // lines: the main camera's pose, while it moves at most once per second of simulated
 // time and once more where it comes to rest, bones whose pose a script changed, and
-// particles switched on or off.
+// particles switched on or off. A new game starts it afresh.
 class FrameReport
 {
 public:
+    FrameReport();
+
     // Called once after every frame's jobs.
     void show(qsf::Time frameTime);
 
 private:
+    // A new game started: what it starts with is no news, as at the first game.
+    void startAfresh();
+
     struct Pose
     {
         glm::vec3 position;
@@ -39,6 +45,7 @@ private:
     qsf::Time mSinceShown = qsf::Time::ZERO;
     // By entity id: whether its particles were on when last seen.
     std::map<std::uint64_t, bool> mParticlesOn;
+    qsf::MessageProxy mGameStartProxy;
 };
 
 } // namespace host

@@ -822,6 +822,135 @@ TEST_F(RunnerPlayTest, ASwitchCarriesOutTheFramesLastRequestToAMapThatCanBePlaye
     }
 }
 
+// What a player and the new map's script find when a game starts: the same after a switch from a
+// game that did much (a restart of the running map included) as at a direct start on that map.
+// The old game spawns, runs an event with an objective and one of an added pool, pauses the
+// simulation, plays a sound, opens a document, shows letterboxes, hides the cursor and selects;
+// the new map's script reports through ids, events, objectives, pools, simulation and sounds.
+TEST_F(RunnerPlayTest, ANewGameStartedByASwitchStartsAsADirectStartOnItsMap)
+{
+    struct Case
+    {
+        std::string from;
+        std::string to;
+        // Without, the old game's ids end where the new map names one for its second entity.
+        bool oldGameSpawns;
+    };
+    const std::vector<Case> cases = {{"m/map/yard", "m/map/yard", true},
+                                     {"m/map/yard", "m/map/yard", false},
+                                     {"m/map/yard", "m/map/pier", true},
+                                     {"m/map/pier", "m/map/yard", true}};
+    // The old game's start-up script; it spawns only when asked, then switches to `target`.
+    auto busyScript = [](const std::string& target, bool spawning)
+    {
+        return std::string(R"(InitNewTrigger("Busy", true, false);
+{
+	InitConditions();
+		Timer(0.1);
+	InitEffects();
+)") +
+               (spawning ? R"(		SpawnObject("m/prefab/crate", "", true, "1 0 1", true, "0 0 0", "");
+		SpawnObject("m/prefab/crate", "", true, "2 0 2", true, "0 0 0", "");
+)"
+                         : "") +
+               R"script(		StartScriptedEvent(120, "Harbour fire", "", false);
+		CreateObjective(120, "Put out the boat (%d / %d)", "boat_out", 1);
+		AddFreeplayEventPool("m/eventpool/harbour");
+		StartEvent("Harbour/BoatFire");
+		SetSimulatingMode(false);
+		PlayLocalSound("1", "audio/waves.ogg", true, false);
+		LoadRmlFile("bell.rml", "bell");
+		ShowLetterBoxes(true);
+		ShowMouseCursor(false);
+		ChangeMouseIcon("hand");
+		SelectUnits("1", true);
+}
+InitNewTrigger("Switch", true, false);
+{
+	InitConditions();
+		Timer(0.3);
+	InitEffects();
+		LoadMap(")script" +
+               target + "\");\n}\n";
+    };
+    // Everything it says from its first line on, to the end of play, is what is compared.
+    const std::string report = R"(InitNewTrigger("Report", true, false);
+{
+	InitConditions();
+		Always();
+	InitEffects();
+		DoLogEntry("INFO", "The map's script reports.");
+		SetName("1", "Found by its id");
+		ObjectiveSetCurrentNumber(120, "boat_out", 1);
+		StartEvent("Harbour/BoatFire");
+		SetSimulatingMode(false);
+		CreateAudioTracker("true");
+}
+InitNewTrigger("NoEvent", true, false);
+{
+	InitConditions();
+		Timer(0.2);
+		NumberOfActiveEvents(0, "==");
+	InitEffects();
+		SendHint("No event runs.");
+}
+)";
+    const std::string marker = "[INFO] The map's script reports.\n";
+    // Writes the mod into `folder`, with the busy start-up script when `switchTo` names a map.
+    auto writeMod = [&](const std::filesystem::path& folder, const std::string& switchTo, bool spawning)
+    {
+        const std::filesystem::path mod = folder / "m";
+        for (const char* part : {"maps", "prefabs", "eventpools", "x64/vellumrun/scripts"})
+        {
+            std::filesystem::create_directories(mod / part);
+        }
+        std::ofstream(mod / "x64" / "vellumrun" / "scripts" / "busy.txt") << busyScript(switchTo, spawning);
+        std::ofstream(mod / "x64" / "vellumrun" / "scripts" / "report.txt") << report;
+        std::ofstream(mod / "x64" / "vellumrun" / "MapScript.json")
+            << std::string(R"({"MapScripts": {)") +
+                   (switchTo.empty()
+                        ? ""
+                        : R"("Busy": {"Path": "scripts/busy.txt", "Mode": "GAME_STARTUP", "Maps": ["All"]}, )") +
+                   R"("Report": {"Path": "scripts/report.txt", "Mode": "MAP_STARTUP", "Maps": ["All"]}}})";
+        // An entity without "Id" before one that names the id it would get in a fresh map.
+        std::ofstream(mod / "maps" / "yard.json") << R"({"LocalAssetName": "m/map/yard", "Entities": [
+            {"Components": {"qsf::MetadataComponent": {"Name": "Bush"}}},
+            {"Id": 2, "Components": {"qsf::MetadataComponent": {"Name": "Gate"}}}]})";
+        std::ofstream(mod / "maps" / "pier.json") << R"({"LocalAssetName": "m/map/pier", "Entities": [
+            {"Id": 0, "Components": {"qsf::game::TimeOfDayComponent": {}}},
+            {"Id": 1, "Components": {"qsf::TransformComponent": {}, "qsf::CameraComponent": {}}},
+            {"Components": {"qsf::MetadataComponent": {"Name": "Boat"}}}]})";
+        std::ofstream(mod / "prefabs" / "crate.json")
+            << R"({"LocalAssetName": "m/prefab/crate", "Components": ["qsf::TransformComponent"]})";
+        std::ofstream(mod / "eventpools" / "harbour.json")
+            << R"({"LocalAssetName": "m/eventpool/harbour", "Events": [{"Path": "Harbour/BoatFire"}]})";
+        std::ofstream(mod / "bell.rml") << "<rml><body id=\"bell\">Bell</body></rml>";
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.from + " -> " + row.to + (row.oldGameSpawns ? "" : ", nothing spawned"));
+        const std::filesystem::path switched = temporaryFolder() / "switched";
+        const std::filesystem::path direct = temporaryFolder() / "direct";
+        std::filesystem::remove_all(switched);
+        std::filesystem::remove_all(direct);
+        writeMod(switched, row.to, row.oldGameSpawns);
+        writeMod(direct, "", false);
+        const RunResult afterSwitch =
+            runHost(playArguments(switched.string()) + " --map " + row.from + " --seconds 1.5");
+        const RunResult atStart =
+            runHost(playArguments(direct.string()) + " --map " + row.to + " --seconds 1");
+        ASSERT_EQ(afterSwitch.exitCode, 0) << afterSwitch.output;
+        ASSERT_EQ(atStart.exitCode, 0) << atStart.output;
+        const std::size_t started =
+            afterSwitch.output.find("[MAP] " + row.to + ": loaded, the new game starts\n");
+        ASSERT_NE(started, std::string::npos) << afterSwitch.output;
+        const std::size_t reported = afterSwitch.output.find(marker, started);
+        ASSERT_NE(reported, std::string::npos) << afterSwitch.output;
+        ASSERT_NE(atStart.output.find(marker), std::string::npos) << atStart.output;
+        EXPECT_EQ(afterSwitch.output.substr(reported), atStart.output.substr(atStart.output.find(marker)));
+    }
+}
+
 TEST_F(RunnerPlayTest, StartsTheEditorScriptsOfTheOpenMapInTheEditor)
 {
     const RunResult result = runHost(playArguments(DEMO_MODS) + " --map demo/map/harbour --mode editor");

@@ -5,6 +5,41 @@
 namespace em5
 {
 
+ZavudavorEda::ZavudavorEda() : mIngameHud(std::make_unique<IngameHud>(mGuiContext))
+{
+    makeMenusAndLoadingScreen();
+}
+
+void ZavudavorEda::makeMenusAndLoadingScreen()
+{
+    mMainMenuManager = std::make_unique<MainMenuManager>(mGuiContext);
+    mLoadingScreen = std::make_unique<HostWindow>(mGuiContext, "em5/gui/loading_screen.rml", false);
+}
+
+void ZavudavorEda::startNewGame()
+{
+    // Gone in reverse and made in the first order, so the context lists them as it did then.
+    mLoadingScreen.reset();
+    mMainMenuManager.reset();
+    if (mIngameHud != nullptr)
+    {
+        const bool wasHidden = !mIngameHud->isGuiShown();
+        mIngameHud.reset();
+        mIngameHud = std::make_unique<IngameHud>(mGuiContext);
+        if (wasHidden)
+        {
+            mIngameHud->showGui();
+        }
+    }
+    makeMenusAndLoadingScreen();
+    mShownHints.clear();
+    if (!mMouseCursorShown)
+    {
+        showMouseCursor(true);
+    }
+    resetMouseCursor();
+}
+
 void ZavudavorEda::showMouseCursor(bool show)
 {
     mMouseCursorShown = show;

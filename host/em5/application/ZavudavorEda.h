@@ -29,7 +29,7 @@ public:
         qsf::Time time;
     };
 
-    ZavudavorEda() : mIngameHud(std::make_unique<IngameHud>(mGuiContext)) {}
+    ZavudavorEda();
 
     // Null without an in-game HUD.
     IngameHud* getIngameHud() { return mIngameHud.get(); }
@@ -39,9 +39,14 @@ public:
     AccountManager& getAccountManager() { return mAccountManager; }
     // The GUI's view of the mouse over the render window and its documents.
     qsf::GuiContext& getGuiContext() { return mGuiContext; }
-    MainMenuManager* getMainMenuManager() { return &mMainMenuManager; }
+    MainMenuManager* getMainMenuManager() { return mMainMenuManager.get(); }
     // Hidden while a game runs.
-    qsf::GuiDocument* getLoadingScreen() { return &mLoadingScreen; }
+    qsf::GuiDocument* getLoadingScreen() { return mLoadingScreen.get(); }
+
+    // Another game starts: the game's windows are made again as at the first start (what
+    // scripts changed of them goes; a hidden HUD shows as shown again), no hint is shown yet,
+    // and the cursor is the default one, shown.
+    void startNewGame();
 
     // The in-game HUD's windows, shown or hidden; nothing without a HUD.
     void showIngameHud();
@@ -59,13 +64,15 @@ public:
     const std::string& getMouseCursor() const { return mMouseCursor; }
 
 private:
+    void makeMenusAndLoadingScreen();
+
     // Declared first: documents of the menus and the HUD leave the context when they go.
     qsf::RenderWindow mRenderWindow;
     AccountManager mAccountManager;
     qsf::GuiContext mGuiContext{mRenderWindow};
     std::unique_ptr<IngameHud> mIngameHud;
-    MainMenuManager mMainMenuManager{mGuiContext};
-    HostWindow mLoadingScreen{mGuiContext, "em5/gui/loading_screen.rml", false};
+    std::unique_ptr<MainMenuManager> mMainMenuManager;
+    std::unique_ptr<HostWindow> mLoadingScreen;
     bool mMouseCursorShown = true;
     std::vector<ShownHint> mShownHints;
     std::string mMouseCursor;

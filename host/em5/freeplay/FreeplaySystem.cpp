@@ -24,6 +24,7 @@ void FreeplaySystem::addEventDefinition(const std::string& path, const std::stri
                                         const std::string& eventType)
 {
     mDefinitions[path] = {factoryClassName, eventType};
+    mPoolDefinitions.erase(path);
     mFactories.erase(path);
 }
 
@@ -33,8 +34,8 @@ FreeplayEventFactory* FreeplaySystem::getFactory(const std::string& path)
     {
         return made->second.get();
     }
-    const auto definition = mDefinitions.find(path);
-    if (definition == mDefinitions.end())
+    auto definition = mPoolDefinitions.find(path);
+    if (definition == mPoolDefinitions.end() && (definition = mDefinitions.find(path)) == mDefinitions.end())
     {
         return nullptr;
     }
@@ -60,6 +61,17 @@ void FreeplaySystem::destroyEventsAndFactories()
 {
     mEventManager.destroyAllEvents();
     mFactories.clear();
+}
+
+void FreeplaySystem::startNewGame()
+{
+    destroyEventsAndFactories();
+    // Ids count from 1 again: what named an event by id went with the old game's map and scripts.
+    mEventManager = FreeplayEventManager();
+    mPoolDefinitions.clear();
+    mAddedEventPools.clear();
+    // Registered again by the new game's first event, behind the jobs of its start.
+    mCheckJob.unregister();
 }
 
 FreeplayEvent* FreeplaySystem::triggerEventByPath(const std::string& path,
@@ -99,7 +111,8 @@ bool FreeplaySystem::addEventPoolsByName(const std::string& name)
     {
         for (const EventPoolEvent& poolEvent : pool->second)
         {
-            addEventDefinition(poolEvent.path, SCENARIO_EVENT_FACTORY, poolEvent.eventType);
+            mPoolDefinitions[poolEvent.path] = {SCENARIO_EVENT_FACTORY, poolEvent.eventType};
+            mFactories.erase(poolEvent.path);
         }
         host::show("EVENT", "pool " + name + ": added");
     }

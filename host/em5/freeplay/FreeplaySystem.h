@@ -69,6 +69,9 @@ public:
     // The running events go, and so do the factories made for them: both may be a
     // plug-in's code. A factory is made again when an event next needs it.
     void destroyEventsAndFactories();
+    // A new game starts as the first did: no events (their objectives go with them), no pool
+    // added, so the added pools' events can no longer be triggered.
+    void startNewGame();
     const std::map<std::string, std::unique_ptr<FreeplayEventFactory>>& getFactories() const
     {
         return mFactories;
@@ -86,6 +89,8 @@ private:
     };
 
     std::map<std::string, Definition> mDefinitions;
+    // Those of the added pools, for the game only; they hide a known definition of their path.
+    std::map<std::string, Definition> mPoolDefinitions;
     std::map<std::string, std::unique_ptr<FreeplayEventFactory>> mFactories;
     std::map<std::string, std::vector<EventPoolEvent>> mKnownEventPools;
     std::set<std::string> mAddedEventPools;

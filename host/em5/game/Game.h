@@ -24,6 +24,7 @@ public:
     std::uint32_t getPlayerIndex() const { return mPlayerIndex; }
 
     UnitPool& getUnitPool() { return mUnitPool; }
+    void resetUnitPool() { mUnitPool = UnitPool(mPlayerIndex); }
 
 private:
     std::uint32_t mPlayerIndex;
@@ -62,6 +63,11 @@ public:
     {
         return *mOtherPlayers.emplace_back(std::make_unique<Player>(playerIndex));
     }
+    void resetUnitPools()
+    {
+        for (Player* player : getAllPlayers())
+            player->resetUnitPool();
+    }
 
 private:
     std::unique_ptr<Player> mLocalPlayer = std::make_unique<Player>(0);
@@ -98,6 +104,20 @@ public:
     OrderInfoManager& getOrderInfoManager() { return mOrderInfoManager; }
     MiniMapIconRegistrationLogic& getMiniMapIconRegistrationLogic() { return mMiniMapIconRegistrationLogic; }
     GameSimulation& getSimulation() { return mSimulation; }
+
+    // Another game starts in this session, set up by the configuration: the players stay, with
+    // fresh unit pools; nothing is selected, and order infos, mini-map icons and the
+    // simulation start empty.
+    void startNewGame()
+    {
+        if (mPlayerManager != nullptr)
+            mPlayerManager->resetUnitPools();
+        if (mSelectionManager != nullptr)
+            mSelectionManager->clearSelection();
+        mOrderInfoManager = OrderInfoManager();
+        mMiniMapIconRegistrationLogic = MiniMapIconRegistrationLogic();
+        mSimulation = GameSimulation();
+    }
 
 private:
     std::unique_ptr<PlayerManager> mPlayerManager = std::make_unique<PlayerManager>();

@@ -144,4 +144,11 @@ void AudioManager::advance(Time timePassed)
                { return !playback.loop && playback.played >= mSoundLength; });
 }
 
+void AudioManager::startNewGame()
+{
+    stopAll();
+    mJobProxy.unregister();
+    mStatistics = Statistics();
+}
+
 } // namespace qsf

@@ -38,7 +38,7 @@ public:
     struct Statistics
     {
         // Sounds playing now, the looping ones among them, and every sound started since
-        // the host began.
+        // the game began.
         std::uint32_t playing = 0;
         std::uint32_t looping = 0;
         std::uint32_t started = 0;
@@ -66,6 +66,10 @@ public:
     AudioSettingsGroup& getAudioSettingsGroup() { return mSettings; }
 
     const Statistics& getStatistics() const { return mStatistics; }
+    // The map was left, so nothing plays; the statistics count from 0 again, and the job that
+    // moves sounds on comes back with the new game's first sound. Ids count on: one an old
+    // game's action holds never names a new sound.
+    void startNewGame();
 
 private:
     AudioPlayback* find(std::uint32_t playbackId);

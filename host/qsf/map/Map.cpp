@@ -78,6 +78,16 @@ void Map::clear()
     mLayerManager.clear();
 }
 
+void Map::reset()
+{
+    clear();
+    mNextId = 1;
+    mUsedRunEnd = 1;
+    mGlobalAssetId = ~std::uint64_t(0);
+    mGeometry = MapGeometry();
+    mSimulating = true;
+}
+
 void Map::setSimulatingMode(bool simulating)
 {
     mSimulating = simulating;

@@ -31,7 +31,12 @@ public:
     // The entity is gone from the map before its components are destroyed; the host learns
     // of it in between (Qsf::onEntityDestroyed), as it does of a clear.
     bool destroyEntityById(std::uint64_t id);
+    // Every entity goes; the ids given stay given, so an entity made next takes none of theirs.
     void clear();
+    // Back to a fresh map, as a new game finds it: no entity, ids from 1 again, no map asset,
+    // no geometry, simulating. What kept an entity of before finds none of the new ones by
+    // its creation number (getKeptEntity).
+    void reset();
 
     // A new entity with the components of the host's prefab of that local asset id and a
     // metadata component naming the prefab; null when there is no such prefab.

@@ -68,7 +68,7 @@ void setProperty(const camp::UserObject& object, const PropertySetting& setting)
 
 void buildEntity(const EntityDescription& description, Map& map)
 {
-    // The map was emptied and the description's ids are its own: neither can be refused.
+    // The map is fresh and the description's ids are its own: neither can be refused.
     Entity& entity = description.idGiven ? *map.createEntityWithId(description.id) : map.createEntity();
     // TODO-MERGE
     entity.createComponent<MetadataComponent>();
@@ -102,8 +102,8 @@ void buildEntity(const EntityDescription& description, Map& map)
 
 void buildMap(const MapDescription& description, std::uint64_t globalAssetId, Map& map)
 {
-    map.clear();
-    map.setGlobalAssetId(Asset::UNINITIALIZED_GLOBAL_ASSET_ID);
+    // Fresh, with ids from 1 again: the ids the description gives are a fresh map's.
+    map.reset();
     buildOrderInfos(description.orderInfos);
     if (description.boundaries)
     {
