@@ -21,11 +21,7 @@ FrameReport::FrameReport()
 
 void FrameReport::startAfresh()
 {
-    mShownPose.reset();
-    mLastPose.reset();
-    mMoving = false;
-    mSinceShown = qsf::Time::ZERO;
-    mParticlesOn.clear();
+    mSeen = Seen();
     show(qsf::Time::ZERO);
 }
 
@@ -51,7 +47,7 @@ void FrameReport::showParticles()
             continue;
         }
         // As with the camera, how particles start is no news; only their switching.
-        const auto [seen, first] = mParticlesOn.try_emplace(entity->getId(), particles->isActive());
+        const auto [seen, first] = mSeen.particlesOn.try_emplace(entity->getId(), particles->isActive());
         if (!first && seen->second != particles->isActive())
         {
             seen->second = particles->isActive();
@@ -69,26 +65,26 @@ void FrameReport::showCamera(qsf::Time frameTime)
         return;
     }
     const Pose pose{transform->getPosition(), transform->getRotation()};
-    mSinceShown += frameTime;
-    if (!mLastPose)
+    mSeen.sinceShown += frameTime;
+    if (!mSeen.lastPose)
     {
         // Where the camera starts is no news; only where it goes.
-        mLastPose = pose;
-        mShownPose = pose;
+        mSeen.lastPose = pose;
+        mSeen.shownPose = pose;
         return;
     }
-    const bool moved = pose != *mLastPose;
-    const bool wasMoving = mMoving;
-    mLastPose = pose;
-    mMoving = moved;
-    const bool due = moved ? (!wasMoving || mSinceShown >= qsf::Time::fromSeconds(1.0))
-                           : (wasMoving && pose != *mShownPose);
+    const bool moved = pose != *mSeen.lastPose;
+    const bool wasMoving = mSeen.moving;
+    mSeen.lastPose = pose;
+    mSeen.moving = moved;
+    const bool due = moved ? (!wasMoving || mSeen.sinceShown >= qsf::Time::fromSeconds(1.0))
+                           : (wasMoving && pose != *mSeen.shownPose);
     if (!due)
     {
         return;
     }
-    mShownPose = pose;
-    mSinceShown = qsf::Time::ZERO;
+    mSeen.shownPose = pose;
+    mSeen.sinceShown = qsf::Time::ZERO;
     host::show("CAMERA", cameraPoseText(*transform));
 }
 

@@ -34,20 +34,28 @@ FreeplayEventFactory* FreeplaySystem::getFactory(const std::string& path)
     {
         return made->second.get();
     }
-    auto definition = mPoolDefinitions.find(path);
-    if (definition == mPoolDefinitions.end() && (definition = mDefinitions.find(path)) == mDefinitions.end())
+    // An added pool's definition hides a known one of its path.
+    const Definition* definition = nullptr;
+    for (const auto* definitions : {&mPoolDefinitions, &mDefinitions})
+    {
+        if (const auto found = definitions->find(path); definition == nullptr && found != definitions->end())
+        {
+            definition = &found->second;
+        }
+    }
+    if (definition == nullptr)
     {
         return nullptr;
     }
     try
     {
-        const camp::UserObject object = camp::classByName(definition->second.factoryClassName).construct();
+        const camp::UserObject object = camp::classByName(definition->factoryClassName).construct();
         auto* factory = object.pointer() != nullptr ? &object.get<FreeplayEventFactory>() : nullptr;
         if (factory == nullptr)
         {
             return nullptr;
         }
-        factory->setDefinitionEventType(definition->second.eventType);
+        factory->setDefinitionEventType(definition->eventType);
         return (mFactories[path] = std::unique_ptr<FreeplayEventFactory>(factory)).get();
     }
     catch (const std::exception&)

@@ -66,7 +66,9 @@ public:
     void resetUnitPools()
     {
         for (Player* player : getAllPlayers())
+        {
             player->resetUnitPool();
+        }
     }
 
 private:
@@ -111,9 +113,13 @@ public:
     void startNewGame()
     {
         if (mPlayerManager != nullptr)
+        {
             mPlayerManager->resetUnitPools();
+        }
         if (mSelectionManager != nullptr)
+        {
             mSelectionManager->clearSelection();
+        }
         mOrderInfoManager = OrderInfoManager();
         mMiniMapIconRegistrationLogic = MiniMapIconRegistrationLogic();
         mSimulation = GameSimulation();

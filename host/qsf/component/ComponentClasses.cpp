@@ -1,5 +1,6 @@
 #include "qsf/component/ComponentClasses.h"
 
+#include "qsf/base/StringHash.h"
 #include "qsf/component/Component.h"
 #include "qsf/map/Entity.h"
 
@@ -48,6 +49,19 @@ template <ConstructorListMember Member> struct ConstructorListAccess
 template struct ConstructorListAccess<&camp::Class::m_constructors>;
 
 } // namespace
+
+const camp::Class* findClassByComponentId(std::uint32_t componentId)
+{
+    for (std::size_t index = 0; index < camp::classCount(); ++index)
+    {
+        const camp::Class& campClass = camp::classByIndex(index);
+        if (StringHash(campClass.name()).getHash() == componentId)
+        {
+            return &campClass;
+        }
+    }
+    return nullptr;
+}
 
 bool canBeMadeForAnEntity(const camp::Class& campClass)
 {

@@ -223,15 +223,8 @@ bool readProperties(const camp::Class& campClass, const std::string& className, 
 // it: null when none is declared or it cannot be made for an entity.
 const camp::Class* findEntityComponentClass(std::uint32_t componentId)
 {
-    for (std::size_t index = 0; index < camp::classCount(); ++index)
-    {
-        const camp::Class& campClass = camp::classByIndex(index);
-        if (StringHash(campClass.name()).getHash() == componentId)
-        {
-            return canBeMadeForAnEntity(campClass) ? &campClass : nullptr;
-        }
-    }
-    return nullptr;
+    const camp::Class* campClass = findClassByComponentId(componentId);
+    return campClass != nullptr && canBeMadeForAnEntity(*campClass) ? campClass : nullptr;
 }
 
 // Entity keys besides its components: "Hidden", "Burning" and "CivilPerson", true or false.

@@ -1,12 +1,11 @@
 #include "qsf/map/Prototype.h"
 
-#include "qsf/base/StringHash.h"
 #include "qsf/component/Component.h"
+#include "qsf/component/ComponentClasses.h"
 #include "qsf/log/HostWarning.h"
 
 #include <camp/args.hpp>
 #include <camp/class.hpp>
-#include <camp/classget.hpp>
 #include <camp/userobject.hpp>
 
 #include <algorithm>
@@ -45,23 +44,19 @@ Component* Prototype::createComponentById(std::uint32_t componentId)
     {
         return existing;
     }
-    for (std::size_t index = 0; index < camp::classCount(); ++index)
+    const camp::Class* campClass = findClassByComponentId(componentId);
+    if (campClass == nullptr)
     {
-        const camp::Class& campClass = camp::classByIndex(index);
-        if (StringHash(campClass.name()).getHash() != componentId)
-        {
-            continue;
-        }
-        camp::UserObject created = campClass.construct(camp::Args(camp::UserObject(*this)));
-        if (created == camp::UserObject::nothing)
-        {
-            return nullptr;
-        }
-        Component* component = created.get<Component*>();
-        addComponent(componentId, component);
-        return component;
+        return nullptr;
     }
-    return nullptr;
+    camp::UserObject created = campClass->construct(camp::Args(camp::UserObject(*this)));
+    if (created == camp::UserObject::nothing)
+    {
+        return nullptr;
+    }
+    Component* component = created.get<Component*>();
+    addComponent(componentId, component);
+    return component;
 }
 
 bool Prototype::destroyComponentById(std::uint32_t componentId)
