@@ -6,6 +6,7 @@
 #include "em5/network/NetworkManager.h"
 #include "qsf/Qsf.h"
 #include "qsf/log/HostWarning.h"
+#include "qsf/map/MapBuilding.h"
 #include "qsf/map/MapFile.h"
 #include "qsf/message/MessageConfiguration.h"
 #include "qsf/renderer/component/CameraComponent.h"
@@ -42,13 +43,31 @@ void warnThatTheOtherPeerIsNotMoved(qsf::Qsf& host, const std::string& map)
 
 } // namespace
 
-void switchMapWhenAsked(qsf::Qsf& host)
+void startGameOnMap(qsf::Qsf& host, const qsf::mapfile::MapAssetDescription* map,
+                    const std::function<void()>& onBuilt)
+{
+    if (map != nullptr)
+    {
+        qsf::mapfile::buildMap(map->map, map->globalAssetId, host.getMainMap());
+    }
+    showMainMapThroughItsFirstCamera(host);
+    if (onBuilt)
+    {
+        onBuilt();
+    }
+    if (host.getMode() == qsf::HostMode::GAME)
+    {
+        host.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED));
+    }
+}
+
+bool switchMapWhenAsked(qsf::Qsf& host)
 {
     em5::ZavudavorEda* application = em5::ZavudavorEda::getInstance();
     em5::Game* game = em5::Game::getInstance();
     if (application == nullptr || game == nullptr || !application->takeStartGameRequest())
     {
-        return;
+        return false;
     }
     // The configuration holds the frame's last request, the one carried out.
     const std::string map = game->getGameSessionConfiguration().getMap().getLocalAssetName();
@@ -56,34 +75,28 @@ void switchMapWhenAsked(qsf::Qsf& host)
     if (map.empty())
     {
         show("MAP", "a map of no name: no mounted mod holds one, the game goes on");
-        return;
+        return false;
     }
     if (qsf::mapfile::findMapAsset(map) == nullptr)
     {
         show("MAP", map + ": no mounted mod holds this map, the game goes on");
-        return;
+        return false;
     }
     std::string error;
-    const bool loaded = qsf::mapfile::loadAssetAfterCheck(
-        map, host.getMainMap(),
-        [&]
-        {
-            warnThatTheOtherPeerIsNotMoved(host, map);
-            host.getMessageSystem().emitMessage(
-                qsf::MessageConfiguration(em5::Messages::GAME_SHUTDOWN_STARTING));
-            host.startNewGame();
-        },
-        error);
-    if (!loaded)
+    const std::optional<qsf::mapfile::MapAssetDescription> description =
+        qsf::mapfile::readMapAsset(map, error);
+    if (!description)
     {
         // A map that fails its check has touched nothing of the running game; play stops and the
         // game shuts down in order, as for any content that cannot be read.
         show("MAP", map + ": cannot be loaded, play stops");
         throw std::runtime_error("map " + map + " cannot be loaded: " + error);
     }
-    showMainMapThroughItsFirstCamera(host);
-    show("MAP", map + ": loaded, the new game starts");
-    host.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED));
+    warnThatTheOtherPeerIsNotMoved(host, map);
+    host.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_SHUTDOWN_STARTING));
+    host.startNewGame();
+    startGameOnMap(host, &*description, [&] { show("MAP", map + ": loaded, the new game starts"); });
+    return true;
 }
 
 void showMainMapThroughItsFirstCamera(qsf::Qsf& host)

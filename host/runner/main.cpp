@@ -17,6 +17,7 @@
 #include "shown/FrameReport.h"
 #include "shown/KeptRecords.h"
 #include "shown/PrintableName.h"
+#include "shown/ShownEvents.h"
 
 #include "file/ContentFile.h"
 
@@ -24,6 +25,8 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -118,9 +121,10 @@ void play(qsf::Qsf& host, const host::runner::RunnerOptions& options, host::runn
 {
     const qsf::Time frameTime = qsf::Time::fromSeconds(1.0 / options.framesPerSecond);
     const auto frames = static_cast<long long>(options.frameCount());
-    host::FrameReport frameReport;
-    // Where things stand before the first frame, so that the first frame's changes show.
-    frameReport.show(qsf::Time::ZERO);
+    // Made once a game has started, so that where things stand before its first frame is no news
+    // and only its changes show.
+    auto frameReport = std::make_unique<host::FrameReport>();
+    frameReport->show(qsf::Time::ZERO);
     for (long long frame = 0; frame < frames; ++frame)
     {
         input.playUntil(host, static_cast<double>(frame) / options.framesPerSecond);
@@ -130,9 +134,15 @@ void play(qsf::Qsf& host, const host::runner::RunnerOptions& options, host::runn
         {
             host.getJobManager().tick(jobId, frameTime);
         }
-        frameReport.show(frameTime);
-        host::runner::switchMapWhenAsked(host);
+        frameReport->show(frameTime);
         afterFrame(static_cast<std::uint32_t>(frame));
+        // Once the frame is done, its exchange with the other peer included, so that the new game's
+        // first frame is as a direct start's.
+        if (host::runner::switchMapWhenAsked(host))
+        {
+            frameReport = std::make_unique<host::FrameReport>();
+            frameReport->show(qsf::Time::ZERO);
+        }
     }
 }
 
@@ -259,10 +269,14 @@ int playHost(int argc, char** argv)
     {
         game->getGameSessionConfiguration().setGameModeType(options->gameMode);
     }
+    // Read and checked whole before anything starts, so that a map that cannot be played is
+    // refused before play.
+    std::optional<qsf::mapfile::MapAssetDescription> map;
     if (!em5::checkPrefabComponentClasses(host.getPrefabManager(), error) ||
         (!options->mapName.empty() &&
          !readContent("map " + options->mapName, error,
-                      [&] { return qsf::mapfile::loadAsset(options->mapName, host.getMainMap(), error); })))
+                      [&]
+                      { return (map = qsf::mapfile::readMapAsset(options->mapName, error)).has_value(); })))
     {
         for (auto& library : libraries)
         {
@@ -276,7 +290,6 @@ int playHost(int argc, char** argv)
     std::string playError;
     try
     {
-        showMainMapThroughItsFirstCamera(host);
         if (peers != nullptr)
         {
             peers->prepare(host);
@@ -288,15 +301,20 @@ int playHost(int argc, char** argv)
         {
             library->getPlugin().startup();
         }
+        // A session's players, log folder and network are there before the map is built, as
+        // they are when a script switches maps: what the map gives goes to this peer's player.
         if (peers != nullptr)
         {
             peers->join(host);
         }
-        if (options->game)
-        {
-            host.getMessageSystem().emitMessage(
-                qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED));
-        }
+        startGameOnMap(host, map ? &*map : nullptr,
+                       [&]
+                       {
+                           if (map)
+                           {
+                               host::show("MAP", options->mapName + ": loaded, the game starts");
+                           }
+                       });
 
         play(host, *options, input,
              [&](std::uint32_t frame)

@@ -1,6 +1,5 @@
 #include "shown/FrameReport.h"
 
-#include "em5/message/Messages.h"
 #include "qsf/Qsf.h"
 #include "qsf/component/TransformComponent.h"
 #include "qsf/renderer/animation/MeshAnimationComponent.h"
@@ -12,18 +11,6 @@
 
 namespace host
 {
-
-FrameReport::FrameReport()
-{
-    mGameStartProxy.registerAt(qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED),
-                               [this](const qsf::MessageParameters&) { startAfresh(); });
-}
-
-void FrameReport::startAfresh()
-{
-    mSeen = Seen();
-    show(qsf::Time::ZERO);
-}
 
 void FrameReport::show(qsf::Time frameTime)
 {

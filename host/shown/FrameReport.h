@@ -1,6 +1,5 @@
 #pragma once
 
-#include "qsf/message/MessageProxy.h"
 #include "qsf/time/Time.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -16,19 +15,15 @@ namespace host
 // What a rendered frame would show of things the stand-in only records, as tagged
 // lines: the main camera's pose, while it moves at most once per second of simulated
 // time and once more where it comes to rest, bones whose pose a script changed, and
-// particles switched on or off. A new game starts it afresh.
+// particles switched on or off. Each game has one of its own, made once the game has started,
+// so that what the game starts with is no news.
 class FrameReport
 {
 public:
-    FrameReport();
-
     // Called once after every frame's jobs.
     void show(qsf::Time frameTime);
 
 private:
-    // A new game started: what it starts with is no news, as at the first game.
-    void startAfresh();
-
     struct Pose
     {
         glm::vec3 position;
@@ -39,7 +34,7 @@ private:
     void showCamera(qsf::Time frameTime);
     void showParticles();
 
-    // What was last seen and shown, which a new game starts without.
+    // What was last seen and shown.
     struct Seen
     {
         std::optional<Pose> shownPose;
@@ -50,7 +45,6 @@ private:
         std::map<std::uint64_t, bool> particlesOn;
     };
     Seen mSeen;
-    qsf::MessageProxy mGameStartProxy;
 };
 
 } // namespace host

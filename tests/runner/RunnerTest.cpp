@@ -1,3 +1,4 @@
+#include "runner/PeerLines.h"
 #include "runner/ShellCommand.h"
 #include "testing/HostFixture.h"
 #include "testing/NonRegularFiles.h"
@@ -8,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -599,7 +602,8 @@ TEST_F(RunnerPlayTest, PrintsTheMapStateInCreationOrderWhenPlayEndsUnlessSwitche
 
     const RunResult quiet = runHost(arguments + " --map-state off");
     ASSERT_EQ(quiet.exitCode, 0) << quiet.output;
-    EXPECT_EQ(quiet.output.find("[MAP]"), std::string::npos) << quiet.output;
+    EXPECT_EQ(quiet.output.find("[MAP] 3 entities"), std::string::npos) << quiet.output;
+    EXPECT_EQ(quiet.output.find("[MAP] 5 "), std::string::npos) << quiet.output;
 }
 
 // Content chooses texts the host prints: a line feed in one is printed as \n, so that no text
@@ -829,10 +833,13 @@ TEST_F(RunnerPlayTest, ASwitchCarriesOutTheFramesLastRequestToAMapThatCanBePlaye
 }
 
 // What a player and the new map's script find when a game starts: the same after a switch from a
-// game that did much (a restart of the running map included) as at a direct start on that map.
-// The old game spawns, runs an event with an objective and one of an added pool, pauses the
-// simulation, plays a sound, opens a document, shows letterboxes, hides the cursor and selects;
-// the new map's script reports through ids, events, objectives, pools, simulation and sounds.
+// game that did much (a restart of the running map included) as at a direct start on that map, on
+// each peer of a two-player session too. The old game spawns, runs an event with an objective and
+// one of an added pool, pauses the simulation, plays a sound, opens a document, shows letterboxes,
+// hides the cursor, changes it and the menu bar, raises a unit maximum and selects; the new map's
+// script reports through ids, events, objectives, pools, simulation, sounds, the selection, unit
+// maximums and order infos, the cursor and the menu bar, and the frame report shows what its
+// camera and particles do from there.
 TEST_F(RunnerPlayTest, ANewGameStartedByASwitchStartsAsADirectStartOnItsMap)
 {
     struct Case
@@ -841,15 +848,17 @@ TEST_F(RunnerPlayTest, ANewGameStartedByASwitchStartsAsADirectStartOnItsMap)
         std::string to;
         // Without, the old game's ids end where the new map names one for its second entity.
         bool oldGameSpawns;
+        bool twoPeers;
     };
-    const std::vector<Case> cases = {{"m/map/yard", "m/map/yard", true},
-                                     {"m/map/yard", "m/map/yard", false},
-                                     {"m/map/yard", "m/map/pier", true},
-                                     {"m/map/pier", "m/map/yard", true}};
-    // The old game's start-up script; it spawns only when asked, then switches to `target`.
+    const std::vector<Case> cases = {
+        {"m/map/yard", "m/map/yard", true, false}, {"m/map/yard", "m/map/yard", false, false},
+        {"m/map/yard", "m/map/pier", true, false}, {"m/map/pier", "m/map/yard", true, false},
+        {"m/map/yard", "m/map/dock", true, true},  {"m/map/dock", "m/map/dock", false, true}};
+    // The old game's start-up script; it spawns only when asked, then switches to `target`. Its
+    // triggers run on each peer, so that both move.
     auto busyScript = [](const std::string& target, bool spawning)
     {
-        return std::string(R"(InitNewTrigger("Busy", true, false);
+        return std::string(R"(InitNewTrigger("Busy", true, false, MP_Run_Independend);
 {
 	InitConditions();
 		Timer(0.1);
@@ -869,9 +878,11 @@ TEST_F(RunnerPlayTest, ANewGameStartedByASwitchStartsAsADirectStartOnItsMap)
 		ShowLetterBoxes(true);
 		ShowMouseCursor(false);
 		ChangeMouseIcon("hand");
+		SetInnerRMLFromExistingGUI("GUIDOC_MenuBar", "content", "Busy");
+		SetMaximumUnitAmount("DLK", "5", true, "0");
 		SelectUnits("1", true);
 }
-InitNewTrigger("Switch", true, false);
+InitNewTrigger("Switch", true, false, MP_Run_Independend);
 {
 	InitConditions();
 		Timer(0.3);
@@ -879,8 +890,8 @@ InitNewTrigger("Switch", true, false);
 		LoadMap(")script" +
                target + "\");\n}\n";
     };
-    // Everything it says from its first line on, to the end of play, is what is compared.
-    const std::string report = R"(InitNewTrigger("Report", true, false);
+    // It reports in the new game's first frame.
+    const std::string report = R"(InitNewTrigger("Report", true, false, MP_Run_Independend);
 {
 	InitConditions();
 		Always();
@@ -891,8 +902,21 @@ InitNewTrigger("Switch", true, false);
 		StartEvent("Harbour/BoatFire");
 		SetSimulatingMode(false);
 		CreateAudioTracker("true");
+		SetMaximumUnitAmount("DLK", "1", false, "0");
+		SetMaximumUnitAmount("FW", "1", false, "0");
+		SetMaximumUnitAmount("RTW", "1", false, "0");
+		SetMaximumUnitAmount("RTW", "1", false, "1");
+		ChangeMouseIcon("hand");
+		SetInnerRMLFromExistingGUI("GUIDOC_MenuBar", "content", "Busy");
 }
-InitNewTrigger("NoEvent", true, false);
+InitNewTrigger("Selected", true, false, MP_Run_Independend);
+{
+	InitConditions();
+		IsAnyEntitySelected("Picked", true);
+	InitEffects();
+		SendHint("Something is selected.");
+}
+InitNewTrigger("NoEvent", true, false, MP_Run_Independend);
 {
 	InitConditions();
 		Timer(0.2);
@@ -918,42 +942,109 @@ InitNewTrigger("NoEvent", true, false);
                         ? ""
                         : R"("Busy": {"Path": "scripts/busy.txt", "Mode": "GAME_STARTUP", "Maps": ["All"]}, )") +
                    R"("Report": {"Path": "scripts/report.txt", "Mode": "MAP_STARTUP", "Maps": ["All"]}}})";
-        // An entity without "Id" before one that names the id it would get in a fresh map.
-        std::ofstream(mod / "maps" / "yard.json") << R"({"LocalAssetName": "m/map/yard", "Entities": [
+        // An entity without "Id" before one that names the id it would get in a fresh map; a
+        // camera where no other map has one; smoke whose particles go on while a crate burns.
+        std::ofstream(mod / "maps" / "yard.json") << R"({"LocalAssetName": "m/map/yard",
+            "OrderInfos": {"DLK": {"MiniMapIconType": "UNIT_VEHICLE"}, "FW": {"MaxAvailable": "1"}},
+            "Entities": [
             {"Components": {"qsf::MetadataComponent": {"Name": "Bush"}}},
-            {"Id": 2, "Components": {"qsf::MetadataComponent": {"Name": "Gate"}}}]})";
-        std::ofstream(mod / "maps" / "pier.json") << R"({"LocalAssetName": "m/map/pier", "Entities": [
+            {"Id": 2, "Components": {"qsf::MetadataComponent": {"Name": "Gate"}}},
+            {"Id": 3, "Components": {"qsf::TransformComponent": {"Position": "5 20 5", "Rotation": "90 -40 0"},
+                                     "qsf::CameraComponent": {}}},
+            {"Id": 6, "Components": {"script::SmokeComponent": {"Linked Particles": [7], "Burnable Objects": [8]}}},
+            {"Id": 7, "Components": {"qsf::ParticlesComponent": {}}},
+            {"Id": 8, "Burning": true}]})";
+        std::ofstream(mod / "maps" / "pier.json") << R"({"LocalAssetName": "m/map/pier",
+            "OrderInfos": {"DLK": {"MiniMapIconType": "UNIT_VEHICLE"}},
+            "Entities": [
             {"Id": 0, "Components": {"qsf::game::TimeOfDayComponent": {}}},
             {"Id": 1, "Components": {"qsf::TransformComponent": {}, "qsf::CameraComponent": {}}},
-            {"Components": {"qsf::MetadataComponent": {"Name": "Boat"}}}]})";
+            {"Components": {"qsf::MetadataComponent": {"Name": "Boat"}}},
+            {"Id": 7, "Components": {"qsf::ParticlesComponent": {}}}]})";
+        std::ofstream(mod / "maps" / "dock.json") << R"({"LocalAssetName": "m/map/dock",
+            "OrderInfos": {"RTW": {"MiniMapIconType": "UNIT_VEHICLE", "MaxAvailable": "2"},
+                           "DLK": {"MiniMapIconType": "UNIT_VEHICLE"}},
+            "Entities": [
+            {"Id": 0, "Components": {"script::MP_LOG_COMPONENT": {"Incoming Message": "line the map gives"}}},
+            {"Id": 1, "Components": {"qsf::MetadataComponent": {"Name": "Quay"}}}]})";
         std::ofstream(mod / "prefabs" / "crate.json")
             << R"({"LocalAssetName": "m/prefab/crate", "Components": ["qsf::TransformComponent"]})";
         std::ofstream(mod / "eventpools" / "harbour.json")
             << R"({"LocalAssetName": "m/eventpool/harbour", "Events": [{"Path": "Harbour/BoatFire"}]})";
         std::ofstream(mod / "bell.rml") << "<rml><body id=\"bell\">Bell</body></rml>";
     };
+    // Each peer's lines (a single game's under ""), without what differs from run to run: the
+    // machine's time in the multiplayer log's lines and the address the plug-in logs of its
+    // command bar.
+    auto linesOfEach = [](const std::string& output, bool twoPeers)
+    {
+        static const std::regex runToRun(R"(\[\d\d:\d\d:\d\d\]: |CommandLine is \d+with)");
+        std::map<std::string, runner_tests::Lines> peers;
+        if (twoPeers)
+        {
+            peers = runner_tests::linesOfEachPeer(output);
+        }
+        else
+        {
+            std::istringstream lines(output);
+            for (std::string line; std::getline(lines, line);)
+            {
+                peers[""].push_back(line);
+            }
+        }
+        std::map<std::string, std::string> texts;
+        for (const auto& [peer, lines] : peers)
+        {
+            for (const std::string& line : lines)
+            {
+                texts[peer] += std::regex_replace(line, runToRun, "(run to run)") + "\n";
+            }
+        }
+        return texts;
+    };
     for (const Case& row : cases)
     {
-        SCOPED_TRACE(row.from + " -> " + row.to + (row.oldGameSpawns ? "" : ", nothing spawned"));
+        SCOPED_TRACE(row.from + " -> " + row.to + (row.oldGameSpawns ? "" : ", nothing spawned") +
+                     (row.twoPeers ? ", two peers" : ""));
         const std::filesystem::path switched = temporaryFolder() / "switched";
         const std::filesystem::path direct = temporaryFolder() / "direct";
         std::filesystem::remove_all(switched);
         std::filesystem::remove_all(direct);
         writeMod(switched, row.to, row.oldGameSpawns);
         writeMod(direct, "", false);
-        const RunResult afterSwitch =
-            runHost(playArguments(switched.string()) + " --map " + row.from + " --seconds 1.5");
-        const RunResult atStart =
-            runHost(playArguments(direct.string()) + " --map " + row.to + " --seconds 1");
+        // Each in a working folder of its own, which keeps its multiplayer log files.
+        auto play = [&](const std::filesystem::path& folder, const std::string& map, const char* seconds)
+        {
+            return runHost(std::string("--plugins ") + VELLUMRUN_PLUGIN_DIR + " --mods " + folder.string() +
+                           " --workdir " + folder.string() + " --log-level INFO --map " + map +
+                           " --seconds " + seconds + (row.twoPeers ? " --peers 2" : ""));
+        };
+        const RunResult afterSwitch = play(switched, row.from, "1.5");
+        const RunResult atStart = play(direct, row.to, "1");
         ASSERT_EQ(afterSwitch.exitCode, 0) << afterSwitch.output;
         ASSERT_EQ(atStart.exitCode, 0) << atStart.output;
-        const std::size_t started =
-            afterSwitch.output.find("[MAP] " + row.to + ": loaded, the new game starts\n");
-        ASSERT_NE(started, std::string::npos) << afterSwitch.output;
-        const std::size_t reported = afterSwitch.output.find(marker, started);
-        ASSERT_NE(reported, std::string::npos) << afterSwitch.output;
-        ASSERT_NE(atStart.output.find(marker), std::string::npos) << atStart.output;
-        EXPECT_EQ(afterSwitch.output.substr(reported), atStart.output.substr(atStart.output.find(marker)));
+        const std::map<std::string, std::string> switchedPeers =
+            linesOfEach(afterSwitch.output, row.twoPeers);
+        const std::map<std::string, std::string> directPeers = linesOfEach(atStart.output, row.twoPeers);
+        ASSERT_EQ(switchedPeers.size(), row.twoPeers ? 2U : 1U) << afterSwitch.output;
+        for (const auto& [peer, output] : switchedPeers)
+        {
+            SCOPED_TRACE(peer);
+            const std::string& directOutput = directPeers.at(peer);
+            // What the old game changed of the GUI is set back before the new map is built.
+            const std::size_t shutDown = output.find("[MAP] start game: freeplay on " + row.to + "\n");
+            const std::size_t started = output.find("[MAP] " + row.to + ": loaded, the new game starts\n");
+            ASSERT_NE(started, std::string::npos) << output;
+            expectInOrder(output.substr(shutDown, started - shutDown),
+                          {"[GUI] in-game HUD: shown\n", "[GUI] mouse cursor: shown\n",
+                           "[GUI] mouse cursor: default\n"});
+            // From the map built on, all that is printed is the same.
+            const std::string directStart = "[MAP] " + row.to + ": loaded, the game starts\n";
+            ASSERT_NE(directOutput.find(directStart), std::string::npos) << directOutput;
+            ASSERT_NE(output.find(marker, started), std::string::npos) << output;
+            EXPECT_EQ(output.substr(output.find('\n', started) + 1),
+                      directOutput.substr(directOutput.find(directStart) + directStart.size()));
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "runner/PeerLines.h"
 #include "testing/HostFixture.h"
 
 #include <sys/stat.h>
@@ -24,26 +25,8 @@
 namespace
 {
 
-using Lines = std::vector<std::string>;
-
-// The lines of each peer, without their prefix; a line that names no peer is a failure.
-std::map<std::string, Lines> linesOfEachPeer(const std::string& output)
-{
-    std::map<std::string, Lines> peers;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);)
-    {
-        if (line.starts_with("[P0] ") || line.starts_with("[P1] "))
-        {
-            peers[line.substr(0, 5)].push_back(line.substr(5));
-        }
-        else
-        {
-            ADD_FAILURE() << "without its peer: " << line.substr(0, 200);
-        }
-    }
-    return peers;
-}
+using runner_tests::Lines;
+using runner_tests::linesOfEachPeer;
 
 // A GUI-sync trigger the client fires and the host runs, an instruction the host sends to
 // the client, and a multiplayer log line.

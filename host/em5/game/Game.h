@@ -110,20 +110,7 @@ public:
     // Another game starts in this session, set up by the configuration: the players stay, with
     // fresh unit pools; nothing is selected, and order infos, mini-map icons and the
     // simulation start empty.
-    void startNewGame()
-    {
-        if (mPlayerManager != nullptr)
-        {
-            mPlayerManager->resetUnitPools();
-        }
-        if (mSelectionManager != nullptr)
-        {
-            mSelectionManager->clearSelection();
-        }
-        mOrderInfoManager = OrderInfoManager();
-        mMiniMapIconRegistrationLogic = MiniMapIconRegistrationLogic();
-        mSimulation = GameSimulation();
-    }
+    void startNewGame();
 
 private:
     std::unique_ptr<PlayerManager> mPlayerManager = std::make_unique<PlayerManager>();

@@ -13,7 +13,6 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include <cstdint>
-#include <functional>
 
 namespace qsf::mapfile
 {
@@ -93,29 +92,30 @@ const Asset* findMapAssetOrSay(const std::string& localAssetName, std::string& e
 }
 } // namespace
 
-bool loadAsset(const std::string& localAssetName, Map& map, std::string& error)
-{
-    return loadAssetAfterCheck(
-        localAssetName, map, [] {}, error);
-}
-
-bool loadAssetAfterCheck(const std::string& localAssetName, Map& map,
-                         const std::function<void()>& beforeLoading, std::string& error)
+std::optional<MapAssetDescription> readMapAsset(const std::string& localAssetName, std::string& error)
 {
     const Asset* asset = findMapAssetOrSay(localAssetName, error);
     if (asset == nullptr)
     {
-        return false;
+        return std::nullopt;
     }
-    // Kept before anything runs that could change the asset manager.
-    const std::uint64_t globalAssetId = asset->getGlobalAssetId();
-    MapDescription description;
-    if (!readMapFile(asset->getFilePath(), description, error))
+    MapAssetDescription description;
+    description.globalAssetId = asset->getGlobalAssetId();
+    if (!readMapFile(asset->getFilePath(), description.map, error))
+    {
+        return std::nullopt;
+    }
+    return description;
+}
+
+bool loadAsset(const std::string& localAssetName, Map& map, std::string& error)
+{
+    const std::optional<MapAssetDescription> description = readMapAsset(localAssetName, error);
+    if (!description)
     {
         return false;
     }
-    beforeLoading();
-    buildMap(description, globalAssetId, map);
+    buildMap(description->map, description->globalAssetId, map);
     return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "qsf/map/MapDescription.h"
+
+#include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -40,16 +42,21 @@ bool load(const std::filesystem::path& file, Map& map, std::string& error);
 // the name is a prefab's.
 const Asset* findMapAsset(const std::string& localAssetName);
 
-// Loads the host's map asset of that local name into `map` and gives the map the
-// asset's global id; false with a message in `error` when there is no such asset.
-bool loadAsset(const std::string& localAssetName, Map& map, std::string& error);
+// A map asset's file read and checked whole, and the global id the map takes.
+struct MapAssetDescription
+{
+    std::uint64_t globalAssetId = 0;
+    MapDescription map;
+};
 
-// The same, in two steps: the file is read and checked whole, touching nothing else; then
-// `beforeLoading` runs (a game switching maps shuts down there) and the map is built, which
-// nothing refuses. False with a message in `error`, and neither `beforeLoading` run nor `map`
-// touched, when there is no such asset or its file cannot be read or is not right.
-bool loadAssetAfterCheck(const std::string& localAssetName, Map& map,
-                         const std::function<void()>& beforeLoading, std::string& error);
+// Reads and checks the file of the map asset of that local name that a mounted mod holds, touching
+// nothing else, so that a game can judge a map before it ends; null with a message in `error` when
+// there is no such asset or its file cannot be read or is not right.
+std::optional<MapAssetDescription> readMapAsset(const std::string& localAssetName, std::string& error);
+
+// Reads the map asset of that local name and builds it into `map`, which takes the asset's
+// global id; false with a message in `error`, and `map` untouched, when it cannot be read.
+bool loadAsset(const std::string& localAssetName, Map& map, std::string& error);
 
 } // namespace mapfile
 } // namespace qsf

@@ -1,0 +1,127 @@
+// A map of N entities, a name and a place each, in the two steps every start on a map takes, a
+// direct start's and a switch's alike: the file read and checked whole into a description, then
+// the map built from it into a fresh map. The running game's shut-down, which only a switch
+// has, is measured in the host program (docs/benchmarks.md).
+#include "HostPlay.h"
+
+#include "em5/mod/ModFolders.h"
+#include "qsf/Qsf.h"
+#include "qsf/map/Map.h"
+#include "qsf/map/MapBuilding.h"
+#include "qsf/map/MapFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace
+{
+
+namespace fs = bench::fs;
+
+void writeMapMod(const fs::path& mods, std::int64_t entities)
+{
+    const fs::path maps = mods / "big" / "maps";
+    fs::create_directories(maps);
+    std::ofstream map(maps / "big.json", std::ios::binary);
+    map << R"({"LocalAssetName": "big/map/main", "Entities": [)";
+    for (std::int64_t entity = 0; entity < entities; ++entity)
+    {
+        map << (entity == 0 ? "" : ",\n") << R"({"Id": )" << entity + 1
+            << R"(, "Components": {"qsf::MetadataComponent": {"Name": "Crate )" << entity
+            << R"("}, "qsf::TransformComponent": {"Position": ")" << entity % 100 << " 0 " << entity / 100
+            << R"("}}})";
+    }
+    map << "]}\n";
+}
+
+// The host with the map's mod mounted; null with the reason skipped when it cannot be made.
+std::unique_ptr<qsf::Qsf> hostWithMapMod(benchmark::State& state, const bench::TemporaryFolder& folder)
+{
+    if (folder.path.empty())
+    {
+        state.SkipWithError("cannot create a temporary folder");
+        return nullptr;
+    }
+    writeMapMod(folder.path, state.range(0));
+    auto host = std::make_unique<qsf::Qsf>();
+    host->setLogSystemPresent(false);
+    std::string error;
+    if (!em5::mountModsFolder(folder.path, error))
+    {
+        state.SkipWithError(error.c_str());
+        return nullptr;
+    }
+    return host;
+}
+
+// The map read and checked; null with the reason skipped when it cannot be read.
+std::optional<qsf::mapfile::MapAssetDescription> readBigMap(benchmark::State& state)
+{
+    std::string error;
+    std::optional<qsf::mapfile::MapAssetDescription> map = qsf::mapfile::readMapAsset("big/map/main", error);
+    if (!map)
+    {
+        state.SkipWithError(error.c_str());
+    }
+    return map;
+}
+
+void countPerEntity(benchmark::State& state)
+{
+    state.counters["per_entity"] =
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_ReadMap(benchmark::State& state)
+{
+    const bench::TemporaryFolder folder;
+    const std::unique_ptr<qsf::Qsf> host = hostWithMapMod(state, folder);
+    if (host == nullptr)
+    {
+        return;
+    }
+    for (auto _ : state)
+    {
+        const std::optional<qsf::mapfile::MapAssetDescription> map = readBigMap(state);
+        if (!map)
+        {
+            break;
+        }
+        benchmark::DoNotOptimize(map->map.entities.data());
+    }
+    countPerEntity(state);
+}
+
+void BM_BuildMap(benchmark::State& state)
+{
+    const bench::TemporaryFolder folder;
+    const std::unique_ptr<qsf::Qsf> host = hostWithMapMod(state, folder);
+    if (host == nullptr)
+    {
+        return;
+    }
+    const std::optional<qsf::mapfile::MapAssetDescription> map = readBigMap(state);
+    if (!map)
+    {
+        return;
+    }
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        host->getMainMap().reset();
+        state.ResumeTiming();
+        qsf::mapfile::buildMap(map->map, map->globalAssetId, host->getMainMap());
+    }
+    countPerEntity(state);
+}
+
+BENCHMARK(BM_ReadMap)->ArgName("entities")->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildMap)->ArgName("entities")->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
