@@ -61,7 +61,9 @@ void Qsf::releasePluginObjects()
 
 void Qsf::startNewGame()
 {
-    // Events first, as they may reach the entities of the map they ran on.
+    // Events first, as they may reach the entities of the map they ran on. Then the entities, while
+    // what their components may reach as they shut down (the game's players, pools and order infos,
+    // the GUI) is still the old game's; the map is built into this fresh one.
     mGameModule->getFreeplaySystem().startNewGame();
     mMainMap.reset();
     getAudioManager().startNewGame();

@@ -874,7 +874,9 @@ TEST_F(RunnerPlayTest, ANewGameStartedByASwitchStartsAsADirectStartOnItsMap)
 		StartEvent("Harbour/BoatFire");
 		SetSimulatingMode(false);
 		PlayLocalSound("1", "audio/waves.ogg", true, false);
+		PlayGlobalSound("audio/horn.ogg");
 		LoadRmlFile("bell.rml", "bell");
+		ShowMainMenuGui(true);
 		ShowLetterBoxes(true);
 		ShowMouseCursor(false);
 		ChangeMouseIcon("hand");
@@ -908,6 +910,7 @@ InitNewTrigger("Switch", true, false, MP_Run_Independend);
 		SetMaximumUnitAmount("RTW", "1", false, "1");
 		ChangeMouseIcon("hand");
 		SetInnerRMLFromExistingGUI("GUIDOC_MenuBar", "content", "Busy");
+		ShowMainMenuGui(true);
 }
 InitNewTrigger("Selected", true, false, MP_Run_Independend);
 {
@@ -924,13 +927,23 @@ InitNewTrigger("NoEvent", true, false, MP_Run_Independend);
 	InitEffects();
 		SendHint("No event runs.");
 }
+InitNewTrigger("Later", true, false, MP_Run_Independend);
+{
+	InitConditions();
+		Timer(0.4);
+	InitEffects();
+		StartScriptedEvent(121, "Window", "", false);
+		SetupBurningBuildingWithPersonAtWindow(121, "4");
+		AddFreeplayEventPool("m/eventpool/harbour");
+		StartEvent("Harbour/BoatFire");
+}
 )";
     const std::string marker = "[INFO] The map's script reports.\n";
     // Writes the mod into `folder`, with the busy start-up script when `switchTo` names a map.
     auto writeMod = [&](const std::filesystem::path& folder, const std::string& switchTo, bool spawning)
     {
         const std::filesystem::path mod = folder / "m";
-        for (const char* part : {"maps", "prefabs", "eventpools", "x64/vellumrun/scripts"})
+        for (const char* part : {"maps", "prefabs", "eventpools", "spawnpools", "x64/vellumrun/scripts"})
         {
             std::filesystem::create_directories(mod / part);
         }
@@ -953,22 +966,27 @@ InitNewTrigger("NoEvent", true, false, MP_Run_Independend);
                                      "qsf::CameraComponent": {}}},
             {"Id": 6, "Components": {"script::SmokeComponent": {"Linked Particles": [7], "Burnable Objects": [8]}}},
             {"Id": 7, "Components": {"qsf::ParticlesComponent": {}}},
-            {"Id": 8, "Burning": true}]})";
+            {"Id": 8, "Burning": true},
+            {"Id": 4, "Components": {"em5::BuildingComponent": {}}}]})";
         std::ofstream(mod / "maps" / "pier.json") << R"({"LocalAssetName": "m/map/pier",
             "OrderInfos": {"DLK": {"MiniMapIconType": "UNIT_VEHICLE"}},
             "Entities": [
             {"Id": 0, "Components": {"qsf::game::TimeOfDayComponent": {}}},
             {"Id": 1, "Components": {"qsf::TransformComponent": {}, "qsf::CameraComponent": {}}},
             {"Components": {"qsf::MetadataComponent": {"Name": "Boat"}}},
-            {"Id": 7, "Components": {"qsf::ParticlesComponent": {}}}]})";
+            {"Id": 7, "Components": {"qsf::ParticlesComponent": {}}},
+            {"Id": 4, "Components": {"em5::BuildingComponent": {}}}]})";
         std::ofstream(mod / "maps" / "dock.json") << R"({"LocalAssetName": "m/map/dock",
             "OrderInfos": {"RTW": {"MiniMapIconType": "UNIT_VEHICLE", "MaxAvailable": "2"},
                            "DLK": {"MiniMapIconType": "UNIT_VEHICLE"}},
             "Entities": [
             {"Id": 0, "Components": {"script::MP_LOG_COMPONENT": {"Incoming Message": "line the map gives"}}},
-            {"Id": 1, "Components": {"qsf::MetadataComponent": {"Name": "Quay"}}}]})";
+            {"Id": 1, "Components": {"qsf::MetadataComponent": {"Name": "Quay"}}},
+            {"Id": 4, "Components": {"em5::BuildingComponent": {}}}]})";
         std::ofstream(mod / "prefabs" / "crate.json")
             << R"({"LocalAssetName": "m/prefab/crate", "Components": ["qsf::TransformComponent"]})";
+        std::ofstream(mod / "spawnpools" / "people.json")
+            << R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSON", "Prefabs": ["m/prefab/crate"]})";
         std::ofstream(mod / "eventpools" / "harbour.json")
             << R"({"LocalAssetName": "m/eventpool/harbour", "Events": [{"Path": "Harbour/BoatFire"}]})";
         std::ofstream(mod / "bell.rml") << "<rml><body id=\"bell\">Bell</body></rml>";

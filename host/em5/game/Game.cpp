@@ -15,7 +15,6 @@ void Game::startNewGame()
     }
     mOrderInfoManager = OrderInfoManager();
     mMiniMapIconRegistrationLogic = MiniMapIconRegistrationLogic();
-    mSimulation = GameSimulation();
 }
 
 } // namespace em5
