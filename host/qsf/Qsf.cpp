@@ -70,7 +70,6 @@ void Qsf::startNewGame()
     if (mGame != nullptr)
     {
         mGame->startNewGame();
-        giveGameTheModsSpawnPools();
     }
     if (mGameGui != nullptr)
     {

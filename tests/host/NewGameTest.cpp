@@ -3,6 +3,9 @@
 #include "em5/application/ZavudavorEda.h"
 #include "em5/game/Game.h"
 #include "em5/hint/HintHelper.h"
+#include "qsf/audio/AudioManager.h"
+
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
@@ -13,20 +16,26 @@ class NewGameTest : public host::testing::HostFixture
 {
 };
 
-// What a new game forgets of the old one that the headless host never shows, so that no play
-// can tell: the minimap's icons (recorded, never drawn) and the hints shown (kept only for tests).
-TEST_F(NewGameTest, ForgetsTheOldGamesMinimapIconsAndShownHints)
+// What a new game forgets of the old one that no play can tell: the minimap's icons (recorded,
+// never drawn), the hints shown (kept only for tests) and a sound of no entity (every sound a
+// script plays has one, and stops as its entity goes).
+TEST_F(NewGameTest, ForgetsTheOldGamesMinimapIconsHintsAndSoundsOfNoEntity)
 {
     host().setMode(qsf::HostMode::GAME);
     em5::Game& game = *em5::Game::getInstance();
     game.getMiniMapIconRegistrationLogic().registerIcon(5, em5::MiniMapIconType::UNIT_VEHICLE, false);
     em5::HintHelper::showHint("Old news", 0, qsf::Time::ZERO);
     ASSERT_EQ(em5::ZavudavorEda::getInstance()->getShownHints().size(), 1u);
+    qsf::AudioPlayback sound;
+    sound.file = "audio/wind.ogg";
+    sound.loop = true;
+    const std::uint32_t playing = host().getAudioManager().play(sound);
 
     host().startNewGame();
 
     EXPECT_TRUE(game.getMiniMapIconRegistrationLogic().getRegistrations().empty());
     EXPECT_TRUE(em5::ZavudavorEda::getInstance()->getShownHints().empty());
+    EXPECT_FALSE(host().getAudioManager().isPlaying(playing));
 }
 
 } // namespace

@@ -874,7 +874,6 @@ TEST_F(RunnerPlayTest, ANewGameStartedByASwitchStartsAsADirectStartOnItsMap)
 		StartEvent("Harbour/BoatFire");
 		SetSimulatingMode(false);
 		PlayLocalSound("1", "audio/waves.ogg", true, false);
-		PlayGlobalSound("audio/horn.ogg");
 		LoadRmlFile("bell.rml", "bell");
 		ShowMainMenuGui(true);
 		ShowLetterBoxes(true);

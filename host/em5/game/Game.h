@@ -108,8 +108,8 @@ public:
     GameSimulation& getSimulation() { return mSimulation; }
 
     // Another game starts in this session, set up by the configuration: the players stay, with
-    // fresh unit pools; nothing is selected, and order infos and mini-map icons start empty. The
-    // simulation holds only the spawn pools, which the host gives again.
+    // fresh unit pools; nothing is selected, and order infos and mini-map icons start empty.  The
+    // simulation keeps its spawn pools, the mounted mods', which no game changes.
     void startNewGame();
 
 private:
