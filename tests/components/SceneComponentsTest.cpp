@@ -67,6 +67,46 @@ TEST_F(DoorTest, TurningADoorAtRestSilencesItsSound)
     }
 }
 
+// A map switch resets the main map and the end of play clears it; either way the doors go with
+// their entities, and a sound still playing says it stops, as the map's other sounds do.
+TEST_F(DoorTest, ItsSoundStopsWithALineWhenTheDoorGoes)
+{
+    struct Case
+    {
+        const char* how;
+        void (*goes)(qsf::Qsf& host, qsf::Entity& doorEntity);
+    };
+    const Case cases[] = {
+        {"entity destroyed", [](qsf::Qsf& host, qsf::Entity& doorEntity)
+         { host.getMainMap().destroyEntityById(doorEntity.getId()); }},
+        {"door destroyed", [](qsf::Qsf&, qsf::Entity& doorEntity)
+         { doorEntity.destroyComponentById(vo::NewDoorComponent::COMPONENT_ID); }},
+        {"a new game", [](qsf::Qsf& host, qsf::Entity&) { host.startNewGame(); }},
+        {"end of play", [](qsf::Qsf& host, qsf::Entity&) { host.releasePluginObjects(); }},
+    };
+    door->setSoundText("");
+    for (const Case& c : cases)
+    {
+        for (const bool silenced : {false, true})
+        {
+            SCOPED_TRACE(std::string(c.how) + (silenced ? ", silenced" : ""));
+            qsf::Entity& doorEntity = host().getMainMap().createEntity();
+            auto* const playing = doorEntity.createComponent<vo::NewDoorComponent>();
+            playing->setSoundText("audio/door_hum.ogg");
+            if (silenced)
+            {
+                camp::UserObject(*playing).set("LocalRotation", "0 90 0");
+            }
+            host().getShownEvents().clear();
+            const Lines stopped = {"[SOUND] stop audio/door_hum.ogg on entity " +
+                                   std::to_string(doorEntity.getId())};
+
+            c.goes(host(), doorEntity);
+            EXPECT_EQ(host().getShownEvents().getLines(), silenced ? Lines{} : stopped);
+        }
+    }
+}
+
 TEST_F(DoorTest, OnlyTheLocalRotationCounts)
 {
     door->onComponentPropertyChange(*door, qsf::StringHash("Rotation"));

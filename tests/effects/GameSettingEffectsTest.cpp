@@ -82,6 +82,9 @@ TEST_F(GameSettingEffectsTest, MountProjectDoesNothingWithoutTheGamesProject)
 
 TEST_F(GameSettingEffectsTest, UnmountAssetUnmountsOneAssetOfAMountedPackage)
 {
+    // A prefab whose name hashes to 1, the harbour's global asset id: unmounting the harbour leaves it.
+    write(temporaryFolder() / "mods" / "harbour" / "prefabs" / "one.json",
+          R"({"LocalAssetName": "hx/prefab/ajzjaoby"})");
     mountMods();
     clearAll();
     handler->SetStringVariable("asset", "1");
@@ -105,6 +108,7 @@ TEST_F(GameSettingEffectsTest, UnmountAssetUnmountsOneAssetOfAMountedPackage)
             "Your provided Global Asset Id is not a number... " + notANumber + " (my number)", notFound}));
     EXPECT_EQ(shown(), (std::vector<std::string>{"[PROJECT] package harbour: asset 1 unmounted"}));
     EXPECT_EQ(qsf::AssetProxy("demo/map/harbour").getAsset(), nullptr);
+    EXPECT_NE(qsf::AssetProxy("hx/prefab/ajzjaoby").getAsset(), nullptr);
 
     log().clear();
     run(std::vector<std::string>{"UnmountAsset", "svar(asset"});

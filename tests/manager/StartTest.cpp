@@ -65,6 +65,12 @@ protected:
         return keys;
     }
 
+    void startGame()
+    {
+        host().getMessageSystem().emitMessage(
+            qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED));
+    }
+
     // Whether the trigger of that name has announced itself in the log.
     bool announced(const std::string& triggerName)
     {
@@ -161,6 +167,26 @@ TEST_F(StartTest, WithNoMapOpenOnlyAllMatches)
     tick(em5::Jobs::ANIMATION_VEHICLE, qsf::Time::fromMilliseconds(100));
 
     EXPECT_EQ(running(), std::vector<std::string>{"Anywhere"});
+}
+
+// The loader takes a prefab's name as it takes any asset's, but a game on a map does not start it,
+// though the name hashes to 1, the global asset id of the first map mounted.
+TEST_F(StartTest, APrefabNamedAsAMapDoesNotMatchTheMapWhoseIdIsItsHash)
+{
+    static_assert(qsf::StringHash::calculate("hx/prefab/ajzjaoby") == 1);
+    writeModFile("demo", "maps/harbour.json", R"({"LocalAssetName": "demo/map/harbour"})");
+    writeModFile("demo", "prefabs/one.json", R"({"LocalAssetName": "hx/prefab/ajzjaoby"})");
+    writeMod({{"Prefab", "MAP_STARTUP", R"(["hx/prefab/ajzjaoby"])"},
+              {"Harbour", "MAP_STARTUP", R"(["demo/map/harbour"])"}});
+    mount();
+    openMap("demo/map/harbour");
+    ASSERT_EQ(host().getMainMap().getGlobalAssetId(), 1u);
+    host().setMode(qsf::HostMode::GAME);
+    buildManager();
+    ASSERT_EQ(records().size(), 2u);
+
+    startGame();
+    EXPECT_EQ(running(), std::vector<std::string>{"Harbour"});
 }
 
 TEST_F(StartTest, ATemporaryScenarioStartsExactlyOnceAndGoesWithTheGame)
@@ -319,12 +345,6 @@ protected:
                   {"Editor", "EDITOR_STARTUP", R"(["demo/map/harbour"])"}});
         mount();
         openMap("demo/map/harbour");
-    }
-
-    void startGame()
-    {
-        host().getMessageSystem().emitMessage(
-            qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED));
     }
 };
 

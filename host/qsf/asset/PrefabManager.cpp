@@ -12,9 +12,8 @@ namespace qsf
 void PrefabManager::addPrefab(const std::string& localAssetName, std::vector<std::string> componentClassNames,
                               std::string file)
 {
-    // A prefab's global id is its local id: the stand-in mounts every prefab once.
     const std::uint32_t localAssetId = StringHash(localAssetName);
-    mAssetManager.addAsset(Asset(localAssetId, localAssetName, file, AssetType::PREFAB));
+    mAssetManager.addAsset(Asset(prefabGlobalAssetId(localAssetId), localAssetName, file, AssetType::PREFAB));
     const auto [prefab, added] = mPrefabs.try_emplace(localAssetName, Prefab{localAssetName, {}, {}});
     prefab->second.componentClassNames = std::move(componentClassNames);
     prefab->second.file = std::move(file);

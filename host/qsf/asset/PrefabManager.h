@@ -10,6 +10,14 @@ namespace qsf
 
 class AssetManager;
 
+// Maps count their global ids from 1 and the game's animations take their name's 32-bit hash, so a
+// prefab whose id were its hash could take a map's id and pass for that map. Above every hash, and
+// far above any map's count, a prefab's id names the prefab alone.
+constexpr std::uint64_t prefabGlobalAssetId(std::uint32_t localAssetId)
+{
+    return (std::uint64_t(1) << 32) + localAssetId;
+}
+
 // A prefab asset: the reflected class names of the components an entity made from it
 // gets, in order.
 struct Prefab

@@ -5,6 +5,14 @@
 namespace qsf
 {
 
+AudioProxy::~AudioProxy()
+{
+    if (mAttached)
+    {
+        stop();
+    }
+}
+
 void AudioProxy::play(const std::string& file, std::uint64_t entityId)
 {
     mFile = file;

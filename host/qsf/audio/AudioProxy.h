@@ -11,6 +11,13 @@ namespace qsf
 class AudioProxy
 {
 public:
+    AudioProxy() = default;
+    // Its owner goes (a door with its entity or map): a sound still attached stops with it.
+    ~AudioProxy();
+    // One sound, one proxy: a copy would stop it twice.
+    AudioProxy(const AudioProxy&) = delete;
+    AudioProxy& operator=(const AudioProxy&) = delete;
+
     void play(const std::string& file, std::uint64_t entityId);
     void stop();
     // Lets the sound go on without the owner; a detached proxy no longer follows it.
