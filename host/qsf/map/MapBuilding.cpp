@@ -70,7 +70,6 @@ void buildEntity(const EntityDescription& description, Map& map)
 {
     // The map is fresh and the description's ids are its own: neither can be refused.
     Entity& entity = description.idGiven ? *map.createEntityWithId(description.id) : map.createEntity();
-    // TODO-MERGE
     entity.createComponent<MetadataComponent>();
     if (description.hidden)
     {
