@@ -56,7 +56,7 @@ template <bool SWITCH> void BM_LoadMap(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        host.getMainMap().clear();
+        host.getMainMap().reset();
         state.ResumeTiming();
         const bool loaded = SWITCH ? qsf::mapfile::loadAssetAfterCheck(
                                          "big/map/main", host.getMainMap(), [] {}, error)

@@ -233,6 +233,9 @@ TEST_F(SceneMapFileTest, BadSceneValuesAreRefusedWithTheirPlace)
         {R"({"Id": 18446744073709551615})",
          "entity 18446744073709551615 has an id that is not a whole number "
          "from 0 to 18446744073709551614: 18446744073709551615"},
+        // Declared, but with no constructor that takes an entity.
+        {R"({"Id": 4, "Components": {"em5::DoorComponent": {"State": "DOOR_OPEN"}}})",
+         "entity 4 names a component class that cannot be made for an entity: em5::DoorComponent"},
         // A parent's name read from a number would name a bone "5".
         {R"({"Id": 4, "Skeleton": [{"Name": "5"}, {"Name": "Arm", "Parent": 5}]})",
          "entity 4, bone 2 has a \"Parent\" that is not a text"},

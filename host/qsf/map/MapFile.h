@@ -31,8 +31,8 @@ namespace mapfile
 // be read or names none.
 std::optional<std::string> readLocalAssetName(const std::filesystem::path& file, std::string& error);
 
-// Reads and checks the whole file (MapReading.h), then empties `map` and builds the map in it
-// (MapBuilding.h); false with a message in `error`, and the map left empty, when the file, an
+// Makes `map` fresh (Map::reset), reads and checks the whole file (MapReading.h) and builds the map
+// in it (MapBuilding.h); false with a message in `error`, and the map left fresh, when the file, an
 // entity, a component or a property is not right.
 bool load(const std::filesystem::path& file, Map& map, std::string& error);
 
