@@ -6,6 +6,7 @@
 #include "em5/component/UnitSpawnPointComponent.h"
 #include "em5/component/VehicleComponent.h"
 #include "em5/game/EntityHelper.h"
+#include "em5/game/Game.h"
 #include "em5/logic/FiremanLogic.h"
 #include "qsf/logic/ActionComponent.h"
 #include "qsf/logic/gamelogic/GameLogicComponent.h"
@@ -255,6 +256,39 @@ TEST_F(SceneMapFileTest, BadSceneValuesAreRefusedWithTheirPlace)
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
         EXPECT_EQ(host().getMainMap().getEntityCount(), 0u) << c.entities;
     }
+}
+
+// Reading asks nothing of the running game: the editor refuses what a game refuses, and only a game
+// takes the order infos, the maximum going to its local player when there is one.
+TEST_F(SceneMapFileTest, OrderInfosAreCheckedInEveryModeAndTakenByAGame)
+{
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {R"("OrderInfos": {"RTW": {"StartPersonnel": {"Paramedic": "x"}}}, )",
+         "order info RTW has a start personnel count that is not a number: x"},
+        {R"("OrderInfos": {"RTW": {"MaxAvailable": "x"}}, )",
+         "order info RTW has a MaxAvailable that is not a number: x"},
+    };
+    const std::string rtw =
+        R"("OrderInfos": {"RTW": {"StartPersonnel": {"Paramedic": "2"}, "MaxAvailable": 3}}, )";
+    for (const qsf::HostMode mode :
+         {qsf::HostMode::EDITOR, qsf::HostMode::GAME_GUI_ONLY, qsf::HostMode::GAME})
+    {
+        SCOPED_TRACE(static_cast<int>(mode));
+        host().setMode(mode);
+        for (const auto& [orderInfos, message] : refused)
+        {
+            EXPECT_TRUE(load(R"({"Id": 4})", orderInfos).ends_with(message)) << orderInfos;
+        }
+        EXPECT_EQ(load(R"({"Id": 4})", rtw), "");
+    }
+
+    em5::Game& game = *em5::Game::getInstance();
+    const em5::OrderInfo* orderInfo = game.getOrderInfoManager().getOrderInfoById(qsf::StringHash("RTW"));
+    ASSERT_NE(orderInfo, nullptr);
+    EXPECT_EQ(orderInfo->getStartPersonnelList().at("Paramedic"), 2u);
+    EXPECT_EQ(game.getPlayerManager()->getLocalPlayer()->getUnitPool().getNumberMaxAvailable(*orderInfo), 3);
+    game.getPlayerManager()->removeLocalPlayer();
+    EXPECT_EQ(load(R"({"Id": 4})", rtw), "");
 }
 
 TEST_F(SceneMapFileTest, BoundariesThatAreNotTwoPositionsAreRefused)

@@ -20,8 +20,9 @@ class Map;
 //                                                                             "Rotation": "90 0 0" } } } ]
 //       }
 //
-// "Id" is optional (the next free id then); every entity gets a qsf::MetadataComponent.
-// In a game, an optional "OrderInfos" object adds the game's order infos (see MapFile.cpp).
+// "Id" is optional (the lowest id no entity before it has then); every entity gets a
+// qsf::MetadataComponent. An optional "OrderInfos" object gives a game its order infos (see
+// MapReading.cpp).
 // An entity's "Skeleton" gives its mesh bones (see MapSkeleton.h).
 // A transform's "Position" is "x y z" and its "Rotation" yaw, pitch and roll in degrees.
 namespace mapfile

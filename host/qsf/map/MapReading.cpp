@@ -1,6 +1,5 @@
 #include "qsf/map/MapReading.h"
 
-#include "em5/game/Game.h"
 #include "qsf/base/StringHash.h"
 #include "qsf/component/ComponentClasses.h"
 #include "qsf/map/Entity.h"
@@ -423,7 +422,7 @@ bool parseCount(const std::string& text, int& count)
     return !text.empty() && result.ec == std::errc() && result.ptr == end && count >= 0;
 }
 
-// The fields of an order info, with or without a game: known keys, each once, of their kinds.
+// The fields of an order info: known keys, each once, of their kinds.
 bool checkOrderInfo(const std::string& name, const ptree& description, const JsonKinds& kinds,
                     std::string& error)
 {
@@ -461,20 +460,15 @@ bool checkOrderInfo(const std::string& name, const ptree& description, const Jso
 
 // "OrderInfos": { "RTW": { "Prefab": "...", "MiniMapIconType": "UNIT_VEHICLE",
 //                          "StartPersonnel": { "Paramedic": 2 }, "MaxAvailable": 3 } }
-// The unit pool of the local player gets MaxAvailable. Without a game they are checked and
-// ignored.
+// Read whole in every mode, so a map that one mode refuses no mode plays; building decides what
+// applies (without a game, nothing of them).
 bool readOrderInfos(const ptree& orderInfos, const JsonKinds& kinds, MapDescription& map, std::string& error)
 {
-    em5::Game* game = em5::Game::getInstance();
     for (const auto& [name, description] : orderInfos)
     {
         if (!checkOrderInfo(name, description, kinds, error))
         {
             return false;
-        }
-        if (game == nullptr)
-        {
-            continue;
         }
         OrderInfoDescription& orderInfo = map.orderInfos.emplace_back();
         orderInfo.name = name;
@@ -500,9 +494,7 @@ bool readOrderInfos(const ptree& orderInfos, const JsonKinds& kinds, MapDescript
                 orderInfo.startPersonnel.emplace_back(person, static_cast<std::uint32_t>(count));
             }
         }
-        const ptree* maximum = child(description, "MaxAvailable");
-        em5::PlayerManager* players = game->getPlayerManager();
-        if (maximum != nullptr && players != nullptr && players->getLocalPlayer() != nullptr)
+        if (const ptree* maximum = child(description, "MaxAvailable"); maximum != nullptr)
         {
             if (!parseCount(maximum->data(), count))
             {
