@@ -226,14 +226,20 @@ TEST_F(SceneMapFileTest, BadSceneValuesAreRefusedWithTheirPlace)
                                  "0 to 18446744073709551614: an object"},
         {R"({"Id": ""})", "entity number 1 in \"Entities\" has an id that is not a whole number from 0 to "
                           "18446744073709551614: an empty text"},
-        // Numbers, but not ids.
-        {R"({"Id": -1})",
-         "entity -1 has an id that is not a whole number from 0 to 18446744073709551614: -1"},
-        {R"({"Id": 1.5})",
-         "entity 1.5 has an id that is not a whole number from 0 to 18446744073709551614: 1.5"},
+        // Numbers, but not ids: the entity, having no id, is named by its place.
+        {R"({"Id": 4}, {"Id": -1})", "entity number 2 in \"Entities\" has an id that is not a whole number "
+                                     "from 0 to 18446744073709551614: -1"},
+        {R"({"Id": 1.5})", "entity number 1 in \"Entities\" has an id that is not a whole number from 0 to "
+                           "18446744073709551614: 1.5"},
         {R"({"Id": 18446744073709551615})",
-         "entity 18446744073709551615 has an id that is not a whole number "
+         "entity number 1 in \"Entities\" has an id that is not a whole number "
          "from 0 to 18446744073709551614: 18446744073709551615"},
+        // An id two entities have names both by their place, and how the first got it.
+        {R"({"Id": 4}, {"Id": 4})", "entity number 2 in \"Entities\" has the id 4, which entity number 1 in "
+                                    "\"Entities\" took before it"},
+        {R"({"Hidden": true}, {"Id": 1})",
+         "entity number 2 in \"Entities\" has the id 1, which entity number 1 "
+         "in \"Entities\" took before it, having no \"Id\""},
         // Declared, but with no constructor that takes an entity.
         {R"({"Id": 4, "Components": {"em5::DoorComponent": {"State": "DOOR_OPEN"}}})",
          "entity 4 names a component class that cannot be made for an entity: em5::DoorComponent"},

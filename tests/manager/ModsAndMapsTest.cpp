@@ -637,9 +637,10 @@ TEST_F(ModsAndMapsTest, RefusesAMapWhoseEntitiesCannotBeMadeAndLeavesTheMapEmpty
         std::string message;
     };
     const Case cases[] = {
-        {R"([{"Id": "x"}])",
-         "entity x has an id that is not a whole number from 0 to 18446744073709551614: x"},
-        {R"([{"Id": 3}, {"Id": 3}])", "entity 3 has an id that is taken or invalid: 3"},
+        {R"([{"Id": "x"}])", "entity number 1 in \"Entities\" has an id that is not a whole number from 0 to "
+                             "18446744073709551614: x"},
+        {R"([{"Id": 3}, {"Id": 3}])", "entity number 2 in \"Entities\" has the id 3, which entity number 1 "
+                                      "in \"Entities\" took before it"},
         {R"([{"Components": {"nope::Component": {}}}])",
          "entity number 1 in \"Entities\" (no \"Id\") names a component class that is not declared: "
          "nope::Component"},
