@@ -297,6 +297,18 @@ TEST_F(SceneMapFileTest, OrderInfosAreCheckedInEveryModeAndTakenByAGame)
     EXPECT_EQ(load(R"({"Id": 4})", rtw), "");
 }
 
+// A file that cannot be read is named once, whatever the reason.
+TEST_F(SceneMapFileTest, AMapThatCannotBeReadIsNamedOnce)
+{
+    const std::filesystem::path file = temporaryFolder() / "broken.json";
+    std::string error;
+    EXPECT_FALSE(qsf::mapfile::load(file, host().getMainMap(), error));
+    EXPECT_EQ(error, "map cannot be read: " + file.string() + ": cannot open file: there is no such file");
+    std::ofstream(file) << "{\n  \"Entities\": [\n}";
+    EXPECT_FALSE(qsf::mapfile::load(file, host().getMainMap(), error));
+    EXPECT_EQ(error, "map cannot be read: " + file.string() + "(3): expected value");
+}
+
 TEST_F(SceneMapFileTest, BoundariesThatAreNotTwoPositionsAreRefused)
 {
     const std::string wrongCount = "\"Boundaries\" must be a list of two corners";

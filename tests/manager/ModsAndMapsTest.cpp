@@ -421,8 +421,7 @@ TEST_F(ModsAndMapsTest, AModThatIsNotMountedPassesOverTheMapsItCannotListWithAWa
     ASSERT_EQ(warnings.size(), 3u);
     EXPECT_EQ(warnings[0],
               "map " + map("b.json") + " has a \"LocalAssetName\" that is not a text: 5" + passedOver);
-    EXPECT_TRUE(warnings[1].starts_with("map " + map("c.json") + " cannot be read: " + map("c.json")))
-        << warnings[1];
+    EXPECT_TRUE(warnings[1].starts_with("map cannot be read: " + map("c.json") + "(1): ")) << warnings[1];
     EXPECT_TRUE(warnings[1].ends_with(passedOver)) << warnings[1];
     EXPECT_EQ(warnings[2], "map " + map("d.json") + ": map " + map("a.json") +
                                " has the same \"LocalAssetName\" off/map/a" + passedOver);

@@ -33,7 +33,8 @@ bool readTree(const std::filesystem::path& file, ptree& tree, JsonKinds& kinds, 
     }
     catch (const boost::property_tree::json_parser_error& exception)
     {
-        error = "map " + file.string() + " cannot be read: " + exception.what();
+        // Its what() names the file, with the line when there is one.
+        error = std::string("map cannot be read: ") + exception.what();
         return false;
     }
 }
