@@ -8,6 +8,7 @@
 #include "qsf/component/ComponentClasses.h"
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/map/Map.h"
+#include "qsf/map/MapReading.h"
 #include "qsf/renderer/animation/CodeSkeleton.h"
 #include "qsf/renderer/animation/MeshAnimationComponent.h"
 
@@ -81,7 +82,7 @@ Entity& createEntity(const EntityDescription& description, std::size_t position,
     {
         return *entity;
     }
-    const std::string place = "entity number " + std::to_string(position + 1) + " in \"Entities\"";
+    const std::string place = entityPlace(position);
     const std::string wanted = std::to_string(description.id);
     throw std::logic_error("cannot build the map: " +
                            (entity == nullptr ? "the id " + wanted + " that " + place + " was to get is taken"

@@ -259,11 +259,6 @@ bool readEntityFlags(const ptree& description, EntityDescription& entity, const 
     return true;
 }
 
-std::string entityPlace(std::size_t position)
-{
-    return "entity number " + std::to_string(position + 1) + " in \"Entities\"";
-}
-
 bool isId(const ptree& idNode, std::uint64_t& id)
 {
     return idNode.empty() && parseId(idNode.data(), id);
@@ -560,6 +555,11 @@ bool readLayers(const ptree& layers, const FreshIds& ids, const JsonKinds& kinds
 }
 
 } // namespace
+
+std::string entityPlace(std::size_t position)
+{
+    return "entity number " + std::to_string(position + 1) + " in \"Entities\"";
+}
 
 bool readMapDescription(const std::string& file, const ptree& tree, const JsonKinds& kinds,
                         MapDescription& map, std::string& error)
