@@ -401,13 +401,8 @@ private:
 
     void clearLastGame()
     {
-        qsf::Map& map = mHost.getMainMap();
-        // Its sounds stop with it.
-        map.clear();
-        if (!map.isSimulating())
-        {
-            map.setSimulatingMode(true);
-        }
+        // Its sounds stop with it; the next map is built into a fresh map, as a new game gives.
+        mHost.getMainMap().reset();
         // The map is loaded outside a game, as the host loads it.
         mHost.setMode(qsf::HostMode::EDITOR);
         // A player's input starts anew: the mouse in the window's corner, nothing held, no gamepad.

@@ -6,6 +6,7 @@
 #include "em5/component/UnitSpawnPointComponent.h"
 #include "em5/component/VehicleComponent.h"
 #include "em5/game/EntityHelper.h"
+#include "em5/game/Game.h"
 #include "em5/logic/FiremanLogic.h"
 #include "qsf/logic/ActionComponent.h"
 #include "qsf/logic/gamelogic/GameLogicComponent.h"
@@ -225,14 +226,23 @@ TEST_F(SceneMapFileTest, BadSceneValuesAreRefusedWithTheirPlace)
                                  "0 to 18446744073709551614: an object"},
         {R"({"Id": ""})", "entity number 1 in \"Entities\" has an id that is not a whole number from 0 to "
                           "18446744073709551614: an empty text"},
-        // Numbers, but not ids.
-        {R"({"Id": -1})",
-         "entity -1 has an id that is not a whole number from 0 to 18446744073709551614: -1"},
-        {R"({"Id": 1.5})",
-         "entity 1.5 has an id that is not a whole number from 0 to 18446744073709551614: 1.5"},
+        // Numbers, but not ids: the entity, having no id, is named by its place.
+        {R"({"Id": 4}, {"Id": -1})", "entity number 2 in \"Entities\" has an id that is not a whole number "
+                                     "from 0 to 18446744073709551614: -1"},
+        {R"({"Id": 1.5})", "entity number 1 in \"Entities\" has an id that is not a whole number from 0 to "
+                           "18446744073709551614: 1.5"},
         {R"({"Id": 18446744073709551615})",
-         "entity 18446744073709551615 has an id that is not a whole number "
+         "entity number 1 in \"Entities\" has an id that is not a whole number "
          "from 0 to 18446744073709551614: 18446744073709551615"},
+        // An id two entities have names both by their place, and how the first got it.
+        {R"({"Id": 4}, {"Id": 4})", "entity number 2 in \"Entities\" has the id 4, which entity number 1 in "
+                                    "\"Entities\" took before it"},
+        {R"({"Hidden": true}, {"Id": 1})",
+         "entity number 2 in \"Entities\" has the id 1, which entity number 1 "
+         "in \"Entities\" took before it, having no \"Id\""},
+        // Declared, but with no constructor that takes an entity.
+        {R"({"Id": 4, "Components": {"em5::DoorComponent": {"State": "DOOR_OPEN"}}})",
+         "entity 4 names a component class that cannot be made for an entity: em5::DoorComponent"},
         // A parent's name read from a number would name a bone "5".
         {R"({"Id": 4, "Skeleton": [{"Name": "5"}, {"Name": "Arm", "Parent": 5}]})",
          "entity 4, bone 2 has a \"Parent\" that is not a text"},
@@ -252,6 +262,51 @@ TEST_F(SceneMapFileTest, BadSceneValuesAreRefusedWithTheirPlace)
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
         EXPECT_EQ(host().getMainMap().getEntityCount(), 0u) << c.entities;
     }
+}
+
+// Reading asks nothing of the running game: the editor refuses what a game refuses, and only a game
+// takes the order infos, the maximum going to its local player when there is one.
+TEST_F(SceneMapFileTest, OrderInfosAreCheckedInEveryModeAndTakenByAGame)
+{
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {R"("OrderInfos": {"RTW": {"StartPersonnel": {"Paramedic": "x"}}}, )",
+         "order info RTW has a start personnel count that is not a number: x"},
+        {R"("OrderInfos": {"RTW": {"MaxAvailable": "x"}}, )",
+         "order info RTW has a MaxAvailable that is not a number: x"},
+    };
+    const std::string rtw =
+        R"("OrderInfos": {"RTW": {"StartPersonnel": {"Paramedic": "2"}, "MaxAvailable": 3}}, )";
+    for (const qsf::HostMode mode :
+         {qsf::HostMode::EDITOR, qsf::HostMode::GAME_GUI_ONLY, qsf::HostMode::GAME})
+    {
+        SCOPED_TRACE(static_cast<int>(mode));
+        host().setMode(mode);
+        for (const auto& [orderInfos, message] : refused)
+        {
+            EXPECT_TRUE(load(R"({"Id": 4})", orderInfos).ends_with(message)) << orderInfos;
+        }
+        EXPECT_EQ(load(R"({"Id": 4})", rtw), "");
+    }
+
+    em5::Game& game = *em5::Game::getInstance();
+    const em5::OrderInfo* orderInfo = game.getOrderInfoManager().getOrderInfoById(qsf::StringHash("RTW"));
+    ASSERT_NE(orderInfo, nullptr);
+    EXPECT_EQ(orderInfo->getStartPersonnelList().at("Paramedic"), 2u);
+    EXPECT_EQ(game.getPlayerManager()->getLocalPlayer()->getUnitPool().getNumberMaxAvailable(*orderInfo), 3);
+    game.getPlayerManager()->removeLocalPlayer();
+    EXPECT_EQ(load(R"({"Id": 4})", rtw), "");
+}
+
+// A file that cannot be read is named once, whatever the reason.
+TEST_F(SceneMapFileTest, AMapThatCannotBeReadIsNamedOnce)
+{
+    const std::filesystem::path file = temporaryFolder() / "broken.json";
+    std::string error;
+    EXPECT_FALSE(qsf::mapfile::load(file, host().getMainMap(), error));
+    EXPECT_EQ(error, "map cannot be read: " + file.string() + ": cannot open file: there is no such file");
+    std::ofstream(file) << "{\n  \"Entities\": [\n}";
+    EXPECT_FALSE(qsf::mapfile::load(file, host().getMainMap(), error));
+    EXPECT_EQ(error, "map cannot be read: " + file.string() + "(3): expected value");
 }
 
 TEST_F(SceneMapFileTest, BoundariesThatAreNotTwoPositionsAreRefused)

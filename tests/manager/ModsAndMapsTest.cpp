@@ -421,8 +421,7 @@ TEST_F(ModsAndMapsTest, AModThatIsNotMountedPassesOverTheMapsItCannotListWithAWa
     ASSERT_EQ(warnings.size(), 3u);
     EXPECT_EQ(warnings[0],
               "map " + map("b.json") + " has a \"LocalAssetName\" that is not a text: 5" + passedOver);
-    EXPECT_TRUE(warnings[1].starts_with("map " + map("c.json") + " cannot be read: " + map("c.json")))
-        << warnings[1];
+    EXPECT_TRUE(warnings[1].starts_with("map cannot be read: " + map("c.json") + "(1): ")) << warnings[1];
     EXPECT_TRUE(warnings[1].ends_with(passedOver)) << warnings[1];
     EXPECT_EQ(warnings[2], "map " + map("d.json") + ": map " + map("a.json") +
                                " has the same \"LocalAssetName\" off/map/a" + passedOver);
@@ -637,9 +636,10 @@ TEST_F(ModsAndMapsTest, RefusesAMapWhoseEntitiesCannotBeMadeAndLeavesTheMapEmpty
         std::string message;
     };
     const Case cases[] = {
-        {R"([{"Id": "x"}])",
-         "entity x has an id that is not a whole number from 0 to 18446744073709551614: x"},
-        {R"([{"Id": 3}, {"Id": 3}])", "entity 3 has an id that is taken or invalid: 3"},
+        {R"([{"Id": "x"}])", "entity number 1 in \"Entities\" has an id that is not a whole number from 0 to "
+                             "18446744073709551614: x"},
+        {R"([{"Id": 3}, {"Id": 3}])", "entity number 2 in \"Entities\" has the id 3, which entity number 1 "
+                                      "in \"Entities\" took before it"},
         {R"([{"Components": {"nope::Component": {}}}])",
          "entity number 1 in \"Entities\" (no \"Id\") names a component class that is not declared: "
          "nope::Component"},

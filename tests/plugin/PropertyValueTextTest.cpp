@@ -103,10 +103,11 @@ std::optional<camp::Value> converted(const camp::Property& property, const std::
     }
 }
 
-// A map is judged whole before anything of it is made: for every property of every component an
-// entity may be given, the text a map gives is refused without an instance exactly when setting it
-// is, and what it converts to sets what the text sets.
-TEST_F(PropertyValueTextTest, EveryComponentPropertyJudgesATextWithoutAnInstanceAsItsSetterDoes)
+// A map is judged whole before anything of it is made: every component class is judged makeable for an
+// entity exactly when it is made, and for every property of every component an entity may be given, the text
+// a map gives is refused without an instance exactly when setting it is, and what it converts to sets what
+// the text sets.
+TEST_F(PropertyValueTextTest, ComponentClassesAndPropertiesAreJudgedWithoutAnInstanceAsMakingAndSettingDo)
 {
     ASSERT_TRUE(createPlugin(&CreatePluginInstance_vellumrun).install());
     bool judgedAPluginClass = false;
@@ -119,6 +120,8 @@ TEST_F(PropertyValueTextTest, EveryComponentPropertyJudgesATextWithoutAnInstance
         }
         qsf::Entity& entity = host().getMainMap().createEntity();
         qsf::Component* component = entity.createComponentById(qsf::StringHash(campClass.name()));
+        // The reader judges by camp's constructor list what is made here.
+        EXPECT_EQ(qsf::canBeMadeForAnEntity(campClass), component != nullptr) << campClass.name();
         if (component == nullptr)
         {
             continue;

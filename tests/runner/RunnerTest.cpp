@@ -1328,7 +1328,8 @@ TEST_F(RunnerPlayTest, RefusesABadModOrMapWithExitCodeTwo)
         {"mod.json", R"([{"Mounted": false}])", "mod.json must be an object, not a list"},
         {"mod.json", R"({"Mounted": null})", "mod.json: \"Mounted\" must be true or false, not null"},
         {"maps/broken.json", R"({"LocalAssetName": "m/broken", "Entities": [{"Id": "one"}]})",
-         "entity one has an id that is not a whole number from 0 to 18446744073709551614: one"},
+         "entity number 1 in \"Entities\" has an id that is not a whole number from 0 to "
+         "18446744073709551614: one"},
         {"prefabs/box.json", R"({"Components": ["qsf::TransformComponent"]})",
          "box.json has no \"LocalAssetName\""},
         {"spawnpools/persons.json", R"({"SpawnPool": "SPAWNPOOL_DEFAULT_PERSON", "Prefabs": ["m/nobody"]})",

@@ -9,6 +9,7 @@
 #include <camp/classget.hpp>
 #include <camp/constructor.hpp>
 #include <camp/userobject.hpp>
+#include <camp/version.hpp>
 
 #include <memory>
 #include <vector>
@@ -38,7 +39,9 @@ bool derivesFrom(const camp::Class& campClass, const camp::Class& base)
 
 // camp keeps a class's constructors to itself and offers only to make an object with them. A map
 // is judged before anything of it is made, so the list is reached the one way the language leaves
-// open: an explicit instantiation may name a private member.
+// open: an explicit instantiation may name a private member. The member's name and type are those of
+// the camp this was written against; another release must be looked at again.
+static_assert(CAMP_VERSION == 8004, "camp::Class::m_constructors is read as camp 0.8.4 declares it");
 using ConstructorList = std::vector<std::shared_ptr<camp::Constructor>>;
 using ConstructorListMember = ConstructorList camp::Class::*;
 ConstructorListMember constructorListMember();

@@ -5,14 +5,21 @@
 #include "qsf/asset/Asset.h"
 #include "qsf/asset/AssetProxy.h"
 #include "qsf/component/Component.h"
+#include "qsf/component/ComponentClasses.h"
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/map/Map.h"
+#include "qsf/map/MapReading.h"
 #include "qsf/renderer/animation/CodeSkeleton.h"
 #include "qsf/renderer/animation/MeshAnimationComponent.h"
 
 #include <camp/arrayproperty.hpp>
+#include <camp/class.hpp>
 #include <camp/property.hpp>
 #include <camp/userobject.hpp>
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
 
 namespace qsf::mapfile
 {
@@ -66,11 +73,43 @@ void setProperty(const camp::UserObject& object, const PropertySetting& setting)
     }
 }
 
-void buildEntity(const EntityDescription& description, Map& map)
+// Reading decided every entity's id as a fresh map gives them; a map that is not fresh, or a map
+// whose ids are given otherwise, would put components and layers on other entities.
+Entity& createEntity(const EntityDescription& description, std::size_t position, Map& map)
 {
-    // The map is fresh and the description's ids are its own: neither can be refused.
-    Entity& entity = description.idGiven ? *map.createEntityWithId(description.id) : map.createEntity();
-    // TODO-MERGE
+    Entity* entity = description.idGiven ? map.createEntityWithId(description.id) : &map.createEntity();
+    if (entity != nullptr && entity->getId() == description.id)
+    {
+        return *entity;
+    }
+    const std::string place = entityPlace(position);
+    const std::string wanted = std::to_string(description.id);
+    throw std::logic_error("cannot build the map: " +
+                           (entity == nullptr ? "the id " + wanted + " that " + place + " was to get is taken"
+                                              : place + " was to get the id " + wanted + " and got " +
+                                                    std::to_string(entity->getId())) +
+                           "; a map is built into a fresh map only");
+}
+
+// Reading took only classes that can be made for an entity; one that is not made means the two
+// judge a class differently.
+Component& createComponent(Entity& entity, std::uint32_t componentId)
+{
+    Component* component = entity.createComponentById(componentId);
+    if (component == nullptr)
+    {
+        const camp::Class* campClass = findClassByComponentId(componentId);
+        throw std::logic_error("cannot build the map: entity " + std::to_string(entity.getId()) +
+                               " was to get a component of class " +
+                               (campClass != nullptr ? campClass->name() : std::to_string(componentId)) +
+                               ", which cannot be made for an entity");
+    }
+    return *component;
+}
+
+void buildEntity(const EntityDescription& description, std::size_t position, Map& map)
+{
+    Entity& entity = createEntity(description, position, map);
     entity.createComponent<MetadataComponent>();
     if (description.hidden)
     {
@@ -90,7 +129,7 @@ void buildEntity(const EntityDescription& description, Map& map)
     }
     for (const ComponentDescription& component : description.components)
     {
-        const camp::UserObject object(*entity.createComponentById(component.componentId));
+        const camp::UserObject object(createComponent(entity, component.componentId));
         for (const PropertySetting& setting : component.properties)
         {
             setProperty(object, setting);
@@ -102,20 +141,14 @@ void buildEntity(const EntityDescription& description, Map& map)
 
 void buildMap(const MapDescription& description, std::uint64_t globalAssetId, Map& map)
 {
-    // Fresh, with ids from 1 again: the ids the description gives are a fresh map's.
-    map.reset();
     buildOrderInfos(description.orderInfos);
     if (description.boundaries)
     {
         map.getGeometry().setBoundaries(description.boundaries->first, description.boundaries->second);
     }
-    else
+    for (std::size_t position = 0; position < description.entities.size(); ++position)
     {
-        map.getGeometry().clearBoundaries();
-    }
-    for (const EntityDescription& entity : description.entities)
-    {
-        buildEntity(entity, map);
+        buildEntity(description.entities[position], position, map);
     }
     for (const auto& [name, entityIds] : description.layers)
     {

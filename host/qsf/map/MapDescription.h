@@ -24,8 +24,10 @@ namespace mapfile
 {
 
 // A map file read and checked whole, before anything is built from it: what building needs,
-// each value already converted to what it sets. Reading touches nothing but the file, so a
-// game can judge a map before it ends; building from it cannot be refused.
+// each value already converted to what it sets. Reading asks nothing of the running game, so every
+// mode judges a map alike and a game can judge one before it ends; besides the file it asks only
+// camp's classes and the host's actions (a plan's names), which the host and the plug-ins' install
+// register alike in every mode. Building from it refuses no content.
 
 // A property's value: one value, or a list's items.
 struct PropertySetting
@@ -61,11 +63,13 @@ struct OrderInfoDescription
     std::optional<std::string> prefab;
     std::optional<std::string> miniMapIconType;
     std::vector<std::pair<std::string, std::uint32_t>> startPersonnel;
+    // For the local player's unit pool, when the game has a local player.
     std::optional<int> maxAvailable;
 };
 
 struct MapDescription
 {
+    // For the game, when there is one.
     std::vector<OrderInfoDescription> orderInfos;
     // The lower and upper corner on the ground, when the map has boundaries.
     std::optional<std::pair<glm::vec2, glm::vec2>> boundaries;

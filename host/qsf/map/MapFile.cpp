@@ -32,7 +32,8 @@ bool readTree(const std::filesystem::path& file, ptree& tree, JsonKinds& kinds, 
     }
     catch (const boost::property_tree::json_parser_error& exception)
     {
-        error = "map " + file.string() + " cannot be read: " + exception.what();
+        // Its what() names the file, with the line when there is one.
+        error = std::string("map cannot be read: ") + exception.what();
         return false;
     }
 }
@@ -61,11 +62,11 @@ std::optional<std::string> readLocalAssetName(const std::filesystem::path& file,
 
 bool load(const std::filesystem::path& file, Map& map, std::string& error)
 {
+    // Callers load one map after another into the same map, each as a new game finds it.
+    map.reset();
     MapDescription description;
     if (!readMapFile(file, description, error))
     {
-        map.clear();
-        map.setGlobalAssetId(Asset::UNINITIALIZED_GLOBAL_ASSET_ID);
         return false;
     }
     buildMap(description, Asset::UNINITIALIZED_GLOBAL_ASSET_ID, map);

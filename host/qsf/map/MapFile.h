@@ -22,8 +22,9 @@ class Map;
 //                                                                             "Rotation": "90 0 0" } } } ]
 //       }
 //
-// "Id" is optional (the next free id then); every entity gets a qsf::MetadataComponent.
-// In a game, an optional "OrderInfos" object adds the game's order infos (see MapFile.cpp).
+// "Id" is optional (the lowest id no entity before it has then); every entity gets a
+// qsf::MetadataComponent. An optional "OrderInfos" object gives a game its order infos (see
+// MapReading.cpp).
 // An entity's "Skeleton" gives its mesh bones (see MapSkeleton.h).
 // A transform's "Position" is "x y z" and its "Rotation" yaw, pitch and roll in degrees.
 namespace mapfile
@@ -33,8 +34,8 @@ namespace mapfile
 // be read or names none.
 std::optional<std::string> readLocalAssetName(const std::filesystem::path& file, std::string& error);
 
-// Reads and checks the whole file (MapReading.h), then empties `map` and builds the map in it
-// (MapBuilding.h); false with a message in `error`, and the map left empty, when the file, an
+// Makes `map` fresh (Map::reset), reads and checks the whole file (MapReading.h) and builds the map
+// in it (MapBuilding.h); false with a message in `error`, and the map left fresh, when the file, an
 // entity, a component or a property is not right.
 bool load(const std::filesystem::path& file, Map& map, std::string& error);
 
@@ -54,8 +55,9 @@ struct MapAssetDescription
 // there is no such asset or its file cannot be read or is not right.
 std::optional<MapAssetDescription> readMapAsset(const std::string& localAssetName, std::string& error);
 
-// Reads the map asset of that local name and builds it into `map`, which takes the asset's
-// global id; false with a message in `error`, and `map` untouched, when it cannot be read.
+// Reads the map asset of that local name and builds it into `map`, a fresh map (Map::reset), which
+// takes the asset's global id; false with a message in `error`, and `map` untouched, when it
+// cannot be read.
 bool loadAsset(const std::string& localAssetName, Map& map, std::string& error);
 
 } // namespace mapfile

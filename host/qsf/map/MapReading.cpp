@@ -1,6 +1,5 @@
 #include "qsf/map/MapReading.h"
 
-#include "em5/game/Game.h"
 #include "qsf/base/StringHash.h"
 #include "qsf/component/ComponentClasses.h"
 #include "qsf/map/Entity.h"
@@ -64,32 +63,41 @@ bool parseId(const std::string& text, std::uint64_t& id)
 }
 
 // The ids a start on the map gives, as a map that has had no entity numbers them: an entity
-// without "Id" gets the lowest id from 1 that no entity before it has.
+// without "Id" gets the lowest id from 1 that no entity before it has. Each id is kept with the
+// entity that took it, by its place in "Entities", for a later entity that gives the same "Id".
 class FreshIds
 {
 public:
-    bool take(std::uint64_t id)
+    struct Taker
     {
-        if (!mUsed.insert(id).second)
+        std::size_t position = 0;
+        bool idGiven = false;
+    };
+
+    // Null when `id` is free, and it is the entity's now; else the entity that took it before.
+    const Taker* take(std::uint64_t id, Taker taker)
+    {
+        const auto [found, taken] = mTakers.try_emplace(id, taker);
+        if (!taken)
         {
-            return false;
+            return &found->second;
         }
-        while (mUsed.contains(mNextUnused))
+        while (mTakers.contains(mNextUnused))
         {
             ++mNextUnused;
         }
-        return true;
+        return nullptr;
     }
-    std::uint64_t takeNext()
+    std::uint64_t takeNext(std::size_t position)
     {
         const std::uint64_t id = mNextUnused;
-        take(id);
+        take(id, {position, false});
         return id;
     }
-    bool contains(std::uint64_t id) const { return mUsed.contains(id); }
+    bool contains(std::uint64_t id) const { return mTakers.contains(id); }
 
 private:
-    std::unordered_set<std::uint64_t> mUsed;
+    std::unordered_map<std::uint64_t, Taker> mTakers;
     std::uint64_t mNextUnused = 1;
 };
 
@@ -251,21 +259,28 @@ bool readEntityFlags(const ptree& description, EntityDescription& entity, const 
     return true;
 }
 
-// How messages name an entity: by its "Id" as written, or by its place in "Entities" when it has
-// none or one that shows nothing (a list, an object, an empty text).
-std::string entityName(const ptree* idNode, std::size_t position, const JsonKinds& kinds)
+bool isId(const ptree& idNode, std::uint64_t& id)
 {
-    const std::string place = "entity number " + std::to_string(position + 1) + " in \"Entities\"";
+    return idNode.empty() && parseId(idNode.data(), id);
+}
+
+// How messages name an entity: by its "Id" as written, or by its place in "Entities" when it has
+// none or one that is not an id.
+std::string entityName(const ptree* idNode, std::size_t position)
+{
+    std::uint64_t id = 0;
     if (idNode == nullptr)
     {
-        return place + " (no \"Id\")";
+        return entityPlace(position) + " (no \"Id\")";
     }
-    const JsonKind kind = kinds.of(*idNode);
-    if (kind == JsonKind::LIST || kind == JsonKind::OBJECT || idNode->data().empty())
-    {
-        return place;
-    }
-    return "entity " + idNode->data();
+    return isId(*idNode, id) ? "entity " + idNode->data() : entityPlace(position);
+}
+
+// The id names both entities, so each is named by its place.
+std::string idTakenBefore(std::uint64_t id, std::size_t position, const FreshIds::Taker& earlier)
+{
+    return entityPlace(position) + " has the id " + std::to_string(id) + ", which " +
+           entityPlace(earlier.position) + " took before it" + (earlier.idGiven ? "" : ", having no \"Id\"");
 }
 
 // Bone names are texts, and so are the names of their parents; the rest of a skeleton is
@@ -364,7 +379,7 @@ bool readEntity(const ptree& description, std::size_t position, FreshIds& ids, C
                 const JsonKinds& kinds, EntityDescription& entity, std::string& error)
 {
     const ptree* idNode = child(description, "Id");
-    const std::string where = entityName(idNode, position, kinds);
+    const std::string where = entityName(idNode, position);
     if (kinds.of(description) != JsonKind::OBJECT)
     {
         error = where + " is not an object";
@@ -379,22 +394,22 @@ bool readEntity(const ptree& description, std::size_t position, FreshIds& ids, C
     }
     if (idNode != nullptr)
     {
-        if (!parseId(idNode->data(), entity.id) || !idNode->empty())
+        if (!isId(*idNode, entity.id))
         {
             error = where + " has an id that is not a whole number from 0 to " +
                     std::to_string(Prototype::UNINITIALIZED_ID - 1) + ": " + shownValue(*idNode, kinds);
             return false;
         }
-        if (!ids.take(entity.id))
+        if (const FreshIds::Taker* earlier = ids.take(entity.id, {position, true}); earlier != nullptr)
         {
-            error = where + " has an id that is taken or invalid: " + idNode->data();
+            error = idTakenBefore(entity.id, position, *earlier);
             return false;
         }
         entity.idGiven = true;
     }
     else
     {
-        entity.id = ids.takeNext();
+        entity.id = ids.takeNext(position);
     }
     if (!readEntityFlags(description, entity, kinds, where, error))
     {
@@ -423,7 +438,7 @@ bool parseCount(const std::string& text, int& count)
     return !text.empty() && result.ec == std::errc() && result.ptr == end && count >= 0;
 }
 
-// The fields of an order info, with or without a game: known keys, each once, of their kinds.
+// The fields of an order info: known keys, each once, of their kinds.
 bool checkOrderInfo(const std::string& name, const ptree& description, const JsonKinds& kinds,
                     std::string& error)
 {
@@ -461,20 +476,15 @@ bool checkOrderInfo(const std::string& name, const ptree& description, const Jso
 
 // "OrderInfos": { "RTW": { "Prefab": "...", "MiniMapIconType": "UNIT_VEHICLE",
 //                          "StartPersonnel": { "Paramedic": 2 }, "MaxAvailable": 3 } }
-// The unit pool of the local player gets MaxAvailable. Without a game they are checked and
-// ignored.
+// Read whole in every mode, so a map that one mode refuses no mode plays; building decides what
+// applies (without a game, nothing of them).
 bool readOrderInfos(const ptree& orderInfos, const JsonKinds& kinds, MapDescription& map, std::string& error)
 {
-    em5::Game* game = em5::Game::getInstance();
     for (const auto& [name, description] : orderInfos)
     {
         if (!checkOrderInfo(name, description, kinds, error))
         {
             return false;
-        }
-        if (game == nullptr)
-        {
-            continue;
         }
         OrderInfoDescription& orderInfo = map.orderInfos.emplace_back();
         orderInfo.name = name;
@@ -500,9 +510,7 @@ bool readOrderInfos(const ptree& orderInfos, const JsonKinds& kinds, MapDescript
                 orderInfo.startPersonnel.emplace_back(person, static_cast<std::uint32_t>(count));
             }
         }
-        const ptree* maximum = child(description, "MaxAvailable");
-        em5::PlayerManager* players = game->getPlayerManager();
-        if (maximum != nullptr && players != nullptr && players->getLocalPlayer() != nullptr)
+        if (const ptree* maximum = child(description, "MaxAvailable"); maximum != nullptr)
         {
             if (!parseCount(maximum->data(), count))
             {
@@ -547,6 +555,11 @@ bool readLayers(const ptree& layers, const FreshIds& ids, const JsonKinds& kinds
 }
 
 } // namespace
+
+std::string entityPlace(std::size_t position)
+{
+    return "entity number " + std::to_string(position + 1) + " in \"Entities\"";
+}
 
 bool readMapDescription(const std::string& file, const ptree& tree, const JsonKinds& kinds,
                         MapDescription& map, std::string& error)

@@ -6,10 +6,14 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include <cstddef>
 #include <string>
 
 namespace qsf::mapfile
 {
+
+// How map messages name an entity by its place: "entity number 2 in "Entities"" for `position` 1.
+std::string entityPlace(std::size_t position);
 
 // Reads a parsed map file (`file` names it in messages) into `map`, checking all of it: false
 // with a message in `error` when an entity, a component, a property or anything else of it is
