@@ -25,7 +25,6 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -123,8 +122,13 @@ void play(qsf::Qsf& host, const host::runner::RunnerOptions& options, host::runn
     const auto frames = static_cast<long long>(options.frameCount());
     // Made once a game has started, so that where things stand before its first frame is no news
     // and only its changes show.
-    auto frameReport = std::make_unique<host::FrameReport>();
-    frameReport->show(qsf::Time::ZERO);
+    std::optional<host::FrameReport> frameReport;
+    const auto reportNewGame = [&]
+    {
+        frameReport.emplace();
+        frameReport->show(qsf::Time::ZERO);
+    };
+    reportNewGame();
     for (long long frame = 0; frame < frames; ++frame)
     {
         input.playUntil(host, static_cast<double>(frame) / options.framesPerSecond);
@@ -140,8 +144,7 @@ void play(qsf::Qsf& host, const host::runner::RunnerOptions& options, host::runn
         // first frame is as a direct start's.
         if (host::runner::switchMapWhenAsked(host))
         {
-            frameReport = std::make_unique<host::FrameReport>();
-            frameReport->show(qsf::Time::ZERO);
+            reportNewGame();
         }
     }
 }

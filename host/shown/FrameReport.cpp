@@ -34,7 +34,7 @@ void FrameReport::showParticles()
             continue;
         }
         // As with the camera, how particles start is no news; only their switching.
-        const auto [seen, first] = mSeen.particlesOn.try_emplace(entity->getId(), particles->isActive());
+        const auto [seen, first] = mParticlesOn.try_emplace(entity->getId(), particles->isActive());
         if (!first && seen->second != particles->isActive())
         {
             seen->second = particles->isActive();
@@ -52,26 +52,26 @@ void FrameReport::showCamera(qsf::Time frameTime)
         return;
     }
     const Pose pose{transform->getPosition(), transform->getRotation()};
-    mSeen.sinceShown += frameTime;
-    if (!mSeen.lastPose)
+    mSinceShown += frameTime;
+    if (!mLastPose)
     {
         // Where the camera starts is no news; only where it goes.
-        mSeen.lastPose = pose;
-        mSeen.shownPose = pose;
+        mLastPose = pose;
+        mShownPose = pose;
         return;
     }
-    const bool moved = pose != *mSeen.lastPose;
-    const bool wasMoving = mSeen.moving;
-    mSeen.lastPose = pose;
-    mSeen.moving = moved;
-    const bool due = moved ? (!wasMoving || mSeen.sinceShown >= qsf::Time::fromSeconds(1.0))
-                           : (wasMoving && pose != *mSeen.shownPose);
+    const bool moved = pose != *mLastPose;
+    const bool wasMoving = mMoving;
+    mLastPose = pose;
+    mMoving = moved;
+    const bool due = moved ? (!wasMoving || mSinceShown >= qsf::Time::fromSeconds(1.0))
+                           : (wasMoving && pose != *mShownPose);
     if (!due)
     {
         return;
     }
-    mSeen.shownPose = pose;
-    mSeen.sinceShown = qsf::Time::ZERO;
+    mShownPose = pose;
+    mSinceShown = qsf::Time::ZERO;
     host::show("CAMERA", cameraPoseText(*transform));
 }
 

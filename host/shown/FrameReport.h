@@ -34,17 +34,12 @@ private:
     void showCamera(qsf::Time frameTime);
     void showParticles();
 
-    // What was last seen and shown.
-    struct Seen
-    {
-        std::optional<Pose> shownPose;
-        std::optional<Pose> lastPose;
-        bool moving = false;
-        qsf::Time sinceShown = qsf::Time::ZERO;
-        // By entity id: whether its particles were on when last seen.
-        std::map<std::uint64_t, bool> particlesOn;
-    };
-    Seen mSeen;
+    std::optional<Pose> mShownPose;
+    std::optional<Pose> mLastPose;
+    bool mMoving = false;
+    qsf::Time mSinceShown = qsf::Time::ZERO;
+    // By entity id: whether its particles were on when last seen.
+    std::map<std::uint64_t, bool> mParticlesOn;
 };
 
 } // namespace host

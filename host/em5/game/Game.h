@@ -108,7 +108,7 @@ public:
     GameSimulation& getSimulation() { return mSimulation; }
 
     // Another game starts in this session, set up by the configuration: the players stay, with
-    // fresh unit pools; nothing is selected, and order infos and mini-map icons start empty.  The
+    // fresh unit pools; nothing is selected, and order infos and mini-map icons start empty. The
     // simulation keeps its spawn pools, the mounted mods', which no game changes.
     void startNewGame();
 
