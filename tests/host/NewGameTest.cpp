@@ -18,7 +18,7 @@ class NewGameTest : public host::testing::HostFixture
 
 // What a new game forgets of the old one that no play can tell: the minimap's icons (recorded,
 // never drawn), the hints shown (kept only for tests) and a sound of no entity (every sound a
-// script plays has one, and stops as its entity goes).
+// script plays has one); the cleared main map stops it.
 TEST_F(NewGameTest, ForgetsTheOldGamesMinimapIconsHintsAndSoundsOfNoEntity)
 {
     host().setMode(qsf::HostMode::GAME);

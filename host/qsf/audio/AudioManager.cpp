@@ -146,7 +146,6 @@ void AudioManager::advance(Time timePassed)
 
 void AudioManager::startNewGame()
 {
-    stopAll();
     mJobProxy.unregister();
     mStatistics = Statistics();
 }

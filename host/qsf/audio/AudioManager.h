@@ -66,9 +66,9 @@ public:
     AudioSettingsGroup& getAudioSettingsGroup() { return mSettings; }
 
     const Statistics& getStatistics() const { return mStatistics; }
-    // The map was left, so nothing plays; the statistics count from 0 again, and the job that
-    // moves sounds on comes back with the new game's first sound. Ids count on: one an old
-    // game's action holds never names a new sound.
+    // After the main map was cleared, which stopped every sound: the statistics count from 0 again,
+    // and the job that moves sounds on comes back with the new game's first sound. Ids count on:
+    // one an old game's action holds never names a new sound.
     void startNewGame();
 
 private:
