@@ -13,32 +13,34 @@ entities="${1:-10000}"
 "$root/scripts/setup-deps.sh" valgrind
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLUMRUN_BENCHMARKS=ON
-cmake --build "$build" --parallel "${VELLUMRUN_BUILD_JOBS:-$(nproc)}" --target vellumrun-host vellumrun brasslift
+cmake --build "$build" --parallel "${VELLUMRUN_BUILD_JOBS:-$(nproc)}" --target vellumrun-host vellumrun brasslift \
+    write_big_map_mod
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mod="$work/mods/big"
 mkdir -p "$mod/maps" "$mod/x64/vellumrun/scripts" "$work/play"
-{
-    printf '{"LocalAssetName": "big/map/main", "Entities": ['
-    for ((entity = 0; entity < entities; ++entity)); do
-        [[ $entity -eq 0 ]] || printf ',\n'
-        printf '{"Id": %d, "Components": {"qsf::MetadataComponent": {"Name": "Crate %d"}, ' $((entity + 1)) "$entity"
-        printf '"qsf::TransformComponent": {"Position": "%d 0 %d"}}}' $((entity % 100)) $((entity / 100))
-    done
-    printf ']}\n'
-} > "$mod/maps/big.json"
+# The map the benchmark programs read and build, written by the same code.
+"$build/bin/write_big_map_mod" "$work/mods" "$entities"
 echo '{"LocalAssetName": "big/map/small", "Entities": [{"Id": 1}]}' > "$mod/maps/small.json"
 printf 'InitNewTrigger("Switch", true, false);\nInitConditions();\nAlways();\nInitEffects();\nLoadMap("big/map/main");\n' \
     > "$mod/x64/vellumrun/scripts/switch.txt"
 echo '{"MapScripts": {"Switch": {"Path": "scripts/switch.txt", "Mode": "MAP_STARTUP", "Maps": ["big/map/small"]}}}' \
     > "$mod/x64/vellumrun/MapScript.json"
 
-# The instructions callgrind counts for one play of the host program.
+# The instructions callgrind counts for one play of the host program. A play the host refuses or
+# stops ends this script with the host's exit code and its own messages.
 instructions() {
+    local report="$work/callgrind.txt" status=0
     valgrind --tool=callgrind --callgrind-out-file=/dev/null "$build/bin/vellumrun-host" --plugins "$build/lib" \
-        --mods "$work/mods" --workdir "$work/play" --log-level WARNING --map-state off "$@" 2>&1 >/dev/null |
-        sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+        --mods "$work/mods" --workdir "$work/play" --log-level WARNING --map-state off "$@" \
+        >/dev/null 2>"$report" || status=$?
+    if [[ $status -ne 0 ]]; then
+        echo "compare-map-switch: vellumrun-host $* stopped with exit code $status:" >&2
+        grep -v '^==[0-9]*==' "$report" >&2 || true
+        exit "$status"
+    fi
+    sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$report"
 }
 # One frame on the large map: the switch comes after the small map's first frame.
 direct="$(instructions --map big/map/main --fps 10 --seconds 0.1)"

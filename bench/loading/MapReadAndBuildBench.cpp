@@ -2,6 +2,7 @@
 // direct start's and a switch's alike: the file read and checked whole into a description, then
 // the map built from it into a fresh map. The running game's shut-down, which only a switch
 // has, is measured in the host program (docs/benchmarks.md).
+#include "BigMapMod.h"
 #include "HostPlay.h"
 
 #include "em5/mod/ModFolders.h"
@@ -12,8 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,22 +22,6 @@ namespace
 
 namespace fs = bench::fs;
 
-void writeMapMod(const fs::path& mods, std::int64_t entities)
-{
-    const fs::path maps = mods / "big" / "maps";
-    fs::create_directories(maps);
-    std::ofstream map(maps / "big.json", std::ios::binary);
-    map << R"({"LocalAssetName": "big/map/main", "Entities": [)";
-    for (std::int64_t entity = 0; entity < entities; ++entity)
-    {
-        map << (entity == 0 ? "" : ",\n") << R"({"Id": )" << entity + 1
-            << R"(, "Components": {"qsf::MetadataComponent": {"Name": "Crate )" << entity
-            << R"("}, "qsf::TransformComponent": {"Position": ")" << entity % 100 << " 0 " << entity / 100
-            << R"("}}})";
-    }
-    map << "]}\n";
-}
-
 // The host with the map's mod mounted; null with the reason skipped when it cannot be made.
 std::unique_ptr<qsf::Qsf> hostWithMapMod(benchmark::State& state, const bench::TemporaryFolder& folder)
 {
@@ -47,7 +30,11 @@ std::unique_ptr<qsf::Qsf> hostWithMapMod(benchmark::State& state, const bench::T
         state.SkipWithError("cannot create a temporary folder");
         return nullptr;
     }
-    writeMapMod(folder.path, state.range(0));
+    if (!bench::writeBigMapMod(folder.path, state.range(0)))
+    {
+        state.SkipWithError("cannot write the map");
+        return nullptr;
+    }
     auto host = std::make_unique<qsf::Qsf>();
     host->setLogSystemPresent(false);
     std::string error;

@@ -315,7 +315,9 @@ int playHost(int argc, char** argv)
                        {
                            if (map)
                            {
-                               host::show("MAP", options->mapName + ": loaded, the game starts");
+                               host::show("MAP", options->mapName + (options->game
+                                                                         ? ": loaded, the game starts"
+                                                                         : ": loaded, open in the editor"));
                            }
                        });
 

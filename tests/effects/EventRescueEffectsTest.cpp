@@ -510,6 +510,8 @@ TEST_F(EventRescueEffectsTest, EachRescuePersonRaisesTheObjectiveAndIsTaggedByIt
               (std::vector<script::ScenarioEvent::DelayedInjury>{{12.5f, persons()[1]->getId()}}));
 }
 
+// The draws that made nobody mark nobody: a person the script then spawns from the same prefab
+// is not shown as taken from the spawn pools.
 TEST_F(EventRescueEffectsTest, NoRescuePersonIsMadeWithoutAPoolAnEventOrAPlace)
 {
     script::ScenarioEvent& event = startEvent(1);
@@ -517,10 +519,13 @@ TEST_F(EventRescueEffectsTest, NoRescuePersonIsMadeWithoutAPoolAnEventOrAPlace)
     run(Tokens{"CreatePersonThatNeedToBeResucedByDLK", "60", "2"});
     EXPECT_EQ(infoLines(), (std::vector<std::string>{"ScenarioEvent is a nullptr"}));
     run(Tokens{"CreatePersonThatNeedToBeResucedByDLK", "998 999", "1"});
+    EXPECT_TRUE(persons().empty());
+    run(Tokens{"SpawnObject", PERSON_PREFAB, "Made"});
+    EXPECT_EQ(persons().size(), 1u);
     fillPersonPool({});
     run(Tokens{"CreatePersonThatNeedToBeResucedByDLK", "60", "1"});
     EXPECT_EQ(infoLines().size(), 1u);
-    EXPECT_TRUE(persons().empty());
+    EXPECT_EQ(persons().size(), 1u);
     EXPECT_EQ(objective(event, "rescue_dlk"), nullptr);
     EXPECT_TRUE(shown().empty());
 }

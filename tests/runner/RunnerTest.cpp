@@ -106,10 +106,11 @@ TEST(Runner, ExplainsItsOptions)
 class RunnerPlayTest : public host::testing::HostFixture
 {
 protected:
-    std::string playArguments(const std::string& mods)
+    // The working folder is the test's temporary folder unless `workdir` names another.
+    std::string playArguments(const std::string& mods, const std::filesystem::path& workdir = {})
     {
         return std::string("--plugins ") + VELLUMRUN_PLUGIN_DIR + " --mods " + mods + " --workdir " +
-               temporaryFolder().string() + " --log-level INFO";
+               (workdir.empty() ? temporaryFolder() : workdir).string() + " --log-level INFO";
     }
 
     struct RefusedContent
@@ -836,10 +837,13 @@ TEST_F(RunnerPlayTest, ASwitchCarriesOutTheFramesLastRequestToAMapThatCanBePlaye
 // game that did much (a restart of the running map included) as at a direct start on that map, on
 // each peer of a two-player session too. The old game spawns, runs an event with an objective and
 // one of an added pool, pauses the simulation, plays a sound, opens a document, shows letterboxes,
-// hides the cursor, changes it and the menu bar, raises a unit maximum and selects; the new map's
-// script reports through ids, events, objectives, pools, simulation, sounds, the selection, unit
-// maximums and order infos, the cursor and the menu bar, and the frame report shows what its
-// camera and particles do from there.
+// hides the cursor, changes it and the menu bar, raises a unit maximum, selects and draws a person
+// from the spawn pools for an event that is not there; the new map's script reports through ids,
+// events, objectives, pools, simulation, sounds, the selection, unit maximums and order infos, the
+// cursor and the menu bar, spawns the prefab drawn (no spawn-pool person), and the frame report
+// shows what its camera and particles do from there. Hints in every frame of its GUI and simulation
+// scripts show where the event check and the sounds' job run among the scripts' jobs: an event
+// won, then the GUI script's look at it; a sound's end, then the frame its action finishes in.
 TEST_F(RunnerPlayTest, ANewGameStartedByASwitchStartsAsADirectStartOnItsMap)
 {
     struct Case
@@ -888,11 +892,12 @@ InitNewTrigger("Switch", true, false, MP_Run_Independend);
 	InitConditions();
 		Timer(0.3);
 	InitEffects();
+		CreatePersonThatNeedToBeResucedByDLK("1", "77", true, "");
 		LoadMap(")script" +
                target + "\");\n}\n";
     };
     // It reports in the new game's first frame.
-    const std::string report = R"(InitNewTrigger("Report", true, false, MP_Run_Independend);
+    const std::string report = R"script(InitNewTrigger("Report", true, false, MP_Run_Independend);
 {
 	InitConditions();
 		Always();
@@ -910,6 +915,26 @@ InitNewTrigger("Switch", true, false, MP_Run_Independend);
 		ChangeMouseIcon("hand");
 		SetInnerRMLFromExistingGUI("GUIDOC_MenuBar", "content", "Busy");
 		ShowMainMenuGui(true);
+		SpawnObject("m/prefab/crate", "Made");
+		StartScriptedEvent(130, "New fire", "", false);
+		CreateObjective(130, "Put out the new fire (%d / %d)", "new_out", 1);
+		AllowScriptedEventToFinish(130, true);
+		PlayLocalSound("1", "audio/new.ogg", false, true);
+}
+InitNewTrigger("Frame", true, true, MP_Run_Independend);
+{
+	InitConditions();
+		Always();
+	InitEffects();
+		SendHint("a new frame");
+}
+InitNewTrigger("GuiSeesNoEvent", true, false, MP_Run_Independend);
+{
+	InitConditions();
+		Timer(0.3);
+		!ScenarioEventIsRunning(130);
+	InitEffects();
+		SendHint("the GUI script sees no event");
 }
 InitNewTrigger("Selected", true, false, MP_Run_Independend);
 {
@@ -922,9 +947,9 @@ InitNewTrigger("NoEvent", true, false, MP_Run_Independend);
 {
 	InitConditions();
 		Timer(0.2);
-		NumberOfActiveEvents(0, "==");
+		NumberOfActiveEvents(1, "==");
 	InitEffects();
-		SendHint("No event runs.");
+		SendHint("Only the new fire runs.");
 }
 InitNewTrigger("Later", true, false, MP_Run_Independend);
 {
@@ -935,6 +960,22 @@ InitNewTrigger("Later", true, false, MP_Run_Independend);
 		SetupBurningBuildingWithPersonAtWindow(121, "4");
 		AddFreeplayEventPool("m/eventpool/harbour");
 		StartEvent("Harbour/BoatFire");
+}
+)script";
+    // Its simulation script ticks in every frame and puts the new fire out.
+    const std::string simulation = R"(InitNewTrigger("Tick", true, true, MP_Run_Independend);
+{
+	InitConditions();
+		Always();
+	InitEffects();
+		SendHint("simulation tick");
+}
+InitNewTrigger("PutOut", true, false, MP_Run_Independend);
+{
+	InitConditions();
+		Timer(0.3);
+	InitEffects();
+		ObjectiveSetCurrentNumber(130, "new_out", 1);
 }
 )";
     const std::string marker = "[INFO] The map's script reports.\n";
@@ -948,12 +989,15 @@ InitNewTrigger("Later", true, false, MP_Run_Independend);
         }
         std::ofstream(mod / "x64" / "vellumrun" / "scripts" / "busy.txt") << busyScript(switchTo, spawning);
         std::ofstream(mod / "x64" / "vellumrun" / "scripts" / "report.txt") << report;
+        std::ofstream(mod / "x64" / "vellumrun" / "scripts" / "simulation.txt") << simulation;
         std::ofstream(mod / "x64" / "vellumrun" / "MapScript.json")
             << std::string(R"({"MapScripts": {)") +
                    (switchTo.empty()
                         ? ""
                         : R"("Busy": {"Path": "scripts/busy.txt", "Mode": "GAME_STARTUP", "Maps": ["All"]}, )") +
-                   R"("Report": {"Path": "scripts/report.txt", "Mode": "MAP_STARTUP", "Maps": ["All"]}}})";
+                   R"("Report": {"Path": "scripts/report.txt", "Mode": "MAP_STARTUP", "Maps": ["All"]}, )"
+                   R"("Simulation": {"Path": "scripts/simulation.txt", "Mode": "MAP_STARTUP_SIMULATION", )"
+                   R"("Maps": ["All"]}}})";
         // An entity without "Id" before one that names the id it would get in a fresh map; a
         // camera where no other map has one; smoke whose particles go on while a crate burns.
         std::ofstream(mod / "maps" / "yard.json") << R"({"LocalAssetName": "m/map/yard",
@@ -1032,12 +1076,13 @@ InitNewTrigger("Later", true, false, MP_Run_Independend);
         // Each in a working folder of its own, which keeps its multiplayer log files.
         auto play = [&](const std::filesystem::path& folder, const std::string& map, const char* seconds)
         {
-            return runHost(std::string("--plugins ") + VELLUMRUN_PLUGIN_DIR + " --mods " + folder.string() +
-                           " --workdir " + folder.string() + " --log-level INFO --map " + map +
-                           " --seconds " + seconds + (row.twoPeers ? " --peers 2" : ""));
+            return runHost(playArguments(folder.string(), folder) + " --map " + map + " --fps 10 --seconds " +
+                           seconds + (row.twoPeers ? " --peers 2" : ""));
         };
-        const RunResult afterSwitch = play(switched, row.from, "1.5");
-        const RunResult atStart = play(direct, row.to, "1");
+        // The old game plays four frames before it switches; the new map plays as many frames on
+        // both paths, long enough for its sound to end.
+        const RunResult afterSwitch = play(switched, row.from, "3");
+        const RunResult atStart = play(direct, row.to, "2.6");
         ASSERT_EQ(afterSwitch.exitCode, 0) << afterSwitch.output;
         ASSERT_EQ(atStart.exitCode, 0) << atStart.output;
         const std::map<std::string, std::string> switchedPeers =
@@ -1051,6 +1096,7 @@ InitNewTrigger("Later", true, false, MP_Run_Independend);
             // What the old game changed of the GUI is set back before the new map is built.
             const std::size_t shutDown = output.find("[MAP] start game: freeplay on " + row.to + "\n");
             const std::size_t started = output.find("[MAP] " + row.to + ": loaded, the new game starts\n");
+            ASSERT_NE(shutDown, std::string::npos) << output;
             ASSERT_NE(started, std::string::npos) << output;
             expectInOrder(output.substr(shutDown, started - shutDown),
                           {"[GUI] in-game HUD: shown\n", "[GUI] mouse cursor: shown\n",
@@ -1070,6 +1116,10 @@ TEST_F(RunnerPlayTest, StartsTheEditorScriptsOfTheOpenMapInTheEditor)
     const RunResult result = runHost(playArguments(DEMO_MODS) + " --map demo/map/harbour --mode editor");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("[INFO] Editor Mode started\n"), std::string::npos) << result.output;
+    // The editor starts no game.
+    EXPECT_NE(result.output.find("[MAP] demo/map/harbour: loaded, open in the editor\n"), std::string::npos)
+        << result.output;
+    EXPECT_EQ(result.output.find("the game starts"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("Local Name: \"EditorHello\""), std::string::npos) << result.output;
     EXPECT_EQ(result.output.find("Welcome"), std::string::npos) << result.output;
     // Its crates are made as editor operations in the base layer.

@@ -19,7 +19,7 @@ qsf::Entity* SpawnPointComponent::spawnRandomAt(const qsf::Transform& transform,
     {
         return nullptr;
     }
-    const std::string name =
+    const SpawnPoolDraw name =
         game->getSimulation().getSpawnPoolManager().getRandomNameFromSpawnPool(spawnPoolId);
     qsf::Entity* entity =
         name.empty() ? nullptr : MapHelper(map).createObjectByLocalPrefabAssetId(name, true);

@@ -1,7 +1,6 @@
 #include "em5/map/MapHelper.h"
 
 #include "em5/component/VehicleComponent.h"
-#include "em5/game/Game.h"
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/component/TransformComponent.h"
 #include "qsf/map/Entity.h"
@@ -18,13 +17,15 @@ namespace em5
 
 qsf::Entity* MapHelper::createObjectByLocalPrefabAssetId(const qsf::StringHash& localAssetId, bool)
 {
-    qsf::Entity* entity = mMap.createObjectByLocalPrefabAssetId(localAssetId.getHash());
-    Game* game = Game::getInstance();
-    const std::string drawn =
-        game != nullptr ? game->getSimulation().getSpawnPoolManager().takeLastDrawnName() : std::string();
-    if (entity != nullptr && !drawn.empty() && qsf::StringHash(drawn) == localAssetId.getHash())
+    return mMap.createObjectByLocalPrefabAssetId(localAssetId.getHash());
+}
+
+qsf::Entity* MapHelper::createObjectByLocalPrefabAssetId(const SpawnPoolDraw& drawn, bool buildUpEntity)
+{
+    qsf::Entity* entity = createObjectByLocalPrefabAssetId(qsf::StringHash(drawn.getName()), buildUpEntity);
+    if (entity != nullptr)
     {
-        host::show("SPAWN", "entity " + std::to_string(entity->getId()) + " from " + drawn);
+        host::show("SPAWN", "entity " + std::to_string(entity->getId()) + " from " + drawn.getName());
     }
     return entity;
 }

@@ -30,8 +30,8 @@ const std::vector<std::string>& SpawnPoolManager::getSpawnPool(std::uint32_t poo
     return found != mPools.end() ? *found->second : none;
 }
 
-std::string SpawnPoolManager::getRandomNameFromSpawnPool(std::uint32_t poolId,
-                                                         const SpawnPoolInstanceData* instanceData) const
+SpawnPoolDraw SpawnPoolManager::getRandomNameFromSpawnPool(std::uint32_t poolId,
+                                                           const SpawnPoolInstanceData* instanceData) const
 {
     (void)instanceData;
     const std::vector<std::string>& names = getSpawnPool(poolId);
@@ -39,9 +39,8 @@ std::string SpawnPoolManager::getRandomNameFromSpawnPool(std::uint32_t poolId,
     {
         return {};
     }
-    mLastDrawnName =
-        names[static_cast<std::size_t>(qsf::Random::getRandomInt(0, static_cast<int>(names.size()) - 1))];
-    return mLastDrawnName;
+    return SpawnPoolDraw(
+        names[static_cast<std::size_t>(qsf::Random::getRandomInt(0, static_cast<int>(names.size()) - 1))]);
 }
 
 } // namespace em5

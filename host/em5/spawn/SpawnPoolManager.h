@@ -20,6 +20,23 @@ inline constexpr qsf::StringHash SPAWNPOOL_DEFAULT_PERSON("SPAWNPOOL_DEFAULT_PER
 
 class SpawnPoolInstanceData;
 
+// A prefab name drawn from a spawn pool. Only an entity em5::MapHelper makes from the draw itself
+// shows as spawned: the name taken out of it is a plain name, so a draw that made nothing marks
+// nothing, in this game or the next.
+class SpawnPoolDraw
+{
+public:
+    SpawnPoolDraw() = default;
+    explicit SpawnPoolDraw(std::string name) : mName(std::move(name)) {}
+
+    const std::string& getName() const { return mName; }
+    bool empty() const { return mName.empty(); }
+    operator const std::string&() const { return mName; }
+
+private:
+    std::string mName;
+};
+
 // The game's spawn pools: by pool id, the local asset names of the prefabs that may be
 // spawned from it. A game starts with the pools the mounted mods fill (em5::ModSystem);
 // a test may replace them. Copies share the pools' names until one of them changes a pool:
@@ -39,16 +56,12 @@ public:
     const std::vector<std::string>& getSpawnPool(std::uint32_t poolId) const;
 
     // One of the pool's names, drawn with qsf::Random; empty for an empty or unknown pool.
-    // The stand-in keeps no instance data.
-    std::string getRandomNameFromSpawnPool(std::uint32_t poolId,
-                                           const SpawnPoolInstanceData* instanceData = nullptr) const;
-    // The name drawn last, given once: the next entity em5::MapHelper makes shows as spawned
-    // when it is made from it.
-    std::string takeLastDrawnName() const { return std::exchange(mLastDrawnName, std::string()); }
+    // The stand-in keeps no instance data, nor anything of the draw.
+    SpawnPoolDraw getRandomNameFromSpawnPool(std::uint32_t poolId,
+                                             const SpawnPoolInstanceData* instanceData = nullptr) const;
 
 private:
     std::map<std::uint32_t, std::shared_ptr<std::vector<std::string>>> mPools;
-    mutable std::string mLastDrawnName;
 };
 
 } // namespace em5

@@ -72,12 +72,12 @@ void raiseObjective(ScenarioEvent& event, const char* objectiveId, const char* t
     objective->increaseNeededNumber(&entity);
 }
 
-std::string randomDefaultPersonPrefab()
+em5::SpawnPoolDraw randomDefaultPersonPrefab()
 {
     em5::Game* game = em5::Game::getInstance();
     return game != nullptr ? game->getSimulation().getSpawnPoolManager().getRandomNameFromSpawnPool(
                                  em5::assets::SPAWNPOOL_DEFAULT_PERSON)
-                           : std::string();
+                           : em5::SpawnPoolDraw();
 }
 } // namespace
 
@@ -136,7 +136,7 @@ void ScenarioEffects_Event::AddDivingSpotToEvent(EventFirstEntitiesEffect& recor
 void ScenarioEffects_Event::CreatePersonThatNeedToBeResucedByDLK(
     CreatePersonThatNeedToBeResucedByDLKEffect& record, const EffectContext&)
 {
-    const std::string prefab = randomDefaultPersonPrefab();
+    const em5::SpawnPoolDraw prefab = randomDefaultPersonPrefab();
     if (prefab.empty())
     {
         return;
