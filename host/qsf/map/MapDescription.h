@@ -69,6 +69,9 @@ struct OrderInfoDescription
 
 struct MapDescription
 {
+    // How messages name the map: its "LocalAssetName", or its file when it gives none (a file
+    // loaded without a mod).
+    std::string name;
     // For the game, when there is one.
     std::vector<OrderInfoDescription> orderInfos;
     // The lower and upper corner on the ground, when the map has boundaries.

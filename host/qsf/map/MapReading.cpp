@@ -572,6 +572,12 @@ bool readMapDescription(const std::string& file, const ptree& tree, const JsonKi
         error = "map " + file + " " + unknown;
         return false;
     }
+    // A mod's map has its name checked when the mod is mounted.
+    const ptree* localAssetName = child(tree, "LocalAssetName");
+    map.name = localAssetName != nullptr && kinds.of(*localAssetName) == JsonKind::TEXT &&
+                       !localAssetName->data().empty()
+                   ? localAssetName->data()
+                   : file;
     for (const char* byName : {"OrderInfos", "Layers"})
     {
         const ptree* node = child(tree, byName);
