@@ -204,6 +204,24 @@ TEST_F(SceneMapFileTest, BadSceneValuesAreRefusedWithTheirPlace)
         {R"({"Id": 4})", "order info RTW has a \"MiniMapIconType\" that is not a text",
          R"("OrderInfos": {"RTW": {"MiniMapIconType": 3}}, )"},
         {R"({"Id": 4})", "order info RTW is not an object", R"("OrderInfos": {"RTW": ["t/prefab/rtw"]}, )"},
+        // Counts are judged at the type that takes them.
+        {R"({"Id": 4})",
+         "order info RTW has a start personnel count for Paramedic that is not a whole number from 0 to "
+         "4294967295: -2",
+         R"("OrderInfos": {"RTW": {"StartPersonnel": {"Paramedic": "-2"}}}, )"},
+        {R"({"Id": 4})",
+         "order info RTW has a start personnel count for Paramedic that is not a whole number from 0 to "
+         "4294967295: 4294967296",
+         R"("OrderInfos": {"RTW": {"StartPersonnel": {"Paramedic": 4294967296}}}, )"},
+        {R"({"Id": 4})",
+         "order info RTW has a \"MaxAvailable\" that is not a whole number from 0 to 2147483647: -2",
+         R"("OrderInfos": {"RTW": {"MaxAvailable": "-2"}}, )"},
+        {R"({"Id": 4})",
+         "order info RTW has a \"MaxAvailable\" that is not a whole number from 0 to 2147483647: 2147483648",
+         R"("OrderInfos": {"RTW": {"MaxAvailable": 2147483648}}, )"},
+        {R"({"Id": 4})",
+         "order info RTW has a \"MaxAvailable\" that is not a whole number from 0 to 2147483647: 99999999999",
+         R"("OrderInfos": {"RTW": {"MaxAvailable": "99999999999"}}, )"},
         // A component's value that is not an object would set nothing, or read a list's items as
         // properties without a name.
         {R"({"Id": 4, "Components": {"qsf::TransformComponent": "5 0 2"}})",
@@ -270,9 +288,10 @@ TEST_F(SceneMapFileTest, OrderInfosAreCheckedInEveryModeAndTakenByAGame)
 {
     const std::vector<std::pair<std::string, std::string>> refused = {
         {R"("OrderInfos": {"RTW": {"StartPersonnel": {"Paramedic": "x"}}}, )",
-         "order info RTW has a start personnel count that is not a number: x"},
+         "order info RTW has a start personnel count for Paramedic that is not a whole number from 0 to "
+         "4294967295: x"},
         {R"("OrderInfos": {"RTW": {"MaxAvailable": "x"}}, )",
-         "order info RTW has a MaxAvailable that is not a number: x"},
+         "order info RTW has a \"MaxAvailable\" that is not a whole number from 0 to 2147483647: x"},
     };
     const std::string rtw =
         R"("OrderInfos": {"RTW": {"StartPersonnel": {"Paramedic": "2"}, "MaxAvailable": 3}}, )";

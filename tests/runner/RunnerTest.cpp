@@ -1534,7 +1534,8 @@ TEST_F(RunnerPlayTest, RefusesMapFieldsOfTheWrongKindNamingTheFileTheEntityAndTh
          "broken.json, entity number 1 in \"Entities\" has an id that is not a whole number from 0 to "
          "18446744073709551614: a list"},
         {{{"maps/broken.json", map(R"("OrderInfos": {"RTW": {"MaxAvailable": {"Count": 2}}}, )", "{}")}},
-         "broken.json, order info RTW has a MaxAvailable that is not a number: an object"},
+         "broken.json, order info RTW has a \"MaxAvailable\" that is not a whole number from 0 to "
+         "2147483647: an object"},
         {{{"maps/broken.json", R"({"LocalAssetName": 5})"}},
          "broken.json has a \"LocalAssetName\" that is not a text: 5"},
     });

@@ -431,11 +431,25 @@ bool readEntity(const ptree& description, std::size_t position, FreshIds& ids, C
     return components == nullptr || readComponents(*components, kinds, where, classes, entity, error);
 }
 
-bool parseCount(const std::string& text, int& count)
+// A count is read as the type that takes it: a whole number from 0 to that type's largest.
+template <typename Count> bool parseCount(const std::string& text, Count& count)
 {
+    std::uint64_t value = 0;
     const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, count);
-    return !text.empty() && result.ec == std::errc() && result.ptr == end && count >= 0;
+    const auto result = std::from_chars(text.data(), end, value);
+    if (text.empty() || result.ec != std::errc() || result.ptr != end ||
+        value > static_cast<std::uint64_t>(std::numeric_limits<Count>::max()))
+    {
+        return false;
+    }
+    count = static_cast<Count>(value);
+    return true;
+}
+
+// What parseCount refused must be.
+template <typename Count> std::string countRange()
+{
+    return "a whole number from 0 to " + std::to_string(std::numeric_limits<Count>::max());
 }
 
 // The fields of an order info: known keys, each once, of their kinds.
@@ -486,6 +500,7 @@ bool readOrderInfos(const ptree& orderInfos, const JsonKinds& kinds, MapDescript
         {
             return false;
         }
+        const std::string where = "order info " + name;
         OrderInfoDescription& orderInfo = map.orderInfos.emplace_back();
         orderInfo.name = name;
         if (const ptree* prefab = child(description, "Prefab"); prefab != nullptr)
@@ -496,26 +511,27 @@ bool readOrderInfos(const ptree& orderInfos, const JsonKinds& kinds, MapDescript
         {
             orderInfo.miniMapIconType = icon->data();
         }
-        int count = 0;
         if (const ptree* personnel = child(description, "StartPersonnel"); personnel != nullptr)
         {
             for (const auto& [person, number] : *personnel)
             {
+                std::uint32_t count = 0;
                 if (!parseCount(number.data(), count))
                 {
-                    error = "order info " + name +
-                            " has a start personnel count that is not a number: " + shownValue(number, kinds);
+                    error = where + " has a start personnel count for " + person + " that is not " +
+                            countRange<std::uint32_t>() + ": " + shownValue(number, kinds);
                     return false;
                 }
-                orderInfo.startPersonnel.emplace_back(person, static_cast<std::uint32_t>(count));
+                orderInfo.startPersonnel.emplace_back(person, count);
             }
         }
         if (const ptree* maximum = child(description, "MaxAvailable"); maximum != nullptr)
         {
+            int count = 0;
             if (!parseCount(maximum->data(), count))
             {
-                error = "order info " + name +
-                        " has a MaxAvailable that is not a number: " + shownValue(*maximum, kinds);
+                error = where + " has a \"MaxAvailable\" that is not " + countRange<int>() + ": " +
+                        shownValue(*maximum, kinds);
                 return false;
             }
             orderInfo.maxAvailable = count;
