@@ -8,6 +8,7 @@
 #include "em5/game/EntityHelper.h"
 #include "em5/game/Game.h"
 #include "em5/logic/FiremanLogic.h"
+#include "qsf/asset/PrefabManager.h"
 #include "qsf/logic/ActionComponent.h"
 #include "qsf/logic/gamelogic/GameLogicComponent.h"
 #include "qsf/map/Map.h"
@@ -283,18 +284,25 @@ TEST_F(SceneMapFileTest, BadSceneValuesAreRefusedWithTheirPlace)
 }
 
 // Reading asks nothing of the running game: the editor refuses what a game refuses, and only a game
-// takes the order infos, the maximum going to its local player when there is one.
+// takes the order infos, the maximum going to its local player when there is one. A prefab is one of
+// the mounted mods' in every mode.
 TEST_F(SceneMapFileTest, OrderInfosAreCheckedInEveryModeAndTakenByAGame)
 {
+    host().getPrefabManager().addPrefab("t/prefab/rtw", {"qsf::TransformComponent"});
     const std::vector<std::pair<std::string, std::string>> refused = {
         {R"("OrderInfos": {"RTW": {"StartPersonnel": {"Paramedic": "x"}}}, )",
          "order info RTW has a start personnel count for Paramedic that is not a whole number from 0 to "
          "4294967295: x"},
         {R"("OrderInfos": {"RTW": {"MaxAvailable": "x"}}, )",
          "order info RTW has a \"MaxAvailable\" that is not a whole number from 0 to 2147483647: x"},
+        // Its crew would be made of nothing, without a word.
+        {R"("OrderInfos": {"RTW": {"Prefab": "t/prefab/typo"}}, )",
+         "order info RTW has a \"Prefab\" that names no prefab of a mounted mod: t/prefab/typo"},
+        {R"("OrderInfos": {"RTW": {"Prefab": ""}}, )",
+         "order info RTW has a \"Prefab\" that names no prefab of a mounted mod: an empty text"},
     };
-    const std::string rtw =
-        R"("OrderInfos": {"RTW": {"StartPersonnel": {"Paramedic": "2"}, "MaxAvailable": 3}}, )";
+    const std::string rtw = R"("OrderInfos": {"RTW": {"Prefab": "t/prefab/rtw", "StartPersonnel": )"
+                            R"({"Paramedic": "2"}, "MaxAvailable": 3}}, )";
     for (const qsf::HostMode mode :
          {qsf::HostMode::EDITOR, qsf::HostMode::GAME_GUI_ONLY, qsf::HostMode::GAME})
     {
@@ -310,6 +318,7 @@ TEST_F(SceneMapFileTest, OrderInfosAreCheckedInEveryModeAndTakenByAGame)
     em5::Game& game = *em5::Game::getInstance();
     const em5::OrderInfo* orderInfo = game.getOrderInfoManager().getOrderInfoById(qsf::StringHash("RTW"));
     ASSERT_NE(orderInfo, nullptr);
+    EXPECT_EQ(orderInfo->getPrefabAsset().getLocalAssetName(), "t/prefab/rtw");
     EXPECT_EQ(orderInfo->getStartPersonnelList().at("Paramedic"), 2u);
     EXPECT_EQ(game.getPlayerManager()->getLocalPlayer()->getUnitPool().getNumberMaxAvailable(*orderInfo), 3);
     game.getPlayerManager()->removeLocalPlayer();

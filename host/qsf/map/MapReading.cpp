@@ -1,5 +1,7 @@
 #include "qsf/map/MapReading.h"
 
+#include "qsf/Qsf.h"
+#include "qsf/asset/PrefabManager.h"
 #include "qsf/base/StringHash.h"
 #include "qsf/component/ComponentClasses.h"
 #include "qsf/map/Entity.h"
@@ -452,6 +454,14 @@ template <typename Count> std::string countRange()
     return "a whole number from 0 to " + std::to_string(std::numeric_limits<Count>::max());
 }
 
+// The game makes an order info's units from its prefab, a crew's persons too; a name no mounted mod
+// has a prefab of would make none, without a word.
+bool namesMountedPrefab(const std::string& name)
+{
+    Qsf* host = Qsf::instance();
+    return host != nullptr && host->getPrefabManager().getPrefabByLocalAssetId(StringHash(name)) != nullptr;
+}
+
 // The fields of an order info: known keys, each once, of their kinds.
 bool checkOrderInfo(const std::string& name, const ptree& description, const JsonKinds& kinds,
                     std::string& error)
@@ -505,6 +515,12 @@ bool readOrderInfos(const ptree& orderInfos, const JsonKinds& kinds, MapDescript
         orderInfo.name = name;
         if (const ptree* prefab = child(description, "Prefab"); prefab != nullptr)
         {
+            if (!namesMountedPrefab(prefab->data()))
+            {
+                error = where + " has a \"Prefab\" that names no prefab of a mounted mod: " +
+                        shownValue(*prefab, kinds);
+                return false;
+            }
             orderInfo.prefab = prefab->data();
         }
         if (const ptree* icon = child(description, "MiniMapIconType"); icon != nullptr)
