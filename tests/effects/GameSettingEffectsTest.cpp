@@ -3,13 +3,16 @@
 #include "em5/mod/ModFolders.h"
 #include "em5/plugin/Plugin.h"
 #include "qsf/asset/AssetProxy.h"
+#include "qsf/asset/PrefabManager.h"
 #include "qsf/audio/DynamicMusicCompositorComponent.h"
 
 #include <boost/lexical_cast.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -113,6 +116,29 @@ TEST_F(GameSettingEffectsTest, UnmountAssetUnmountsOneAssetOfAMountedPackage)
     log().clear();
     run(std::vector<std::string>{"UnmountAsset", "svar(asset"});
     EXPECT_EQ(logTextsAt(qsf::LOG_ERROR), (std::vector<std::string>{notFound}));
+}
+
+// Prefabs and the game's animations come in no package here, so nothing can unmount them; the
+// script's author is told so instead of seeing nothing happen.
+TEST_F(GameSettingEffectsTest, UnmountAssetOfAnAssetInNoPackageWarnsAndKeepsIt)
+{
+    write(temporaryFolder() / "mods" / "harbour" / "prefabs" / "palm.json",
+          R"({"LocalAssetName": "hx/prefab/palm"})");
+    mountMods();
+    const std::uint64_t palm = qsf::prefabGlobalAssetId(qsf::StringHash("hx/prefab/palm"));
+    const std::uint64_t cheer = qsf::StringHash("em5/skeleton/default/male_cheer");
+    for (const auto& [id, name] :
+         {std::pair{palm, "hx/prefab/palm"}, std::pair{cheer, "em5/skeleton/default/male_cheer"}})
+    {
+        SCOPED_TRACE(name);
+        clearAll();
+        run(std::vector<std::string>{"UnmountAsset", std::to_string(id)});
+        EXPECT_EQ(logTextsAt(qsf::LOG_WARNING),
+                  (std::vector<std::string>{"qsf::AssetProxy: asset " + std::to_string(id) + " (" + name +
+                                            ") is in no asset package and cannot be unmounted"}));
+        EXPECT_TRUE(shown().empty());
+        EXPECT_NE(qsf::AssetProxy::byGlobalAssetId(id).getAsset(), nullptr);
+    }
 }
 
 TEST_F(GameSettingEffectsTest, SetLanguageSwitchesToALanguageTheGameShips)

@@ -34,23 +34,23 @@ qsf::mapfile::EntityDescription entityWithId(std::uint64_t id, bool idGiven)
 }
 
 // Reading decides the ids as a fresh map gives them; a map that has had entities gives others, and
-// the build stops before anything lands on the wrong entity.
+// the build stops before anything lands on the wrong entity, naming the map and the ids.
 TEST_F(MapBuildingTest, AMapThatIsNotFreshStopsTheBuildAtTheFirstIdItDoesNotGive)
 {
     qsf::Map& map = host().getMainMap();
     qsf::mapfile::MapDescription description;
+    description.name = "t/map/yard";
     description.entities = {entityWithId(1, false), entityWithId(2, true)};
 
     map.createEntityWithId(2);
-    EXPECT_EQ(
-        buildingError(description, map),
-        "cannot build the map: the id 2 that entity number 2 in \"Entities\" was to get is taken; a map "
-        "is built into a fresh map only");
+    EXPECT_EQ(buildingError(description, map),
+              "map t/map/yard cannot be built: entity number 2 in \"Entities\" was to get the id 2, which an "
+              "entity of the map has already");
 
     map.clear();
-    EXPECT_EQ(buildingError(description, map),
-              "cannot build the map: entity number 1 in \"Entities\" was to get the id 1 and got 2; a map is "
-              "built into a fresh map only");
+    EXPECT_EQ(
+        buildingError(description, map),
+        "map t/map/yard cannot be built: entity number 1 in \"Entities\" was to get the id 1 and got 2");
 
     map.reset();
     EXPECT_EQ(buildingError(description, map), "");
@@ -61,13 +61,13 @@ TEST_F(MapBuildingTest, AMapThatIsNotFreshStopsTheBuildAtTheFirstIdItDoesNotGive
 TEST_F(MapBuildingTest, AComponentThatCannotBeMadeStopsTheBuild)
 {
     qsf::mapfile::MapDescription description;
+    description.name = "t/map/yard";
     description.entities = {entityWithId(4, true)};
     description.entities[0].components.push_back({em5::DoorComponent::COMPONENT_ID, {}});
 
-    EXPECT_EQ(
-        buildingError(description, host().getMainMap()),
-        "cannot build the map: entity 4 was to get a component of class em5::DoorComponent, which cannot "
-        "be made for an entity");
+    EXPECT_EQ(buildingError(description, host().getMainMap()),
+              "map t/map/yard cannot be built: entity 4 was to get a component of class em5::DoorComponent, "
+              "which cannot be made for an entity");
 }
 
 } // namespace

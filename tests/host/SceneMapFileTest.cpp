@@ -8,6 +8,7 @@
 #include "em5/game/EntityHelper.h"
 #include "em5/game/Game.h"
 #include "em5/logic/FiremanLogic.h"
+#include "qsf/asset/PrefabManager.h"
 #include "qsf/logic/ActionComponent.h"
 #include "qsf/logic/gamelogic/GameLogicComponent.h"
 #include "qsf/map/Map.h"
@@ -204,6 +205,24 @@ TEST_F(SceneMapFileTest, BadSceneValuesAreRefusedWithTheirPlace)
         {R"({"Id": 4})", "order info RTW has a \"MiniMapIconType\" that is not a text",
          R"("OrderInfos": {"RTW": {"MiniMapIconType": 3}}, )"},
         {R"({"Id": 4})", "order info RTW is not an object", R"("OrderInfos": {"RTW": ["t/prefab/rtw"]}, )"},
+        // Counts are judged at the type that takes them.
+        {R"({"Id": 4})",
+         "order info RTW has a start personnel count for Paramedic that is not a whole number from 0 to "
+         "4294967295: -2",
+         R"("OrderInfos": {"RTW": {"StartPersonnel": {"Paramedic": "-2"}}}, )"},
+        {R"({"Id": 4})",
+         "order info RTW has a start personnel count for Paramedic that is not a whole number from 0 to "
+         "4294967295: 4294967296",
+         R"("OrderInfos": {"RTW": {"StartPersonnel": {"Paramedic": 4294967296}}}, )"},
+        {R"({"Id": 4})",
+         "order info RTW has a \"MaxAvailable\" that is not a whole number from 0 to 2147483647: -2",
+         R"("OrderInfos": {"RTW": {"MaxAvailable": "-2"}}, )"},
+        {R"({"Id": 4})",
+         "order info RTW has a \"MaxAvailable\" that is not a whole number from 0 to 2147483647: 2147483648",
+         R"("OrderInfos": {"RTW": {"MaxAvailable": 2147483648}}, )"},
+        {R"({"Id": 4})",
+         "order info RTW has a \"MaxAvailable\" that is not a whole number from 0 to 2147483647: 99999999999",
+         R"("OrderInfos": {"RTW": {"MaxAvailable": "99999999999"}}, )"},
         // A component's value that is not an object would set nothing, or read a list's items as
         // properties without a name.
         {R"({"Id": 4, "Components": {"qsf::TransformComponent": "5 0 2"}})",
@@ -265,17 +284,25 @@ TEST_F(SceneMapFileTest, BadSceneValuesAreRefusedWithTheirPlace)
 }
 
 // Reading asks nothing of the running game: the editor refuses what a game refuses, and only a game
-// takes the order infos, the maximum going to its local player when there is one.
+// takes the order infos, the maximum going to its local player when there is one. A prefab is one of
+// the mounted mods' in every mode.
 TEST_F(SceneMapFileTest, OrderInfosAreCheckedInEveryModeAndTakenByAGame)
 {
+    host().getPrefabManager().addPrefab("t/prefab/rtw", {"qsf::TransformComponent"});
     const std::vector<std::pair<std::string, std::string>> refused = {
         {R"("OrderInfos": {"RTW": {"StartPersonnel": {"Paramedic": "x"}}}, )",
-         "order info RTW has a start personnel count that is not a number: x"},
+         "order info RTW has a start personnel count for Paramedic that is not a whole number from 0 to "
+         "4294967295: x"},
         {R"("OrderInfos": {"RTW": {"MaxAvailable": "x"}}, )",
-         "order info RTW has a MaxAvailable that is not a number: x"},
+         "order info RTW has a \"MaxAvailable\" that is not a whole number from 0 to 2147483647: x"},
+        // Its crew would be made of nothing, without a word.
+        {R"("OrderInfos": {"RTW": {"Prefab": "t/prefab/typo"}}, )",
+         "order info RTW has a \"Prefab\" that names no prefab of a mounted mod: t/prefab/typo"},
+        {R"("OrderInfos": {"RTW": {"Prefab": ""}}, )",
+         "order info RTW has a \"Prefab\" that names no prefab of a mounted mod: an empty text"},
     };
-    const std::string rtw =
-        R"("OrderInfos": {"RTW": {"StartPersonnel": {"Paramedic": "2"}, "MaxAvailable": 3}}, )";
+    const std::string rtw = R"("OrderInfos": {"RTW": {"Prefab": "t/prefab/rtw", "StartPersonnel": )"
+                            R"({"Paramedic": "2"}, "MaxAvailable": 3}}, )";
     for (const qsf::HostMode mode :
          {qsf::HostMode::EDITOR, qsf::HostMode::GAME_GUI_ONLY, qsf::HostMode::GAME})
     {
@@ -291,6 +318,7 @@ TEST_F(SceneMapFileTest, OrderInfosAreCheckedInEveryModeAndTakenByAGame)
     em5::Game& game = *em5::Game::getInstance();
     const em5::OrderInfo* orderInfo = game.getOrderInfoManager().getOrderInfoById(qsf::StringHash("RTW"));
     ASSERT_NE(orderInfo, nullptr);
+    EXPECT_EQ(orderInfo->getPrefabAsset().getLocalAssetName(), "t/prefab/rtw");
     EXPECT_EQ(orderInfo->getStartPersonnelList().at("Paramedic"), 2u);
     EXPECT_EQ(game.getPlayerManager()->getLocalPlayer()->getUnitPool().getNumberMaxAvailable(*orderInfo), 3);
     game.getPlayerManager()->removeLocalPlayer();

@@ -11,13 +11,16 @@
 #include "qsf/asset/ProjectManager.h"
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/component/TransformComponent.h"
+#include "qsf/map/Map.h"
 #include "qsf/map/MapFile.h"
 #include "qsf/math/EulerAngles.h"
 #include "testing/NonRegularFiles.h"
 
 #include <glm/gtc/constants.hpp>
 
+#include <cstdint>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -627,9 +630,14 @@ TEST_F(ModsAndMapsTest, PlacesEntitiesByTheTextsOfTheirTransform)
     }
 }
 
-TEST_F(ModsAndMapsTest, RefusesAMapWhoseEntitiesCannotBeMadeAndLeavesTheMapEmpty)
+// The map is read whole before anything is built, so a refused map touches nothing of the map it was
+// to be built into.
+TEST_F(ModsAndMapsTest, RefusesAMapWhoseEntitiesCannotBeMadeAndLeavesTheMapAsItWas)
 {
     script::OpenHouseComponent::declareCampClass();
+    qsf::Map& map = host().getMainMap();
+    const qsf::Entity* kept = map.createEntityWithId(7);
+    const std::uint64_t creationNumber = map.getCreationNumberById(7);
     struct Case
     {
         std::string entities;
@@ -669,12 +677,35 @@ TEST_F(ModsAndMapsTest, RefusesAMapWhoseEntitiesCannotBeMadeAndLeavesTheMapEmpty
         std::string error;
         EXPECT_FALSE(loadMap("demo/map/harbour", error));
         EXPECT_NE(error.find(testCase.message), std::string::npos) << error;
-        EXPECT_EQ(host().getMainMap().getEntityCount(), 0u);
-        EXPECT_EQ(host().getMainMap().getGlobalAssetId(), qsf::Asset::UNINITIALIZED_GLOBAL_ASSET_ID);
+        EXPECT_EQ(map.getEntityCount(), 1u);
+        EXPECT_EQ(map.getKeptEntity(7, creationNumber), kept);
+        EXPECT_EQ(map.getGlobalAssetId(), qsf::Asset::UNINITIALIZED_GLOBAL_ASSET_ID);
     }
     std::string error;
     EXPECT_FALSE(loadMap("demo/map/elsewhere", error));
     EXPECT_EQ(error, "no mounted mod has the map demo/map/elsewhere");
+}
+
+// Loading an asset resets nothing: built into a map that was not made fresh, the map stops at the
+// first id it cannot give, and says which map it was.
+TEST_F(ModsAndMapsTest, AMapAssetBuiltIntoAMapThatIsNotFreshStopsNamingTheMap)
+{
+    writeModFile("demo", "maps/harbour.json",
+                 R"({"LocalAssetName": "demo/map/harbour", "Entities": [{"Id": 7}, {"Id": 8}]})");
+    mount();
+    host().getMainMap().createEntityWithId(8);
+    std::string error;
+    try
+    {
+        loadMap("demo/map/harbour", error);
+        ADD_FAILURE() << "the map was built";
+    }
+    catch (const std::logic_error& exception)
+    {
+        EXPECT_STREQ(exception.what(),
+                     "map demo/map/harbour cannot be built: entity number 2 in \"Entities\" "
+                     "was to get the id 8, which an entity of the map has already");
+    }
 }
 
 } // namespace

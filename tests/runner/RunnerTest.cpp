@@ -1584,7 +1584,14 @@ TEST_F(RunnerPlayTest, RefusesMapFieldsOfTheWrongKindNamingTheFileTheEntityAndTh
          "broken.json, entity number 1 in \"Entities\" has an id that is not a whole number from 0 to "
          "18446744073709551614: a list"},
         {{{"maps/broken.json", map(R"("OrderInfos": {"RTW": {"MaxAvailable": {"Count": 2}}}, )", "{}")}},
-         "broken.json, order info RTW has a MaxAvailable that is not a number: an object"},
+         "broken.json, order info RTW has a \"MaxAvailable\" that is not a whole number from 0 to "
+         "2147483647: an object"},
+        // The mod's prefabs are known by the time its map is read.
+        {{{"prefabs/rtw.json", R"({"LocalAssetName": "m/prefab/rtw"})"},
+          {"maps/broken.json", map(R"("OrderInfos": {"RTW": {"Prefab": "m/prefab/rtw"}, )"
+                                   R"("LF": {"Prefab": "m/prefab/typo"}}, )",
+                                   "{}")}},
+         "broken.json, order info LF has a \"Prefab\" that names no prefab of a mounted mod: m/prefab/typo"},
         {{{"maps/broken.json", R"({"LocalAssetName": 5})"}},
          "broken.json has a \"LocalAssetName\" that is not a text: 5"},
     });

@@ -3,7 +3,9 @@
 #include "qsf/Qsf.h"
 #include "qsf/asset/AssetManager.h"
 #include "qsf/base/StringHash.h"
+#include "qsf/log/HostWarning.h"
 
+#include <string>
 #include <utility>
 
 namespace qsf
@@ -43,9 +45,20 @@ AssetPackage* AssetProxy::getAssetPackage() const
 {
     const Asset* asset = getAsset();
     Qsf* host = Qsf::instance();
-    return asset != nullptr && host != nullptr
-               ? host->getAssetSystem().getProjectManager().findAssetPackage(asset->getGlobalAssetId())
-               : nullptr;
+    if (asset == nullptr || host == nullptr)
+    {
+        return nullptr;
+    }
+    AssetPackage* package =
+        host->getAssetSystem().getProjectManager().findAssetPackage(asset->getGlobalAssetId());
+    if (package == nullptr)
+    {
+        // The game's assets all come in packages, the stand-in's prefabs and animations in none; a
+        // package is asked for to unmount the asset, which would otherwise do nothing without a word.
+        logHostWarning("qsf::AssetProxy: asset " + std::to_string(asset->getGlobalAssetId()) + " (" +
+                       asset->getLocalAssetName() + ") is in no asset package and cannot be unmounted");
+    }
+    return package;
 }
 
 } // namespace qsf

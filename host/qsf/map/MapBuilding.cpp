@@ -73,43 +73,47 @@ void setProperty(const camp::UserObject& object, const PropertySetting& setting)
     }
 }
 
-// Reading decided every entity's id as a fresh map gives them; a map that is not fresh, or a map
-// whose ids are given otherwise, would put components and layers on other entities.
-Entity& createEntity(const EntityDescription& description, std::size_t position, Map& map)
+// The build stops with the map named, as the host program reports it.
+[[noreturn]] void refuseBuild(const std::string& mapName, const std::string& why)
+{
+    throw std::logic_error("map " + mapName + " cannot be built: " + why);
+}
+
+// Reading decided every entity's id as a fresh map gives them; a map that gives other ids would
+// put components and layers on other entities.
+Entity& createEntity(const EntityDescription& description, std::size_t position, const std::string& mapName,
+                     Map& map)
 {
     Entity* entity = description.idGiven ? map.createEntityWithId(description.id) : &map.createEntity();
     if (entity != nullptr && entity->getId() == description.id)
     {
         return *entity;
     }
-    const std::string place = entityPlace(position);
-    const std::string wanted = std::to_string(description.id);
-    throw std::logic_error("cannot build the map: " +
-                           (entity == nullptr ? "the id " + wanted + " that " + place + " was to get is taken"
-                                              : place + " was to get the id " + wanted + " and got " +
-                                                    std::to_string(entity->getId())) +
-                           "; a map is built into a fresh map only");
+    const std::string wanted = entityPlace(position) + " was to get the id " + std::to_string(description.id);
+    refuseBuild(mapName, entity == nullptr ? wanted + ", which an entity of the map has already"
+                                           : wanted + " and got " + std::to_string(entity->getId()));
 }
 
 // Reading took only classes that can be made for an entity; one that is not made means the two
 // judge a class differently.
-Component& createComponent(Entity& entity, std::uint32_t componentId)
+Component& createComponent(Entity& entity, std::uint32_t componentId, const std::string& mapName)
 {
     Component* component = entity.createComponentById(componentId);
     if (component == nullptr)
     {
         const camp::Class* campClass = findClassByComponentId(componentId);
-        throw std::logic_error("cannot build the map: entity " + std::to_string(entity.getId()) +
-                               " was to get a component of class " +
-                               (campClass != nullptr ? campClass->name() : std::to_string(componentId)) +
-                               ", which cannot be made for an entity");
+        refuseBuild(mapName, "entity " + std::to_string(entity.getId()) +
+                                 " was to get a component of class " +
+                                 (campClass != nullptr ? campClass->name() : std::to_string(componentId)) +
+                                 ", which cannot be made for an entity");
     }
     return *component;
 }
 
-void buildEntity(const EntityDescription& description, std::size_t position, Map& map)
+void buildEntity(const EntityDescription& description, std::size_t position, const std::string& mapName,
+                 Map& map)
 {
-    Entity& entity = createEntity(description, position, map);
+    Entity& entity = createEntity(description, position, mapName, map);
     entity.createComponent<MetadataComponent>();
     if (description.hidden)
     {
@@ -129,7 +133,7 @@ void buildEntity(const EntityDescription& description, std::size_t position, Map
     }
     for (const ComponentDescription& component : description.components)
     {
-        const camp::UserObject object(createComponent(entity, component.componentId));
+        const camp::UserObject object(createComponent(entity, component.componentId, mapName));
         for (const PropertySetting& setting : component.properties)
         {
             setProperty(object, setting);
@@ -148,7 +152,7 @@ void buildMap(const MapDescription& description, std::uint64_t globalAssetId, Ma
     }
     for (std::size_t position = 0; position < description.entities.size(); ++position)
     {
-        buildEntity(description.entities[position], position, map);
+        buildEntity(description.entities[position], position, description.name, map);
     }
     for (const auto& [name, entityIds] : description.layers)
     {

@@ -27,7 +27,8 @@ namespace mapfile
 // each value already converted to what it sets. Reading asks nothing of the running game, so every
 // mode judges a map alike and a game can judge one before it ends; besides the file it asks only
 // camp's classes and the host's actions (a plan's names), which the host and the plug-ins' install
-// register alike in every mode. Building from it refuses no content.
+// register alike in every mode, and the mounted mods' prefabs (an order info's "Prefab"), which
+// mounting the mods registers before any map is read. Building from it refuses no content.
 
 // A property's value: one value, or a list's items.
 struct PropertySetting
@@ -69,6 +70,9 @@ struct OrderInfoDescription
 
 struct MapDescription
 {
+    // How messages name the map: its "LocalAssetName", or its file when it gives none (a file
+    // loaded without a mod).
+    std::string name;
     // For the game, when there is one.
     std::vector<OrderInfoDescription> orderInfos;
     // The lower and upper corner on the ground, when the map has boundaries.

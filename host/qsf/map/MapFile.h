@@ -55,9 +55,9 @@ struct MapAssetDescription
 // there is no such asset or its file cannot be read or is not right.
 std::optional<MapAssetDescription> readMapAsset(const std::string& localAssetName, std::string& error);
 
-// Reads the map asset of that local name and builds it into `map`, a fresh map (Map::reset), which
-// takes the asset's global id; false with a message in `error`, and `map` untouched, when it
-// cannot be read.
+// Reads the map asset of that local name and builds it into `map`, which takes the asset's global
+// id. Unlike load it resets nothing: the caller gives a fresh map (Map::reset first when it has been
+// used). False with a message in `error`, and `map` untouched, when the asset cannot be read.
 bool loadAsset(const std::string& localAssetName, Map& map, std::string& error);
 
 } // namespace mapfile

@@ -1,5 +1,7 @@
 #include "qsf/map/MapReading.h"
 
+#include "qsf/Qsf.h"
+#include "qsf/asset/PrefabManager.h"
 #include "qsf/base/StringHash.h"
 #include "qsf/component/ComponentClasses.h"
 #include "qsf/map/Entity.h"
@@ -431,11 +433,33 @@ bool readEntity(const ptree& description, std::size_t position, FreshIds& ids, C
     return components == nullptr || readComponents(*components, kinds, where, classes, entity, error);
 }
 
-bool parseCount(const std::string& text, int& count)
+// A count is read as the type that takes it: a whole number from 0 to that type's largest.
+template <typename Count> bool parseCount(const std::string& text, Count& count)
 {
+    std::uint64_t value = 0;
     const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, count);
-    return !text.empty() && result.ec == std::errc() && result.ptr == end && count >= 0;
+    const auto result = std::from_chars(text.data(), end, value);
+    if (text.empty() || result.ec != std::errc() || result.ptr != end ||
+        value > static_cast<std::uint64_t>(std::numeric_limits<Count>::max()))
+    {
+        return false;
+    }
+    count = static_cast<Count>(value);
+    return true;
+}
+
+// What parseCount refused must be.
+template <typename Count> std::string countRange()
+{
+    return "a whole number from 0 to " + std::to_string(std::numeric_limits<Count>::max());
+}
+
+// The game makes an order info's units from its prefab, a crew's persons too; a name no mounted mod
+// has a prefab of would make none, without a word.
+bool namesMountedPrefab(const std::string& name)
+{
+    Qsf* host = Qsf::instance();
+    return host != nullptr && host->getPrefabManager().getPrefabByLocalAssetId(StringHash(name)) != nullptr;
 }
 
 // The fields of an order info: known keys, each once, of their kinds.
@@ -486,36 +510,44 @@ bool readOrderInfos(const ptree& orderInfos, const JsonKinds& kinds, MapDescript
         {
             return false;
         }
+        const std::string where = "order info " + name;
         OrderInfoDescription& orderInfo = map.orderInfos.emplace_back();
         orderInfo.name = name;
         if (const ptree* prefab = child(description, "Prefab"); prefab != nullptr)
         {
+            if (!namesMountedPrefab(prefab->data()))
+            {
+                error = where + " has a \"Prefab\" that names no prefab of a mounted mod: " +
+                        shownValue(*prefab, kinds);
+                return false;
+            }
             orderInfo.prefab = prefab->data();
         }
         if (const ptree* icon = child(description, "MiniMapIconType"); icon != nullptr)
         {
             orderInfo.miniMapIconType = icon->data();
         }
-        int count = 0;
         if (const ptree* personnel = child(description, "StartPersonnel"); personnel != nullptr)
         {
             for (const auto& [person, number] : *personnel)
             {
+                std::uint32_t count = 0;
                 if (!parseCount(number.data(), count))
                 {
-                    error = "order info " + name +
-                            " has a start personnel count that is not a number: " + shownValue(number, kinds);
+                    error = where + " has a start personnel count for " + person + " that is not " +
+                            countRange<std::uint32_t>() + ": " + shownValue(number, kinds);
                     return false;
                 }
-                orderInfo.startPersonnel.emplace_back(person, static_cast<std::uint32_t>(count));
+                orderInfo.startPersonnel.emplace_back(person, count);
             }
         }
         if (const ptree* maximum = child(description, "MaxAvailable"); maximum != nullptr)
         {
+            int count = 0;
             if (!parseCount(maximum->data(), count))
             {
-                error = "order info " + name +
-                        " has a MaxAvailable that is not a number: " + shownValue(*maximum, kinds);
+                error = where + " has a \"MaxAvailable\" that is not " + countRange<int>() + ": " +
+                        shownValue(*maximum, kinds);
                 return false;
             }
             orderInfo.maxAvailable = count;
@@ -572,6 +604,12 @@ bool readMapDescription(const std::string& file, const ptree& tree, const JsonKi
         error = "map " + file + " " + unknown;
         return false;
     }
+    // A mod's map has its name checked when the mod is mounted.
+    const ptree* localAssetName = child(tree, "LocalAssetName");
+    map.name = localAssetName != nullptr && kinds.of(*localAssetName) == JsonKind::TEXT &&
+                       !localAssetName->data().empty()
+                   ? localAssetName->data()
+                   : file;
     for (const char* byName : {"OrderInfos", "Layers"})
     {
         const ptree* node = child(tree, byName);

@@ -17,7 +17,8 @@ std::string entityPlace(std::size_t position);
 
 // Reads a parsed map file (`file` names it in messages) into `map`, checking all of it: false
 // with a message in `error` when an entity, a component, a property or anything else of it is
-// not right. It makes no entity or component and tells the game nothing.
+// not right. It makes no entity or component and tells the game nothing. An order info's "Prefab"
+// must be a prefab of the mounted mods, so a map is read once the mods are mounted.
 bool readMapDescription(const std::string& file, const boost::property_tree::ptree& tree,
                         const vellumrun::json::JsonKinds& kinds, MapDescription& map, std::string& error);
 
