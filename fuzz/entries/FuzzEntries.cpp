@@ -329,18 +329,20 @@ public:
         delete script::gMapScriptManager;
         clearLastGame();
         std::string error;
-        if (!mMounted || !qsf::mapfile::loadAsset("m/map/yard", mHost.getMainMap(), error))
+        const std::optional<qsf::mapfile::MapAssetDescription> map =
+            mMounted ? qsf::mapfile::readMapAsset("m/map/yard", error) : std::nullopt;
+        if (!map)
         {
             return;
         }
-        startGame(script);
+        startGame(*map, script);
         tickFrames(mHost, 20);
         endGame();
     }
 
     // The same on a map of its own, with a player's input file, as the host program plays them:
-    // the map is loaded in the game, shown through its first camera, and every frame plays the
-    // input due by its start. A map or input file the host program refuses is not played.
+    // the map is read, built into the new game and shown through its first camera, and every frame
+    // plays the input due by its start. A map or input file the host program refuses is not played.
     void play(const std::string& map, const std::string& script, const std::string& input)
     {
         ++mPlayed;
@@ -359,15 +361,14 @@ public:
         player.attachDevices(mHost);
         const fs::path mapFile = gameFolder() / "map.json";
         writeFile(mapFile, map);
-        mHost.setMode(qsf::HostMode::GAME);
-        const bool loaded = qsf::mapfile::load(mapFile, mHost.getMainMap(), error);
+        const std::optional<qsf::mapfile::MapAssetDescription> description =
+            qsf::mapfile::readMap(mapFile, error);
         fs::remove(mapFile);
-        if (!loaded)
+        if (!description)
         {
             return;
         }
-        host::runner::showMainMapThroughItsFirstCamera(mHost);
-        startGame(script);
+        startGame(*description, script);
         for (int frame = 0; frame < FRAMES; ++frame)
         {
             player.playUntil(mHost, frame * FRAME_TIME.getSeconds());
@@ -381,12 +382,15 @@ private:
     static constexpr int FRAMES = 20;
     static inline const qsf::Time FRAME_TIME = qsf::Time::fromMilliseconds(100);
 
-    void startGame(const std::string& script)
+    // As the host program starts a game: a new game, the plug-in's scripts, then the host program's
+    // one start on the map (built into the game, which takes its order infos, shown through its
+    // first camera, and the game's start told).
+    void startGame(const qsf::mapfile::MapAssetDescription& map, const std::string& script)
     {
-        writeFile(scriptFolder() / "game.txt", script);
         mHost.setMode(qsf::HostMode::GAME);
+        writeFile(scriptFolder() / "game.txt", script);
         new script::MapScriptManager(false); // stores itself as the global manager
-        mHost.getMessageSystem().emitMessage(qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED));
+        host::runner::startGameOnMap(mHost, &map, {});
     }
 
     void endGame()
@@ -403,8 +407,6 @@ private:
     {
         // Its sounds stop with it; the next map is built into a fresh map, as a new game gives.
         mHost.getMainMap().reset();
-        // The map is loaded outside a game, as the host loads it.
-        mHost.setMode(qsf::HostMode::EDITOR);
         // A player's input starts anew: the mouse in the window's corner, nothing held, no gamepad.
         qsf::InputSystem& input = mHost.getInputSystem();
         input.getMouse().setPosition(glm::vec2(0.0f));

@@ -60,16 +60,27 @@ std::optional<std::string> readLocalAssetName(const std::filesystem::path& file,
     return readLocalAssetNameField(tree, kinds, "map " + file.string(), error);
 }
 
+std::optional<MapAssetDescription> readMap(const std::filesystem::path& file, std::string& error)
+{
+    MapAssetDescription description;
+    description.globalAssetId = Asset::UNINITIALIZED_GLOBAL_ASSET_ID;
+    if (!readMapFile(file, description.map, error))
+    {
+        return std::nullopt;
+    }
+    return description;
+}
+
 bool load(const std::filesystem::path& file, Map& map, std::string& error)
 {
     // Callers load one map after another into the same map, each as a new game finds it.
     map.reset();
-    MapDescription description;
-    if (!readMapFile(file, description, error))
+    const std::optional<MapAssetDescription> description = readMap(file, error);
+    if (!description)
     {
         return false;
     }
-    buildMap(description, Asset::UNINITIALIZED_GLOBAL_ASSET_ID, map);
+    buildMap(description->map, description->globalAssetId, map);
     return true;
 }
 

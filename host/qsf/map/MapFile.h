@@ -34,6 +34,18 @@ namespace mapfile
 // be read or names none.
 std::optional<std::string> readLocalAssetName(const std::filesystem::path& file, std::string& error);
 
+// A map asset's file read and checked whole, and the global id the map takes.
+struct MapAssetDescription
+{
+    std::uint64_t globalAssetId = 0;
+    MapDescription map;
+};
+
+// A map file that no mod need hold, read and checked whole as readMapAsset reads an asset's; it
+// takes no global asset id. Null with a message in `error` when the file cannot be read or is not
+// right.
+std::optional<MapAssetDescription> readMap(const std::filesystem::path& file, std::string& error);
+
 // Makes `map` fresh (Map::reset), reads and checks the whole file (MapReading.h) and builds the map
 // in it (MapBuilding.h); false with a message in `error`, and the map left fresh, when the file, an
 // entity, a component or a property is not right.
@@ -42,13 +54,6 @@ bool load(const std::filesystem::path& file, Map& map, std::string& error);
 // The map asset of that local name that a mounted mod holds; null when there is none, also when
 // the name is a prefab's.
 const Asset* findMapAsset(const std::string& localAssetName);
-
-// A map asset's file read and checked whole, and the global id the map takes.
-struct MapAssetDescription
-{
-    std::uint64_t globalAssetId = 0;
-    MapDescription map;
-};
 
 // Reads and checks the file of the map asset of that local name that a mounted mod holds, touching
 // nothing else, so that a game can judge a map before it ends; null with a message in `error` when
