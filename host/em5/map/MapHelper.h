@@ -1,6 +1,6 @@
 #pragma once
 
-#include "em5/spawn/SpawnPoolManager.h"
+#include "em5/spawn/SpawnPoolDraw.h"
 #include "qsf/base/StringHash.h"
 #include "qsf/map/Map.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "em5/spawn/SpawnPoolDraw.h"
 #include "qsf/base/StringHash.h"
 
 #include <cstdint>
@@ -19,23 +20,6 @@ inline constexpr qsf::StringHash SPAWNPOOL_DEFAULT_PERSON("SPAWNPOOL_DEFAULT_PER
 } // namespace assets
 
 class SpawnPoolInstanceData;
-
-// A prefab name drawn from a spawn pool. Only an entity em5::MapHelper makes from the draw itself
-// shows as spawned: the name taken out of it is a plain name, so a draw that made nothing marks
-// nothing, in this game or the next.
-class SpawnPoolDraw
-{
-public:
-    SpawnPoolDraw() = default;
-    explicit SpawnPoolDraw(std::string name) : mName(std::move(name)) {}
-
-    const std::string& getName() const { return mName; }
-    bool empty() const { return mName.empty(); }
-    operator const std::string&() const { return mName; }
-
-private:
-    std::string mName;
-};
 
 // The game's spawn pools: by pool id, the local asset names of the prefabs that may be
 // spawned from it. A game starts with the pools the mounted mods fill (em5::ModSystem);
