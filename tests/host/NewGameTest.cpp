@@ -4,8 +4,12 @@
 #include "em5/game/Game.h"
 #include "em5/hint/HintHelper.h"
 #include "qsf/audio/AudioManager.h"
+#include "qsf/gui/GuiContext.h"
+#include "qsf/gui/GuiDocument.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +40,29 @@ TEST_F(NewGameTest, ForgetsTheOldGamesMinimapIconsHintsAndSoundsOfNoEntity)
     EXPECT_TRUE(game.getMiniMapIconRegistrationLogic().getRegistrations().empty());
     EXPECT_TRUE(em5::ZavudavorEda::getInstance()->getShownHints().empty());
     EXPECT_FALSE(host().getAudioManager().isPlaying(playing));
+}
+
+// The game's own windows are made again, each once, and the GUI context lists them as it did at
+// the start.
+TEST_F(NewGameTest, ListsTheGamesWindowsMadeAgainAsAtTheStart)
+{
+    host().setMode(qsf::HostMode::GAME);
+    const auto windows = []
+    {
+        std::vector<std::string> names;
+        for (const qsf::GuiDocument* document :
+             em5::ZavudavorEda::getInstance()->getGuiContext().getDocuments())
+        {
+            names.push_back(document->getFileName());
+        }
+        return names;
+    };
+    const std::vector<std::string> atTheStart = windows();
+    ASSERT_FALSE(atTheStart.empty());
+
+    host().startNewGame();
+
+    EXPECT_EQ(windows(), atTheStart);
 }
 
 } // namespace

@@ -18,9 +18,8 @@ void ZavudavorEda::makeMenusAndLoadingScreen()
 
 void ZavudavorEda::startNewGame()
 {
-    // Gone in reverse and made in the first order, so the context lists them as it did then.
-    mLoadingScreen.reset();
-    mMainMenuManager.reset();
+    // The HUD first, then the menus and the loading screen, each taking the old one's place, so
+    // the context lists them as it did at the start.
     if (mIngameHud != nullptr)
     {
         const bool wasHidden = !mIngameHud->isGuiShown();
