@@ -1,6 +1,8 @@
 #include "EffectsFixture.h"
 #include "SceneEntities.h"
 
+#include "scenario/effect/varek/UnitSetup.h"
+
 #include "em5/action/EnterVehicleAction.h"
 #include "em5/command/Command.h"
 #include "em5/component/CommandableComponent.h"
@@ -12,6 +14,7 @@
 #include "qsf/base/StringHash.h"
 #include "qsf/base/StringHashManager.h"
 #include "qsf/logic/ActionComponent.h"
+#include "qsf/map/MapDescription.h"
 
 #include <cstdint>
 #include <memory>
@@ -141,6 +144,21 @@ TEST_F(UnitEffectsTest, RegisterUnitMakesCommandablesUnitsWithIconAndCrew)
     }
 }
 
+// However large a count the order info holds, one entry makes at most the most a map may ask for,
+// and an entry whose person cannot be made makes none.
+TEST_F(UnitEffectsTest, ACrewEntryMakesAtMostTheMostAMapMayAskFor)
+{
+    static_assert(script::varek::MAX_START_PERSONNEL_COUNT == qsf::mapfile::MAX_START_PERSONNEL_COUNT);
+    game->getOrderInfoManager().addOrderInfo("Phantom").setPrefabAsset(qsf::AssetProxy("em5/prefab/none"));
+    orderInfo("RTW").setStartPersonnel("Paramedic", 4294967295u);
+    orderInfo("RTW").setStartPersonnel("Phantom", 4294967295u);
+    qsf::Entity& vehicle = commandable();
+
+    run({"RegisterUnit", idText({&vehicle}), "RTW", "true"});
+
+    EXPECT_EQ(host().getMainMap().getEntityCount(), 1u + script::varek::MAX_START_PERSONNEL_COUNT);
+}
+
 TEST_F(UnitEffectsTest, RegisterUnitWithoutCrewOrWithAnUnknownOrderInfo)
 {
     qsf::Entity& vehicle = commandable();
@@ -189,6 +207,35 @@ TEST_F(UnitEffectsTest, SetMaximumUnitAmountSetsOrAddsForOneOrderInfo)
 
     run({"SetMaximumUnitAmount", "TLF", "3"});
     EXPECT_EQ(logTexts(), (std::vector<std::string>{"SetMaximumUnitAmount: cant find orderinfo: \"TLF\"."}));
+}
+
+// A maximum stays within 0 to the int range at both ends, set or added, for one order info and for all.
+TEST_F(UnitEffectsTest, SetMaximumUnitAmountStopsAtTheEndsInsteadOfWrapping)
+{
+    constexpr int MOST = 2147483647;
+    placeEntity(0.0f).createComponent<em5::UnitSpawnPointComponent>()->setList({"RTW"});
+    struct Case
+    {
+        int before;
+        Tokens arguments;
+        int expected;
+    };
+    const std::vector<Case> cases{
+        {MOST, {"RTW", "1", "false"}, MOST},      {MOST, {"All", "1", "false"}, MOST},
+        {MOST, {"RTW", "-1", "false"}, MOST - 1}, {MOST, {"RTW", "-2147483648", "false"}, 0},
+        {0, {"RTW", "-1e30", "false"}, 0},        {5, {"RTW", "-2147483648", "true"}, 0},
+        {5, {"All", "-2147483648", "true"}, 0},   {5, {"RTW", "1e30", "true"}, MOST},
+        {0, {"RTW", "2147483647", "true"}, MOST},
+    };
+    for (const Case& c : cases)
+    {
+        pool().setNumberMaxAvailable("RTW", c.before);
+        Tokens tokens{"SetMaximumUnitAmount"};
+        tokens.insert(tokens.end(), c.arguments.begin(), c.arguments.end());
+        run(tokens);
+        EXPECT_EQ(pool().getNumberMaxAvailable(orderInfo("RTW")), c.expected)
+            << c.before << " " << c.arguments[0] << " " << c.arguments[1] << " " << c.arguments[2];
+    }
 }
 
 TEST_F(UnitEffectsTest, SetMaximumUnitAmountForAllChangesOnlyOrderInfosASpawnPointLists)
@@ -241,6 +288,27 @@ TEST_F(UnitEffectsTest, ModifyVehicleStartPersonalSetsOrAddsTheCountAndMaybeTheS
     EXPECT_EQ(orderInfo("RTW").getStartPersonnelList().at("Paramedic"), 0u);
     EXPECT_EQ(orderInfo("RTW").getPersonnelSpace(), 0u);
     EXPECT_EQ(logTexts(), std::vector<std::string>{"cant find OI"});
+}
+
+// A count above the most one crew entry makes is that most, and the script's author is told.
+TEST_F(UnitEffectsTest, ModifyVehicleStartPersonalKeepsACountWithinTheMostACrewEntryMakes)
+{
+    const std::string clamped =
+        "ModifyVehicleStartPersonal: the start personnel Paramedic of RTW is 1000, the "
+        "most one crew entry makes, not ";
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
+        {"1000", {}},
+        {"1001", {clamped + "1001"}},
+        {"2147483647", {clamped + "2147483647"}},
+        {"1e30", {clamped + "2147483647"}},
+    };
+    for (const auto& [number, warnings] : cases)
+    {
+        log().clear();
+        run({"ModifyVehicleStartPersonal", "RTW", "Paramedic", number});
+        EXPECT_EQ(orderInfo("RTW").getStartPersonnelList().at("Paramedic"), 1000u) << number;
+        EXPECT_EQ(logTextsAt(qsf::LOG_WARNING), warnings) << number;
+    }
 }
 
 TEST_F(UnitEffectsTest, SetUnitPoolNamesTheLocalPlayersPool)

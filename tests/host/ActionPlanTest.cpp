@@ -18,6 +18,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -315,8 +316,15 @@ TEST_F(ActionPlanTest, WaitAndEnterVehicleTakeTheirTime)
     EXPECT_EQ(actions.getCurrentAction()->getTypeId(), em5::EnterVehicleAction::ACTION_ID);
     step();
     EXPECT_EQ(actions.getPlanSize(), 1u);
+    EXPECT_FALSE(unit.isHidden());
     step();
     EXPECT_EQ(actions.getPlanSize(), 0u);
+    // At the vehicle the person gets in.
+    const std::string entered = "[CONTAINER] entity " + std::to_string(unit.getId()) + " entered entity " +
+                                std::to_string(vehicle.getId());
+    EXPECT_NE(std::find(shown().begin(), shown().end(), entered), shown().end());
+    EXPECT_TRUE(unit.isHidden());
+    EXPECT_EQ(unit.getComponent<qsf::LinkComponent>()->getParentId(), vehicle.getId());
 }
 
 TEST_F(ActionPlanTest, CreatesOnlyRegisteredActionIds)

@@ -205,15 +205,20 @@ TEST_F(SceneMapFileTest, BadSceneValuesAreRefusedWithTheirPlace)
         {R"({"Id": 4})", "order info RTW has a \"MiniMapIconType\" that is not a text",
          R"("OrderInfos": {"RTW": {"MiniMapIconType": 3}}, )"},
         {R"({"Id": 4})", "order info RTW is not an object", R"("OrderInfos": {"RTW": ["t/prefab/rtw"]}, )"},
-        // Counts are judged at the type that takes them.
+        // Counts are judged at the type that takes them; a crew entry's also at the most the game
+        // makes of one, so no count freezes the frame that makes the crew.
         {R"({"Id": 4})",
          "order info RTW has a start personnel count for Paramedic that is not a whole number from 0 to "
-         "4294967295: -2",
+         "1000: -2",
          R"("OrderInfos": {"RTW": {"StartPersonnel": {"Paramedic": "-2"}}}, )"},
         {R"({"Id": 4})",
          "order info RTW has a start personnel count for Paramedic that is not a whole number from 0 to "
-         "4294967295: 4294967296",
-         R"("OrderInfos": {"RTW": {"StartPersonnel": {"Paramedic": 4294967296}}}, )"},
+         "1000: 1001",
+         R"("OrderInfos": {"RTW": {"StartPersonnel": {"Paramedic": "1001"}}}, )"},
+        {R"({"Id": 4})",
+         "order info RTW has a start personnel count for Paramedic that is not a whole number from 0 to "
+         "1000: 4294967295",
+         R"("OrderInfos": {"RTW": {"StartPersonnel": {"Paramedic": 4294967295}}}, )"},
         {R"({"Id": 4})",
          "order info RTW has a \"MaxAvailable\" that is not a whole number from 0 to 2147483647: -2",
          R"("OrderInfos": {"RTW": {"MaxAvailable": "-2"}}, )"},
@@ -292,7 +297,7 @@ TEST_F(SceneMapFileTest, OrderInfosAreCheckedInEveryModeAndTakenByAGame)
     const std::vector<std::pair<std::string, std::string>> refused = {
         {R"("OrderInfos": {"RTW": {"StartPersonnel": {"Paramedic": "x"}}}, )",
          "order info RTW has a start personnel count for Paramedic that is not a whole number from 0 to "
-         "4294967295: x"},
+         "1000: x"},
         {R"("OrderInfos": {"RTW": {"MaxAvailable": "x"}}, )",
          "order info RTW has a \"MaxAvailable\" that is not a whole number from 0 to 2147483647: x"},
         // Its crew would be made of nothing, without a word.
@@ -302,7 +307,7 @@ TEST_F(SceneMapFileTest, OrderInfosAreCheckedInEveryModeAndTakenByAGame)
          "order info RTW has a \"Prefab\" that names no prefab of a mounted mod: an empty text"},
     };
     const std::string rtw = R"("OrderInfos": {"RTW": {"Prefab": "t/prefab/rtw", "StartPersonnel": )"
-                            R"({"Paramedic": "2"}, "MaxAvailable": 3}}, )";
+                            R"({"Paramedic": "1000"}, "MaxAvailable": 3}}, )";
     for (const qsf::HostMode mode :
          {qsf::HostMode::EDITOR, qsf::HostMode::GAME_GUI_ONLY, qsf::HostMode::GAME})
     {
@@ -319,10 +324,46 @@ TEST_F(SceneMapFileTest, OrderInfosAreCheckedInEveryModeAndTakenByAGame)
     const em5::OrderInfo* orderInfo = game.getOrderInfoManager().getOrderInfoById(qsf::StringHash("RTW"));
     ASSERT_NE(orderInfo, nullptr);
     EXPECT_EQ(orderInfo->getPrefabAsset().getLocalAssetName(), "t/prefab/rtw");
-    EXPECT_EQ(orderInfo->getStartPersonnelList().at("Paramedic"), 2u);
+    EXPECT_EQ(orderInfo->getStartPersonnelList().at("Paramedic"), 1000u);
     EXPECT_EQ(game.getPlayerManager()->getLocalPlayer()->getUnitPool().getNumberMaxAvailable(*orderInfo), 3);
     game.getPlayerManager()->removeLocalPlayer();
     EXPECT_EQ(load(R"({"Id": 4})", rtw), "");
+}
+
+// A crew entry that no person can be made of plays on, and the author hears of it once, when the map
+// is read: by the map's file, the order info and the person.
+TEST_F(SceneMapFileTest, ACrewEntryThatMakesNoPersonIsAWarning)
+{
+    host().getPrefabManager().addPrefab("t/prefab/person", {"qsf::TransformComponent"});
+    const std::string file = (temporaryFolder() / "scene.json").string();
+    const auto warning =
+        [&file](const std::string& orderInfo, const std::string& person, const std::string& problem)
+    {
+        return "map " + file + ", order info " + orderInfo + ": its start personnel " + person + problem +
+               ", so its crew gets no " + person;
+    };
+    struct Case
+    {
+        std::string orderInfos;
+        std::vector<std::string> warnings;
+    };
+    const std::vector<Case> cases{
+        {R"("RTW": {"StartPersonnel": {"Paramedic": "2"}}, "Paramedic": {"Prefab": "t/prefab/person"})", {}},
+        {R"("RTW": {"StartPersonnel": {"Paramedc": "2"}}, "Paramedic": {"Prefab": "t/prefab/person"})",
+         {warning("RTW", "Paramedc", " is no order info of the map")}},
+        {R"("RTW": {"StartPersonnel": {"Paramedic": "2", "Doctor": "1"}}, "Paramedic": {})",
+         {warning("RTW", "Paramedic", " has an order info without \"Prefab\""),
+          warning("RTW", "Doctor", " is no order info of the map")}},
+        // None asked for, none missed.
+        {R"("RTW": {"StartPersonnel": {"Paramedc": "0"}})", {}},
+    };
+    host().setMode(qsf::HostMode::GAME);
+    for (const Case& c : cases)
+    {
+        log().clear();
+        EXPECT_EQ(load(R"({"Id": 4})", R"("OrderInfos": {)" + c.orderInfos + "}, "), "");
+        EXPECT_EQ(logTextsAt(qsf::LOG_WARNING), c.warnings) << c.orderInfos;
+    }
 }
 
 // A file that cannot be read is named once, whatever the reason.

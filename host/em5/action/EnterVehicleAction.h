@@ -10,8 +10,9 @@
 namespace em5
 {
 
-// A person's walk into a vehicle: the stand-in walks it to the vehicle and is done there, or
-// where it stands once the vehicle is gone.
+// A person's walk into a vehicle: the stand-in walks it to the vehicle and puts it in there (linked
+// and hidden, as em5::EntityHelper::enterContainer does), or is done where it stands once the
+// vehicle is gone.
 class EnterVehicleAction : public qsf::Action
 {
 public:

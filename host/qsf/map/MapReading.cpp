@@ -4,6 +4,7 @@
 #include "qsf/asset/PrefabManager.h"
 #include "qsf/base/StringHash.h"
 #include "qsf/component/ComponentClasses.h"
+#include "qsf/log/HostWarning.h"
 #include "qsf/map/Entity.h"
 #include "qsf/map/MapBoundaries.h"
 #include "qsf/map/MapSkeleton.h"
@@ -433,14 +434,16 @@ bool readEntity(const ptree& description, std::size_t position, FreshIds& ids, C
     return components == nullptr || readComponents(*components, kinds, where, classes, entity, error);
 }
 
-// A count is read as the type that takes it: a whole number from 0 to that type's largest.
-template <typename Count> bool parseCount(const std::string& text, Count& count)
+// A count is read as the type that takes it: a whole number from 0 to `most`, that type's largest
+// unless a lower bound is asked.
+template <typename Count>
+bool parseCount(const std::string& text, Count& count, Count most = std::numeric_limits<Count>::max())
 {
     std::uint64_t value = 0;
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     if (text.empty() || result.ec != std::errc() || result.ptr != end ||
-        value > static_cast<std::uint64_t>(std::numeric_limits<Count>::max()))
+        value > static_cast<std::uint64_t>(most))
     {
         return false;
     }
@@ -449,9 +452,9 @@ template <typename Count> bool parseCount(const std::string& text, Count& count)
 }
 
 // What parseCount refused must be.
-template <typename Count> std::string countRange()
+template <typename Count> std::string countRange(Count most = std::numeric_limits<Count>::max())
 {
-    return "a whole number from 0 to " + std::to_string(std::numeric_limits<Count>::max());
+    return "a whole number from 0 to " + std::to_string(most);
 }
 
 // The game makes an order info's units from its prefab, a crew's persons too; a name no mounted mod
@@ -532,10 +535,10 @@ bool readOrderInfos(const ptree& orderInfos, const JsonKinds& kinds, MapDescript
             for (const auto& [person, number] : *personnel)
             {
                 std::uint32_t count = 0;
-                if (!parseCount(number.data(), count))
+                if (!parseCount(number.data(), count, MAX_START_PERSONNEL_COUNT))
                 {
                     error = where + " has a start personnel count for " + person + " that is not " +
-                            countRange<std::uint32_t>() + ": " + shownValue(number, kinds);
+                            countRange(MAX_START_PERSONNEL_COUNT) + ": " + shownValue(number, kinds);
                     return false;
                 }
                 orderInfo.startPersonnel.emplace_back(person, count);
@@ -554,6 +557,33 @@ bool readOrderInfos(const ptree& orderInfos, const JsonKinds& kinds, MapDescript
         }
     }
     return true;
+}
+
+// The game passes over a crew entry it cannot make a person of without a word, so the author hears
+// of it here. A warning, not a refusal: nothing is lost by playing such a map, an order info without
+// a prefab is still one a script may register existing entities as, and such maps played before.
+void warnOfCrewsNeverMade(const std::string& file, const MapDescription& map)
+{
+    std::unordered_map<std::string_view, const OrderInfoDescription*> byName;
+    for (const OrderInfoDescription& orderInfo : map.orderInfos)
+    {
+        byName.emplace(orderInfo.name, &orderInfo);
+    }
+    for (const OrderInfoDescription& orderInfo : map.orderInfos)
+    {
+        for (const auto& [person, count] : orderInfo.startPersonnel)
+        {
+            const auto found = byName.find(person);
+            const char* problem = found == byName.end()    ? " is no order info of the map"
+                                  : !found->second->prefab ? " has an order info without \"Prefab\""
+                                                           : nullptr;
+            if (problem != nullptr && count > 0)
+            {
+                logHostWarning("map " + file + ", order info " + orderInfo.name + ": its start personnel " +
+                               person + problem + ", so its crew gets no " + person);
+            }
+        }
+    }
 }
 
 // "Layers": { "Night lights": [31, 32] }: named layers and the ids of their entities.
@@ -659,6 +689,7 @@ bool readMapDescription(const std::string& file, const ptree& tree, const JsonKi
         error = "map " + file + ", " + error;
         return false;
     }
+    warnOfCrewsNeverMade(file, map);
     return true;
 }
 

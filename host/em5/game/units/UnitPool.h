@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,11 +41,15 @@ public:
                                     std::to_string(mPlayerIndex));
         }
     }
-    // A negative amount lowers the maximum, never below 0.
+    // A negative amount lowers the maximum, never below 0; the sum stops at the int range's end
+    // instead of wrapping.
     void increaseNumberAvailable(const std::string& orderInfoName, int amount)
     {
         const auto found = mMaxAvailable.find(orderInfoName);
-        setNumberMaxAvailable(orderInfoName, (found != mMaxAvailable.end() ? found->second : 0) + amount);
+        const std::int64_t sum = std::int64_t{found != mMaxAvailable.end() ? found->second : 0} + amount;
+        setNumberMaxAvailable(orderInfoName,
+                              static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                                        std::numeric_limits<int>::max())));
     }
 
     void registerUnitInMap(const OrderInfo& orderInfo, std::uint64_t entityId)

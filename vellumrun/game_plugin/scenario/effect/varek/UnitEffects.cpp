@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -228,11 +229,16 @@ void changeCommandLists(ScenarioHandler& handler, const Parameter& entities, con
     }
 }
 
-// The difference that takes the pool's maximum for the order info to `amount`, or `amount`
-// itself when it is added.
+// The difference that takes the pool's maximum for the order info to `amount`, or to the maximum
+// plus `amount` when it is added. Worked out in 64 bits and the maximum kept within 0 to the
+// int range, so neither an extreme amount nor an extreme maximum wraps.
 int amountChange(const em5::UnitPool& pool, const em5::OrderInfo& orderInfo, int amount, bool absolute)
 {
-    return absolute ? amount - pool.getNumberMaxAvailable(orderInfo) : amount;
+    const std::int64_t current = pool.getNumberMaxAvailable(orderInfo);
+    const std::int64_t wanted = absolute ? std::int64_t{amount} : current + amount;
+    const std::int64_t maximum = std::clamp<std::int64_t>(wanted, 0, std::numeric_limits<int>::max());
+    return static_cast<int>(std::clamp<std::int64_t>(maximum - current, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
 }
 
 bool isListedBySpawnPoint(const std::string& orderInfoName)
@@ -378,11 +384,18 @@ void ScenarioEffects_Varek::ModifyVehicleStartPersonal(varek::ModifyVehicleStart
     {
         return;
     }
-    // A negative count would wrap to billions of persons; none is the closest sense.
-    const std::int32_t count = truncateToInt32(record.newNumber.number(*handler));
-    const bool added = vehicle->getStartPersonnelListForWriting()
-                           .insert_or_assign(personName, static_cast<std::uint32_t>(std::max(count, 0)))
-                           .second;
+    // A negative count would wrap to billions of persons; none is the closest sense. Above the most
+    // a crew entry makes, the count says what will be made.
+    const std::int32_t number = truncateToInt32(record.newNumber.number(*handler));
+    const auto count = static_cast<std::uint32_t>(std::max(number, 0));
+    const std::uint32_t kept = std::min(count, varek::MAX_START_PERSONNEL_COUNT);
+    if (kept != count)
+    {
+        VELLUMRUN_LOG(qsf::LOG_WARNING, "ModifyVehicleStartPersonal: the start personnel "
+                                            << personName << " of " << vehicle->getName() << " is " << kept
+                                            << ", the most one crew entry makes, not " << count);
+    }
+    const bool added = vehicle->getStartPersonnelListForWriting().insert_or_assign(personName, kept).second;
     // The vehicle had no such person in its crew yet; the entry is added all the same.
     if (added)
     {

@@ -6,6 +6,7 @@
 #include "qsf/base/StringHash.h"
 #include "qsf/logic/ActionComponent.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -39,13 +40,15 @@ void spawnStartCrew(em5::Game& game, qsf::Map& map, qsf::Entity& vehicle, const 
         {
             continue;
         }
-        for (std::uint32_t made = 0; made < count; ++made)
+        const std::uint32_t persons = std::min(count, MAX_START_PERSONNEL_COUNT);
+        for (std::uint32_t made = 0; made < persons; ++made)
         {
             qsf::Entity* person =
                 map.createObjectByLocalPrefabAssetId(personInfo->getPrefabAsset().getLocalAssetId());
+            // The prefab is the same for every person of the entry: none now makes none later.
             if (person == nullptr)
             {
-                continue;
+                break;
             }
             em5::SpawnUnitAction::setupCreatedEntityAsUnitPerson(*person, vehicle, *personInfo, owner, true);
             if (auto* actions = person->getComponent<qsf::ActionComponent>(); actions != nullptr)
