@@ -702,9 +702,11 @@ TEST_F(ModsAndMapsTest, AMapAssetBuiltIntoAMapThatIsNotFreshStopsNamingTheMap)
     }
     catch (const std::logic_error& exception)
     {
-        EXPECT_STREQ(exception.what(),
-                     "map demo/map/harbour cannot be built: entity number 2 in \"Entities\" "
-                     "was to get the id 8, which an entity of the map has already");
+        EXPECT_STREQ(
+            exception.what(),
+            "map demo/map/harbour cannot be built: entity number 2 in \"Entities\" "
+            "was to get the id 8, which an entity of the map has already (a fault of the host, not of "
+            "the map: please report it)");
     }
 }
 
