@@ -30,8 +30,8 @@ namespace
 {
 
 // A name that a mounted mod's map or prefab holds goes to the package's asset, as a later mod's
-// file takes it at mount, and a warning of that form says so; a mod's package has its name. A
-// prefab of the same name has the same global id, so the held asset is told apart by its file.
+// file takes it at mount, and a warning of that form says so; a mod's package has its name. The
+// package is mounted once, so what holds a name is another mod's, a prefab of the same global id too.
 void passOverHeldNames(Qsf& host, const std::vector<Asset>& assets, const std::string& mod)
 {
     for (const Asset& asset : assets)
