@@ -9,6 +9,13 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VELLUMRUN_RELEASE_BUILD_DIR:-$root/build-release}"
 entities="${1:-10000}"
+# write_big_map_mod takes the same range; checked here, before anything is built.
+most_entities=10000000
+if ! [[ $entities =~ ^0*([0-9]{1,8})$ ]] || ((10#${BASH_REMATCH[1]} > most_entities)); then
+    echo "compare-map-switch.sh: the number of entities must be a whole number from 0 to $most_entities, not \"$entities\"" >&2
+    exit 2
+fi
+entities=$((10#${BASH_REMATCH[1]}))
 
 "$root/scripts/setup-deps.sh" valgrind
 
@@ -29,15 +36,16 @@ echo '{"MapScripts": {"Switch": {"Path": "scripts/switch.txt", "Mode": "MAP_STAR
     > "$mod/x64/vellumrun/MapScript.json"
 
 # The instructions callgrind counts for one play of the host program. A play the host refuses or
-# stops ends this script with the host's exit code and its own messages.
+# stops ends this script with the host's exit code and its own messages (not brasslift's, which
+# skips the image modules it finds no files for in every play).
 instructions() {
     local report="$work/callgrind.txt" status=0
     valgrind --tool=callgrind --callgrind-out-file=/dev/null "$build/bin/vellumrun-host" --plugins "$build/lib" \
         --mods "$work/mods" --workdir "$work/play" --log-level WARNING --map-state off "$@" \
         >/dev/null 2>"$report" || status=$?
     if [[ $status -ne 0 ]]; then
-        echo "compare-map-switch: vellumrun-host $* stopped with exit code $status:" >&2
-        grep -v '^==[0-9]*==' "$report" >&2 || true
+        echo "compare-map-switch.sh: vellumrun-host $* stopped with exit code $status:" >&2
+        grep -v -e '^==[0-9]*==' -e '^Skipped the external module ' "$report" >&2 || true
         exit "$status"
     fi
     sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$report"

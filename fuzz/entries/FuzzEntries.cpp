@@ -36,6 +36,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 extern "C" qsf::Plugin* CreatePluginInstance_vellumrun();
@@ -361,14 +362,14 @@ public:
         player.attachDevices(mHost);
         const fs::path mapFile = gameFolder() / "map.json";
         writeFile(mapFile, map);
-        const std::optional<qsf::mapfile::MapAssetDescription> description =
-            qsf::mapfile::readMap(mapFile, error);
+        std::optional<qsf::mapfile::MapDescription> description = qsf::mapfile::readMap(mapFile, error);
         fs::remove(mapFile);
         if (!description)
         {
             return;
         }
-        startGame(*description, script);
+        // A map of no asset: the main map built from it has no global asset id.
+        startGame({qsf::Asset::UNINITIALIZED_GLOBAL_ASSET_ID, std::move(*description)}, script);
         for (int frame = 0; frame < FRAMES; ++frame)
         {
             player.playUntil(mHost, frame * FRAME_TIME.getSeconds());

@@ -5,6 +5,8 @@
 #include "qsf/asset/AssetProxy.h"
 #include "qsf/asset/PrefabManager.h"
 #include "qsf/audio/DynamicMusicCompositorComponent.h"
+#include "qsf/component/TransformComponent.h"
+#include "qsf/map/MapFile.h"
 
 #include <boost/lexical_cast.hpp>
 
@@ -83,6 +85,51 @@ TEST_F(GameSettingEffectsTest, MountProjectDoesNothingWithoutTheGamesProject)
     EXPECT_TRUE(shown().empty());
 }
 
+// A mod mounted by a script brings its prefabs as one mounted at the start does: its maps may name
+// them and SpawnObject makes them. A prefab that cannot be read is named and the others mount.
+TEST_F(GameSettingEffectsTest, MountProjectMountsTheModsPrefabsAndNamesThoseItCannotRead)
+{
+    const fs::path prefabs = temporaryFolder() / "mods" / "isle" / "prefabs";
+    write(prefabs / "a.json", "[]");
+    write(prefabs / "b.json", R"({"LocalAssetName": "isle/map/isle"})");
+    write(prefabs / "c.json",
+          R"({"LocalAssetName": "isle/prefab/typo", "Components": ["qsf::TransfromComponent"]})");
+    write(prefabs / "rtw.json",
+          R"({"LocalAssetName": "isle/prefab/rtw", "Components": ["qsf::TransformComponent"]})");
+    write(prefabs / "twin.json", R"({"LocalAssetName": "isle/prefab/rtw"})");
+    mountMods();
+    run(std::vector<std::string>{"SpawnObject", "isle/prefab/rtw"});
+    EXPECT_EQ(infoLines(), (std::vector<std::string>{"Asset is not valid"}));
+    clearAll();
+
+    run({"MountProject", "isle", "mounted"});
+    const auto file = [&prefabs](const std::string& name) { return (prefabs / name).string(); };
+    const std::string without = "; mod isle is mounted without this prefab";
+    EXPECT_EQ(logTextsAt(qsf::LOG_ERROR),
+              (std::vector<std::string>{
+                  "prefab " + file("a.json") + " must be an object, not a list" + without,
+                  "prefab " + file("b.json") + ": map " +
+                      (temporaryFolder() / "mods" / "isle" / "maps" / "isle.json").string() +
+                      " has the same \"LocalAssetName\" isle/map/isle" + without,
+                  "prefab " + file("c.json") +
+                      " names a component class that is not declared: qsf::TransfromComponent" + without,
+                  "prefab " + file("twin.json") + ": prefab " + file("rtw.json") +
+                      " has the same \"LocalAssetName\" isle/prefab/rtw" + without}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"[PROJECT] isle: registered",
+                                                 "[PROJECT] package isle: mounted with 2 assets"}));
+    ASSERT_NE(qsf::mapfile::findMapAsset("isle/map/isle"), nullptr);
+
+    log().clear();
+    run({"SpawnObject", "isle/prefab/rtw", "made"});
+    EXPECT_TRUE(infoLines().empty());
+    ASSERT_EQ(handler->entityLists.find("made")->size(), 1u);
+    const qsf::Entity* rtw = host().getMainMap().getEntityById(handler->entityLists.find("made")->front());
+    ASSERT_NE(rtw, nullptr);
+    EXPECT_NE(rtw->getComponent<qsf::TransformComponent>(), nullptr);
+    EXPECT_EQ(host().getPrefabManager().getPrefabByLocalAssetId(qsf::StringHash("isle/prefab/typo")),
+              nullptr);
+}
+
 TEST_F(GameSettingEffectsTest, UnmountAssetUnmountsOneAssetOfAMountedPackage)
 {
     // A prefab whose name hashes to 1, the harbour's global asset id: unmounting the harbour leaves it.
@@ -118,26 +165,42 @@ TEST_F(GameSettingEffectsTest, UnmountAssetUnmountsOneAssetOfAMountedPackage)
     EXPECT_EQ(logTextsAt(qsf::LOG_ERROR), (std::vector<std::string>{notFound}));
 }
 
-// Prefabs and the game's animations come in no package here, so nothing can unmount them; the
-// script's author is told so instead of seeing nothing happen.
-TEST_F(GameSettingEffectsTest, UnmountAssetOfAnAssetInNoPackageWarnsAndKeepsIt)
+// A prefab, of a mod mounted at the start or by a script, and the game's animations are in packages
+// but are not unmounted: what names a prefab was checked against it. The script's author is told so
+// instead of seeing nothing happen.
+TEST_F(GameSettingEffectsTest, UnmountAssetOfAPrefabOrAnAnimationWarnsAndKeepsIt)
 {
     write(temporaryFolder() / "mods" / "harbour" / "prefabs" / "palm.json",
           R"({"LocalAssetName": "hx/prefab/palm"})");
+    write(temporaryFolder() / "mods" / "isle" / "prefabs" / "rtw.json",
+          R"({"LocalAssetName": "isle/prefab/rtw"})");
     mountMods();
-    const std::uint64_t palm = qsf::prefabGlobalAssetId(qsf::StringHash("hx/prefab/palm"));
-    const std::uint64_t cheer = qsf::StringHash("em5/skeleton/default/male_cheer");
-    for (const auto& [id, name] :
-         {std::pair{palm, "hx/prefab/palm"}, std::pair{cheer, "em5/skeleton/default/male_cheer"}})
+    run({"MountProject", "isle", "mounted"});
+    const auto prefabId = [](const char* name) { return qsf::prefabGlobalAssetId(qsf::StringHash(name)); };
+    struct Row
     {
-        SCOPED_TRACE(name);
+        std::uint64_t id;
+        std::string kind;
+        std::string name;
+    };
+    for (const Row& row : {Row{prefabId("hx/prefab/palm"), "prefab", "hx/prefab/palm"},
+                           Row{prefabId("isle/prefab/rtw"), "prefab", "isle/prefab/rtw"},
+                           Row{qsf::StringHash("em5/skeleton/default/male_cheer"), "animation",
+                               "em5/skeleton/default/male_cheer"}})
+    {
+        SCOPED_TRACE(row.name);
         clearAll();
-        run(std::vector<std::string>{"UnmountAsset", std::to_string(id)});
+        run(std::vector<std::string>{"UnmountAsset", std::to_string(row.id)});
         EXPECT_EQ(logTextsAt(qsf::LOG_WARNING),
-                  (std::vector<std::string>{"qsf::AssetProxy: asset " + std::to_string(id) + " (" + name +
-                                            ") is in no asset package and cannot be unmounted"}));
+                  (std::vector<std::string>{"UnmountAsset " + std::to_string(row.id) + ": the " + row.kind +
+                                            " " + row.name + " cannot be unmounted, only a map can"}));
         EXPECT_TRUE(shown().empty());
-        EXPECT_NE(qsf::AssetProxy::byGlobalAssetId(id).getAsset(), nullptr);
+        EXPECT_NE(qsf::AssetProxy::byGlobalAssetId(row.id).getAsset(), nullptr);
+        if (row.kind == "prefab")
+        {
+            EXPECT_NE(host().getMainMap().createObjectByLocalPrefabAssetId(qsf::StringHash(row.name)),
+                      nullptr);
+        }
     }
 }
 

@@ -25,6 +25,9 @@ std::string buildingError(const qsf::mapfile::MapDescription& description, qsf::
     return "";
 }
 
+// How every stop of the build ends: reading refused what could cause it.
+const std::string HOST_FAULT = " (a fault of the host, not of the map: please report it)";
+
 qsf::mapfile::EntityDescription entityWithId(std::uint64_t id, bool idGiven)
 {
     qsf::mapfile::EntityDescription entity;
@@ -45,12 +48,14 @@ TEST_F(MapBuildingTest, AMapThatIsNotFreshStopsTheBuildAtTheFirstIdItDoesNotGive
     map.createEntityWithId(2);
     EXPECT_EQ(buildingError(description, map),
               "map t/map/yard cannot be built: entity number 2 in \"Entities\" was to get the id 2, which an "
-              "entity of the map has already");
+              "entity of the map has already" +
+                  HOST_FAULT);
 
     map.clear();
     EXPECT_EQ(
         buildingError(description, map),
-        "map t/map/yard cannot be built: entity number 1 in \"Entities\" was to get the id 1 and got 2");
+        "map t/map/yard cannot be built: entity number 1 in \"Entities\" was to get the id 1 and got 2" +
+            HOST_FAULT);
 
     map.reset();
     EXPECT_EQ(buildingError(description, map), "");
@@ -67,7 +72,8 @@ TEST_F(MapBuildingTest, AComponentThatCannotBeMadeStopsTheBuild)
 
     EXPECT_EQ(buildingError(description, host().getMainMap()),
               "map t/map/yard cannot be built: entity 4 was to get a component of class em5::DoorComponent, "
-              "which cannot be made for an entity");
+              "which cannot be made for an entity" +
+                  HOST_FAULT);
 }
 
 } // namespace

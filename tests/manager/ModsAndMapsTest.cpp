@@ -407,7 +407,7 @@ TEST_F(ModsAndMapsTest, ALaterModsMapOrPrefabTakesTheNameFromAnEarlierModsWithAW
 }
 
 // A mod that is not mounted lists its maps for a script to mount later; one it cannot list stops
-// nothing and is passed over with a warning. Its prefabs are not read.
+// nothing and is passed over with a warning. Its prefabs are read only as it is mounted.
 TEST_F(ModsAndMapsTest, AModThatIsNotMountedPassesOverTheMapsItCannotListWithAWarning)
 {
     writeModFile("off", "mod.json", R"({"Mounted": false})");
@@ -435,10 +435,19 @@ TEST_F(ModsAndMapsTest, AModThatIsNotMountedPassesOverTheMapsItCannotListWithAWa
     const std::vector<qsf::Asset>& maps = project->getAssetPackageList().at(0)->getAssets();
     ASSERT_EQ(maps.size(), 1u);
     EXPECT_EQ(maps[0].getFilePath(), map("a.json"));
+    EXPECT_TRUE(logTextsAt(qsf::LOG_ERROR).empty());
+
+    EXPECT_TRUE(project->getAssetPackageList().at(0)->mount());
+    const std::vector<std::string> errors = logTextsAt(qsf::LOG_ERROR);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(
+        errors[0].starts_with("prefab cannot be read: " + (modFolder("off") / "prefabs" / "p.json").string()))
+        << errors[0];
+    EXPECT_TRUE(errors[0].ends_with("; mod off is mounted without this prefab")) << errors[0];
 }
 
 // A mod mounted by a script takes a name from a mounted mod's map or prefab as a later mod does at
-// mount: its map counts, and the file passed over is warned of.
+// mount: its map or prefab counts, and the file passed over is warned of.
 TEST_F(ModsAndMapsTest, AModMountedLaterTakesTheNamesOfMountedFilesWithAWarning)
 {
     const auto named = [this](const std::string& mod, const std::string& file)
@@ -448,6 +457,10 @@ TEST_F(ModsAndMapsTest, AModMountedLaterTakesTheNamesOfMountedFilesWithAWarning)
         {"prefabs/x.json", "shared/x", "maps/x.json", "shared/x"},
         {"prefabs/x.json", PREFAB_OF_ONE_HASH, "maps/x.json", MAP_OF_ONE_HASH},
         {"maps/y.json", "a/map/y", "maps/x.json", "off/map/x"},
+        // A prefab of the same name has the same global asset id, and is passed over all the same.
+        {"prefabs/x.json", "shared/x", "prefabs/x.json", "shared/x"},
+        {"prefabs/x.json", MAP_OF_ONE_HASH, "prefabs/x.json", PREFAB_OF_ONE_HASH},
+        {"maps/x.json", "shared/x", "prefabs/x.json", "shared/x"},
     };
     for (const auto& [held, heldName, taker, takerName] : rows)
     {
@@ -471,9 +484,22 @@ TEST_F(ModsAndMapsTest, AModMountedLaterTakesTheNamesOfMountedFilesWithAWarning)
                       ? std::vector<std::string>{named("a", held) + " is passed over: " +
                                                  named("off", taker) + " of the later mod off" + hasTheName}
                       : std::vector<std::string>{});
-        ASSERT_NE(qsf::mapfile::findMapAsset(takerName), nullptr);
-        EXPECT_EQ(qsf::mapfile::findMapAsset(takerName)->getFilePath(), (modFolder("off") / taker).string());
-        EXPECT_EQ(host().getPrefabManager().getPrefabByLocalAssetId(qsf::StringHash(heldName)), nullptr);
+        const qsf::Asset* asset = qsf::AssetProxy(takerName).getAsset();
+        ASSERT_NE(asset, nullptr);
+        EXPECT_EQ(asset->getFilePath(), (modFolder("off") / taker).string());
+        const qsf::Prefab* prefab =
+            host().getPrefabManager().getPrefabByLocalAssetId(qsf::StringHash(heldName));
+        if (taker.starts_with("maps/"))
+        {
+            EXPECT_NE(qsf::mapfile::findMapAsset(takerName), nullptr);
+            EXPECT_EQ(prefab, nullptr);
+        }
+        else
+        {
+            ASSERT_NE(prefab, nullptr);
+            EXPECT_EQ(prefab->file, (modFolder("off") / taker).string());
+            EXPECT_EQ(host().getPrefabManager().getPrefabs().size(), 1u);
+        }
     }
 }
 
@@ -702,9 +728,11 @@ TEST_F(ModsAndMapsTest, AMapAssetBuiltIntoAMapThatIsNotFreshStopsNamingTheMap)
     }
     catch (const std::logic_error& exception)
     {
-        EXPECT_STREQ(exception.what(),
-                     "map demo/map/harbour cannot be built: entity number 2 in \"Entities\" "
-                     "was to get the id 8, which an entity of the map has already");
+        EXPECT_STREQ(
+            exception.what(),
+            "map demo/map/harbour cannot be built: entity number 2 in \"Entities\" "
+            "was to get the id 8, which an entity of the map has already (a fault of the host, not of "
+            "the map: please report it)");
     }
 }
 

@@ -804,6 +804,14 @@ TEST_F(RunnerPlayTest, ASwitchCarriesOutTheFramesLastRequestToAMapThatCanBePlaye
           "[MAP] m/map/pier: loaded, the new game starts\n", "[MAP] 1 entities\n[MAP] 9 \"\"\n"},
          {"start game: freeplay on m/map/none"},
          "[MAP] start game: freeplay on m/map/pier\n"},
+        // A mod a script mounts brings its prefabs, which its map's order infos may name.
+        {"MountProject(\"off\", \"mounted\");\nLoadMap(\"off/map/base\");",
+         0,
+         {"[INFO] project was  found off\n", "[PROJECT] package off: mounted with 2 assets\n",
+          "[MAP] start game: freeplay on off/map/base\n", "[MAP] off/map/base: loaded, the new game starts\n",
+          "[MAP] 1 entities\n[MAP] 3 \"Base\"\n"},
+         {"names no prefab", "[ERROR]", "[WARNING]"},
+         "[MAP] start game: freeplay on off/map/base\n"},
     };
     for (const Case& row : cases)
     {
@@ -820,6 +828,15 @@ TEST_F(RunnerPlayTest, ASwitchCarriesOutTheFramesLastRequestToAMapThatCanBePlaye
             {"Id": 5, "Hidden": true}, {"Id": 6, "Components": {"qsf::TransformComponent": "1 2 3"}}]})";
         std::ofstream(mod / "prefabs" / "crate.json")
             << R"({"LocalAssetName": "m/prefab/crate", "Components": ["qsf::TransformComponent"]})";
+        const std::filesystem::path off = temporaryFolder() / "mods" / "off";
+        std::filesystem::create_directories(off / "maps");
+        std::filesystem::create_directories(off / "prefabs");
+        std::ofstream(off / "mod.json") << R"({"Mounted": false})";
+        std::ofstream(off / "maps" / "base.json") << R"({"LocalAssetName": "off/map/base",
+            "OrderInfos": {"RTW": {"Prefab": "off/prefab/rtw", "MaxAvailable": "2"}},
+            "Entities": [{"Id": 3, "Components": {"qsf::MetadataComponent": {"Name": "Base"}}}]})";
+        std::ofstream(off / "prefabs" / "rtw.json")
+            << R"({"LocalAssetName": "off/prefab/rtw", "Components": ["qsf::TransformComponent"]})";
         const RunResult result =
             runHost(playArguments((temporaryFolder() / "mods").string()) + " --map m/map/yard --seconds 0.5");
         EXPECT_EQ(result.exitCode, row.exitCode) << result.output;

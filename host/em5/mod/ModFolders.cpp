@@ -3,11 +3,11 @@
 #include "em5/mod/ModAssetNames.h"
 #include "em5/mod/ModFiles.h"
 #include "em5/mod/ModPools.h"
+#include "em5/mod/ModPrefabs.h"
 #include "em5/mod/ModSystem.h"
 #include "em5/plugin/Plugin.h"
 #include "qsf/Qsf.h"
 #include "qsf/asset/AssetManager.h"
-#include "qsf/asset/LocalAssetNameField.h"
 #include "qsf/asset/PrefabManager.h"
 #include "qsf/asset/ProjectManager.h"
 #include "qsf/base/StringHash.h"
@@ -94,46 +94,6 @@ bool readModSettings(const fs::path& modFolder, Mod& mod, std::string& error)
     return true;
 }
 
-// A prefab file: {"LocalAssetName": "demo/prefab/crate", "Components": ["qsf::TransformComponent"]}.
-bool readPrefab(const fs::path& file, const std::string& mod, ModAssetNames& names,
-                qsf::PrefabManager& prefabs, std::string& error)
-{
-    ptree prefab;
-    JsonKinds kinds;
-    if (!readModFile(file, prefab, kinds, "prefab", error))
-    {
-        return false;
-    }
-    const auto name = qsf::readLocalAssetNameField(prefab, kinds, "prefab " + file.string(), error);
-    if (!name)
-    {
-        return false;
-    }
-    if (!checkModFileKeys(prefab, {"LocalAssetName", "Components"}, "prefab " + file.string(), error))
-    {
-        return false;
-    }
-    const std::string listOf = "a list of component class names";
-    const ptree* components = nullptr;
-    if (!findList(prefab, "Components", kinds, "prefab " + file.string(), listOf, components, error))
-    {
-        return false;
-    }
-    std::vector<std::string> classNames;
-    if (components != nullptr &&
-        !readTextList(*components, kinds, "prefab " + file.string() + ": \"Components\" must be " + listOf,
-                      classNames, error))
-    {
-        return false;
-    }
-    if (!names.take(mod, qsf::AssetType::PREFAB, *name, file, error))
-    {
-        return false;
-    }
-    prefabs.addPrefab(*name, std::move(classNames), file.string());
-    return true;
-}
-
 // The mod's maps, with the next global asset ids, into the package. A mod that is not mounted
 // only lists its maps for a script to mount later, so a map of it that cannot be listed is
 // passed over with a warning rather than stopping the host.
@@ -206,11 +166,15 @@ bool mountModsFolder(const fs::path& modsFolder, std::string& error)
     assets.clear();
     prefabs.clear();
     projects.clear();
-    projects.addRegisteredProject(std::make_unique<qsf::Project>("em5", folder.string()));
+    qsf::AssetPackage& gamePackage =
+        projects.addRegisteredProject(std::make_unique<qsf::Project>("em5", folder.string()))
+            .addAssetPackage("em5");
     for (const char* animation : GAME_ANIMATIONS)
     {
-        assets.addAsset(qsf::Asset(qsf::StringHash(animation), animation, "", qsf::AssetType::ANIMATION));
+        gamePackage.addAsset(
+            qsf::Asset(qsf::StringHash(animation), animation, "", qsf::AssetType::ANIMATION));
     }
+    gamePackage.mountQuietly();
     std::uint32_t modId = 0;
     std::uint64_t globalAssetId = 0;
     ModAssetNames names(prefabs);
@@ -231,19 +195,13 @@ bool mountModsFolder(const fs::path& modsFolder, std::string& error)
             continue;
         }
         qsf::AssetPackage& package = project->addAssetPackage(name);
-        if (!readMaps(modFolder, name, true, names, package, globalAssetId, error))
+        if (!readMaps(modFolder, name, true, names, package, globalAssetId, error) ||
+            !readModPrefabs(modFolder, name, names, package, error))
         {
             return false;
         }
         package.mountQuietly();
         projects.addRegisteredProject(std::move(project));
-        for (const fs::path& prefabFile : sortedEntries(modFolder / "prefabs", false, ".json"))
-        {
-            if (!readPrefab(prefabFile, name, names, prefabs, error))
-            {
-                return false;
-            }
-        }
         if (!readModPools(modFolder, freeplay, mods.getSpawnPools(), spawnPoolFiles, error))
         {
             return false;
@@ -254,15 +212,17 @@ bool mountModsFolder(const fs::path& modsFolder, std::string& error)
         return false;
     }
     // A mod that is not mounted is a project a script can mount; its maps come after
-    // those of the mounted mods, whose names they replace only once it is mounted.
+    // those of the mounted mods, whose names they replace only once it is mounted. Its
+    // prefabs are read as it is mounted.
     for (auto& [modFolder, project] : unmounted)
     {
         ModAssetNames ownNames(prefabs);
-        if (!readMaps(modFolder, project->getName(), false, ownNames,
-                      project->addAssetPackage(project->getName()), globalAssetId, error))
+        qsf::AssetPackage& package = project->addAssetPackage(project->getName());
+        if (!readMaps(modFolder, project->getName(), false, ownNames, package, globalAssetId, error))
         {
             return false;
         }
+        package.setPrefabFolder(modFolder / "prefabs");
         projects.addKnownProject(std::move(project));
     }
     return true;

@@ -20,17 +20,15 @@ namespace em5
 //     { "Mounted": true, "Enabled": false }
 //
 // The maps of a mounted mod are its "maps/*.json" files (qsf::mapfile); each becomes an
-// asset of the host, with global asset ids counting from 1 in mount order. Its prefabs
-// are its "prefabs/*.json" files, each naming its local asset and the component classes
-// an entity made from it gets, in order:
-//
-//     { "LocalAssetName": "demo/prefab/crate", "Components": ["qsf::TransformComponent"] }
-//
-// Its event and spawn pools are those em5/mod/ModPools.h describes.
+// asset of the host, with global asset ids counting from 1 in mount order. Its prefabs are
+// those em5/mod/ModPrefabs.h describes, its event and spawn pools those em5/mod/ModPools.h
+// describes. A mod's project has one asset package of its maps and prefabs; the game's
+// project "em5" one of the game's animations.
 //
 // A mod that is not mounted has its maps listed only, as a project a script can mount; one whose
-// name cannot be read is passed over with a warning. A map's or prefab's name is one file's
-// within a mod; of two mods, the later one's file takes it (see em5/mod/ModAssetNames.h).
+// name cannot be read is passed over with a warning. Its prefabs are read as a script mounts it.
+// A map's or prefab's name is one file's within a mod; of two mods, the later one's file takes it
+// (see em5/mod/ModAssetNames.h).
 //
 // Mounts into the host's mod system, asset registry, prefab manager and the freeplay
 // system's known event pools, replacing what they held; false with a message in `error`

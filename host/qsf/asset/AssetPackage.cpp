@@ -1,8 +1,9 @@
 #include "qsf/asset/AssetPackage.h"
 
+#include "em5/mod/ModPrefabs.h"
 #include "qsf/Qsf.h"
 #include "qsf/asset/AssetNameClash.h"
-#include "qsf/asset/PrefabManager.h"
+#include "qsf/base/StringHash.h"
 #include "qsf/log/HostWarning.h"
 #include "shown/ShownEvents.h"
 
@@ -10,6 +11,13 @@
 
 namespace qsf
 {
+
+void AssetPackage::addPrefab(Prefab prefab)
+{
+    mAssets.emplace_back(prefabGlobalAssetId(StringHash(prefab.localAssetName)), prefab.localAssetName,
+                         prefab.file, AssetType::PREFAB);
+    mPrefabs.push_back(std::move(prefab));
+}
 
 bool AssetPackage::holdsAsset(std::uint64_t globalAssetId) const
 {
@@ -22,14 +30,14 @@ namespace
 {
 
 // A name that a mounted mod's map or prefab holds goes to the package's asset, as a later mod's
-// file takes it at mount, and a warning of that form says so; a mod's package has its name.
+// file takes it at mount, and a warning of that form says so; a mod's package has its name. The
+// package is mounted once, so what holds a name is another mod's, a prefab of the same global id too.
 void passOverHeldNames(Qsf& host, const std::vector<Asset>& assets, const std::string& mod)
 {
     for (const Asset& asset : assets)
     {
         const Asset* held = host.getAssetManager().getAssetByLocalAssetId(asset.getLocalAssetId());
-        if (held == nullptr || held->getGlobalAssetId() == asset.getGlobalAssetId() ||
-            held->getType() == AssetType::ANIMATION)
+        if (held == nullptr || held->getType() == AssetType::ANIMATION)
         {
             continue;
         }
@@ -54,6 +62,10 @@ bool AssetPackage::mount()
     }
     if (!mMounted)
     {
+        if (!mPrefabFolder.empty())
+        {
+            em5::readPrefabsOfPackageBeingMounted(*this, mPrefabFolder);
+        }
         passOverHeldNames(*host, mAssets, mName);
         mountQuietly();
         host::show("PROJECT",
@@ -64,23 +76,44 @@ bool AssetPackage::mount()
 
 void AssetPackage::mountQuietly()
 {
-    if (Qsf* host = Qsf::instance(); host != nullptr)
+    Qsf* host = Qsf::instance();
+    if (host == nullptr)
     {
-        for (const Asset& asset : mAssets)
+        return;
+    }
+    for (const Asset& asset : mAssets)
+    {
+        if (asset.getType() != AssetType::PREFAB)
         {
             host->getAssetManager().addAsset(asset);
         }
-        mMounted = true;
     }
+    // The prefab manager makes each prefab's asset.
+    for (const Prefab& prefab : mPrefabs)
+    {
+        host->getPrefabManager().addPrefab(prefab.localAssetName, prefab.componentClassNames, prefab.file);
+    }
+    mMounted = true;
 }
 
 void AssetPackage::unmountAssetByGlobalAssetId(std::uint64_t globalAssetId)
 {
     Qsf* host = Qsf::instance();
-    if (host != nullptr && host->getAssetManager().removeAssetByGlobalAssetId(globalAssetId))
+    const Asset* asset =
+        host != nullptr ? host->getAssetManager().getAssetByGlobalAssetId(globalAssetId) : nullptr;
+    if (asset == nullptr)
     {
-        host::show("PROJECT", "package " + mName + ": asset " + std::to_string(globalAssetId) + " unmounted");
+        return;
     }
+    if (asset->getType() != AssetType::MAP)
+    {
+        logHostWarning("UnmountAsset " + std::to_string(globalAssetId) + ": the " +
+                       assetTypeName(asset->getType()) + " " + asset->getLocalAssetName() +
+                       " cannot be unmounted, only a map can");
+        return;
+    }
+    host->getAssetManager().removeAssetByGlobalAssetId(globalAssetId);
+    host::show("PROJECT", "package " + mName + ": asset " + std::to_string(globalAssetId) + " unmounted");
 }
 
 } // namespace qsf

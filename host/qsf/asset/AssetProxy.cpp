@@ -3,9 +3,7 @@
 #include "qsf/Qsf.h"
 #include "qsf/asset/AssetManager.h"
 #include "qsf/base/StringHash.h"
-#include "qsf/log/HostWarning.h"
 
-#include <string>
 #include <utility>
 
 namespace qsf
@@ -45,20 +43,9 @@ AssetPackage* AssetProxy::getAssetPackage() const
 {
     const Asset* asset = getAsset();
     Qsf* host = Qsf::instance();
-    if (asset == nullptr || host == nullptr)
-    {
-        return nullptr;
-    }
-    AssetPackage* package =
-        host->getAssetSystem().getProjectManager().findAssetPackage(asset->getGlobalAssetId());
-    if (package == nullptr)
-    {
-        // The game's assets all come in packages, the stand-in's prefabs and animations in none; a
-        // package is asked for to unmount the asset, which would otherwise do nothing without a word.
-        logHostWarning("qsf::AssetProxy: asset " + std::to_string(asset->getGlobalAssetId()) + " (" +
-                       asset->getLocalAssetName() + ") is in no asset package and cannot be unmounted");
-    }
-    return package;
+    return asset != nullptr && host != nullptr
+               ? host->getAssetSystem().getProjectManager().findAssetPackage(asset->getGlobalAssetId())
+               : nullptr;
 }
 
 } // namespace qsf

@@ -28,9 +28,7 @@ public:
 
     // The host's asset of that local id; null when the host has none (or no host exists).
     const Asset* getAsset() const;
-    // The package of a registered project that holds the asset; null when none does, with a host
-    // warning when the asset exists (a prefab or one of the game's animations), as it cannot be
-    // unmounted.
+    // The package of a registered project that holds the asset; null when none does.
     AssetPackage* getAssetPackage() const;
 
 private:

@@ -73,10 +73,12 @@ void setProperty(const camp::UserObject& object, const PropertySetting& setting)
     }
 }
 
-// The build stops with the map named, as the host program reports it.
+// The build stops with the map named, as the host program reports it. Reading has refused every map
+// that could get here, so the fault is the host's, and the author is asked to report it.
 [[noreturn]] void refuseBuild(const std::string& mapName, const std::string& why)
 {
-    throw std::logic_error("map " + mapName + " cannot be built: " + why);
+    throw std::logic_error("map " + mapName + " cannot be built: " + why +
+                           " (a fault of the host, not of the map: please report it)");
 }
 
 // Reading decided every entity's id as a fresh map gives them; a map that gives other ids would

@@ -60,11 +60,10 @@ std::optional<std::string> readLocalAssetName(const std::filesystem::path& file,
     return readLocalAssetNameField(tree, kinds, "map " + file.string(), error);
 }
 
-std::optional<MapAssetDescription> readMap(const std::filesystem::path& file, std::string& error)
+std::optional<MapDescription> readMap(const std::filesystem::path& file, std::string& error)
 {
-    MapAssetDescription description;
-    description.globalAssetId = Asset::UNINITIALIZED_GLOBAL_ASSET_ID;
-    if (!readMapFile(file, description.map, error))
+    MapDescription description;
+    if (!readMapFile(file, description, error))
     {
         return std::nullopt;
     }
@@ -75,12 +74,12 @@ bool load(const std::filesystem::path& file, Map& map, std::string& error)
 {
     // Callers load one map after another into the same map, each as a new game finds it.
     map.reset();
-    const std::optional<MapAssetDescription> description = readMap(file, error);
+    const std::optional<MapDescription> description = readMap(file, error);
     if (!description)
     {
         return false;
     }
-    buildMap(description->map, description->globalAssetId, map);
+    buildMap(*description, Asset::UNINITIALIZED_GLOBAL_ASSET_ID, map);
     return true;
 }
 

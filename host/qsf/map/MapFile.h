@@ -41,10 +41,10 @@ struct MapAssetDescription
     MapDescription map;
 };
 
-// A map file that no mod need hold, read and checked whole as readMapAsset reads an asset's; it
-// takes no global asset id. Null with a message in `error` when the file cannot be read or is not
-// right.
-std::optional<MapAssetDescription> readMap(const std::filesystem::path& file, std::string& error);
+// A map file that no mod need hold, read and checked whole as readMapAsset reads an asset's: a map
+// of no asset, so of no global asset id. Null with a message in `error` when the file cannot be read
+// or is not right.
+std::optional<MapDescription> readMap(const std::filesystem::path& file, std::string& error);
 
 // Makes `map` fresh (Map::reset), reads and checks the whole file (MapReading.h) and builds the map
 // in it (MapBuilding.h); false with a message in `error`, and the map left fresh, when the file, an
