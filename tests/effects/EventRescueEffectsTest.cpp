@@ -29,6 +29,7 @@
 #include "qsf/message/MessageSystem.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -508,6 +509,27 @@ TEST_F(EventRescueEffectsTest, EachRescuePersonRaisesTheObjectiveAndIsTaggedByIt
     EXPECT_EQ(objective(event, "rescue_dlk")->getNeededNumber(), 2u);
     EXPECT_EQ(event.delayedInjuries,
               (std::vector<script::ScenarioEvent::DelayedInjury>{{12.5f, persons()[1]->getId()}}));
+}
+
+// Each rescue person shows as made from the spawn pools, once; a person of the same prefab that the
+// script spawns itself between them, in the same effect list, does not.
+TEST_F(EventRescueEffectsTest, EachRescuePersonAloneShowsAsMadeFromTheSpawnPools)
+{
+    startEvent(1);
+    entity(60);
+    run({create(Tokens{"CreatePersonThatNeedToBeResucedByDLK", "60", "1"}),
+         create(Tokens{"SpawnObject", PERSON_PREFAB, "Made"}),
+         create(Tokens{"CreatePersonThatNeedToBeResucedByDLK", "60", "1"})});
+
+    ASSERT_EQ(persons().size(), 3u);
+    std::vector<std::string> spawned;
+    std::copy_if(shown().begin(), shown().end(), std::back_inserter(spawned),
+                 [](const std::string& line) { return line.rfind("[SPAWN]", 0) == 0; });
+    EXPECT_EQ(spawned,
+              (std::vector<std::string>{
+                  "[SPAWN] entity " + std::to_string(persons()[0]->getId()) + " from " + PERSON_PREFAB,
+                  "[SPAWN] entity " + std::to_string(persons()[2]->getId()) + " from " + PERSON_PREFAB,
+              }));
 }
 
 // The draws that made nobody mark nobody: a person the script then spawns from the same prefab

@@ -71,17 +71,20 @@ TEST_F(HostWindowEffectsTest, EveryKeyNamesItsHostWindowExactly)
         {"GUIDOC_MainMenu_AccountInfo", menu.getAccountStatusWindow()},
         {"GUIDOC_LoadingScreen", gui().getLoadingScreen()},
         {"GUIDOC_STARTGAME", menu.getStartGameWindow()},
-        {"guidoc_menubar", nullptr},
-        {"GUIDOC_IngameMainMenu", nullptr},
-        {"", nullptr},
     };
     for (const Case& c : cases)
     {
+        // Each window is there: a key that finds nothing would match a window that is missing.
+        EXPECT_NE(c.window, nullptr) << c.key;
         EXPECT_EQ(script::GUIEventListener::FindGuiDocument(c.key), c.window) << c.key;
         if (c.window != nullptr && c.window != hud.getMiniMapWindow())
         {
             EXPECT_TRUE(c.window->isLoaded()) << c.key;
         }
+    }
+    for (const char* unknown : {"guidoc_menubar", "GUIDOC_IngameMainMenu", ""})
+    {
+        EXPECT_EQ(script::GUIEventListener::FindGuiDocument(unknown), nullptr) << unknown;
     }
     // Without the HUD its keys name nothing; the menu's still do.
     script::GUIEventListener::DestroyInstance();

@@ -306,7 +306,7 @@ TEST_F(ModsAndMapsTest, MountedModsFillTheGamesSpawnPoolsAndDeclareEventPools)
     std::vector<std::string> drawn;
     for (int draw = 0; draw < 4; ++draw)
     {
-        drawn.push_back(pools.getRandomNameFromSpawnPool(em5::assets::SPAWNPOOL_DEFAULT_PERSON).getName());
+        drawn.push_back(pools.getRandomNameFromSpawnPool(em5::assets::SPAWNPOOL_DEFAULT_PERSON));
     }
     EXPECT_EQ(drawn, (std::vector<std::string>{"a/person", "b/person", "a/person", "a/person"}));
     EXPECT_EQ(host().getRandomGenerator().getIntRequests().back(), (std::pair<int, int>{0, 2}));

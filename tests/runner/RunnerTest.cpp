@@ -852,32 +852,43 @@ TEST_F(RunnerPlayTest, ASwitchCarriesOutTheFramesLastRequestToAMapThatCanBePlaye
 
 // What a player and the new map's script find when a game starts: the same after a switch from a
 // game that did much (a restart of the running map included) as at a direct start on that map, on
-// each peer of a two-player session too. The old game spawns, runs an event with an objective and
-// one of an added pool, pauses the simulation, plays a sound, opens a document, shows letterboxes,
-// hides the cursor, changes it and the menu bar, raises a unit maximum, selects and draws a person
-// from the spawn pools for an event that is not there; the new map's script reports through ids,
-// events, objectives, pools, simulation, sounds, the selection, unit maximums and order infos, the
-// cursor and the menu bar, spawns the prefab drawn (no spawn-pool person), and the frame report
-// shows what its camera and particles do from there. Hints in every frame of its GUI and simulation
-// scripts show where the event check and the sounds' job run among the scripts' jobs: an event
-// won, then the GUI script's look at it; a sound's end, then the frame its action finishes in.
+// each peer of a two-player session too. The old game spawns or destroys, runs an event with an
+// objective and one of an added pool, pauses the simulation, plays a sound, opens a document, shows
+// letterboxes, hides the cursor, changes it and the menu bar, raises a unit maximum, selects, shows
+// and writes to the loading screen and asks for a spawn-pool person for an event that is not
+// there; the new map's script reports through ids, events, objectives, pools, simulation, sounds,
+// the selection, unit maximums and order infos, the cursor, the menu bar and its own loading screen,
+// spawns the pool's prefab (no spawn-pool person), and the frame report shows what its camera and
+// particles do from there; the quay's script frees an id of its map and spawns into it. Hints in
+// every frame of its GUI and simulation scripts show where the event check and the sounds' job run
+// among the scripts' jobs: an event won, then the GUI script's look at it; a sound's end, then the
+// frame its action finishes in.
 TEST_F(RunnerPlayTest, ANewGameStartedByASwitchStartsAsADirectStartOnItsMap)
 {
     struct Case
     {
         std::string from;
         std::string to;
-        // Without, the old game's ids end where the new map names one for its second entity.
-        bool oldGameSpawns;
-        bool twoPeers;
+        // Without, the old game's ids end where the new map names one for its second entity; with,
+        // they end past the ids of the quay, whose script frees one of them.
+        bool oldGameSpawns = false;
+        // The old game destroys an entity whose id the map named past those given so far; a fresh
+        // map gives that id to no entity that names none.
+        bool oldGameDestroys = false;
+        bool twoPeers = false;
     };
     const std::vector<Case> cases = {
-        {"m/map/yard", "m/map/yard", true, false}, {"m/map/yard", "m/map/yard", false, false},
-        {"m/map/yard", "m/map/pier", true, false}, {"m/map/pier", "m/map/yard", true, false},
-        {"m/map/yard", "m/map/dock", true, true},  {"m/map/dock", "m/map/dock", false, true}};
-    // The old game's start-up script; it spawns only when asked, then switches to `target`. Its
-    // triggers run on each peer, so that both move.
-    auto busyScript = [](const std::string& target, bool spawning)
+        {.from = "m/map/yard", .to = "m/map/yard", .oldGameSpawns = true},
+        {.from = "m/map/yard", .to = "m/map/yard"},
+        {.from = "m/map/yard", .to = "m/map/yard", .oldGameDestroys = true},
+        {.from = "m/map/yard", .to = "m/map/pier", .oldGameSpawns = true},
+        {.from = "m/map/pier", .to = "m/map/yard", .oldGameSpawns = true},
+        {.from = "m/map/yard", .to = "m/map/quay", .oldGameSpawns = true},
+        {.from = "m/map/yard", .to = "m/map/dock", .oldGameSpawns = true, .twoPeers = true},
+        {.from = "m/map/dock", .to = "m/map/dock", .twoPeers = true}};
+    // The old game's start-up script; it spawns and destroys only when asked, then switches to
+    // `target`. Its triggers run on each peer, so that both move.
+    auto busyScript = [](const std::string& target, const Case& row)
     {
         return std::string(R"(InitNewTrigger("Busy", true, false, MP_Run_Independend);
 {
@@ -885,10 +896,12 @@ TEST_F(RunnerPlayTest, ANewGameStartedByASwitchStartsAsADirectStartOnItsMap)
 		Timer(0.1);
 	InitEffects();
 )") +
-               (spawning ? R"(		SpawnObject("m/prefab/crate", "", true, "1 0 1", true, "0 0 0", "");
+               (row.oldGameSpawns
+                    ? R"(		SpawnObject("m/prefab/crate", "", true, "1 0 1", true, "0 0 0", "");
 		SpawnObject("m/prefab/crate", "", true, "2 0 2", true, "0 0 0", "");
 )"
-                         : "") +
+                    : "") +
+               (row.oldGameDestroys ? "\t\tDestroyObject(\"8\");\n" : "") +
                R"script(		StartScriptedEvent(120, "Harbour fire", "", false);
 		CreateObjective(120, "Put out the boat (%d / %d)", "boat_out", 1);
 		AddFreeplayEventPool("m/eventpool/harbour");
@@ -903,6 +916,8 @@ TEST_F(RunnerPlayTest, ANewGameStartedByASwitchStartsAsADirectStartOnItsMap)
 		SetInnerRMLFromExistingGUI("GUIDOC_MenuBar", "content", "Busy");
 		SetMaximumUnitAmount("DLK", "5", true, "0");
 		SelectUnits("1", true);
+		ReloadGui("GUIDOC_LoadingScreen");
+		SetInnerRMLFromExistingGUI("GUIDOC_LoadingScreen", "content", "Busy");
 }
 InitNewTrigger("Switch", true, false, MP_Run_Independend);
 {
@@ -937,6 +952,8 @@ InitNewTrigger("Switch", true, false, MP_Run_Independend);
 		CreateObjective(130, "Put out the new fire (%d / %d)", "new_out", 1);
 		AllowScriptedEventToFinish(130, true);
 		PlayLocalSound("1", "audio/new.ogg", false, true);
+		ReloadGui("GUIDOC_LoadingScreen");
+		SetInnerRMLFromExistingGUI("GUIDOC_LoadingScreen", "content", "Loaded");
 }
 InitNewTrigger("Frame", true, true, MP_Run_Independend);
 {
@@ -995,23 +1012,36 @@ InitNewTrigger("PutOut", true, false, MP_Run_Independend);
 		ObjectiveSetCurrentNumber(130, "new_out", 1);
 }
 )";
+    // The quay's own script, which runs before the report's, frees an id the map gave and spawns
+    // into it before anything else is spawned.
+    const std::string quayScript = R"(InitNewTrigger("Crane", true, false, MP_Run_Independend);
+{
+	InitConditions();
+		Always();
+	InitEffects();
+		DestroyObject("2");
+		SpawnObject("m/prefab/crate", "", true, "3 0 3", true, "0 0 0", "");
+}
+)";
     const std::string marker = "[INFO] The map's script reports.\n";
     // Writes the mod into `folder`, with the busy start-up script when `switchTo` names a map.
-    auto writeMod = [&](const std::filesystem::path& folder, const std::string& switchTo, bool spawning)
+    auto writeMod = [&](const std::filesystem::path& folder, const std::string& switchTo, const Case& row)
     {
         const std::filesystem::path mod = folder / "m";
         for (const char* part : {"maps", "prefabs", "eventpools", "spawnpools", "x64/vellumrun/scripts"})
         {
             std::filesystem::create_directories(mod / part);
         }
-        std::ofstream(mod / "x64" / "vellumrun" / "scripts" / "busy.txt") << busyScript(switchTo, spawning);
+        std::ofstream(mod / "x64" / "vellumrun" / "scripts" / "busy.txt") << busyScript(switchTo, row);
         std::ofstream(mod / "x64" / "vellumrun" / "scripts" / "report.txt") << report;
         std::ofstream(mod / "x64" / "vellumrun" / "scripts" / "simulation.txt") << simulation;
+        std::ofstream(mod / "x64" / "vellumrun" / "scripts" / "quay.txt") << quayScript;
         std::ofstream(mod / "x64" / "vellumrun" / "MapScript.json")
             << std::string(R"({"MapScripts": {)") +
                    (switchTo.empty()
                         ? ""
                         : R"("Busy": {"Path": "scripts/busy.txt", "Mode": "GAME_STARTUP", "Maps": ["All"]}, )") +
+                   R"("Quay": {"Path": "scripts/quay.txt", "Mode": "MAP_STARTUP", "Maps": ["m/map/quay"]}, )"
                    R"("Report": {"Path": "scripts/report.txt", "Mode": "MAP_STARTUP", "Maps": ["All"]}, )"
                    R"("Simulation": {"Path": "scripts/simulation.txt", "Mode": "MAP_STARTUP_SIMULATION", )"
                    R"("Maps": ["All"]}}})";
@@ -1042,6 +1072,13 @@ InitNewTrigger("PutOut", true, false, MP_Run_Independend);
             "Entities": [
             {"Id": 0, "Components": {"script::MP_LOG_COMPONENT": {"Incoming Message": "line the map gives"}}},
             {"Id": 1, "Components": {"qsf::MetadataComponent": {"Name": "Quay"}}},
+            {"Id": 4, "Components": {"em5::BuildingComponent": {}}}]})";
+        // Every id named, so that the build gives no id itself.
+        std::ofstream(mod / "maps" / "quay.json") << R"({"LocalAssetName": "m/map/quay",
+            "Entities": [
+            {"Id": 1, "Components": {"qsf::MetadataComponent": {"Name": "Bollard"}}},
+            {"Id": 2, "Components": {"qsf::MetadataComponent": {"Name": "Crane"}}},
+            {"Id": 3, "Components": {"qsf::MetadataComponent": {"Name": "Shed"}}},
             {"Id": 4, "Components": {"em5::BuildingComponent": {}}}]})";
         std::ofstream(mod / "prefabs" / "crate.json")
             << R"({"LocalAssetName": "m/prefab/crate", "Components": ["qsf::TransformComponent"]})";
@@ -1083,13 +1120,13 @@ InitNewTrigger("PutOut", true, false, MP_Run_Independend);
     for (const Case& row : cases)
     {
         SCOPED_TRACE(row.from + " -> " + row.to + (row.oldGameSpawns ? "" : ", nothing spawned") +
-                     (row.twoPeers ? ", two peers" : ""));
+                     (row.oldGameDestroys ? ", one destroyed" : "") + (row.twoPeers ? ", two peers" : ""));
         const std::filesystem::path switched = temporaryFolder() / "switched";
         const std::filesystem::path direct = temporaryFolder() / "direct";
         std::filesystem::remove_all(switched);
         std::filesystem::remove_all(direct);
-        writeMod(switched, row.to, row.oldGameSpawns);
-        writeMod(direct, "", false);
+        writeMod(switched, row.to, row);
+        writeMod(direct, "", row);
         // Each in a working folder of its own, which keeps its multiplayer log files.
         auto play = [&](const std::filesystem::path& folder, const std::string& map, const char* seconds)
         {
@@ -1124,6 +1161,9 @@ InitNewTrigger("PutOut", true, false, MP_Run_Independend);
             ASSERT_NE(output.find(marker, started), std::string::npos) << output;
             EXPECT_EQ(output.substr(output.find('\n', started) + 1),
                       directOutput.substr(directOutput.find(directStart) + directStart.size()));
+            // The new game has a loading screen of its own, which its script reloads and writes to.
+            expectInOrder(output.substr(started), {"[GUI] loading_screen.rml: shown\n",
+                                                   "[GUI] loading_screen.rml#content: text \"Loaded\"\n"});
         }
     }
 }

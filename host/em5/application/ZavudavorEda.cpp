@@ -18,12 +18,12 @@ void ZavudavorEda::makeMenusAndLoadingScreen()
 
 void ZavudavorEda::startNewGame()
 {
-    // The HUD first, then the menus and the loading screen, each taking the old one's place, so
-    // the context lists them as it did at the start.
+    // Each window is made anew, which adds it behind all others in the context, and then the old
+    // one leaves: made in the order of the start (the HUD, the menus, the loading screen), they
+    // are listed as they were then.
     if (mIngameHud != nullptr)
     {
         const bool wasHidden = !mIngameHud->isGuiShown();
-        mIngameHud.reset();
         mIngameHud = std::make_unique<IngameHud>(mGuiContext);
         if (wasHidden)
         {

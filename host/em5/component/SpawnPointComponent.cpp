@@ -7,6 +7,8 @@
 #include "qsf/map/Entity.h"
 #include "qsf/math/Transform.h"
 
+#include <string>
+
 namespace em5
 {
 
@@ -19,10 +21,12 @@ qsf::Entity* SpawnPointComponent::spawnRandomAt(const qsf::Transform& transform,
     {
         return nullptr;
     }
-    const SpawnPoolDraw name =
+    const std::string drawnPrefabName =
         game->getSimulation().getSpawnPoolManager().getRandomNameFromSpawnPool(spawnPoolId);
     qsf::Entity* entity =
-        name.empty() ? nullptr : MapHelper(map).createObjectByLocalPrefabAssetId(name, true);
+        drawnPrefabName.empty()
+            ? nullptr
+            : MapHelper(map).createObjectByLocalPrefabAssetId(qsf::StringHash(drawnPrefabName), true);
     if (entity == nullptr)
     {
         return nullptr;

@@ -67,6 +67,8 @@ FreeplayEventFactory* FreeplaySystem::getFactory(const std::string& path)
 
 void FreeplaySystem::destroyEventsAndFactories()
 {
+    // Each event is shut down as it goes. At a new game the fresh manager put in its place after
+    // this would destroy the events as well, only without shutting them down.
     mEventManager.destroyAllEvents();
     mFactories.clear();
 }

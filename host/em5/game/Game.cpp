@@ -15,6 +15,7 @@ void Game::startNewGame()
     }
     mOrderInfoManager = OrderInfoManager();
     mMiniMapIconRegistrationLogic = MiniMapIconRegistrationLogic();
+    mSimulation.getSpawnPoolManager().takeLastDrawnName();
 }
 
 } // namespace em5

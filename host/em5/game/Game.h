@@ -109,8 +109,8 @@ public:
 
     // Another game starts in this session, set up by the configuration: the players stay, with
     // fresh unit pools; nothing is selected, and order infos and mini-map icons start empty. The
-    // simulation stays: all it holds is the mounted mods' spawn pools, which no game changes, and a
-    // draw from them leaves nothing in it (em5::SpawnPoolDraw).
+    // simulation keeps the mounted mods' spawn pools, which no game changes, and forgets the name
+    // drawn from them last, so that nothing the new game makes shows as spawned by the old one.
     void startNewGame();
 
 private:

@@ -1,6 +1,7 @@
 #include "em5/map/MapHelper.h"
 
 #include "em5/component/VehicleComponent.h"
+#include "em5/game/Game.h"
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/component/TransformComponent.h"
 #include "qsf/map/Entity.h"
@@ -17,15 +18,15 @@ namespace em5
 
 qsf::Entity* MapHelper::createObjectByLocalPrefabAssetId(const qsf::StringHash& localAssetId, bool)
 {
-    return mMap.createObjectByLocalPrefabAssetId(localAssetId.getHash());
-}
-
-qsf::Entity* MapHelper::createObjectByLocalPrefabAssetId(const SpawnPoolDraw& drawn, bool buildUpEntity)
-{
-    qsf::Entity* entity = createObjectByLocalPrefabAssetId(qsf::StringHash(drawn.getName()), buildUpEntity);
-    if (entity != nullptr)
+    // Taken before the entity is made, as what its components do as they start may make others.
+    Game* game = Game::getInstance();
+    const std::string drawnName =
+        game != nullptr ? game->getSimulation().getSpawnPoolManager().takeLastDrawnName() : std::string();
+    qsf::Entity* entity = mMap.createObjectByLocalPrefabAssetId(localAssetId.getHash());
+    if (entity != nullptr && !drawnName.empty() &&
+        qsf::StringHash(drawnName).getHash() == localAssetId.getHash())
     {
-        host::show("SPAWN", "entity " + std::to_string(entity->getId()) + " from " + drawn.getName());
+        host::show("SPAWN", "entity " + std::to_string(entity->getId()) + " from " + drawnName);
     }
     return entity;
 }

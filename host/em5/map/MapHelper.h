@@ -1,6 +1,5 @@
 #pragma once
 
-#include "em5/spawn/SpawnPoolDraw.h"
 #include "qsf/base/StringHash.h"
 #include "qsf/map/Map.h"
 
@@ -22,11 +21,10 @@ public:
 
     explicit MapHelper(qsf::Map& map) : mMap(map) {}
 
-    // The stand-in has no network objects to set up, so `buildUpEntity` changes nothing.
+    // The stand-in has no network objects to set up, so `buildUpEntity` changes nothing. An
+    // entity made from the name the game's spawn pools gave just before is a spawned person, shown
+    // as "[SPAWN] entity <id> from <name>"; whatever this makes, that draw is spent.
     qsf::Entity* createObjectByLocalPrefabAssetId(const qsf::StringHash& localAssetId, bool buildUpEntity);
-    // An entity made from a spawn pool's draw is a spawned person, shown as
-    // "[SPAWN] entity <id> from <name>".
-    qsf::Entity* createObjectByLocalPrefabAssetId(const SpawnPoolDraw& drawn, bool buildUpEntity);
 
     // A combined entity stands for a vehicle that is not yet built up. Its real one is made
     // from the prefab it was made from, at its transform, with its name and its vehicle's

@@ -30,17 +30,16 @@ const std::vector<std::string>& SpawnPoolManager::getSpawnPool(std::uint32_t poo
     return found != mPools.end() ? *found->second : none;
 }
 
-SpawnPoolDraw SpawnPoolManager::getRandomNameFromSpawnPool(std::uint32_t poolId,
-                                                           const SpawnPoolInstanceData* instanceData) const
+std::string SpawnPoolManager::getRandomNameFromSpawnPool(std::uint32_t poolId,
+                                                         const SpawnPoolInstanceData* instanceData) const
 {
     (void)instanceData;
     const std::vector<std::string>& names = getSpawnPool(poolId);
-    if (names.empty())
-    {
-        return {};
-    }
-    return SpawnPoolDraw(
-        names[static_cast<std::size_t>(qsf::Random::getRandomInt(0, static_cast<int>(names.size()) - 1))]);
+    // A draw from an empty pool draws nothing, and nothing is made from what was drawn before it.
+    mLastDrawnName = names.empty() ? std::string()
+                                   : names[static_cast<std::size_t>(
+                                         qsf::Random::getRandomInt(0, static_cast<int>(names.size()) - 1))];
+    return mLastDrawnName;
 }
 
 } // namespace em5

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "em5/spawn/SpawnPoolDraw.h"
 #include "qsf/base/StringHash.h"
 
 #include <cstdint>
@@ -40,12 +39,16 @@ public:
     const std::vector<std::string>& getSpawnPool(std::uint32_t poolId) const;
 
     // One of the pool's names, drawn with qsf::Random; empty for an empty or unknown pool.
-    // The stand-in keeps no instance data, nor anything of the draw.
-    SpawnPoolDraw getRandomNameFromSpawnPool(std::uint32_t poolId,
-                                             const SpawnPoolInstanceData* instanceData = nullptr) const;
+    // The stand-in keeps no instance data. It remembers the name until the next entity that
+    // em5::MapHelper makes, which shows as spawned when it is made from that name.
+    std::string getRandomNameFromSpawnPool(std::uint32_t poolId,
+                                           const SpawnPoolInstanceData* instanceData = nullptr) const;
+    // The name drawn last, given once: what em5::MapHelper makes next spends it.
+    std::string takeLastDrawnName() const { return std::exchange(mLastDrawnName, std::string()); }
 
 private:
     std::map<std::uint32_t, std::shared_ptr<std::vector<std::string>>> mPools;
+    mutable std::string mLastDrawnName;
 };
 
 } // namespace em5

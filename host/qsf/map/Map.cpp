@@ -67,6 +67,8 @@ bool Map::destroyEntityById(std::uint64_t id)
 
 void Map::clear()
 {
+    // Destroyed as this returns: as in destroyEntityById, their components go once neither the
+    // map nor a layer lists them and the host has been told.
     auto entities = mEntities.takeAll();
     mFreedInRun.clear();
     mUsedRunEnd = mNextId;
@@ -74,7 +76,6 @@ void Map::clear()
     {
         host->onMapCleared(*this);
     }
-    entities.clear();
     mLayerManager.clear();
 }
 
@@ -83,6 +84,7 @@ void Map::reset()
     clear();
     mNextId = 1;
     mUsedRunEnd = 1;
+    // A new game's build names its map asset right after; until then the map is of none.
     mGlobalAssetId = ~std::uint64_t(0);
     mGeometry = MapGeometry();
     mSimulating = true;

@@ -20,6 +20,7 @@
 #include "qsf/Qsf.h"
 #include "qsf/ai/NavigationComponent.h"
 #include "qsf/base/NamedIdentifier.h"
+#include "qsf/base/StringHash.h"
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/component/TransformComponent.h"
 #include "qsf/game/HiddenComponent.h"
@@ -29,6 +30,8 @@
 #include "qsf/map/EntityHelper.h"
 
 #include <boost/optional.hpp>
+
+#include <string>
 
 namespace script
 {
@@ -72,12 +75,13 @@ void raiseObjective(ScenarioEvent& event, const char* objectiveId, const char* t
     objective->increaseNeededNumber(&entity);
 }
 
-em5::SpawnPoolDraw randomDefaultPersonPrefab()
+// A prefab name drawn from the game's pool of everyday persons; empty when there is none.
+std::string drawDefaultPersonPrefabName()
 {
     em5::Game* game = em5::Game::getInstance();
     return game != nullptr ? game->getSimulation().getSpawnPoolManager().getRandomNameFromSpawnPool(
                                  em5::assets::SPAWNPOOL_DEFAULT_PERSON)
-                           : em5::SpawnPoolDraw();
+                           : std::string();
 }
 } // namespace
 
@@ -136,12 +140,8 @@ void ScenarioEffects_Event::AddDivingSpotToEvent(EventFirstEntitiesEffect& recor
 void ScenarioEffects_Event::CreatePersonThatNeedToBeResucedByDLK(
     CreatePersonThatNeedToBeResucedByDLKEffect& record, const EffectContext&)
 {
-    const em5::SpawnPoolDraw prefab = randomDefaultPersonPrefab();
-    if (prefab.empty())
-    {
-        return;
-    }
-    // The event and the place come first, so that a person is only made where it can wait.
+    // The event and the place come first, so that a person is only drawn and made where it can
+    // wait; the person is made from the draw at once.
     ScenarioEvent* event = FindScenarioEventById(record.uniqueId);
     if (event == nullptr)
     {
@@ -152,8 +152,13 @@ void ScenarioEffects_Event::CreatePersonThatNeedToBeResucedByDLK(
     {
         return;
     }
-    qsf::Entity* person =
-        em5::MapHelper(qsf::Qsf::instance()->getMainMap()).createObjectByLocalPrefabAssetId(prefab, true);
+    const std::string personPrefabName = drawDefaultPersonPrefabName();
+    if (personPrefabName.empty())
+    {
+        return;
+    }
+    qsf::Entity* person = em5::MapHelper(qsf::Qsf::instance()->getMainMap())
+                              .createObjectByLocalPrefabAssetId(qsf::StringHash(personPrefabName), true);
     if (person == nullptr)
     {
         return;
