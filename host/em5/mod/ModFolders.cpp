@@ -11,7 +11,6 @@
 #include "qsf/asset/PrefabManager.h"
 #include "qsf/asset/ProjectManager.h"
 #include "qsf/base/StringHash.h"
-#include "qsf/component/ComponentClasses.h"
 #include "qsf/log/HostWarning.h"
 #include "qsf/map/MapFile.h"
 
@@ -238,19 +237,15 @@ bool checkPrefabComponentClasses(const qsf::PrefabManager& prefabs, std::string&
         {
             continue;
         }
-        for (const std::string& className : prefab.componentClassNames)
+        if (std::string reason = checkPrefabComponentClassNames(prefab); !reason.empty())
         {
-            if (std::string reason = qsf::checkComponentClassName(className); !reason.empty())
-            {
-                first = &prefab;
-                firstReason = std::move(reason);
-                break;
-            }
+            first = &prefab;
+            firstReason = std::move(reason);
         }
     }
     if (first != nullptr)
     {
-        error = "prefab " + first->file + " " + firstReason;
+        error = firstReason;
     }
     return first == nullptr;
 }

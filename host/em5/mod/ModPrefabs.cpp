@@ -57,21 +57,19 @@ std::optional<qsf::Prefab> readPrefabFile(const fs::path& file, std::string& err
     return qsf::Prefab{*name, std::move(classNames), file.string()};
 }
 
-// The plug-ins are installed by the time a script mounts a mod, so their classes count.
-bool checkComponentClasses(const qsf::Prefab& prefab, std::string& error)
+} // namespace
+
+std::string checkPrefabComponentClassNames(const qsf::Prefab& prefab)
 {
     for (const std::string& className : prefab.componentClassNames)
     {
-        if (std::string reason = qsf::checkComponentClassName(className); !reason.empty())
+        if (const std::string reason = qsf::checkComponentClassName(className); !reason.empty())
         {
-            error = "prefab " + prefab.file + " " + reason;
-            return false;
+            return "prefab " + prefab.file + " " + reason;
         }
     }
-    return true;
+    return "";
 }
-
-} // namespace
 
 bool readModPrefabs(const fs::path& modFolder, const std::string& mod, ModAssetNames& names,
                     qsf::AssetPackage& package, std::string& error)
@@ -107,7 +105,8 @@ void readPrefabsOfPackageBeingMounted(qsf::AssetPackage& package, const fs::path
     {
         std::string error;
         std::optional<qsf::Prefab> prefab = readPrefabFile(file, error);
-        if (prefab && checkComponentClasses(*prefab, error) &&
+        // The plug-ins are installed by the time a script mounts a mod, so their classes count.
+        if (prefab && (error = checkPrefabComponentClassNames(*prefab)).empty() &&
             names.take(mod, qsf::AssetType::PREFAB, prefab->localAssetName, file, error))
         {
             package.addPrefab(std::move(*prefab));

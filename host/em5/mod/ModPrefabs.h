@@ -6,7 +6,8 @@
 namespace qsf
 {
 class AssetPackage;
-}
+struct Prefab;
+} // namespace qsf
 
 namespace em5
 {
@@ -26,6 +27,10 @@ class ModAssetNames;
 // (checkPrefabComponentClasses).
 bool readModPrefabs(const std::filesystem::path& modFolder, const std::string& mod, ModAssetNames& names,
                     qsf::AssetPackage& package, std::string& error);
+
+// Empty when every component class the prefab lists can be made; else why the first cannot,
+// with the prefab's file: "prefab <file> names a component class that is not declared: <class>".
+std::string checkPrefabComponentClassNames(const qsf::Prefab& prefab);
 
 // The prefabs of a mod that a script mounts, read as its package is mounted, from the folder the
 // package names: a file that cannot be read, that names an undeclared component class or whose name
