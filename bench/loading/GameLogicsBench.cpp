@@ -1,9 +1,10 @@
-// A map whose one unit names N game logics of different names in its "GameLogics" text.
-// The ns per name stay about the same from the small to the large text when loading grows
-// linearly with it.
+// A map whose units name N game logics of different names in their "GameLogics" texts, each
+// text as many as one takes. The ns per name stay about the same from the small to the large
+// map when loading grows linearly with it.
 #include "HostPlay.h"
 
 #include "qsf/Qsf.h"
+#include "qsf/base/NameText.h"
 #include "qsf/map/Map.h"
 #include "qsf/map/MapFile.h"
 
@@ -28,11 +29,16 @@ void BM_LoadGameLogics(benchmark::State& state)
     const bench::fs::path mapFile = folder.path / "station.json";
     {
         std::ofstream map(mapFile, std::ios::binary);
-        map << R"({"LocalAssetName": "unit/map/station", "Entities": [{"Id": 1, "Components": )"
-            << R"({"qsf::GameLogicComponent": {"GameLogics": ")";
+        map << R"({"LocalAssetName": "unit/map/station", "Entities": [)";
+        const auto perUnit = static_cast<std::int64_t>(qsf::MAX_NAMES_PER_TEXT);
         for (std::int64_t name = 0; name < names; ++name)
         {
-            map << (name == 0 ? "" : " ") << "logic::L" << name;
+            if (name % perUnit == 0)
+            {
+                map << (name == 0 ? "" : R"("}}}, )") << R"({"Id": )" << name / perUnit + 1
+                    << R"(, "Components": {"qsf::GameLogicComponent": {"GameLogics": ")";
+            }
+            map << (name % perUnit == 0 ? "" : " ") << "logic::L" << name;
         }
         map << "\"}}}]}\n";
     }

@@ -1,8 +1,8 @@
 // A mod's spawn pool of N prefab names, a few short names repeated (4 bytes each in the
 // file), read when the mods are mounted and handed to the game when it starts. Each load
-// runs in a child process of its own, so that its peak memory is its own, and is timed by
-// its processor time; the same load without the pool is the base that both figures are
-// taken against. Time and memory per name stay about the same from the small to the large
+// runs in a child process of its own, which measures how far its peak memory grows, and is
+// timed by its processor time; the same load without the pool is the base that both figures
+// are taken against. Time and memory per name stay about the same from the small to the large
 // pool when both grow linearly with the file.
 #include "HostPlay.h"
 
@@ -10,13 +10,14 @@
 #include "qsf/Qsf.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <ctime>
 #include <fstream>
+#include <limits>
 #include <string>
 
 namespace
@@ -52,7 +53,7 @@ void writePoolMod(const fs::path& mods, std::int64_t names)
 struct LoadRun
 {
     std::int64_t nanoseconds = -1;
-    std::int64_t peakBytes = 0;
+    std::int64_t growthBytes = 0;
 };
 
 // The process's processor time: on a busy machine the wall time says more about the others.
@@ -63,8 +64,37 @@ std::int64_t cpuNanoseconds()
     return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// Mounts the mods folder and starts a game, in a child process; -1 ns when that failed. The
-// time is processor time.
+// A field of this process's /proc status in bytes ("VmRSS", "VmHWM"); -1 when it cannot be read.
+std::int64_t statusBytes(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    std::int64_t kilobytes = 0;
+    while (status >> name)
+    {
+        if (name == field + ":" && status >> kilobytes)
+        {
+            return kilobytes * 1024;
+        }
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return -1;
+}
+
+// A forked child's resident memory and peak start as its parent's, heap the earlier benchmarks
+// freed but kept included, which the child's allocations would reuse without growing: so each
+// figure would depend on what ran before it. Handing that heap back and resetting the peak
+// leaves the child's own growth. The resident bytes it starts from; -1 when the peak cannot be reset.
+std::int64_t residentBytesFromHere()
+{
+    ::malloc_trim(0);
+    std::ofstream clearRefs("/proc/self/clear_refs");
+    clearRefs << "5" << std::flush;
+    return clearRefs ? statusBytes("VmRSS") : -1;
+}
+
+// Mounts the mods folder and starts a game, in a child process; -1 ns when that failed or its
+// memory could not be read. The time is processor time.
 LoadRun loadInChild(const fs::path& mods)
 {
     int channel[2];
@@ -76,31 +106,35 @@ LoadRun loadInChild(const fs::path& mods)
     if (child == 0)
     {
         ::close(channel[0]);
+        const std::int64_t startBytes = residentBytesFromHere();
         qsf::Qsf host;
         host.setLogSystemPresent(false);
         std::string error;
         const std::int64_t start = cpuNanoseconds();
         const bool mounted = em5::mountModsFolder(mods, error);
         host.setMode(qsf::HostMode::GAME);
-        const std::int64_t nanoseconds = mounted ? cpuNanoseconds() - start : -1;
-        const bool written = ::write(channel[1], &nanoseconds, sizeof nanoseconds) == sizeof nanoseconds;
+        const std::int64_t nanoseconds = cpuNanoseconds() - start;
+        const std::int64_t peakBytes = statusBytes("VmHWM");
+        LoadRun run;
+        if (mounted && startBytes >= 0 && peakBytes >= 0)
+        {
+            run = {nanoseconds, peakBytes - startBytes};
+        }
+        const bool written = ::write(channel[1], &run, sizeof run) == sizeof run;
         ::_exit(written ? 0 : 1);
     }
     ::close(channel[1]);
     LoadRun run;
-    if (child > 0 && ::read(channel[0], &run.nanoseconds, sizeof run.nanoseconds) != sizeof run.nanoseconds)
+    if (child > 0 && ::read(channel[0], &run, sizeof run) != sizeof run)
     {
-        run.nanoseconds = -1;
+        run = {};
     }
     ::close(channel[0]);
     int status = 0;
-    rusage usage{};
-    if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0)
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
     {
         return {};
     }
-    run.peakBytes = static_cast<std::int64_t>(usage.ru_maxrss) * 1024;
     return run;
 }
 
@@ -123,16 +157,16 @@ void BM_LoadSpawnPool(benchmark::State& state)
         full = loadInChild(folder.path / "full");
         if (base.nanoseconds < 0 || full.nanoseconds < 0)
         {
-            state.SkipWithError("the mods folder did not load");
+            state.SkipWithError("the mods folder did not load, or its memory could not be measured");
             return;
         }
         state.SetIterationTime(static_cast<double>(full.nanoseconds) * 1e-9);
     }
     const auto count = static_cast<double>(names);
     state.counters["ns/name"] = static_cast<double>(full.nanoseconds - base.nanoseconds) / count;
-    state.counters["bytes/name"] = static_cast<double>(full.peakBytes - base.peakBytes) / count;
-    state.counters["peak"] = benchmark::Counter(static_cast<double>(full.peakBytes),
-                                                benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
+    state.counters["bytes/name"] = static_cast<double>(full.growthBytes - base.growthBytes) / count;
+    state.counters["growth"] = benchmark::Counter(static_cast<double>(full.growthBytes),
+                                                  benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
     state.counters["file"] = benchmark::Counter(
         static_cast<double>(fs::file_size(folder.path / "full" / "pool" / "spawnpools" / "persons.json")),
         benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);

@@ -14,6 +14,7 @@
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/Script.h"
 
+#include "em5/job/Jobs.h"
 #include "em5/network/NetworkManager.h"
 #include "qsf/game/BitStream.h"
 
@@ -80,6 +81,7 @@ void BM_HostReceivesGuiSyncInstructions(benchmark::State& state)
     em5::NetworkManager& network = *play.host->getNetworkManager();
     for (auto _ : state)
     {
+        std::size_t received = 0;
         for (const GuiSyncHost::Instruction& instruction : play.instructions)
         {
             if (!network.receiveOperationMessage(multiplayer::ScriptHandler::OPERATION_MESSAGE_ID,
@@ -88,7 +90,14 @@ void BM_HostReceivesGuiSyncInstructions(benchmark::State& state)
                 state.SkipWithError("an instruction was dropped");
                 return;
             }
+            // A frame handles only its share; the next frame comes round, as the runner's would.
+            if (++received % multiplayer::ScriptHandler::MAX_HANDLED_PER_FRAME == 0)
+            {
+                play.host->getJobManager().tick(em5::Jobs::REALTIME_GUI_DEBUG,
+                                                qsf::Time::fromMilliseconds(33));
+            }
         }
+        play.host->getJobManager().tick(em5::Jobs::REALTIME_GUI_DEBUG, qsf::Time::fromMilliseconds(33));
     }
     // The effects ran: the instructions were applied, not only read.
     if (play.handler->GetEntityIdsFromString("Callers") != CALLERS)

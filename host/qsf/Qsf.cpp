@@ -7,6 +7,7 @@
 #include "em5/network/NetworkManager.h"
 #include "em5/plugin/Plugin.h"
 #include "qsf/game/command/CommandSystem.h"
+#include "qsf/link/LinkComponent.h"
 #include "qsf/reflection/HostCampClasses.h"
 
 #include <stdexcept>
@@ -126,10 +127,11 @@ void Qsf::onComponentDestroyed(const Component& component)
 
 void Qsf::onEntityDestroyed(const Map& map, std::uint64_t entityId)
 {
-    // Sounds play on the main map only.
+    // Sounds play and links are indexed on the main map only.
     if (&map == &mMainMap)
     {
         getAudioManager().stopAtEntity(entityId);
+        LinkComponent::unlinkChildrenOf(entityId);
     }
 }
 

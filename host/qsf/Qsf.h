@@ -124,7 +124,7 @@ public:
     // window's camera) lets it go.
     void onComponentDestroyed(const Component& component);
     // An entity of `map` is being destroyed, or all of them as the map is cleared: the sounds
-    // played at it stop, or every sound when the main map is left.
+    // played at it stop, or every sound when the main map is left, and its children are unlinked.
     void onEntityDestroyed(const Map& map, std::uint64_t entityId);
     void onMapCleared(const Map& map);
 

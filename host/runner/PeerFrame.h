@@ -14,8 +14,8 @@ namespace host::runner
 // message (id, addressed client, bit length, byte count, bytes) or 'D' a data-cache update
 // (step, bit length, byte count, bytes); numbers are 32-bit little-endian. The records go
 // in pieces: a piece is its byte count (32 bits, 1 to MAX_PIECE_BYTES), then whole
-// records; a piece of byte count 0 ends the frame. A frame may be of any size while the
-// receiver never holds more than one piece of it.
+// records; a piece of byte count 0 ends the frame. A frame is at most MAX_FRAME_BYTES (the
+// link's), and the receiver never holds more than one piece of it.
 constexpr std::uint32_t MAX_PIECE_BYTES = 1u << 22;
 
 // The 32-bit little-endian number at `at`, as a frame carries its numbers.

@@ -3,6 +3,7 @@
 #include "runner/PeerFrame.h"
 
 #include "em5/multiplayer/PeerFaultLog.h"
+#include "qsf/log/HostWarning.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -23,6 +24,14 @@ namespace
 // A wait that overran what it asked for by more than this means that this process was stopped
 // meanwhile; a busy machine's delays stay well below it.
 constexpr std::chrono::milliseconds OWN_STOP{250};
+
+// Bytes that must move, either way, before the silence count starts anew within a frame: a peer
+// that takes part moves a piece in far less than any limit, while one that trickles a byte now
+// and then could otherwise hold a frame for as long as the frame has bytes.
+constexpr std::size_t RENEWING_BYTES = MAX_PIECE_BYTES;
+
+// A piece's byte count; a frame ends with one of 0.
+constexpr std::size_t FIELD_BYTES = 4;
 
 bool wouldBlock()
 {
@@ -83,6 +92,12 @@ private:
             failure = "it announced a frame piece of " + std::to_string(size) + " bytes";
             return Progress::FAILED;
         }
+        // The frame's end must follow the piece.
+        if (mBytesRead + size + FIELD_BYTES > MAX_FRAME_BYTES)
+        {
+            failure = "it sent more than the " + std::to_string(MAX_FRAME_BYTES) + " bytes a frame holds";
+            return Progress::FAILED;
+        }
         mPiece.resize(size);
         mPieceDone = 0;
         mInPiece = true;
@@ -109,6 +124,41 @@ private:
     bool mStarted = false;
     std::size_t mBytesRead = 0;
 };
+
+// A frame larger than the other peer takes, as it goes: without pieces from its end, all but the
+// last, which holds the host's data-cache update, whose items count themselves as sent.
+std::vector<std::uint8_t> cutToFrameLimit(const std::vector<std::uint8_t>& frame)
+{
+    std::vector<std::size_t> pieceStarts;
+    std::size_t at = 0;
+    while (at + FIELD_BYTES <= frame.size() && loadField(frame.data() + at) != 0)
+    {
+        pieceStarts.push_back(at);
+        at += FIELD_BYTES + loadField(frame.data() + at);
+    }
+    if (pieceStarts.empty() || at > frame.size())
+    {
+        return frame;
+    }
+    const std::size_t lastStart = pieceStarts.back();
+    const std::size_t lastBytes = at - lastStart;
+    std::size_t keptEnd = 0;
+    std::size_t kept = 0;
+    while (kept + 1 < pieceStarts.size() &&
+           pieceStarts[kept + 1] + lastBytes + FIELD_BYTES <= MAX_FRAME_BYTES)
+    {
+        keptEnd = pieceStarts[++kept];
+    }
+    qsf::logHostWarning("Dropped the operation messages of " + std::to_string(pieceStarts.size() - 1 - kept) +
+                        " of the " + std::to_string(pieceStarts.size()) +
+                        " pieces of a frame for the other peer: " + std::to_string(frame.size()) +
+                        " bytes, more than the " + std::to_string(MAX_FRAME_BYTES) + " a frame holds");
+    std::vector<std::uint8_t> cut(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(keptEnd));
+    cut.insert(cut.end(), frame.begin() + static_cast<std::ptrdiff_t>(lastStart),
+               frame.begin() + static_cast<std::ptrdiff_t>(at));
+    cut.insert(cut.end(), FIELD_BYTES, 0);
+    return cut;
+}
 
 } // namespace
 
@@ -177,15 +227,21 @@ void PeerLink::close(const std::string& reason)
     mSocket = -1;
 }
 
-bool PeerLink::exchange(const std::vector<std::uint8_t>& frame, const PieceReceiver& receive)
+bool PeerLink::exchange(const std::vector<std::uint8_t>& whole, const PieceReceiver& receive)
 {
     if (mSocket < 0)
         return false;
+    std::vector<std::uint8_t> cut;
+    const std::vector<std::uint8_t>& frame =
+        whole.size() <= MAX_FRAME_BYTES ? whole : (cut = cutToFrameLimit(whole));
     IncomingFrame incoming;
     bool received = false;
     std::size_t sent = 0;
-    // Renewed by every byte that moves either way: a peer busy with a long frame still takes it.
+    // Renewed whenever the other peer is heard from: its frame begins, either frame is through,
+    // or a piece's worth of bytes has moved either way since. A peer busy with a long frame
+    // still takes it.
     SilenceDeadline silence(mSilenceLimit);
+    std::size_t movedAtRenewal = 0;
     while (!received || sent < frame.size())
     {
         // Once the limit has passed the socket is looked at once more without waiting: what
@@ -202,7 +258,9 @@ bool PeerLink::exchange(const std::vector<std::uint8_t>& frame, const PieceRecei
             close(std::string("its connection cannot be watched: ") + std::strerror(errno));
             return false;
         }
-        const std::size_t movedBefore = incoming.bytesRead() + sent;
+        const std::size_t readBefore = incoming.bytesRead();
+        const std::size_t sentBefore = sent;
+        const bool receivedBefore = received;
         if (ready > 0)
         {
             if ((watched.revents & POLLNVAL) != 0)
@@ -237,11 +295,16 @@ bool PeerLink::exchange(const std::vector<std::uint8_t>& frame, const PieceRecei
                 }
             }
         }
-        if (incoming.bytesRead() + sent != movedBefore)
+        const std::size_t moved = incoming.bytesRead() + sent;
+        const bool heardFrom =
+            (readBefore == 0 && incoming.bytesRead() > 0) || (received && !receivedBefore) ||
+            (sentBefore < frame.size() && sent == frame.size()) || moved - movedAtRenewal >= RENEWING_BYTES;
+        if (heardFrom)
         {
             silence.renew();
+            movedAtRenewal = moved;
         }
-        else if (limitPassed && wait.count() == 0)
+        else if (moved == readBefore + sentBefore && limitPassed && wait.count() == 0)
         {
             mWentSilent = true;
             close("it did not answer for " + secondsText(mSilenceLimit));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "runner/PeerFrame.h"
+
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,13 +12,20 @@
 namespace host::runner
 {
 
+// What one frame may hold in all: two full pieces, so that beside a piece of messages the
+// data cache's largest update always goes. Everything the other peer's frame makes this one
+// do grows with its bytes, and a frame of endless pieces would never end.
+constexpr std::size_t MAX_FRAME_BYTES = 2 * (4 + std::size_t(MAX_PIECE_BYTES)) + 4;
+
 // One end of the connection between the two peers of a session, each a process of its
 // own. At the end of every frame each peer sends its frame (see PeerFrame.h) while it
 // reads the other's: both play in step, and neither waits on the other to read first,
 // whatever the frames' sizes. A peer that neither sends nor reads a byte for the silence
 // limit (stopped, or blocked) counts as gone, so that no peer waits on the other for ever;
 // time in which this process itself was stopped does not count, so that a session paused
-// as a whole plays on.
+// as a whole plays on. Within a frame the count starts anew only when the other's frame
+// begins, when either frame is through or after a piece's worth of bytes: a byte now and then
+// keeps no frame going.
 class PeerLink
 {
 public:
@@ -31,8 +41,9 @@ public:
     PeerLink& operator=(const PeerLink&) = delete;
 
     // Sends this peer's frame and hands each piece of the other's to receive. False once
-    // the link is gone or the other sent something malformed (logged); the peer then
-    // plays alone.
+    // the link is gone or the other sent something malformed or more than MAX_FRAME_BYTES
+    // (logged); the peer then plays alone. A frame of this peer's larger than that goes
+    // without pieces from its end but for its last, with a warning.
     bool exchange(const std::vector<std::uint8_t>& frame, const PieceReceiver& receive);
 
     // Closes this end without a word once this peer plays no more frames: a peer still waiting

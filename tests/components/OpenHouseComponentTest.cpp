@@ -169,6 +169,32 @@ TEST_F(OpenHouseComponentTest, ABuildingsLightsFollowItsShownFloor)
     EXPECT_EQ(height(highLight), glm::vec3(0.0f, -30.0f, 0.0f));
 }
 
+// A light rises and falls by one step with its layer, however often the layer lists its building
+// and however many of the layer's buildings link it; each step ends on the same side of the house.
+TEST_F(OpenHouseComponentTest, ALightMovesOneStepWhateverHowOftenTheLayerReachesIt)
+{
+    houseEntity->getComponent<qsf::TransformComponent>()->setPosition(glm::vec3(0.0f, 200.0f, 0.0f));
+    qsf::Entity& low = addEntity(glm::vec3(0.0f, 4.0f, 0.0f));
+    low.createComponent<qsf::LightComponent>();
+    qsf::Entity& high = addEntity(glm::vec3(0.0f, 300.0f, 0.0f));
+    high.createComponent<qsf::LightComponent>();
+    qsf::Entity& annex = addEntity(glm::vec3(0.0f));
+    floors[1]->createComponent<em5::BuildingComponent>()->getLinkedEntityIds() = {low.getId(), high.getId(),
+                                                                                  low.getId(), high.getId()};
+    annex.createComponent<em5::BuildingComponent>()->getLinkedEntityIds() = {high.getId(), low.getId()};
+    house->layer2 = {floors[1]->getId(), annex.getId(), floors[1]->getId()};
+    const auto height = [](const qsf::Entity& light)
+    { return light.getComponent<qsf::TransformComponent>()->getPosition().y; };
+
+    house->ShowLayer(house->layer2, true);
+    EXPECT_EQ(height(low), 54.0f);
+    EXPECT_EQ(height(high), 300.0f);
+    house->ShowLayer(house->layer2, false);
+    EXPECT_EQ(height(low), 54.0f);
+    EXPECT_EQ(height(high), 250.0f);
+    EXPECT_TRUE(annex.isHidden());
+}
+
 TEST_F(OpenHouseComponentTest, FindOpenHouseEntityAnswersTheFirstHouseAnIdBelongsTo)
 {
     qsf::Entity& second = addEntity(glm::vec3(0.0f));

@@ -123,6 +123,23 @@ TEST_F(SmokeComponentTest, StartingTurnsTheVolumesOffUnlinksTheBurnablesAndIgnit
     }
 }
 
+// Each damage step searches every volume and each update looks at every object, so a repeat in
+// the lists, or a start of another game, adds none of them again.
+TEST_F(SmokeComponentTest, StartingKeepsEachVolumeAndObjectOnceHoweverOftenListedOrStarted)
+{
+    const std::uint64_t smokeId = smoke->getEntityId();
+    qsf::Qsf::instance()
+        ->getMainMap()
+        .getEntityById(smokeId)
+        ->createComponent<qsf::BulletCollisionComponent>();
+    smoke->bulletBoxArea = {area->getId(), 997, area->getId(), smokeId};
+    smoke->burnableObjects = {burnable->getId(), inHouse->getId(), burnable->getId()};
+    smoke->StartSimulation(false);
+    smoke->StartSimulation(false);
+    EXPECT_EQ(smoke->bulletBoxArea, (std::vector<std::uint64_t>{area->getId(), 997, smokeId}));
+    EXPECT_EQ(smoke->burnableObjects, (std::vector<std::uint64_t>{burnable->getId(), inHouse->getId()}));
+}
+
 TEST_F(SmokeComponentTest, BurningObjectsTurnTheSmokeOnAndOffAndOnlyPersonsInsideAreHurt)
 {
     const qsf::Entity& inside = person(glm::vec3(1.0f, 0.0f, -2.0f));

@@ -185,6 +185,7 @@ TEST_F(IsOpenHouseTest, WritesTheHousesThatTheIdsBelongTo)
         {"90", {house->getId()}},
         {"72", {house->getId(), secondHouse->getId()}},
         {"90 71 " + idText(secondHouse->getId()), {house->getId(), secondHouse->getId()}},
+        {"74 72 74 72", {house->getId(), secondHouse->getId()}},
         {"99", {}},
     };
     for (const Case& c : cases)

@@ -127,6 +127,48 @@ TEST_F(ComponentsAndVariablesEffectsTest, AppendStringToStringVarExtendsOrCreate
     EXPECT_TRUE(infoLines().empty());
 }
 
+// A text that doubles on every tick would fill memory within a minute.
+TEST_F(ComponentsAndVariablesEffectsTest, AStringVariableHoldsAtMostAMebibyte)
+{
+    constexpr std::size_t MOST = 1048576;
+    const std::string refused =
+        "String variable s keeps its value: the new one is longer than 1048576 bytes, the most it holds";
+    handler->SetStringVariable("s", std::string(MOST / 2, 'a'));
+    runTokens({"AppendStringToStringVar", "s", "svar(s"});
+    ASSERT_EQ(text(*handler, "s")->size(), MOST);
+    EXPECT_TRUE(logTextsAt(qsf::LOG_ERROR).empty());
+
+    const std::vector<std::vector<std::string>> overlong = {
+        {"AppendStringToStringVar", "s", "b"},
+        {"AppendStringToStringVar", "s", "svar(s"},
+        {"BuildString", "s", "s", "s", "s", "s", "s", "s", "s", "s", "s", "s"},
+        {"BuildString", "s", "b", "s"},
+    };
+    for (const std::vector<std::string>& tokens : overlong)
+    {
+        SCOPED_TRACE(tokens[0] + " " + tokens[2]);
+        log().clear();
+        runTokens(tokens);
+        EXPECT_EQ(text(*handler, "s"), std::string(MOST, 'a'));
+        EXPECT_EQ(logTextsAt(qsf::LOG_ERROR), std::vector<std::string>{refused});
+        // BuildString tells what it built only when it keeps it.
+        EXPECT_TRUE(infoLines().empty());
+    }
+
+    // Every other writer goes through the handler, for a shared name too.
+    const std::string shared = "s" + SECTION_SIGN;
+    manager->globalStringVariables.set(shared, "kept");
+    log().clear();
+    handler->SetStringVariable("s", std::string(MOST + 1, 'b'));
+    handler->SetStringVariable(shared, std::string(MOST + 1, 'b'));
+    EXPECT_EQ(text(*handler, "s")->size(), MOST);
+    EXPECT_EQ(*manager->globalStringVariables.find(shared), "kept");
+    EXPECT_EQ(logTextsAt(qsf::LOG_ERROR),
+              (std::vector<std::string>{refused, "String variable " + shared +
+                                                     " keeps its value: the new one is longer than "
+                                                     "1048576 bytes, the most it holds"}));
+}
+
 TEST_F(ComponentsAndVariablesEffectsTest, ToggleVariableValueComparesExactly)
 {
     // From a missing variable (created with 0, equal to Value1): 1, 0, 1.

@@ -1,3 +1,4 @@
+#include "EffectRunStopped.h"
 #include "EffectVocabulary.h"
 #include "EffectsFixture.h"
 
@@ -119,6 +120,35 @@ TEST_F(EditorEffectsTest, CreateUnitChoosesTheLayerAndAMeshDropsTheDebugBox)
     EXPECT_EQ(backup->getText(), backup->getOperations().front()->getText());
     const qsf::Entity* crate = host().getMainMap().getEntityById(handler->GetEntityIdsFromString("made")[0]);
     EXPECT_EQ(crate->getComponentById(qsf::StringHash("qsf::DebugBoxComponent")), nullptr);
+}
+
+// However large the count, one run makes at most the most of one effect run, and a prefab that
+// makes nothing ends the run at once.
+TEST_F(EditorEffectsTest, CreateUnitStopsAtTheMostOfOneRunOrAtTheFirstEntityItCannotMake)
+{
+    const std::size_t most = script::MAX_ENTITIES_PER_EFFECT_RUN;
+    const std::string stopped = effects_testing::effectRunStopped("Editor_CreateUnit");
+    struct Case
+    {
+        std::string prefab;
+        std::string number;
+        std::size_t made;
+        std::vector<std::string> warnings;
+    };
+    const std::vector<Case> cases{
+        {"demo/prefab/crate", std::to_string(most), most, {}},
+        {"demo/prefab/crate", "2147483647", most, {stopped}},
+        {"demo/prefab/crate", "1e30", most, {stopped}},
+        {"demo/prefab/kayak", "2147483647", 0, {}},
+    };
+    for (const Case& c : cases)
+    {
+        handler->ClearEntityList("made", true);
+        log().clear();
+        run({"Editor_CreateUnit", c.prefab, "made", c.number});
+        EXPECT_EQ(handler->GetEntityIdsFromString("made").size(), c.made) << c.prefab << " " << c.number;
+        EXPECT_EQ(logTextsAt(qsf::LOG_WARNING), c.warnings) << c.prefab << " " << c.number;
+    }
 }
 
 TEST_F(EditorEffectsTest, TheAssetCheckReadsTheIdAsWrittenAndWarnsOncePerUpdate)

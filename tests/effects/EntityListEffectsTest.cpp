@@ -139,6 +139,43 @@ TEST_F(EntityListEffectsTest, PickUnitsAppendsWithoutRepeatingWhenNotClearing)
     EXPECT_EQ(list("picked"), (std::vector<std::uint64_t>{b.getId(), a.getId(), c.getId()}));
 }
 
+// A start's own repeats are no neighbours, so two entities far apart, listed again and again,
+// fail every start: a list of 4096 has each tried, a longer one as many as 2^24 checks allow.
+TEST_F(EntityListEffectsTest, PickUnitsTriesStartsUntilItsDistanceChecksRunOut)
+{
+    const qsf::Entity& a = placeEntity(0.0f);
+    const qsf::Entity& b = placeEntity(500.0f);
+    struct Case
+    {
+        std::size_t listed;
+        std::size_t starts;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {4096, 4096, {}},
+        {4097,
+         4095,
+         {"PickUnitsFromEntityList: tried 4095 of 4097 entities as the start of a group, as many as 16777216 "
+          "distance checks allow, the most one pick makes"}},
+    };
+    for (const Case& c : cases)
+    {
+        std::string source = idText({&a});
+        for (std::size_t index = 1; index < c.listed; ++index)
+        {
+            source += " " + std::to_string((index % 2 == 0 ? a : b).getId());
+        }
+        log().clear();
+        const std::size_t drawsBefore = random().getIntRequests().size();
+        run(Tokens{"PickUnitsFromEntityList", source, "picked", "true", "2", "100"});
+        // The starts' draws, then the random start of the nearest.
+        EXPECT_EQ(random().getIntRequests().size() - drawsBefore, c.starts + 1) << c.listed;
+        EXPECT_EQ(logTextsAt(qsf::LOG_WARNING), c.warnings) << c.listed;
+        EXPECT_EQ(countLogLines(PICK_WARNING), 1u) << c.listed;
+        EXPECT_EQ(list("picked").size(), 2u) << c.listed;
+    }
+}
+
 // ---- PickClosestUnitsFromEntityList ----
 
 TEST_F(EntityListEffectsTest, PickClosestTakesTheNearestToTheCentreButNeverTheCentre)

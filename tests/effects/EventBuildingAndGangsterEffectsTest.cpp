@@ -1,3 +1,4 @@
+#include "EffectRunStopped.h"
 #include "EventFixture.h"
 
 #include "em5/component/BuildingComponent.h"
@@ -18,6 +19,7 @@
 #include "qsf/logic/action/WaitAction.h"
 #include "qsf/logic/gamelogic/GameLogicComponent.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -316,6 +318,23 @@ TEST_F(EventBuildingAndGangsterEffectsTest, ABuildingWhoseSpawnGivesNobodyNeithe
     EXPECT_TRUE(shown().empty());
 }
 
+// A list that names a building again and again puts a person at its window each time, up to the
+// most one effect run makes.
+TEST_F(EventBuildingAndGangsterEffectsTest, PersonsAtTheWindowAreAtMostTheMostOneEffectRunMakes)
+{
+    em5::BuildingComponent& house = building(50);
+    startEvent("3");
+    std::string ids = "50";
+    for (std::size_t named = 0; named < script::MAX_ENTITIES_PER_EFFECT_RUN; ++named)
+    {
+        ids += " 50";
+    }
+    run(Tokens{"SetupBurningBuildingWithPersonAtWindow", "3", ids});
+    EXPECT_EQ(house.getPersonsAtWindow().size(), script::MAX_ENTITIES_PER_EFFECT_RUN);
+    EXPECT_EQ(logTextsAt(qsf::LOG_WARNING), std::vector<std::string>{effects_testing::effectRunStopped(
+                                                "SetupBurningBuildingWithPersonAtWindow")});
+}
+
 // ---- Explosions ----
 
 TEST_F(EventBuildingAndGangsterEffectsTest, AnExplosionIgnitesOnlyBurnableIdleNonVehiclesInItsCircle)
@@ -393,6 +412,20 @@ TEST_F(EventBuildingAndGangsterEffectsTest,
     EXPECT_EQ(shown(),
               (std::vector<std::string>{"[FIRE] start on entity 50 for event 1",
                                         "[PERSON] entity 70: flees from fire", "[EXPLOSION] entity 50"}));
+}
+
+// A person in reach of several blasts of one list flees once.
+TEST_F(EventBuildingAndGangsterEffectsTest, APersonFleesOnceHoweverManyBlastsReachIt)
+{
+    building(50);
+    building(51);
+    person(70).createComponent<qsf::TransformComponent>()->setPosition(glm::vec3(1.0f, 0.0f, 0.0f));
+    startEvent("6");
+
+    run(Tokens{"BuildingExplode", "6", "50 51 50"});
+    run(Tokens{"BuildingExplode", "6", "51"});
+
+    EXPECT_EQ(std::count(shown().begin(), shown().end(), "[PERSON] entity 70: flees from fire"), 1);
 }
 
 TEST_F(EventBuildingAndGangsterEffectsTest, AnExplosionNeedsItsEventAndABuilding)

@@ -1,3 +1,4 @@
+#include "EffectRunStopped.h"
 #include "EventFixture.h"
 
 #include "component/EventTargetComponent.h"
@@ -251,6 +252,23 @@ TEST_F(EventRescueEffectsTest, AVehicleFireBurnsForTheEventWithOrWithoutAPersonI
     const std::uint64_t realId = persons().back()->getComponent<qsf::LinkComponent>()->getParentId();
     EXPECT_TRUE(burns(entity(realId)));
     EXPECT_EQ(em5::EntityHelper(entity(realId)).getFreeplayEvent(), nullptr);
+}
+
+// A list that names a vehicle again and again traps a person each time, up to the most one effect
+// run makes.
+TEST_F(EventRescueEffectsTest, AVehicleFireTrapsAtMostTheMostOneEffectRunMakes)
+{
+    startEvent(1);
+    car(20);
+    std::string ids = "20";
+    for (std::size_t named = 0; named < script::MAX_ENTITIES_PER_EFFECT_RUN; ++named)
+    {
+        ids += " 20";
+    }
+    run(Tokens{"ExecuteVehicleFire", "1", ids, "true"});
+    EXPECT_EQ(persons().size(), script::MAX_ENTITIES_PER_EFFECT_RUN);
+    EXPECT_EQ(logTextsAt(qsf::LOG_WARNING),
+              std::vector<std::string>{effects_testing::effectRunStopped("ExecuteVehicleFire")});
 }
 
 TEST_F(EventRescueEffectsTest, DamageObjectHandlesOnlyTheFirstVehicleOrBuilding)

@@ -88,6 +88,9 @@ TEST_F(GuiTextEffectsTest, ATypedTextGrowsByCharactersNeverInsideOne)
         {"Gr\xC3\xBC\xC3\x9F"
          "e",
          0.5f, "Gr\xC3\xBC"},
+        // The longest text typed byte by byte, and one that grows (8192/4096)^2 = 4 bytes a step.
+        {std::string(4096, 'x'), 0.5f, std::string(2049, 'x')},
+        {std::string(8192, 'x'), 0.5f, std::string(4100, 'x')},
     };
     for (const Case& c : cases)
     {
@@ -95,6 +98,54 @@ TEST_F(GuiTextEffectsTest, ATypedTextGrowsByCharactersNeverInsideOne)
         EXPECT_EQ(basicElement("big_text")->GetInnerRML(), "");
         tickSimulation(c.at, c.at);
         EXPECT_EQ(basicElement("big_text")->GetInnerRML(), c.shown) << c.at;
+    }
+}
+
+// Each step shows the whole typed beginning: byte by byte, a text of a mebibyte would show
+// half a tebibyte.
+TEST_F(GuiTextEffectsTest, ALongTypedTextGrowsInFewerLargerSteps)
+{
+    struct Case
+    {
+        std::size_t length;
+        std::size_t step;
+        // One per frame of the two seconds while a step is shorter than a frame's typing.
+        std::size_t shownTexts;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {4096, 1, 40, {}},
+        {1048576,
+         65536,
+         16,
+         {"ShowText: the text for big_text has 1048576 bytes, more than the 4096 typed byte by byte; it is "
+          "typed 65536 bytes at a time"}},
+    };
+    const std::string textLine = "[GUI] basic_mapscript_gui.rml#big_text: text \"";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.length);
+        handler->SetStringVariable("long", std::string(c.length, 'x'));
+        log().clear();
+        run({"ShowText", "big_text", "svar(long", "2", "1", "5"});
+        EXPECT_EQ(logTextsAt(qsf::LOG_WARNING), c.warnings);
+        // What the typing shows, not the emptied element of the case before.
+        host().getShownEvents().clear();
+        tickSimulation(2.0f);
+        std::vector<std::size_t> shownLengths;
+        for (const std::string& line : shownLines())
+        {
+            if (line.starts_with(textLine))
+            {
+                shownLengths.push_back(line.size() - textLine.size() - 1);
+            }
+        }
+        ASSERT_EQ(shownLengths.size(), c.shownTexts);
+        EXPECT_EQ(shownLengths.back(), c.length);
+        for (const std::size_t length : shownLengths)
+        {
+            EXPECT_EQ(length % c.step, 0u) << length;
+        }
     }
 }
 

@@ -277,6 +277,29 @@ TEST_F(OndineJsonEffectsTest, ReadsNumbersBooleansNullAndNestedArraysIntoVariabl
     EXPECT_EQ(grid.back().second.front().second.data(), "3");
 }
 
+// Each element is checked against the values kept so far without a search of the list, which
+// took minutes for a list this long.
+TEST_F(OndineJsonEffectsTest, ALongArrayFillsAValueListOnceEachInOrder)
+{
+    constexpr std::size_t DISTINCT = 100000;
+    std::string names = "[";
+    for (std::size_t pass = 0; pass < 2; ++pass)
+    {
+        for (std::size_t index = 0; index < DISTINCT; ++index)
+        {
+            names += (names.size() > 1 ? ",\"" : "\"") + std::to_string(DISTINCT - index) + "\"";
+        }
+    }
+    writeFile("long.json", "{\"names\": " + names + "]}");
+    run(Tokens{"ReadJson", "tree", "long.json"});
+
+    run(Tokens{"GetValueFromJson", "tree", "names", "names", "std::string", "true"});
+    const std::vector<std::string> read = valueList("names");
+    ASSERT_EQ(read.size(), DISTINCT);
+    EXPECT_EQ(read.front(), std::to_string(DISTINCT));
+    EXPECT_EQ(read.back(), "1");
+}
+
 TEST_F(OndineJsonEffectsTest, AFileThatCannotBeReadOrWrittenIsLoggedAndChangesNothing)
 {
     writeFile("broken.json", "{\"a\": [1, 2");

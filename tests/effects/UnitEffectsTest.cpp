@@ -1,3 +1,4 @@
+#include "EffectRunStopped.h"
 #include "EffectsFixture.h"
 #include "SceneEntities.h"
 
@@ -144,19 +145,57 @@ TEST_F(UnitEffectsTest, RegisterUnitMakesCommandablesUnitsWithIconAndCrew)
     }
 }
 
-// However large a count the order info holds, one entry makes at most the most a map may ask for,
-// and an entry whose person cannot be made makes none.
-TEST_F(UnitEffectsTest, ACrewEntryMakesAtMostTheMostAMapMayAskFor)
+// However large the counts the order info holds, a whole crew makes at most the most a map may ask
+// for, and an entry whose person cannot be made makes none.
+TEST_F(UnitEffectsTest, AWholeCrewMakesAtMostTheMostAMapMayAskFor)
 {
-    static_assert(script::varek::MAX_START_PERSONNEL_COUNT == qsf::mapfile::MAX_START_PERSONNEL_COUNT);
+    static_assert(script::varek::MAX_CREW_SIZE == qsf::mapfile::MAX_CREW_SIZE);
+    game->getOrderInfoManager().addOrderInfo("Doctor").setPrefabAsset(qsf::AssetProxy("em5/prefab/person"));
     game->getOrderInfoManager().addOrderInfo("Phantom").setPrefabAsset(qsf::AssetProxy("em5/prefab/none"));
+    orderInfo("RTW").setStartPersonnel("Doctor", 600);
     orderInfo("RTW").setStartPersonnel("Paramedic", 4294967295u);
     orderInfo("RTW").setStartPersonnel("Phantom", 4294967295u);
     qsf::Entity& vehicle = commandable();
 
     run({"RegisterUnit", idText({&vehicle}), "RTW", "true"});
 
-    EXPECT_EQ(host().getMainMap().getEntityCount(), 1u + script::varek::MAX_START_PERSONNEL_COUNT);
+    EXPECT_EQ(host().getMainMap().getEntityCount(), 1u + script::varek::MAX_CREW_SIZE);
+    EXPECT_TRUE(logTexts().empty());
+}
+
+// The crews of all the vehicles of one run share its most; the run stops at it with one warning,
+// and a later run starts afresh.
+TEST_F(UnitEffectsTest, OneRegisterUnitMakesAtMostTheMostOfOneEffectRun)
+{
+    orderInfo("RTW").setStartPersonnel("Paramedic", script::varek::MAX_CREW_SIZE);
+    const std::size_t most = script::MAX_ENTITIES_PER_EFFECT_RUN;
+    const std::string stopped = effects_testing::effectRunStopped("RegisterUnit");
+    struct Case
+    {
+        std::size_t vehicles;
+        std::size_t persons;
+        std::vector<std::string> warnings;
+    };
+    const std::vector<Case> cases{
+        {most / script::varek::MAX_CREW_SIZE, most, {}},
+        {most / script::varek::MAX_CREW_SIZE + 1, most, {stopped}},
+        {50, most, {stopped}},
+    };
+    for (const Case& c : cases)
+    {
+        host().getMainMap().clear();
+        log().clear();
+        std::vector<const qsf::Entity*> vehicles;
+        for (std::size_t made = 0; made < c.vehicles; ++made)
+        {
+            vehicles.push_back(&commandable());
+        }
+
+        run({"RegisterUnit", idText(vehicles), "RTW", "true"});
+
+        EXPECT_EQ(host().getMainMap().getEntityCount(), c.vehicles + c.persons) << c.vehicles;
+        EXPECT_EQ(logTextsAt(qsf::LOG_WARNING), c.warnings) << c.vehicles;
+    }
 }
 
 TEST_F(UnitEffectsTest, RegisterUnitWithoutCrewOrWithAnUnknownOrderInfo)
@@ -287,28 +326,56 @@ TEST_F(UnitEffectsTest, ModifyVehicleStartPersonalSetsOrAddsTheCountAndMaybeTheS
     run({"ModifyVehicleStartPersonal", "RTW", "Firefighter", "2"});
     EXPECT_EQ(orderInfo("RTW").getStartPersonnelList().at("Paramedic"), 0u);
     EXPECT_EQ(orderInfo("RTW").getPersonnelSpace(), 0u);
-    EXPECT_EQ(logTexts(), std::vector<std::string>{"cant find OI"});
+    EXPECT_EQ(infoLines(), std::vector<std::string>{"cant find OI"});
 }
 
-// A count above the most one crew entry makes is that most, and the script's author is told.
-TEST_F(UnitEffectsTest, ModifyVehicleStartPersonalKeepsACountWithinTheMostACrewEntryMakes)
+// A crew entry whose person has no prefab makes nobody: the author hears of it as the map reader
+// would say it, unless the entry asks for none.
+TEST_F(UnitEffectsTest, ModifyVehicleStartPersonalWarnsOfACrewEntryThatMakesNobody)
 {
-    const std::string clamped =
-        "ModifyVehicleStartPersonal: the start personnel Paramedic of RTW is 1000, the "
-        "most one crew entry makes, not ";
+    const std::string nobody =
+        "ModifyVehicleStartPersonal: order info RTW: its start personnel Firefighter has "
+        "an order info without a prefab, so its crew gets no Firefighter";
+    const std::vector<std::pair<Tokens, std::vector<std::string>>> cases{
+        {{"ModifyVehicleStartPersonal", "RTW", "Firefighter", "2"}, {nobody}},
+        {{"ModifyVehicleStartPersonal", "RTW", "Firefighter", "3"}, {nobody}},
+        {{"ModifyVehicleStartPersonal", "RTW", "Firefighter", "0"}, {}},
+        {{"ModifyVehicleStartPersonal", "RTW", "Paramedic", "2"}, {}},
+    };
+    for (const auto& [tokens, warnings] : cases)
+    {
+        log().clear();
+        run(tokens);
+        EXPECT_EQ(logTextsAt(qsf::LOG_WARNING), warnings) << tokens[2] << " " << tokens[3];
+    }
+}
+
+// An entry gets at most what the crew's other entries leave of the whole crew's most, and the
+// script's author is told, with the number as given.
+TEST_F(UnitEffectsTest, ModifyVehicleStartPersonalKeepsTheWholeCrewWithinItsMost)
+{
+    // The crew's other entry, Ghost, holds 1.
+    const std::string kept = "ModifyVehicleStartPersonal: the start personnel Paramedic of RTW is 999, not ";
+    const std::string most = ": a whole crew makes at most 1000 persons";
+    handler->SetNumericVariable("Crew", 5000.0f);
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
-        {"1000", {}},
-        {"1001", {clamped + "1001"}},
-        {"2147483647", {clamped + "2147483647"}},
-        {"1e30", {clamped + "2147483647"}},
+        {"999", {}},
+        {"1000", {kept + "1000" + most}},
+        {"4294967295", {kept + "4294967295" + most}},
+        {"1e30", {kept + "1e30" + most}},
+        {"Crew", {kept + "Crew (5000)" + most}},
     };
     for (const auto& [number, warnings] : cases)
     {
         log().clear();
         run({"ModifyVehicleStartPersonal", "RTW", "Paramedic", number});
-        EXPECT_EQ(orderInfo("RTW").getStartPersonnelList().at("Paramedic"), 1000u) << number;
+        EXPECT_EQ(orderInfo("RTW").getStartPersonnelList().at("Paramedic"), 999u) << number;
         EXPECT_EQ(logTextsAt(qsf::LOG_WARNING), warnings) << number;
     }
+    // Other entries past the most leave this one nothing.
+    orderInfo("RTW").setStartPersonnel("Ghost", 4294967295u);
+    run({"ModifyVehicleStartPersonal", "RTW", "Paramedic", "1"});
+    EXPECT_EQ(orderInfo("RTW").getStartPersonnelList().at("Paramedic"), 0u);
 }
 
 TEST_F(UnitEffectsTest, SetUnitPoolNamesTheLocalPlayersPool)

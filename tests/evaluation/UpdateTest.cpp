@@ -256,6 +256,44 @@ TEST_F(UpdateTest, ChainOfBlocksStopsAtSixtyFourRunningAtOnce)
                   "UseConditionalBlock: block 64 of trigger 0 is not run: 64 blocks are already running"});
 }
 
+// Forty blocks, each naming the next twice, would run 2^40 blocks in one update.
+TEST_F(UpdateTest, BlocksStopAtTenThousandRunsPerUpdate)
+{
+    constexpr int LEVELS = 40;
+    script::Trigger& trigger = addTrigger("Doubling", {}, {}, true);
+    for (int index = 0; index < LEVELS; ++index)
+    {
+        auto* block = new script::ConditionalBlock();
+        if (index + 1 < LEVELS)
+        {
+            for (int call = 0; call < 2; ++call)
+            {
+                block->thenEffects.push_back(script::ScenarioEffects::CreateEffect(
+                    {"UseConditionalBlock", "0", std::to_string(index + 1)}));
+            }
+        }
+        block->thenEffects.push_back(script::ScenarioEffects::CreateEffect({"Mark"}));
+        trigger.conditionalBlocks.push_back(block);
+    }
+    trigger.effects.push_back(script::ScenarioEffects::CreateEffect({"UseConditionalBlock", "0", "0"}));
+    // Effects that are no blocks still run; a later block of the update does not.
+    trigger.effects.push_back(script::ScenarioEffects::CreateEffect({"Mark"}));
+    trigger.effects.push_back(
+        script::ScenarioEffects::CreateEffect({"UseConditionalBlock", "0", std::to_string(LEVELS - 1)}));
+    start();
+    for (int update = 1; update <= 2; ++update)
+    {
+        effectSet.ran.clear();
+        tickScript();
+        EXPECT_EQ(effectSet.ran.size(), 10001u);
+        EXPECT_EQ(
+            countLogLines("UseConditionalBlock: block 39 of trigger 0 is not run, nor any later block of "
+                          "this update: 10000 blocks have run, the most one update runs"),
+            static_cast<std::size_t>(update));
+        EXPECT_EQ(log().getLines().back().severity, qsf::LOG_ERROR);
+    }
+}
+
 TEST_F(UpdateTest, RecordThatNoSetRunsIsLoggedAtEveryFiring)
 {
     script::Trigger& looped = addTrigger("Looped", {}, {}, true);

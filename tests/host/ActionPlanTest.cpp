@@ -313,6 +313,7 @@ TEST_F(ActionPlanTest, WaitAndEnterVehicleTakeTheirTime)
 
     step();
     step();
+    ASSERT_NE(actions.getCurrentAction(), nullptr);
     EXPECT_EQ(actions.getCurrentAction()->getTypeId(), em5::EnterVehicleAction::ACTION_ID);
     step();
     EXPECT_EQ(actions.getPlanSize(), 1u);
@@ -324,7 +325,9 @@ TEST_F(ActionPlanTest, WaitAndEnterVehicleTakeTheirTime)
                                 std::to_string(vehicle.getId());
     EXPECT_NE(std::find(shown().begin(), shown().end(), entered), shown().end());
     EXPECT_TRUE(unit.isHidden());
-    EXPECT_EQ(unit.getComponent<qsf::LinkComponent>()->getParentId(), vehicle.getId());
+    const qsf::LinkComponent* link = unit.getComponent<qsf::LinkComponent>();
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->getParentId(), vehicle.getId());
 }
 
 TEST_F(ActionPlanTest, CreatesOnlyRegisteredActionIds)

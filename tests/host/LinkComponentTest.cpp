@@ -96,8 +96,8 @@ TEST_F(LinkComponentTest, AMapCannotLinkAnEntityToItselfOrInACircle)
     EXPECT_EQ(logTextsAt(qsf::LOG_WARNING), (std::vector<std::string>{refusal(1, 1), refusal(3, 2)}));
 }
 
-// A child counts from the moment it names its parent: also when the parent comes later, or
-// goes and comes again, and so keeps no list of it.
+// A child counts from the moment it names its parent: also when the parent comes later, and so
+// keeps no list of it.
 TEST_F(LinkComponentTest, ALinkMadeWhileItsParentWasAwayStillClosesACycle)
 {
     qsf::Map& map = host().getMainMap();
@@ -107,23 +107,30 @@ TEST_F(LinkComponentTest, ALinkMadeWhileItsParentWasAwayStillClosesACycle)
     later->setParentId(10);
     EXPECT_EQ(later->getParentId(), qsf::Prototype::UNINITIALIZED_ID);
 
+    EXPECT_EQ(logTextsAt(qsf::LOG_WARNING), std::vector<std::string>{refusal(11, 10)});
+}
+
+// A destroyed parent's children stay where they are, unlinked: the next entity of its id is no
+// parent of theirs, for a look-up, a cycle check or the children it lists.
+TEST_F(LinkComponentTest, ADestroyedParentsChildrenAreUnlinkedAndItsIdsNextEntityIsNoParentOfTheirs)
+{
+    qsf::Map& map = host().getMainMap();
     // 4 below 3 below 2; 3 goes, and an entity of its id comes.
     link(3).setParentId(2);
     link(4).setParentId(3);
     ASSERT_TRUE(map.destroyEntityById(3));
-    auto* again = map.createEntityWithId(3)->createComponent<qsf::LinkComponent>();
-    again->setParentId(4);
-    EXPECT_EQ(again->getParentId(), qsf::Prototype::UNINITIALIZED_ID);
-    EXPECT_EQ(logTextsAt(qsf::LOG_WARNING), (std::vector<std::string>{refusal(11, 10), refusal(3, 4)}));
+    EXPECT_EQ(link(4).getParentId(), qsf::Prototype::UNINITIALIZED_ID);
+    EXPECT_EQ(link(2).getChildLinks(), Ids{});
 
-    // Once 4 leaves, 3 may go below it; and 4 no longer below 3, which is below 4.
-    link(4).unlinkFromParent();
+    qsf::Entity& newcomer = *map.createEntityWithId(3);
+    auto* again = newcomer.createComponent<qsf::LinkComponent>();
+    newcomer.createComponent<qsf::TransformComponent>();
+    EXPECT_EQ(link(4).getComponentFromEntityOrLinkedParentById(qsf::TransformComponent::COMPONENT_ID),
+              nullptr);
     again->setParentId(4);
     EXPECT_EQ(again->getParentId(), 4u);
-    log().clear();
-    link(4).setParentId(3);
-    EXPECT_EQ(link(4).getParentId(), qsf::Prototype::UNINITIALIZED_ID);
-    EXPECT_EQ(logTextsAt(qsf::LOG_WARNING), std::vector<std::string>{refusal(4, 3)});
+    EXPECT_EQ(link(4).getChildLinks(), Ids{3});
+    EXPECT_TRUE(logTextsAt(qsf::LOG_WARNING).empty());
 }
 
 // The cycle check walks up from the new parent and down from the child by turns, so a long

@@ -27,6 +27,17 @@
 namespace
 {
 
+// A "StartPersonnel" object of that many entries of no person each.
+std::string manyCrewEntries(std::size_t entries)
+{
+    std::string members;
+    for (std::size_t entry = 0; entry < entries; ++entry)
+    {
+        members += (entry == 0 ? "\"P" : ", \"P") + std::to_string(entry) + "\": 0";
+    }
+    return "{" + members + "}";
+}
+
 class SceneMapFileTest : public host::testing::HostFixture
 {
 protected:
@@ -219,6 +230,13 @@ TEST_F(SceneMapFileTest, BadSceneValuesAreRefusedWithTheirPlace)
          "order info RTW has a start personnel count for Paramedic that is not a whole number from 0 to "
          "1000: 4294967295",
          R"("OrderInfos": {"RTW": {"StartPersonnel": {"Paramedic": 4294967295}}}, )"},
+        // A whole crew is held to that most, however many entries share it.
+        {R"({"Id": 4})",
+         "order info RTW has start personnel counts that add up to 1001, not a whole number from 0 to 1000",
+         R"("OrderInfos": {"RTW": {"StartPersonnel": {"Paramedic": "1000", "Doctor": "1"}}}, )"},
+        {R"({"Id": 4})",
+         "order info RTW has start personnel counts that add up to 5000, not a whole number from 0 to 1000",
+         R"("OrderInfos": {"RTW": {"StartPersonnel": {"A": 1000, "B": 1000, "C": 1000, "D": 1000, "E": 1000}}}, )"},
         {R"({"Id": 4})",
          "order info RTW has a \"MaxAvailable\" that is not a whole number from 0 to 2147483647: -2",
          R"("OrderInfos": {"RTW": {"MaxAvailable": "-2"}}, )"},
@@ -300,6 +318,9 @@ TEST_F(SceneMapFileTest, OrderInfosAreCheckedInEveryModeAndTakenByAGame)
          "1000: x"},
         {R"("OrderInfos": {"RTW": {"MaxAvailable": "x"}}, )",
          "order info RTW has a \"MaxAvailable\" that is not a whole number from 0 to 2147483647: x"},
+        // However many entries, a crew walks them all for every vehicle.
+        {R"("OrderInfos": {"RTW": {"StartPersonnel": )" + manyCrewEntries(1001) + "}}, ",
+         "order info RTW has 1001 start personnel entries, more than the 1000 persons a whole crew may have"},
         // Its crew would be made of nothing, without a word.
         {R"("OrderInfos": {"RTW": {"Prefab": "t/prefab/typo"}}, )",
          "order info RTW has a \"Prefab\" that names no prefab of a mounted mod: t/prefab/typo"},
@@ -330,11 +351,14 @@ TEST_F(SceneMapFileTest, OrderInfosAreCheckedInEveryModeAndTakenByAGame)
     EXPECT_EQ(load(R"({"Id": 4})", rtw), "");
 }
 
-// A crew entry that no person can be made of plays on, and the author hears of it once, when the map
-// is read: by the map's file, the order info and the person.
-TEST_F(SceneMapFileTest, ACrewEntryThatMakesNoPersonIsAWarning)
+// A crew entry that no person can be made of, or whose persons never get in, plays on, and the
+// author hears of it once, when the map is read: by the map's file, the order info and the person.
+TEST_F(SceneMapFileTest, ACrewEntryThatMakesNoPersonOrNoneThatGetsInIsAWarning)
 {
-    host().getPrefabManager().addPrefab("t/prefab/person", {"qsf::TransformComponent"});
+    host().getPrefabManager().addPrefab("t/prefab/person",
+                                        {"qsf::TransformComponent", "qsf::ActionComponent"});
+    host().getPrefabManager().addPrefab("t/prefab/statue",
+                                        {"qsf::TransformComponent", "em5::PersonComponent"});
     const std::string file = (temporaryFolder() / "scene.json").string();
     const auto warning =
         [&file](const std::string& orderInfo, const std::string& person, const std::string& problem)
@@ -354,8 +378,13 @@ TEST_F(SceneMapFileTest, ACrewEntryThatMakesNoPersonIsAWarning)
         {R"("RTW": {"StartPersonnel": {"Paramedic": "2", "Doctor": "1"}}, "Paramedic": {})",
          {warning("RTW", "Paramedic", " has an order info without \"Prefab\""),
           warning("RTW", "Doctor", " is no order info of the map")}},
+        {R"("RTW": {"StartPersonnel": {"Paramedic": "2"}}, "Paramedic": {"Prefab": "t/prefab/statue"})",
+         {"map " + file +
+          ", order info RTW: its start personnel Paramedic has the prefab t/prefab/statue, which has no "
+          "qsf::ActionComponent, so each Paramedic stays where it is made and never gets in"}},
         // None asked for, none missed.
         {R"("RTW": {"StartPersonnel": {"Paramedc": "0"}})", {}},
+        {R"("RTW": {"StartPersonnel": {"Paramedic": "0"}}, "Paramedic": {"Prefab": "t/prefab/statue"})", {}},
     };
     host().setMode(qsf::HostMode::GAME);
     for (const Case& c : cases)

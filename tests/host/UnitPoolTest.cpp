@@ -1,6 +1,7 @@
 #include "testing/HostFixture.h"
 
 #include "em5/game/units/OrderInfo.h"
+#include "em5/game/units/OrderInfoManager.h"
 #include "em5/game/units/UnitPool.h"
 
 #include <string>
@@ -32,6 +33,23 @@ TEST_F(UnitPoolTest, AnAddedAmountStopsAtTheEndsOfTheRange)
         pool.increaseNumberAvailable("RTW", c.amount);
         EXPECT_EQ(pool.getNumberMaxAvailable(rtw), c.expected) << c.before << " + " << c.amount;
     }
+}
+
+// An order info added again under its name replaces the old one, in the look-up and in the list.
+TEST_F(UnitPoolTest, AnOrderInfoAddedAgainReplacesTheOldOneWhereverItIsFound)
+{
+    em5::OrderInfoManager orderInfos;
+    orderInfos.addOrderInfo("RTW").setPersonnelSpace(2);
+    orderInfos.addOrderInfo("Paramedic");
+    em5::OrderInfo& again = orderInfos.addOrderInfo("RTW");
+
+    EXPECT_EQ(orderInfos.getOrderInfoById(qsf::StringHash("RTW")), &again);
+    EXPECT_EQ(again.getPersonnelSpace(), 0u);
+    const std::vector<em5::OrderInfo*> elements = orderInfos.getElements();
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(elements[0]->getName(), "Paramedic");
+    EXPECT_EQ(elements[1], &again);
+    EXPECT_EQ(orderInfos.getOrderInfoById(qsf::StringHash("Ghost")), nullptr);
 }
 
 } // namespace

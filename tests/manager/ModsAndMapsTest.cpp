@@ -162,6 +162,11 @@ TEST_F(ModsAndMapsTest, RefusesBadSettingsAndBadMapsWithAClearMessage)
          "p.json: \"Components\" must be a list of component class names, and item 1 is not one"},
         {"prefabs/p.json", R"({"LocalAssetName": "d/p", "Components": ["qsf::TransformComponent", ""]})",
          "p.json: \"Components\" must be a list of component class names, and item 2 is not one"},
+        // Each spawn walks the list: a class named again would cost each as much as the file.
+        {"prefabs/p.json",
+         R"({"LocalAssetName": "d/p", "Components": ["qsf::TransformComponent", "em5::PersonComponent", )"
+         R"("qsf::TransformComponent"]})",
+         "p.json: \"Components\" names qsf::TransformComponent twice"},
         {"prefabs/p.json", R"({"LocalAssetName": "d/p", "Component": ["qsf::TransformComponent"]})",
          "p.json has an unknown key \"Component\" (known: LocalAssetName, Components)"},
         {"prefabs/p.json", R"({"LocalAssetName": "d/p", "LocalAssetName": "d/q", "Components": []})",

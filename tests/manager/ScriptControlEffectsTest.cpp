@@ -1,5 +1,6 @@
 #include "manager/ManagerFixture.h"
 
+#include "scenario/runtime/MapScriptManager.h"
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/Script.h"
 
@@ -107,6 +108,55 @@ TEST_F(ScriptControlEffectsTest, AScriptStartsAnotherAndStopsExactlyTheScriptsSt
     EXPECT_EQ(records().size(), 1u);
     tickFrames(3);
     EXPECT_EQ(countLogLines("working"), worked);
+}
+
+// One file runs once however its path is spelt, and StopScenario of any spelling stops it.
+TEST_F(ScriptControlEffectsTest, AFileRunsOnceHoweverItsPathIsSpelt)
+{
+    const std::string worker = scriptPath("worker.txt");
+    const std::string folder = (modFolder("demo") / "x64" / "vellumrun").string();
+    play(
+        {{"Start",
+          false,
+          "Always()",
+          {"StartScenario(" + quoted(worker) + ")", "StartScenario(" + quoted(folder + "/./worker.txt") + ")",
+           "StartScenario(" + quoted(folder + "//worker.txt") + ")"}},
+         {"Stop",
+          false,
+          "Timer(0.5)",
+          {"StopScenario(" + quoted(folder + "/../vellumrun/worker.txt") + ")"}}},
+        {{"worker.txt", {{"Work", true, "Always()", {}}}}});
+
+    tickFrames(2);
+    EXPECT_EQ(runningPaths(), (std::vector<std::string>{scriptPath("controller.txt"), worker}));
+    EXPECT_EQ(logTextsAt(qsf::LOG_WARNING),
+              (std::vector<std::string>{
+                  "\tMapscriptManager: Scenario " + folder + "/./worker.txt is already running",
+                  "\tMapscriptManager: Scenario " + folder + "//worker.txt is already running"}));
+    tickFrames(10);
+    EXPECT_EQ(runningPaths(), std::vector<std::string>{scriptPath("controller.txt")});
+}
+
+// However many files a script starts, at most so many run at once.
+TEST_F(ScriptControlEffectsTest, AtMostTheMostStartedScenariosRunAtOnce)
+{
+    const std::size_t most = script::MapScriptManager::MAX_TEMPORARY_SCENARIOS;
+    std::vector<std::string> starts;
+    std::vector<std::pair<std::string, std::vector<TriggerText>>> workers;
+    for (std::size_t worker = 0; worker <= most; ++worker)
+    {
+        const std::string file = "worker" + std::to_string(worker) + ".txt";
+        starts.push_back("StartScenario(" + quoted(scriptPath(file)) + ")");
+        workers.push_back({file, {{"Work", true, "Always()", {}}}});
+    }
+    play({{"Start", false, "Always()", starts}}, workers);
+
+    tickFrames(2);
+    EXPECT_EQ(runningPaths().size(), 1 + most);
+    EXPECT_EQ(logTextsAt(qsf::LOG_WARNING),
+              std::vector<std::string>{
+                  "MapscriptManager: Scenario " + scriptPath("worker" + std::to_string(most) + ".txt") +
+                  " is not started: " + std::to_string(most) + " started scenarios run, the most at once"});
 }
 
 TEST_F(ScriptControlEffectsTest, AScriptThatStopsItselfRunsNothingMoreAndGoesAfterItsUpdate)

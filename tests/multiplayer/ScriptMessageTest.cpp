@@ -6,6 +6,7 @@
 #include "scenario/runtime/MapScript.h"
 #include "scenario/runtime/MapScriptManager.h"
 
+#include "em5/job/Jobs.h"
 #include "qsf/base/StringHash.h"
 
 namespace
@@ -222,6 +223,58 @@ TEST_F(ScriptMessageTest, CommandUsedOnAClientEmitsTheCommandMessage)
     EXPECT_EQ(emitted.back().configuration.getMessageId(),
               qsf::StringHash(script::ScenarioMessageReciever::COMMAND_USED_MESSAGE).getHash());
     EXPECT_EQ(emitted.back().configuration.getFilters().at(0), qsf::StringHash("Extinguish").getHash());
+}
+
+// The host may name any command as used, and one that no condition asks about stays: the client
+// keeps a bounded number, dropping the use of another with one warning until one is asked about.
+TEST_F(ScriptMessageTest, UsedCommandsNobodyAskedAboutHaveACap)
+{
+    script::ScenarioMessageReciever::CreateInstance();
+    script::ScenarioMessageReciever& reciever = *script::gScenarioMessageReciever;
+    const auto hash = [](const std::string& name) { return qsf::StringHash(name).getHash(); };
+    const auto command = [](std::size_t index) { return "Command" + std::to_string(index); };
+    const auto sendUses = [&](const std::vector<std::string>& names)
+    {
+        joinAs(0);
+        for (const std::string& name : names)
+        {
+            scriptHandler().SendCommandUsedToClient(hash(name), 1);
+        }
+        const Sent sent = network().takeOutbox();
+        joinAs(1);
+        ASSERT_TRUE(deliver(sent));
+        // The other peer's messages are handled a share a frame.
+        for (std::size_t frame = 0; frame * multiplayer::ScriptHandler::MAX_HANDLED_PER_FRAME <= names.size();
+             ++frame)
+        {
+            tick(em5::Jobs::REALTIME_GUI_DEBUG, qsf::Time::fromMilliseconds(33));
+        }
+    };
+    std::vector<std::string> names;
+    for (std::size_t index = 0; index < script::ScenarioMessageReciever::MAX_USED_COMMANDS; ++index)
+    {
+        names.push_back(command(index));
+    }
+    // One more use of a command kept takes no room.
+    names.insert(names.end(), {"Extinguish", "Rescue", command(7)});
+    log().clear();
+    sendUses(names);
+    EXPECT_EQ(warnings(),
+              std::vector<std::string>{"ScenarioMessageReciever: dropped the use of command hash " +
+                                       std::to_string(hash("Extinguish")) +
+                                       ": 1024 used commands already wait, the most kept"});
+    EXPECT_FALSE(reciever.ConsumeCommandUsed("Extinguish"));
+    EXPECT_FALSE(reciever.ConsumeCommandUsed("Rescue"));
+
+    EXPECT_TRUE(reciever.ConsumeCommandUsed(command(7)));
+    log().clear();
+    sendUses({"Extinguish", "Rescue"});
+    EXPECT_TRUE(reciever.ConsumeCommandUsed("Extinguish"));
+    EXPECT_EQ(warnings(),
+              std::vector<std::string>{"ScenarioMessageReciever: dropped the use of command hash " +
+                                       std::to_string(hash("Rescue")) +
+                                       ": 1024 used commands already wait, the most kept"});
+    EXPECT_TRUE(reciever.ConsumeCommandUsed(command(0)));
 }
 
 TEST_F(ScriptMessageTest, HostRunsOnlyGuiSyncTriggersForAClient)

@@ -194,6 +194,41 @@ TEST_F(ScriptedCommandsTest, ExecutingReportsTheUseHereOrToTheUnitsClient)
     EXPECT_EQ(commandUsedFilters().size(), 3u);
 }
 
+// Each command goes once, and no more than the client keeps: every one is a message of its own.
+TEST_F(ScriptedCommandsTest, ExecutingReportsEachCommandOnceAndAtMostAsManyAsAClientKeeps)
+{
+    em5::Game::getInstance()->getPlayerManager()->addPlayer(2);
+    std::vector<std::string> many = {"Cut"};
+    for (std::size_t index = 1; index <= script::ScenarioMessageReciever::MAX_USED_COMMANDS + 1; ++index)
+    {
+        many.push_back("Command" + std::to_string(index));
+    }
+    struct Case
+    {
+        std::vector<std::string> names;
+        std::size_t sent;
+        bool warned;
+    };
+    const Case cases[] = {
+        {{"Cut", "Saw", "Cut", "Saw"}, 2, false},
+        {many, 1024, true},
+    };
+    for (const Case& c : cases)
+    {
+        log().clear();
+        qsf::Entity& caller = unit(2, c.names);
+        dummy.execute(contextOf(caller));
+        EXPECT_EQ(network().takeOutbox().size(), c.sent);
+        EXPECT_EQ(logTextsAt(qsf::LOG_WARNING),
+                  c.warned
+                      ? std::vector<std::string>{"MouseClickDummyCommand: reports only the first 1024 of "
+                                                 "the 1026 different mouse-click commands of entity " +
+                                                 std::to_string(caller.getId()) +
+                                                 ", as many as a client keeps"}
+                      : std::vector<std::string>{});
+    }
+}
+
 TEST_F(ScriptedCommandsTest, ToggleLayerSwitchesTheCallersHouse)
 {
     script::ToggleLayerCommand command(nullptr);

@@ -224,7 +224,7 @@ TEST_F(SynchronizationTest, EmptySlaveListSendsNothing)
     host().getMainMap().getEntityById(2)->destroyComponentById(
         MultiplayerSynchronizationHelperComponent::COMPONENT_ID);
     script::multiplayer::MultiplayerSynchroniationHelperComponentData item(
-        *host().getMainMap().getEntityById(1));
+        *host().getMainMap().getEntityById(1), std::make_shared<script::multiplayer::WaitingSlaveEntries>());
     EXPECT_FALSE(item.prepare(*host().getMainMap().getEntityById(1), false));
     qsf::game::BitStream written;
     item.write(written, false);
@@ -236,7 +236,7 @@ TEST_F(SynchronizationTest, MisconfiguredSlaveDoesNotHoldBackTheOthers)
     helper(2, 404);
     setPosition(11, "3 3 3");
     script::multiplayer::MultiplayerSynchroniationHelperComponentData item(
-        *host().getMainMap().getEntityById(1));
+        *host().getMainMap().getEntityById(1), std::make_shared<script::multiplayer::WaitingSlaveEntries>());
     EXPECT_TRUE(item.prepare(*host().getMainMap().getEntityById(1), false));
     ASSERT_EQ(item.getEntries().size(), 2u);
     EXPECT_FALSE(item.getEntries()[0]->dirty);
@@ -331,7 +331,7 @@ TEST_F(SynchronizationTest, LongTextsAreSentCut)
         std::string(300, 'x'));
     master().slaveIds = {4};
     script::multiplayer::MultiplayerSynchroniationHelperComponentData item(
-        *host().getMainMap().getEntityById(1));
+        *host().getMainMap().getEntityById(1), std::make_shared<script::multiplayer::WaitingSlaveEntries>());
     ASSERT_TRUE(item.prepare(*host().getMainMap().getEntityById(1), false));
     EXPECT_EQ(item.getEntries()[0]->currentText, std::string(255, 'x'));
     // Unchanged on the next pass: the cut text is what was sent.
@@ -388,6 +388,86 @@ TEST_F(SynchronizationTest, UpdatesWaitingForTheirStepHaveACap)
     log().clear();
     ASSERT_TRUE(clientReads(update, 6));
     EXPECT_TRUE(warnings().empty());
+}
+
+// A master's item with 255 entries, for slot 255, which no master has.
+qsf::game::BitStream fullItem()
+{
+    qsf::game::BitStream item;
+    item.write(false);
+    item.write(true);
+    item.write(255u, 8);
+    for (int entry = 0; entry < 255; ++entry)
+    {
+        item.write(255u, 8);
+        item.write(false);
+        item.write(false);
+    }
+    return item;
+}
+
+// An update of the host's naming masters as often as it likes, each with a full item.
+qsf::game::BitStream fullUpdates(const std::vector<std::uint64_t>& masters)
+{
+    const qsf::game::BitStream item = fullItem();
+    qsf::game::BitStream update;
+    update.write(masters.size(), 16);
+    for (const std::uint64_t master : masters)
+    {
+        update.write(master, 64);
+        update.write(0x2Fu, 8);
+        update.write(item.getBitLength(), 32);
+        update.write(item);
+    }
+    return update;
+}
+
+// Each master keeps a bounded number of updates waiting, but the map may have many masters: the
+// entries waiting on a client are bounded as a whole. Beyond, an update is dropped, told once
+// until some that wait have gone.
+TEST_F(SynchronizationTest, EntriesWaitingForTheirStepHaveACapOverAllMasters)
+{
+    host().getMainMap().createEntityWithId(5)->createComponent<MultiplayerSynchronizationMasterComponent>();
+    joinAs(1);
+    log().clear();
+    const std::string dropped = "MultiplayerSynchroniationHelperComponentData: dropped an update for entity "
+                                "\"5\": the updates of all entities keep at most 65536 entries waiting";
+    // 257 full updates are 65,535 entries.
+    std::vector<std::uint64_t> masters(
+        script::multiplayer::MultiplayerSynchroniationHelperComponentData::MAX_WAITING_UPDATES, 1);
+    masters.push_back(5);
+    ASSERT_TRUE(clientReads(fullUpdates(masters), 5));
+    EXPECT_TRUE(warnings().empty());
+    ASSERT_TRUE(clientReads(fullUpdates({5}), 5));
+    ASSERT_TRUE(clientReads(fullUpdates({5}), 5));
+    EXPECT_EQ(warnings(), std::vector<std::string>{dropped});
+
+    // Applied, they leave room for more.
+    clientApplies(5);
+    log().clear();
+    ASSERT_TRUE(clientReads(fullUpdates({5, 5}), 6));
+    EXPECT_TRUE(warnings().empty());
+}
+
+// What an item keeps waiting counts until it is applied or the item goes with its entity.
+TEST_F(SynchronizationTest, AnItemsWaitingEntriesCountUntilAppliedOrGone)
+{
+    joinAs(1);
+    auto waiting = std::make_shared<script::multiplayer::WaitingSlaveEntries>();
+    {
+        qsf::Entity& master = *host().getMainMap().getEntityById(1);
+        script::multiplayer::MultiplayerSynchroniationHelperComponentData item(master, waiting);
+        for (std::uint32_t step : {1u, 2u, 3u})
+        {
+            item.read(fullItem(), step);
+        }
+        EXPECT_EQ(waiting->getCount(), 3u * 255);
+        qsf::Clock clock;
+        clock.setSignalCounter(2);
+        item.apply(master, clock, 0);
+        EXPECT_EQ(waiting->getCount(), 255u);
+    }
+    EXPECT_EQ(waiting->getCount(), 0u);
 }
 
 // Many masters whose slaves keep 255-character names in step: together far more than a

@@ -108,6 +108,125 @@ TEST(PeerLinkTest, FramesOfAnySizeGoBothWaysAtOnce)
     }
 }
 
+// The pieces of a frame, each with its byte count, without the frame's end.
+std::vector<Bytes> piecesOf(const Bytes& frame)
+{
+    std::vector<Bytes> pieces;
+    for (std::size_t at = 0; host::runner::loadField(&frame[at]) != 0;)
+    {
+        const std::size_t end = at + 4 + host::runner::loadField(&frame[at]);
+        pieces.emplace_back(frame.begin() + static_cast<std::ptrdiff_t>(at),
+                            frame.begin() + static_cast<std::ptrdiff_t>(end));
+        at = end;
+    }
+    return pieces;
+}
+
+// Writes bytes into its end of the connection, as a peer that sends whatever it likes, until
+// they are all written or the other end is closed.
+class RawPeer
+{
+public:
+    RawPeer(int socket, Bytes bytes, std::chrono::milliseconds betweenBytes = std::chrono::milliseconds(0))
+        : mWriter(
+              [socket, bytes = std::move(bytes), betweenBytes]
+              {
+                  const std::size_t step = betweenBytes.count() > 0 ? 1 : bytes.size();
+                  for (std::size_t at = 0; at < bytes.size();)
+                  {
+                      const ssize_t written =
+                          ::send(socket, bytes.data() + at, std::min(step, bytes.size() - at), MSG_NOSIGNAL);
+                      if (written <= 0)
+                      {
+                          return;
+                      }
+                      at += static_cast<std::size_t>(written);
+                      std::this_thread::sleep_for(betweenBytes);
+                  }
+              })
+    {
+    }
+    ~RawPeer() { mWriter.join(); }
+
+private:
+    std::thread mWriter;
+};
+
+using FrameLimitTest = host::testing::HostFixture;
+
+// A frame larger than the other peer takes goes without the pieces of messages that do not fit
+// beside its last piece, which holds the data-cache update; the other peer takes the rest.
+TEST_F(FrameLimitTest, AFrameBeyondTheLimitGoesWithoutPiecesBeforeItsLast)
+{
+    std::vector<em5::multiplayer::SentOperationMessage> messages;
+    for (int message = 0; message < 200; ++message)
+    {
+        messages.push_back({1, 140, Bytes(60000, static_cast<std::uint8_t>(message)), 60000 * 8});
+    }
+    qsf::game::BitStream update;
+    update.write(0u, 16);
+    const Bytes frame = host::runner::encodeFrame(messages, &update, 9);
+    const std::vector<Bytes> pieces = piecesOf(frame);
+    ASSERT_EQ(pieces.size(), 3u);
+    ASSERT_GT(frame.size(), host::runner::MAX_FRAME_BYTES);
+    Bytes expected = pieces.front();
+    expected.insert(expected.end(), pieces.back().begin(), pieces.back().end());
+    expected.insert(expected.end(), 4, 0);
+
+    int sockets[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, sockets), 0);
+    PeerLink sender(sockets[0], PeerLink::Seconds(60));
+    PeerLink taker(sockets[1], PeerLink::Seconds(60));
+    std::future<Received> atTaker = std::async(std::launch::async,
+                                               [&] {
+                                                   return exchangeOn(taker, {0, 0, 0, 0});
+                                               });
+    EXPECT_TRUE(exchangeOn(sender, frame).complete);
+    const Received taken = atTaker.get();
+    EXPECT_TRUE(taken.complete);
+    EXPECT_TRUE(taken.frame == expected);
+    EXPECT_EQ(logTexts(), std::vector<std::string>{
+                              "Dropped the operation messages of 1 of the 3 pieces of a frame "
+                              "for the other peer: " +
+                              std::to_string(frame.size()) + " bytes, more than the 8388620 a frame holds"});
+}
+
+// A peer that sends more than a frame holds, however it cuts it into pieces, is refused before
+// the piece that passes the limit is taken.
+TEST_F(FrameLimitTest, AFrameBeyondTheLimitFromTheOtherPeerEndsTheLink)
+{
+    Bytes endless;
+    for (int piece = 0; piece < 3; ++piece)
+    {
+        const Bytes full(4 + host::runner::MAX_PIECE_BYTES, 'x');
+        endless.insert(endless.end(), full.begin(), full.end());
+        for (int shift = 0; shift < 4; ++shift)
+        {
+            endless[endless.size() - full.size() + static_cast<std::size_t>(shift)] =
+                static_cast<std::uint8_t>(host::runner::MAX_PIECE_BYTES >> (8 * shift));
+        }
+    }
+    int sockets[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, sockets), 0);
+    std::size_t pieces = 0;
+    {
+        // The link goes first, which ends the other's writing whatever happened.
+        const RawPeer other(sockets[1], endless);
+        PeerLink link(sockets[0], PeerLink::Seconds(60));
+        EXPECT_FALSE(link.exchange({0, 0, 0, 0},
+                                   [&](const Bytes&, std::string&)
+                                   {
+                                       ++pieces;
+                                       return true;
+                                   }));
+        EXPECT_FALSE(link.isOpen());
+    }
+    ::close(sockets[1]);
+    EXPECT_EQ(pieces, 2u);
+    EXPECT_EQ(logTexts(), std::vector<std::string>{
+                              "The other peer is gone: it sent more than the 8388620 bytes a frame holds"});
+}
+
 using SilentPeerTest = host::testing::HostFixture;
 
 // A peer stopped or blocked neither sends nor reads: the other gives it up after the limit,
@@ -148,6 +267,28 @@ TEST_F(SilentPeerTest, APeerThatNeitherSendsNorReadsIsGoneAfterTheLimit)
         EXPECT_EQ(countLogLines("The other peer is gone: it did not answer for 0.25 seconds"), 1u);
         log().clear();
     }
+}
+
+// Bytes trickling in keep no frame going for as long as it has bytes: within a frame only a
+// piece's worth of them, or a frame being through, starts the count anew.
+TEST_F(SilentPeerTest, APeerThatTricklesBytesIsGoneAfterTheLimit)
+{
+    using namespace std::chrono_literals;
+    int sockets[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, sockets), 0);
+    // A piece of 1000 bytes, a byte every 20 ms: 20 seconds in all.
+    Bytes trickle{0xE8, 0x03, 0, 0};
+    trickle.resize(4 + 1000, 'x');
+    const auto started = std::chrono::steady_clock::now();
+    {
+        const RawPeer other(sockets[1], trickle, 20ms);
+        PeerLink link(sockets[0], PeerLink::Seconds(0.5));
+        EXPECT_FALSE(exchangeOn(link, frameOf(0)).complete);
+        EXPECT_TRUE(link.wentSilent());
+    }
+    ::close(sockets[1]);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+    EXPECT_EQ(countLogLines("The other peer is gone: it did not answer for 0.5 seconds"), 1u);
 }
 
 // The limit counts only time in which the other peer could have answered: what it sent is

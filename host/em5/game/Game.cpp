@@ -15,7 +15,7 @@ void Game::startNewGame()
     }
     mOrderInfoManager = OrderInfoManager();
     mMiniMapIconRegistrationLogic = MiniMapIconRegistrationLogic();
-    mSimulation.getSpawnPoolManager().takeLastDrawnName();
+    mSimulation.getSpawnPoolManager().forgetLastDraw();
 }
 
 } // namespace em5

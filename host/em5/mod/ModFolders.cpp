@@ -221,7 +221,8 @@ bool mountModsFolder(const fs::path& modsFolder, std::string& error)
         {
             return false;
         }
-        package.setPrefabFolder(modFolder / "prefabs");
+        package.setPrefabReader([prefabFolder = modFolder / "prefabs"](qsf::AssetPackage& mounted)
+                                { readPrefabsOfPackageBeingMounted(mounted, prefabFolder); });
         projects.addKnownProject(std::move(project));
     }
     return true;

@@ -15,6 +15,8 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include <optional>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -53,6 +55,17 @@ std::optional<qsf::Prefab> readPrefabFile(const fs::path& file, std::string& err
         !readTextList(*components, kinds, owner + ": \"Components\" must be " + listOf, classNames, error))
     {
         return std::nullopt;
+    }
+    // Each class once: every entity made from the prefab walks the list, so a class named again and
+    // again would cost each spawn as much as the whole file.
+    std::unordered_set<std::string_view> named;
+    for (const std::string& className : classNames)
+    {
+        if (!named.insert(className).second)
+        {
+            error = owner + ": \"Components\" names " + className + " twice";
+            return std::nullopt;
+        }
     }
     return qsf::Prefab{*name, std::move(classNames), file.string()};
 }

@@ -32,9 +32,9 @@ bool readModPrefabs(const std::filesystem::path& modFolder, const std::string& m
 // with the prefab's file: "prefab <file> names a component class that is not declared: <class>".
 std::string checkPrefabComponentClassNames(const qsf::Prefab& prefab);
 
-// The prefabs of a mod that a script mounts, read as its package is mounted, from the folder the
-// package names: a file that cannot be read, that names an undeclared component class or whose name
-// one of the mod's maps or earlier prefabs has is an ERROR line naming it, and the others are
+// The prefabs of a mod that a script mounts, read from its prefab folder as its package is mounted
+// (the package's prefab reader): a file that cannot be read, that names an undeclared component class or
+// whose name one of the mod's maps or earlier prefabs has is an ERROR line naming it, and the others are
 // added.
 void readPrefabsOfPackageBeingMounted(qsf::AssetPackage& package, const std::filesystem::path& prefabFolder);
 

@@ -44,10 +44,13 @@ public:
     std::string getRandomNameFromSpawnPool(std::uint32_t poolId,
                                            const SpawnPoolInstanceData* instanceData = nullptr) const;
     // The name drawn last, given once: what em5::MapHelper makes next spends it.
-    std::string takeLastDrawnName() const { return std::exchange(mLastDrawnName, std::string()); }
+    std::string takeLastDrawnName() { return std::exchange(mLastDrawnName, std::string()); }
+    // A new game makes nothing from a name drawn in the last one.
+    void forgetLastDraw() { mLastDrawnName.clear(); }
 
 private:
     std::map<std::uint32_t, std::shared_ptr<std::vector<std::string>>> mPools;
+    // The draw is a const operation, as the plug-ins call it.
     mutable std::string mLastDrawnName;
 };
 

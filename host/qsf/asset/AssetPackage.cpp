@@ -1,9 +1,7 @@
 #include "qsf/asset/AssetPackage.h"
 
-#include "em5/mod/ModPrefabs.h"
 #include "qsf/Qsf.h"
 #include "qsf/asset/AssetNameClash.h"
-#include "qsf/base/StringHash.h"
 #include "qsf/log/HostWarning.h"
 #include "shown/ShownEvents.h"
 
@@ -14,8 +12,7 @@ namespace qsf
 
 void AssetPackage::addPrefab(Prefab prefab)
 {
-    mAssets.emplace_back(prefabGlobalAssetId(StringHash(prefab.localAssetName)), prefab.localAssetName,
-                         prefab.file, AssetType::PREFAB);
+    mAssets.push_back(prefabAsset(prefab.localAssetName, prefab.file));
     mPrefabs.push_back(std::move(prefab));
 }
 
@@ -62,9 +59,9 @@ bool AssetPackage::mount()
     }
     if (!mMounted)
     {
-        if (!mPrefabFolder.empty())
+        if (mPrefabReader)
         {
-            em5::readPrefabsOfPackageBeingMounted(*this, mPrefabFolder);
+            mPrefabReader(*this);
         }
         passOverHeldNames(*host, mAssets, mName);
         mountQuietly();

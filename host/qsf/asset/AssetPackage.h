@@ -4,7 +4,7 @@
 #include "qsf/asset/PrefabManager.h"
 
 #include <cstdint>
-#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,9 +26,11 @@ public:
     void addPrefab(Prefab prefab);
     bool holdsAsset(std::uint64_t globalAssetId) const;
     bool isMounted() const { return mMounted; }
-    // The folder whose prefab files mount() reads first: a mod's that a script mounts, as the mods
-    // folder read those of the mods mounted with it (see em5/mod/ModPrefabs.h).
-    void setPrefabFolder(std::filesystem::path folder) { mPrefabFolder = std::move(folder); }
+    // What adds the package's prefabs as mount() begins: a mod that a script mounts has its prefab
+    // files read then, as the mods folder read those of the mods mounted with it. The format of
+    // those files is the game module's, which hands the reader in.
+    using PrefabReader = std::function<void(AssetPackage&)>;
+    void setPrefabReader(PrefabReader reader) { mPrefabReader = std::move(reader); }
 
     // True once the package's assets are known to the host's asset manager. An asset takes its
     // name from a mounted mod's map or prefab with a warning, as a later mod's file does at mount.
@@ -45,7 +47,7 @@ private:
     std::string mName;
     std::vector<Asset> mAssets;
     std::vector<Prefab> mPrefabs;
-    std::filesystem::path mPrefabFolder;
+    PrefabReader mPrefabReader;
     bool mMounted = false;
 };
 

@@ -1,6 +1,5 @@
 #include "qsf/asset/PrefabManager.h"
 
-#include "qsf/asset/Asset.h"
 #include "qsf/asset/AssetManager.h"
 #include "qsf/base/StringHash.h"
 
@@ -9,11 +8,17 @@
 namespace qsf
 {
 
+Asset prefabAsset(const std::string& localAssetName, std::string file)
+{
+    return Asset(prefabGlobalAssetId(StringHash(localAssetName)), localAssetName, std::move(file),
+                 AssetType::PREFAB);
+}
+
 void PrefabManager::addPrefab(const std::string& localAssetName, std::vector<std::string> componentClassNames,
                               std::string file)
 {
     const std::uint32_t localAssetId = StringHash(localAssetName);
-    mAssetManager.addAsset(Asset(prefabGlobalAssetId(localAssetId), localAssetName, file, AssetType::PREFAB));
+    mAssetManager.addAsset(prefabAsset(localAssetName, file));
     const auto [prefab, added] = mPrefabs.try_emplace(localAssetName, Prefab{localAssetName, {}, {}});
     prefab->second.componentClassNames = std::move(componentClassNames);
     prefab->second.file = std::move(file);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qsf/asset/Asset.h"
+
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -17,6 +19,10 @@ constexpr std::uint64_t prefabGlobalAssetId(std::uint32_t localAssetId)
 {
     return (std::uint64_t(1) << 32) + localAssetId;
 }
+
+// The asset of a prefab of that name, read from that file, as its package and the prefab
+// manager both hold it.
+Asset prefabAsset(const std::string& localAssetName, std::string file);
 
 // A prefab asset: the reflected class names of the components an entity made from it
 // gets, in order.

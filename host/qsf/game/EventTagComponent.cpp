@@ -1,9 +1,10 @@
 #include "qsf/game/EventTagComponent.h"
 
 #include "qsf/base/NameText.h"
+#include "qsf/component/CutNameList.h"
 
 #include <algorithm>
-#include <sstream>
+#include <utility>
 
 namespace qsf::game
 {
@@ -15,16 +16,9 @@ std::string EventTagComponent::getEventTagsText() const
 
 void EventTagComponent::setEventTagsText(const std::string& text)
 {
-    mTags.clear();
-    std::istringstream stream(text);
-    std::string tag;
-    while (std::getline(stream, tag, ','))
-    {
-        if (!tag.empty())
-        {
-            mTags.push_back(tag);
-        }
-    }
+    NameList tags = splitSeparated(text, ',');
+    warnOfCutNameList(*this, "EventTags", tags);
+    mTags = std::move(tags.names);
 }
 
 bool EventTagComponent::hasTag(const std::string& tag, bool flag) const

@@ -11,7 +11,7 @@ namespace qsf::game
 {
 
 // Tags that name an entity for events. Maps give them in the property "EventTags",
-// separated by commas.
+// separated by commas, at most MAX_NAMES_PER_TEXT.
 class EventTagComponent : public Component
 {
 public:

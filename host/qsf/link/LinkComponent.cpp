@@ -92,6 +92,27 @@ LinkComponent::~LinkComponent()
     }
 }
 
+void LinkComponent::unlinkChildrenOf(std::uint64_t parentId)
+{
+    // Each unlink changes the index: walk a copy.
+    const ChildLinkIndex& links = mainMapChildLinks();
+    std::vector<std::uint64_t> childIds;
+    for (auto link = links.firstChild(parentId); link != links.end(); link = links.nextChild(link))
+    {
+        childIds.push_back(link->second);
+    }
+    for (const std::uint64_t childId : childIds)
+    {
+        if (Entity* child = mainMapEntity(childId); child != nullptr)
+        {
+            if (auto* link = child->getComponent<LinkComponent>(); link != nullptr)
+            {
+                link->unlinkFromParent();
+            }
+        }
+    }
+}
+
 void LinkComponent::setParentId(std::uint64_t parentId)
 {
     const std::uint64_t ownId = getPrototype()->getId();

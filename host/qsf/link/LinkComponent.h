@@ -32,6 +32,9 @@ public:
     // one of its linked children is refused with a warning: links never run in a circle.
     void setParentId(std::uint64_t parentId);
     void unlinkFromParent() { setParentId(Prototype::UNINITIALIZED_ID); }
+    // Unlinks the main map's children of an entity that is being destroyed, where they are: its id
+    // is free for the next entity, which must not find itself the parent of entities it never had.
+    static void unlinkChildrenOf(std::uint64_t parentId);
 
     std::uint8_t getParentLinkType() const { return mParentLinkType; }
     void setParentLinkType(std::uint8_t linkType) { mParentLinkType = linkType; }

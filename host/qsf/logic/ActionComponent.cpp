@@ -3,6 +3,7 @@
 #include "em5/job/Jobs.h"
 #include "qsf/Qsf.h"
 #include "qsf/base/NameText.h"
+#include "qsf/component/CutNameList.h"
 #include "qsf/log/HostWarning.h"
 #include "qsf/logic/ActionRegistry.h"
 #include "qsf/map/Entity.h"
@@ -128,9 +129,14 @@ std::string ActionComponent::getPlanText() const
 
 std::vector<std::uint32_t> ActionComponent::readPlanText(const std::string& text)
 {
+    return actionIdsOf(splitBlankSeparated(text).names);
+}
+
+std::vector<std::uint32_t> ActionComponent::actionIdsOf(const std::vector<std::string>& names)
+{
     Qsf* qsf = Qsf::instance();
     std::vector<std::uint32_t> actionIds;
-    for (const std::string& name : splitBlankSeparated(text))
+    for (const std::string& name : names)
     {
         const std::uint32_t actionId = StringHash(name);
         if (qsf == nullptr || !qsf->getActionRegistry().isRegistered(actionId))
@@ -144,11 +150,13 @@ std::vector<std::uint32_t> ActionComponent::readPlanText(const std::string& text
 
 void ActionComponent::setPlanText(const std::string& text)
 {
+    const NameList names = splitBlankSeparated(text);
     std::vector<std::unique_ptr<Action>> planned;
-    for (const std::uint32_t actionId : readPlanText(text))
+    for (const std::uint32_t actionId : actionIdsOf(names.names))
     {
         planned.push_back(createActionById(actionId));
     }
+    warnOfCutNameList(*this, "Plan", names);
     clearPlan();
     for (auto& action : planned)
     {

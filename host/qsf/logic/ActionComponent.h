@@ -91,12 +91,13 @@ public:
     // Reflected as "Plan", so maps can stage what a unit is doing: the class names of the
     // planned actions, separated by blanks. Setting replaces the plan with new actions of
     // those names, as made (nothing initialised), at priority PLANNED_PRIORITY; a name no
-    // action is registered for throws a camp::Error and changes nothing.
+    // action is registered for throws a camp::Error and changes nothing. Names past
+    // MAX_NAMES_PER_TEXT are not read, with a warning.
     static constexpr std::uint32_t PLANNED_PRIORITY = 100;
     std::string getPlanText() const;
     void setPlanText(const std::string& text);
-    // The ids of the actions a plan text names; throws a PropertyValueError for the first name no
-    // action is registered as.
+    // The ids of the actions a plan text names, as setting it takes them; throws a PropertyValueError for the
+    // first name no action is registered as.
     static std::vector<std::uint32_t> readPlanText(const std::string& text);
 
     // One step of the plan; the job calls it, a test may too.
@@ -107,6 +108,7 @@ public:
     CAMP_RTTI()
 
 private:
+    static std::vector<std::uint32_t> actionIdsOf(const std::vector<std::string>& names);
     bool startAction(Action& action);
     std::unique_ptr<Action> takeAction(const Action* action);
     // Destroys an action the plan no longer holds, telling whether it ran.

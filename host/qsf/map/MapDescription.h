@@ -58,9 +58,10 @@ struct EntityDescription
     std::vector<ComponentDescription> components;
 };
 
-// The most persons a start personnel entry may ask for: far above a vehicle's crew and cheap to
-// make, where a count in the millions would freeze the frame that makes the crew.
-inline constexpr std::uint32_t MAX_START_PERSONNEL_COUNT = 1000;
+// The most persons a vehicle's whole crew may ask for, its start personnel counts added up: far
+// above a real crew and cheap to make, where counts in the millions would freeze the frame that
+// makes the crew.
+inline constexpr std::uint32_t MAX_CREW_SIZE = 1000;
 
 struct OrderInfoDescription
 {

@@ -19,6 +19,7 @@
 #include <camp/classget.hpp>
 #include <camp/error.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string_view>
@@ -532,16 +533,32 @@ bool readOrderInfos(const ptree& orderInfos, const JsonKinds& kinds, MapDescript
         }
         if (const ptree* personnel = child(description, "StartPersonnel"); personnel != nullptr)
         {
+            // Every entry is walked for every vehicle a crew is made for, persons or none.
+            if (personnel->size() > MAX_CREW_SIZE)
+            {
+                error = where + " has " + std::to_string(personnel->size()) +
+                        " start personnel entries, more than the " + std::to_string(MAX_CREW_SIZE) +
+                        " persons a whole crew may have";
+                return false;
+            }
+            std::uint64_t crew = 0;
             for (const auto& [person, number] : *personnel)
             {
                 std::uint32_t count = 0;
-                if (!parseCount(number.data(), count, MAX_START_PERSONNEL_COUNT))
+                if (!parseCount(number.data(), count, MAX_CREW_SIZE))
                 {
                     error = where + " has a start personnel count for " + person + " that is not " +
-                            countRange(MAX_START_PERSONNEL_COUNT) + ": " + shownValue(number, kinds);
+                            countRange(MAX_CREW_SIZE) + ": " + shownValue(number, kinds);
                     return false;
                 }
                 orderInfo.startPersonnel.emplace_back(person, count);
+                crew += count;
+            }
+            if (crew > MAX_CREW_SIZE)
+            {
+                error = where + " has start personnel counts that add up to " + std::to_string(crew) +
+                        ", not " + countRange(MAX_CREW_SIZE);
+                return false;
             }
         }
         if (const ptree* maximum = child(description, "MaxAvailable"); maximum != nullptr)
@@ -559,9 +576,23 @@ bool readOrderInfos(const ptree& orderInfos, const JsonKinds& kinds, MapDescript
     return true;
 }
 
-// The game passes over a crew entry it cannot make a person of without a word, so the author hears
-// of it here. A warning, not a refusal: nothing is lost by playing such a map, an order info without
-// a prefab is still one a script may register existing entities as, and such maps played before.
+// Only a person with an action plan is sent into its vehicle.
+constexpr const char* ACTION_COMPONENT = "qsf::ActionComponent";
+
+bool prefabHasComponent(const std::string& prefabName, std::string_view className)
+{
+    Qsf* host = Qsf::instance();
+    const Prefab* prefab =
+        host != nullptr ? host->getPrefabManager().getPrefabByLocalAssetId(StringHash(prefabName)) : nullptr;
+    return prefab != nullptr &&
+           std::find(prefab->componentClassNames.begin(), prefab->componentClassNames.end(), className) !=
+               prefab->componentClassNames.end();
+}
+
+// The game passes over a crew entry it cannot make a person of without a word, and makes persons
+// without an action plan that never get in, so the author hears of both here. A warning, not a refusal:
+// nothing is lost by playing such a map, an order info without a prefab is still one a script may register
+// existing entities as, and such maps played before.
 void warnOfCrewsNeverMade(const std::string& file, const MapDescription& map)
 {
     std::unordered_map<std::string_view, const OrderInfoDescription*> byName;
@@ -573,14 +604,25 @@ void warnOfCrewsNeverMade(const std::string& file, const MapDescription& map)
     {
         for (const auto& [person, count] : orderInfo.startPersonnel)
         {
+            if (count == 0)
+            {
+                continue;
+            }
+            const std::string where =
+                "map " + file + ", order info " + orderInfo.name + ": its start personnel " + person;
             const auto found = byName.find(person);
             const char* problem = found == byName.end()    ? " is no order info of the map"
                                   : !found->second->prefab ? " has an order info without \"Prefab\""
                                                            : nullptr;
-            if (problem != nullptr && count > 0)
+            if (problem != nullptr)
             {
-                logHostWarning("map " + file + ", order info " + orderInfo.name + ": its start personnel " +
-                               person + problem + ", so its crew gets no " + person);
+                logHostWarning(where + problem + ", so its crew gets no " + person);
+            }
+            else if (!prefabHasComponent(*found->second->prefab, ACTION_COMPONENT))
+            {
+                logHostWarning(where + " has the prefab " + *found->second->prefab + ", which has no " +
+                               ACTION_COMPONENT + ", so each " + person +
+                               " stays where it is made and never gets in");
             }
         }
     }

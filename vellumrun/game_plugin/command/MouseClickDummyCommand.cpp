@@ -3,6 +3,7 @@
 #include "component/ScenarioCommandableComponent.h"
 #include "multiplayer/Peers.h"
 #include "multiplayer/ScriptHandler.h"
+#include "plugin/Log.h"
 #include "plugin/ReflectedClassBuilders.h"
 #include "scenario/condition/ScenarioMessageReciever.h"
 #include "scenario/runtime/MapScriptManager.h"
@@ -16,6 +17,11 @@
 #include "qsf/base/StringHash.h"
 #include "qsf/logic/ActionComponent.h"
 #include "qsf/message/MessageConfiguration.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace script
 {
@@ -144,11 +150,29 @@ void MouseClickDummyCommand::execute(const em5::CommandContext& context)
     {
         return;
     }
-    // The host does not know which command the client chose, so it reports all of the unit's.
-    const std::vector<std::string> names = scripted->mouseClickCommands;
-    for (const std::string& name : names)
+    // The host does not know which command the client chose, so it reports all of the unit's:
+    // each once, and no more than the client keeps, since each is a message every click and
+    // would crowd out the trigger instructions waiting with them.
+    std::vector<std::uint32_t> hashes;
+    std::unordered_set<std::uint32_t> listed;
+    for (const std::string& name : scripted->mouseClickCommands)
     {
-        sender->SendCommandUsedToClient(qsf::StringHash(name).getHash(), static_cast<std::uint8_t>(player));
+        if (const std::uint32_t hash = qsf::StringHash(name).getHash(); listed.insert(hash).second)
+        {
+            hashes.push_back(hash);
+        }
+    }
+    if (hashes.size() > ScenarioMessageReciever::MAX_USED_COMMANDS)
+    {
+        VELLUMRUN_LOG(qsf::LOG_WARNING, "MouseClickDummyCommand: reports only the first "
+                                            << ScenarioMessageReciever::MAX_USED_COMMANDS << " of the "
+                                            << hashes.size() << " different mouse-click commands of entity "
+                                            << caller.getId() << ", as many as a client keeps");
+        hashes.resize(ScenarioMessageReciever::MAX_USED_COMMANDS);
+    }
+    for (const std::uint32_t hash : hashes)
+    {
+        sender->SendCommandUsedToClient(hash, static_cast<std::uint8_t>(player));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "component/OpenHouseComponent.h"
 
+#include "component/OpenHouseMembers.h"
 #include "component/OpenHouseRedirect.h"
 
 #include "plugin/Log.h"
@@ -14,15 +15,14 @@
 #include "qsf/base/StringHash.h"
 #include "qsf/component/TransformComponent.h"
 #include "qsf/link/LinkComponent.h"
-#include "qsf/map/ComponentMapQuery.h"
 #include "qsf/message/MessageConfiguration.h"
 #include "qsf/reflection/HostCampClasses.h"
 #include "qsf/renderer/LightComponent.h"
 
 #include <boost/bind/bind.hpp>
 
-#include <algorithm>
 #include <array>
+#include <unordered_set>
 
 namespace script
 {
@@ -33,11 +33,6 @@ namespace
 constexpr float LIGHT_OFFSET = 50.0f;
 constexpr std::uint32_t MAXIMUM_TOGGLES = 4;
 
-bool contains(const std::vector<std::uint64_t>& ids, std::uint64_t id)
-{
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
 qsf::Map* mainMap()
 {
     qsf::Qsf* host = qsf::Qsf::instance();
@@ -45,8 +40,10 @@ qsf::Map* mainMap()
 }
 
 // A building's lights follow its shown floors: raised when a floor above them is shown,
-// lowered again when it is hidden.
-void moveBuildingLights(const qsf::Entity& building, float houseHeight, bool show)
+// lowered again when it is hidden. Each light moves once however often it is linked: `moved`
+// holds those already gone through.
+void moveBuildingLights(const qsf::Entity& building, float houseHeight, bool show,
+                        std::unordered_set<std::uint64_t>& moved)
 {
     const auto* buildingComponent = building.getComponent<em5::BuildingComponent>();
     qsf::Map* map = mainMap();
@@ -56,6 +53,10 @@ void moveBuildingLights(const qsf::Entity& building, float houseHeight, bool sho
     }
     for (const std::uint64_t linkedId : buildingComponent->getLinkedEntityIds())
     {
+        if (!moved.insert(linkedId).second)
+        {
+            continue;
+        }
         const qsf::Entity* linked = map->getEntityById(linkedId);
         auto* transform = linked != nullptr ? linked->getComponent<qsf::TransformComponent>() : nullptr;
         if (transform == nullptr || linked->getComponent<qsf::LightComponent>() == nullptr)
@@ -121,25 +122,7 @@ void OpenHouseComponent::declareCampClass()
 qsf::Entity* OpenHouseComponent::FindOpenHouseEntity(std::uint64_t entityId)
 {
     qsf::Map* map = mainMap();
-    if (map == nullptr)
-    {
-        return nullptr;
-    }
-    for (OpenHouseComponent* house : qsf::ComponentMapQuery(*map).getAllInstancesById<OpenHouseComponent>())
-    {
-        if (house->BelongsToHouse(entityId))
-        {
-            return map->getEntityById(house->getEntityId());
-        }
-    }
-    return nullptr;
-}
-
-bool OpenHouseComponent::BelongsToHouse(std::uint64_t entityId) const
-{
-    return entityId == getEntityId() || contains(layer1, entityId) || contains(layer2, entityId) ||
-           contains(layer3, entityId) || contains(layer4, entityId) || entityId == doorEntityId ||
-           contains(defaultLayer, entityId);
+    return map != nullptr ? OpenHouseMembers(*map).firstHouse(entityId) : nullptr;
 }
 
 void OpenHouseComponent::SwitchToLayer(std::uint32_t wantedFloor)
@@ -196,16 +179,19 @@ void OpenHouseComponent::ShowLayer(std::vector<std::uint64_t> entityIds, bool sh
     }
     const qsf::Entity* house = map->getEntityById(getEntityId());
     const auto* houseTransform = house != nullptr ? house->getComponent<qsf::TransformComponent>() : nullptr;
+    // A layer shows or hides each of its entities and their lights once, however often listed.
+    std::unordered_set<std::uint64_t> shownOrHidden;
+    std::unordered_set<std::uint64_t> movedLights;
     for (const std::uint64_t id : entityIds)
     {
-        qsf::Entity* entity = map->getEntityById(id);
+        qsf::Entity* entity = shownOrHidden.insert(id).second ? map->getEntityById(id) : nullptr;
         if (entity == nullptr)
         {
             continue;
         }
         if (houseTransform != nullptr)
         {
-            moveBuildingLights(*entity, houseTransform->getPosition().y, show);
+            moveBuildingLights(*entity, houseTransform->getPosition().y, show, movedLights);
         }
         entity->setHidden(!show);
     }

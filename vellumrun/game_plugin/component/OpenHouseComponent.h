@@ -33,11 +33,8 @@ public:
     explicit OpenHouseComponent(qsf::Prototype* prototype);
 
     // The house entity of the first house of the main map that the id is, or whose
-    // layers, door or default layer hold it; null when none.
+    // layers, door or default layer hold it; null when none. OpenHouseMembers answers many.
     static qsf::Entity* FindOpenHouseEntity(std::uint64_t entityId);
-    // Whether the id is this house, one of its layer entities, its door or on its
-    // default layer (tested in that order).
-    bool BelongsToHouse(std::uint64_t entityId) const;
 
     // Toggles until the floor index `wantedFloor` is next, at most four times.
     void SwitchToLayer(std::uint32_t wantedFloor);

@@ -29,6 +29,9 @@
 #include <boost/bind/bind.hpp>
 
 #include <algorithm>
+#include <span>
+#include <unordered_set>
+#include <utility>
 
 namespace script
 {
@@ -39,6 +42,24 @@ namespace
 bool contains(const std::vector<std::uint64_t>& ids, std::uint64_t id)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// The ids, then those added, each once in the order first listed.
+void appendOnce(std::vector<std::uint64_t>& ids, std::span<const std::uint64_t> added)
+{
+    std::unordered_set<std::uint64_t> held;
+    std::vector<std::uint64_t> kept;
+    for (const std::span<const std::uint64_t> part : {std::span<const std::uint64_t>(ids), added})
+    {
+        for (const std::uint64_t id : part)
+        {
+            if (held.insert(id).second)
+            {
+                kept.push_back(id);
+            }
+        }
+    }
+    ids = std::move(kept);
 }
 
 template <typename ComponentType> ComponentType* findComponent(std::uint64_t entityId)
@@ -145,12 +166,12 @@ void SmokeComponent::StartSimulation(bool igniteBurnables)
     jobProxy.registerAt(em5::Jobs::SIMULATION_FIRE,
                         boost::bind(&SmokeComponent::UpdateSmokeState, this, boost::placeholders::_1),
                         qsf::jobs::JobConfiguration(2));
-    if (findComponent<qsf::BulletCollisionComponent>(getEntityId()) != nullptr)
-    {
-        bulletBoxArea.push_back(getEntityId());
-    }
-    burnableObjects.insert(burnableObjects.end(), burnableObjectsInHouse.begin(),
-                           burnableObjectsInHouse.end());
+    // Every damage step searches each volume, and every update looks at each object: each is
+    // kept once, however often listed or started.
+    const std::uint64_t ownId = getEntityId();
+    const bool ownVolume = findComponent<qsf::BulletCollisionComponent>(ownId) != nullptr;
+    appendOnce(bulletBoxArea, std::span<const std::uint64_t>(&ownId, ownVolume ? 1 : 0));
+    appendOnce(burnableObjects, burnableObjectsInHouse);
     for (const std::uint64_t burnableId : burnableObjects)
     {
         qsf::Entity* burnable = findMainMapEntity(burnableId);
@@ -254,6 +275,7 @@ void SmokeComponent::UpdateSmokeState(const qsf::JobArguments&)
 void SmokeComponent::UpdateSmokeDamageJob()
 {
     affectedPersons.clear();
+    std::unordered_set<std::uint64_t> affected;
     qsf::Qsf* host = qsf::Qsf::instance();
     qsf::Entity* core = host != nullptr ? host->getMainMap().getCoreEntity() : nullptr;
     if (core == nullptr || core->getComponent<qsf::PhysicsWorldComponent>() == nullptr)
@@ -275,7 +297,7 @@ void SmokeComponent::UpdateSmokeDamageJob()
         for (qsf::Entity* person : inside)
         {
             if (person->getComponent<em5::PersonComponent>() == nullptr ||
-                contains(affectedPersons, person->getId()) || ignoresSmoke(*person))
+                affected.count(person->getId()) != 0 || ignoresSmoke(*person))
             {
                 continue;
             }
@@ -302,12 +324,13 @@ void SmokeComponent::UpdateSmokeDamageJob()
             em5::StatusOverlayComponent::showIcon(
                 *person, em5::StatusOverlayComponent::STATUS_ICON_SMOKE_POISONING, true);
             health->setHealthEnergy(energy);
+            affected.insert(person->getId());
             affectedPersons.push_back(person->getId());
         }
     }
     for (const std::uint64_t previousId : previousAffectedPersons)
     {
-        if (!contains(affectedPersons, previousId))
+        if (affected.count(previousId) == 0)
         {
             hideSmokeDamage(previousId);
         }

@@ -37,6 +37,17 @@ std::string typedPrefix(const std::string& message, std::size_t count)
     return message.substr(0, count);
 }
 
+// A typed text up to this long grows a byte at a time. Each step shows the whole typed
+// beginning anew, so byte by byte a text of n bytes shows n^2/2 bytes in all; a longer
+// one grows in steps of (n/4096)^2 bytes, which keeps its whole typing near 8 MiB shown.
+constexpr std::size_t MAX_BYTE_BY_BYTE = 4096;
+
+std::size_t typingStep(std::size_t length)
+{
+    const double ratio = static_cast<double>(length) / static_cast<double>(MAX_BYTE_BY_BYTE);
+    return length <= MAX_BYTE_BY_BYTE ? 1 : static_cast<std::size_t>(std::ceil(ratio * ratio));
+}
+
 } // namespace
 
 void ScenarioBasicGui::CreateInstance(qsf::GuiContext& context)
@@ -218,6 +229,14 @@ void ScenarioBasicGui::ShowText(std::string elementId, std::string message, floa
         element->SetAttribute("style", "opacity: 1;");
         element->SetInnerRML(instant ? message : "");
         entry->typedCharacters = instant ? static_cast<std::int32_t>(message.size()) : -1;
+        if (!instant && message.size() > MAX_BYTE_BY_BYTE)
+        {
+            VELLUMRUN_LOG(qsf::LOG_WARNING, "ShowText: the text for "
+                                                << elementId << " has " << message.size()
+                                                << " bytes, more than the " << MAX_BYTE_BY_BYTE
+                                                << " typed byte by byte; it is typed "
+                                                << typingStep(message.size()) << " bytes at a time");
+        }
     }
     element->SetAttribute("style", style);
     element->SetAttribute("style", SHOWN);
@@ -286,10 +305,16 @@ bool ScenarioBasicGui::updateEntry(TextEntry& entry)
     else if (!entry.fadeMode && fade > 0.0f && fade >= elapsed)
     {
         const auto length = static_cast<float>(entry.message.size());
-        auto count = static_cast<std::int32_t>(std::floor((length + 1.0f) * elapsed / fade) + 1.0f);
-        count = std::min(count, static_cast<std::int32_t>(entry.message.size()));
-        entry.typedCharacters = count;
-        element->SetInnerRML(typedPrefix(entry.message, static_cast<std::size_t>(count)));
+        const auto byteCount = static_cast<std::size_t>(std::floor((length + 1.0f) * elapsed / fade) + 1.0f);
+        // Whole steps only; an unchanged count is not shown again, as showing parses it all anew.
+        const std::size_t step = typingStep(entry.message.size());
+        const auto count =
+            static_cast<std::int32_t>(std::min((byteCount + step - 1) / step * step, entry.message.size()));
+        if (count != entry.typedCharacters)
+        {
+            entry.typedCharacters = count;
+            element->SetInnerRML(typedPrefix(entry.message, static_cast<std::size_t>(count)));
+        }
     }
     if (elapsed > entry.totalSeconds)
     {

@@ -23,7 +23,8 @@ void DataCacheItemFactoryListenerMultiplayerSchronizationHelperComponent::create
 {
     if (isResponsibleFor(entity))
     {
-        items[DATA_CACHE_TYPE] = std::make_unique<MultiplayerSynchroniationHelperComponentData>(entity);
+        items[DATA_CACHE_TYPE] =
+            std::make_unique<MultiplayerSynchroniationHelperComponentData>(entity, waitingEntries);
     }
 }
 

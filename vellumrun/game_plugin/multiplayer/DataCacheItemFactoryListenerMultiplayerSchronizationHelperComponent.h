@@ -1,6 +1,10 @@
 #pragma once
 
+#include "multiplayer/WaitingSlaveEntries.h"
+
 #include "em5/multiplayer/DataCacheItemFactory.h"
+
+#include <memory>
 
 namespace script::multiplayer
 {
@@ -16,6 +20,10 @@ public:
     bool isResponsibleFor(const qsf::Entity& entity) const override;
     void createDataCacheItems(const qsf::Entity& entity,
                               em5::multiplayer::DataCacheItemFactory::ItemMap& items) override;
+
+private:
+    // Shared by every item made, which may outlive the listener.
+    std::shared_ptr<WaitingSlaveEntries> waitingEntries = std::make_shared<WaitingSlaveEntries>();
 };
 
 } // namespace script::multiplayer

@@ -73,6 +73,11 @@ void MP_LOG_Handler::SendLogToClients(std::string text, std::uint8_t origin)
 
 bool MP_LOG_Handler::receiveMessage(std::uint32_t, std::uint64_t, const qsf::game::BitStream& stream)
 {
+    return mReceived.receive(stream);
+}
+
+bool MP_LOG_Handler::handleMessage(const qsf::game::BitStream& stream)
+{
     VELLUMRUN_LOG(qsf::LOG_INFO, "Recieved MP_LOG Bitstream with length" << stream.getBitLength());
     std::string error;
     std::optional<LogMessage> message = readLogMessage(stream, error);

@@ -10,13 +10,14 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace script::multiplayer
 {
 
 MultiplayerSynchroniationHelperComponentData::MultiplayerSynchroniationHelperComponentData(
-    const qsf::Entity& entity)
-    : Base(entity, false)
+    const qsf::Entity& entity, std::shared_ptr<WaitingSlaveEntries> waiting)
+    : Base(entity, false), waitingEntries(std::move(waiting))
 {
     const auto* master = entity.getComponent<MultiplayerSynchronizationMasterComponent>();
     if (master == nullptr)
@@ -35,6 +36,14 @@ MultiplayerSynchroniationHelperComponentData::MultiplayerSynchroniationHelperCom
         entry->slaveEntityId = master->slaveIds[index];
         entry->slaveIndex = static_cast<std::uint8_t>(index);
         entries.push_back(std::move(entry));
+    }
+}
+
+MultiplayerSynchroniationHelperComponentData::~MultiplayerSynchroniationHelperComponentData()
+{
+    for (const ReceivedUpdate& update : received)
+    {
+        waitingEntries->release(update.entries.size());
     }
 }
 
@@ -184,7 +193,7 @@ void MultiplayerSynchroniationHelperComponentData::read(const qsf::game::BitStre
                                                 << getEntityId() << "\": " << MAX_WAITING_UPDATES
                                                 << " updates already wait");
         }
-        else if (complete)
+        else if (complete && waitingEntries->take(update.entries.size(), getEntityId()))
         {
             received.push_back(std::move(update));
         }
@@ -247,6 +256,7 @@ void MultiplayerSynchroniationHelperComponentData::apply(qsf::Entity& entity, co
         {
             applyEntry(*master, *entry);
         }
+        waitingEntries->release(received.front().entries.size());
         received.pop_front();
     }
 }

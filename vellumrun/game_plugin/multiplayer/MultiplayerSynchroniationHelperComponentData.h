@@ -1,6 +1,7 @@
 #pragma once
 
 #include "component/MultiplayerSynchronizationMasterComponent.h"
+#include "multiplayer/WaitingSlaveEntries.h"
 
 #include "em5/multiplayer/DataCacheBase.h"
 
@@ -26,7 +27,7 @@ public:
     // The count of written entries travels in 8 bits; changes beyond wait for the next pass.
     static constexpr std::uint8_t MAX_WRITTEN_ENTRIES = 255;
     // Received updates waiting for their step; the host's further ones are dropped, so a
-    // peer cannot make a client keep more.
+    // peer cannot make a client keep more. Their entries count towards what all items keep.
     static constexpr std::size_t MAX_WAITING_UPDATES = 256;
 
     struct SlaveEntry
@@ -48,7 +49,14 @@ public:
         std::vector<std::unique_ptr<SlaveEntry>> entries;
     };
 
-    explicit MultiplayerSynchroniationHelperComponentData(const qsf::Entity& entity);
+    // `waiting` counts the entries that received updates keep, this item's and the others'.
+    MultiplayerSynchroniationHelperComponentData(const qsf::Entity& entity,
+                                                 std::shared_ptr<WaitingSlaveEntries> waiting);
+    ~MultiplayerSynchroniationHelperComponentData() override;
+    MultiplayerSynchroniationHelperComponentData(const MultiplayerSynchroniationHelperComponentData&) =
+        delete;
+    MultiplayerSynchroniationHelperComponentData&
+    operator=(const MultiplayerSynchroniationHelperComponentData&) = delete;
 
     bool includeForPrepare(int, bool) override { return true; }
     bool prepare(const qsf::Entity& entity, bool flag) override;
@@ -72,6 +80,7 @@ private:
     // Where the next prepare starts in entries.
     std::size_t nextEntry = 0;
     std::deque<ReceivedUpdate> received;
+    std::shared_ptr<WaitingSlaveEntries> waitingEntries;
 };
 
 } // namespace script::multiplayer

@@ -124,6 +124,11 @@ void ScriptHandler::SendCommandUsedToClient(std::uint32_t commandHash, std::uint
 
 bool ScriptHandler::receiveMessage(std::uint32_t, std::uint64_t, const qsf::game::BitStream& stream)
 {
+    return mReceived.receive(stream);
+}
+
+bool ScriptHandler::handleMessage(const qsf::game::BitStream& stream)
+{
     VELLUMRUN_LOG(qsf::LOG_INFO, "Recieved Bitstream with length" << stream.getBitLength());
     std::string error;
     std::optional<ScriptMessage> message = readScriptMessage(stream, error);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace em5
@@ -17,21 +18,24 @@ public:
     // Replaces an order info of the same name.
     OrderInfo& addOrderInfo(const std::string& name)
     {
-        std::erase_if(mOrderInfos, [&name](const auto& held) { return held->getName() == name; });
-        return *mOrderInfos.emplace_back(std::make_unique<OrderInfo>(name));
+        const std::uint32_t id = qsf::StringHash(name);
+        if (mById.contains(id))
+        {
+            std::erase_if(mOrderInfos, [&name](const auto& held) { return held->getName() == name; });
+            mById.erase(id);
+            indexFirstOf(id);
+        }
+        OrderInfo& added = *mOrderInfos.emplace_back(std::make_unique<OrderInfo>(name));
+        // An earlier order info of the same hash keeps answering for it.
+        mById.emplace(id, &added);
+        return added;
     }
 
-    // Null when no order info has this id.
+    // Null when no order info has this id. Asked per crew entry and per vehicle, so by index.
     OrderInfo* getOrderInfoById(std::uint32_t orderInfoId) const
     {
-        for (const auto& orderInfo : mOrderInfos)
-        {
-            if (orderInfo->getId() == orderInfoId)
-            {
-                return orderInfo.get();
-            }
-        }
-        return nullptr;
+        const auto found = mById.find(orderInfoId);
+        return found != mById.end() ? found->second : nullptr;
     }
 
     // The game hands out the same objects for changing them.
@@ -49,7 +53,20 @@ public:
     }
 
 private:
+    void indexFirstOf(std::uint32_t id)
+    {
+        for (const auto& held : mOrderInfos)
+        {
+            if (held->getId() == id)
+            {
+                mById.emplace(id, held.get());
+                return;
+            }
+        }
+    }
+
     std::vector<std::unique_ptr<OrderInfo>> mOrderInfos;
+    std::unordered_map<std::uint32_t, OrderInfo*> mById;
 };
 
 } // namespace em5

@@ -1,6 +1,7 @@
 #include "qsf/logic/gamelogic/GameLogicComponent.h"
 
 #include "qsf/base/NameText.h"
+#include "qsf/component/CutNameList.h"
 
 namespace qsf
 {
@@ -12,7 +13,9 @@ std::string GameLogicComponent::getGameLogicsText() const
 
 void GameLogicComponent::setGameLogicsText(const std::string& text)
 {
-    for (const std::string& name : splitBlankSeparated(text))
+    const NameList names = splitBlankSeparated(text);
+    warnOfCutNameList(*this, "GameLogics", names);
+    for (const std::string& name : names.names)
     {
         const std::uint32_t typeId = StringHash(name);
         if (!hasGameLogicByTypeId(typeId))

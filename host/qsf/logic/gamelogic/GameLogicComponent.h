@@ -106,7 +106,8 @@ public:
 
     // Reflected as "GameLogics", so maps can give an entity its logics: blank-separated class
     // names. Setting adds a logic for each name whose type id (the string hash of the name)
-    // the component holds none of yet; reading gives the names added so.
+    // the component holds none of yet, of the first MAX_NAMES_PER_TEXT names; reading gives
+    // the names added so.
     std::string getGameLogicsText() const;
     void setGameLogicsText(const std::string& text);
 

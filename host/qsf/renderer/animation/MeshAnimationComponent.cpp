@@ -3,6 +3,7 @@
 #include "em5/job/Jobs.h"
 #include "qsf/Qsf.h"
 #include "qsf/base/NameText.h"
+#include "qsf/component/CutNameList.h"
 #include "qsf/map/Map.h"
 #include "shown/ShownEvents.h"
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace qsf
 {
@@ -147,7 +149,9 @@ std::string MeshAnimationComponent::getPlayingAnimationsText() const
 
 void MeshAnimationComponent::setPlayingAnimationsText(const std::string& text)
 {
-    mPlaying = splitBlankSeparated(text);
+    NameList names = splitBlankSeparated(text);
+    warnOfCutNameList(*this, "PlayingAnimations", names);
+    mPlaying = std::move(names.names);
 }
 
 MeshAnimationChannel* MeshAnimationComponent::getAnimationChannel(const AssetProxy& animation) const

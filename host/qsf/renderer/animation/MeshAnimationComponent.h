@@ -22,9 +22,9 @@ namespace qsf
 // The animations and the skeleton of an entity's mesh. The stand-in has no meshes: every
 // animation played lasts the component's animation length of em5::Jobs::SIMULATION_LOGIC time.
 // Maps set animations that play on as the blank-separated text of the property
-// "PlayingAnimations". An animation played that finishes is shown, on the next tick of that job,
-// as "[ANIMATION] end <name> on entity <id>". The skeleton is a real OGRE skeleton instance, built
-// from a master skeleton that a map or a test hands in; bones under manual control are posed
+// "PlayingAnimations" (at most MAX_NAMES_PER_TEXT). An animation played that finishes is shown, on the next
+// tick of that job, as "[ANIMATION] end <name> on entity <id>". The skeleton is a real OGRE skeleton
+// instance, built from a master skeleton that a map or a test hands in; bones under manual control are posed
 // through OGRE and read back from it.
 class MeshAnimationComponent : public Component
 {

@@ -154,13 +154,11 @@ void ScenarioMessageReciever::LatchTriggerActivations(ScenarioHandler* handler)
 
 bool ScenarioMessageReciever::ConsumeCommandUsed(std::string commandName)
 {
-    const std::uint32_t hash = qsf::StringHash(commandName);
-    const auto firstUnused = std::remove(usedCommandHashes.begin(), usedCommandHashes.end(), hash);
-    if (firstUnused == usedCommandHashes.end())
+    if (usedCommandHashes.erase(qsf::StringHash(commandName).getHash()) == 0)
     {
         return false;
     }
-    usedCommandHashes.erase(firstUnused, usedCommandHashes.end());
+    usedCommandDropped = false;
     return true;
 }
 

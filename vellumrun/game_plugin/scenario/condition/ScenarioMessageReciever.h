@@ -3,9 +3,11 @@
 #include "qsf/message/MessageProxy.h"
 #include "scenario/condition/MessageRecieverRecords.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -30,6 +32,9 @@ public:
     static constexpr const char* COMMAND_USED_MESSAGE = "script::CommandUsed";
     static constexpr const char* TRIGGER_ACTIVATOR_MESSAGE = "Scenario::TriggerActivator";
     static constexpr const char* HOTKEY_MESSAGE = "SCENARIO::HotkeyMessage";
+    // Distinct commands used and not yet asked about. The other peer may name any hash, and a
+    // command no condition asks about stays, so far more than a mod's commands is the most kept.
+    static constexpr std::size_t MAX_USED_COMMANDS = 1024;
 
     // Creates the singleton unless one exists.
     static void CreateInstance();
@@ -72,7 +77,9 @@ public:
     void OnHotkeyMessage(const qsf::MessageParameters& parameters);
 
 private:
-    std::vector<std::uint32_t> usedCommandHashes;
+    std::unordered_set<std::uint32_t> usedCommandHashes;
+    // Set once a use was dropped for want of room, until a command is asked about.
+    bool usedCommandDropped = false;
     qsf::MessageProxy commandUsedProxy;
     qsf::MessageProxy useEquipmentProxy;
     std::vector<std::unique_ptr<UseEquipmentListener>> useEquipmentListeners;

@@ -77,9 +77,21 @@ void ScenarioMessageReciever::OnUseEquipment(const qsf::MessageParameters& param
 
 void ScenarioMessageReciever::OnCommandUsed(const qsf::MessageParameters& parameters)
 {
-    if (hasFilters(parameters, 1, COMMAND_USED_MESSAGE))
+    if (!hasFilters(parameters, 1, COMMAND_USED_MESSAGE))
     {
-        usedCommandHashes.push_back(static_cast<std::uint32_t>(parameters.getFilter(1)));
+        return;
+    }
+    const auto hash = static_cast<std::uint32_t>(parameters.getFilter(1));
+    if (usedCommandHashes.size() < MAX_USED_COMMANDS || usedCommandHashes.count(hash) != 0)
+    {
+        usedCommandHashes.insert(hash);
+    }
+    else if (!usedCommandDropped)
+    {
+        usedCommandDropped = true;
+        VELLUMRUN_LOG(qsf::LOG_WARNING, "ScenarioMessageReciever: dropped the use of command hash "
+                                            << hash << ": " << MAX_USED_COMMANDS
+                                            << " used commands already wait, the most kept");
     }
 }
 

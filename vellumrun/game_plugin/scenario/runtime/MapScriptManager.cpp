@@ -43,6 +43,7 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -354,12 +355,23 @@ void MapScriptManager::StartTemporaryScenario(std::string path)
         return;
     }
     // Two runs of one file would share their triggers' global names.
-    const bool running = std::any_of(manager->mapScripts.begin(), manager->mapScripts.end(),
-                                     [&path](const MapScript* record)
-                                     { return record->handler != nullptr && record->fullPath == path; });
+    const bool running =
+        std::any_of(manager->mapScripts.begin(), manager->mapScripts.end(),
+                    [&path](const MapScript* record)
+                    { return record->handler != nullptr && NamesSameScriptFile(record->fullPath, path); });
     if (running)
     {
         VELLUMRUN_LOG(qsf::LOG_WARNING, "\tMapscriptManager: Scenario " << path << " is already running");
+        return;
+    }
+    const auto temporary = std::count_if(manager->mapScripts.begin(), manager->mapScripts.end(),
+                                         [](const MapScript* record)
+                                         { return record->handler != nullptr && record->mode == TEMPORARY; });
+    if (static_cast<std::size_t>(temporary) >= MAX_TEMPORARY_SCENARIOS)
+    {
+        VELLUMRUN_LOG(qsf::LOG_WARNING, "MapscriptManager: Scenario "
+                                            << path << " is not started: " << MAX_TEMPORARY_SCENARIOS
+                                            << " started scenarios run, the most at once");
         return;
     }
 
@@ -373,6 +385,12 @@ void MapScriptManager::StartTemporaryScenario(std::string path)
     record->handler->StartScript(0);
     VELLUMRUN_LOG(qsf::LOG_INFO,
                   "\tMapscriptManager: succesfully initialize new temproray Scenario " << path);
+}
+
+bool MapScriptManager::NamesSameScriptFile(const std::string& first, const std::string& second)
+{
+    std::error_code error;
+    return first == second || (std::filesystem::equivalent(first, second, error) && !error);
 }
 
 void MapScriptManager::RegisterRunningScriptsWithReciever()

@@ -7,6 +7,7 @@
 #include "qsf/message/MessageProxy.h"
 #include "qsf/time/Time.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -71,9 +72,18 @@ public:
     // With the game's GUI: starts the first GAME_STARTUP script, and only that one.
     void StartGameStartupScript();
 
+    // The most TEMPORARY records that run at once. Far more than a scenario's helper scripts; a
+    // script that starts copies of itself under new names would otherwise double its runs every
+    // update.
+    static constexpr std::size_t MAX_TEMPORARY_SCENARIOS = 64;
+
     // Starts a script file as a TEMPORARY record, kept until the next game shut-down.
-    // Starts nothing when a running record already has that path.
+    // Starts nothing when a running record has that file, however its path is spelt ("x.txt",
+    // "./x.txt"), or when MAX_TEMPORARY_SCENARIOS run.
     static void StartTemporaryScenario(std::string path);
+    // Whether two paths name one file: as written, or as the file system finds them (another
+    // spelling, or through a link).
+    static bool NamesSameScriptFile(const std::string& first, const std::string& second);
 
     void OnGameStartupFinishedMessage(const qsf::MessageParameters& parameters);
     // The game-start work: the receiver, the MAP_STARTUP and MAP_STARTUP_SIMULATION

@@ -151,6 +151,21 @@ bool ScenarioEffects::ExecuteConditionalBlock(const UseConditionalBlockEffect& r
                                                                     << " blocks are already running");
         return false;
     }
+    if (blockRuns >= MAX_BLOCK_RUNS)
+    {
+        // Told once, past which the count stays: every later block is refused alike.
+        if (blockRuns == MAX_BLOCK_RUNS)
+        {
+            ++blockRuns;
+            VELLUMRUN_LOG(qsf::LOG_ERROR,
+                          "UseConditionalBlock: block "
+                              << record.blockIndex << " of trigger " << record.triggerIndex
+                              << " is not run, nor any later block of this update: " << MAX_BLOCK_RUNS
+                              << " blocks have run, the most one update runs");
+        }
+        return false;
+    }
+    ++blockRuns;
     // Cleared however the block's run ends.
     struct Running
     {

@@ -200,8 +200,24 @@ float ScenarioHandler::GetNumericValue(std::string_view text)
     return store != nullptr ? store->getOrCreate(text) : 0.0f;
 }
 
+bool ScenarioHandler::FitsStringVariable(std::string_view name, std::size_t length)
+{
+    if (length <= MAX_STRING_VARIABLE_LENGTH)
+    {
+        return true;
+    }
+    VELLUMRUN_LOG(qsf::LOG_ERROR, "String variable "
+                                      << name << " keeps its value: the new one is longer than "
+                                      << MAX_STRING_VARIABLE_LENGTH << " bytes, the most it holds");
+    return false;
+}
+
 void ScenarioHandler::SetStringVariable(std::string_view name, std::string value)
 {
+    if (!FitsStringVariable(name, value.size()))
+    {
+        return;
+    }
     if (NamedStore<std::string>* store = stringStore(isGlobalName(name)); store != nullptr)
     {
         store->set(name, std::move(value));

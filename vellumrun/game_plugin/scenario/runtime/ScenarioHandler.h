@@ -57,6 +57,14 @@ public:
     void SetNumericVariable(std::string_view name, float value);
     // The text as a number when all of it is one, else the variable it names.
     float GetNumericValue(std::string_view text);
+    // The longest value a string variable holds, in bytes. Scripts keep names, lines of
+    // dialogue and JSON texts of kilobytes; a text that doubles on every tick passes this
+    // after twenty ticks, and copying it costs well under a millisecond.
+    static constexpr std::size_t MAX_STRING_VARIABLE_LENGTH = std::size_t{1} << 20;
+    // False, with a log line, when a value of that length may not be written to the
+    // string variable of that name.
+    static bool FitsStringVariable(std::string_view name, std::size_t length);
+    // Refused whole when the value does not fit: the variable keeps what it held.
     void SetStringVariable(std::string_view name, std::string value);
     // A text holding "svar(" names a string variable after its first five characters;
     // any other text is returned as it is.

@@ -3,7 +3,7 @@
 // (also SquadVehicleInValidState), UnitIsSelected and UnitsInArea.
 #include "scenario/condition/varek/ScenarioConditions_Varek.h"
 
-#include "component/OpenHouseComponent.h"
+#include "component/OpenHouseMembers.h"
 #include "em5/game/EntityHelper.h"
 #include "em5/game/Game.h"
 #include "plugin/Log.h"
@@ -22,6 +22,10 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
+#include <unordered_set>
+#include <vector>
 
 namespace script
 {
@@ -150,18 +154,17 @@ bool ScenarioConditions_Varek::IsOpenHouse(IsOpenHouseCondition& record, const C
     {
         return false;
     }
-    const std::vector<OpenHouseComponent*> houses =
-        qsf::ComponentMapQuery(host->getMainMap()).getAllInstancesById<OpenHouseComponent>();
-    // The checked ids need no entity; the output holds the houses.
+    const OpenHouseMembers members(host->getMainMap());
+    // The checked ids need no entity; the output holds the houses, each once, so an id
+    // listed again adds nothing.
     std::vector<std::uint64_t> found;
+    std::unordered_set<std::uint64_t> checked;
     for (const std::uint64_t id : ids)
     {
-        for (const OpenHouseComponent* house : houses)
+        if (checked.insert(id).second)
         {
-            if (house->BelongsToHouse(id))
-            {
-                found.push_back(house->getPrototype()->getId());
-            }
+            const std::span<const std::uint64_t> houses = members.housesOf(id);
+            found.insert(found.end(), houses.begin(), houses.end());
         }
     }
     addEntitiesToList(*handler, record.entityListOut.text(), found);

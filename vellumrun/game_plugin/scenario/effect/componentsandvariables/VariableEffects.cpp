@@ -167,6 +167,10 @@ void ComponentsAndVariablesEffects::AppendStringToStringVar(
     NamedStore<std::string>* store = handler->stringStore(isGlobalName(name));
     if (std::string* value = store != nullptr ? store->find(name) : nullptr; value != nullptr)
     {
+        if (!ScenarioHandler::FitsStringVariable(name, value->size() + appended.size()))
+        {
+            return;
+        }
         // In place, so a long text is not copied on every append; the appended text may
         // be this very variable, which append allows.
         value->append(appended);

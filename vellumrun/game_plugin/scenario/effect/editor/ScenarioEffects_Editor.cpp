@@ -2,6 +2,7 @@
 
 #include "plugin/Log.h"
 #include "scenario/effect/EffectHelpers.h"
+#include "scenario/effect/EffectRunEntities.h"
 #include "scenario/effect/editor/EditorEffectRecords.h"
 #include "scenario/runtime/EntityListWrites.h"
 #include "scenario/runtime/ScenarioHandler.h"
@@ -80,14 +81,18 @@ void ScenarioEffects_Editor::Editor_CreateUnit(Editor_CreateUnitEffect& record, 
     }
     // Written once at the end: a list grown one id at a time would be searched once per unit.
     std::vector<std::uint64_t> created;
-    for (std::int32_t pass = 0; pass < truncateToInt32(record.number.number(*handler)); ++pass)
+    EffectRunEntities made(record.name.str());
+    for (std::int32_t pass = 0; pass < truncateToInt32(record.number.number(*handler)) && made.takeOne();
+         ++pass)
     {
         const std::uint32_t prefab = qsf::StringHash(record.localAssetId.resolvedText(*handler));
         const std::uint64_t id = InstantiatePrefab(prefab, record.layer.resolvedText(*handler));
-        if (findMainMapEntity(id) != nullptr)
+        // Every pass makes the same prefab: one that is not made now is not made later.
+        if (findMainMapEntity(id) == nullptr)
         {
-            created.push_back(id);
+            break;
         }
+        created.push_back(id);
     }
     addEntitiesToList(*handler, record.entityList.text(), created);
 }

@@ -1,5 +1,6 @@
 #include "plugin/Log.h"
 #include "scenario/effect/EffectHelpers.h"
+#include "scenario/effect/EffectRunEntities.h"
 #include "scenario/effect/event/EventEffectRecords.h"
 #include "scenario/effect/event/ScenarioEffects_Event.h"
 #include "scenario/effect/event/TruncatedNumber.h"
@@ -62,11 +63,13 @@ void ScenarioEffects_Event::SetupBurningBuildingWithPersonAtWindow(EventEntities
 {
     qsf::Qsf* host = qsf::Qsf::instance();
     bool stopped = false;
+    // A list may name one building many times: each time is one more person.
+    EffectRunEntities made(record.name.str());
     forEachEntity(*handler, record.entityList,
                   [&](qsf::Entity& entity)
                   {
                       auto* building = stopped ? nullptr : entity.getComponent<em5::BuildingComponent>();
-                      if (building == nullptr)
+                      if (building == nullptr || !made.takeOne())
                       {
                           stopped = true;
                           return;
@@ -97,46 +100,50 @@ void ScenarioEffects_Event::BuildingExplode(BuildingExplodeEffect& record, const
         return;
     }
     const float radius = record.explosionRadius.number(*handler);
-    forEachEntity(
-        *handler, record.entityList,
-        [&](qsf::Entity& entity)
-        {
-            auto* building = entity.getComponent<em5::BuildingComponent>();
-            if (building == nullptr)
-            {
-                return;
-            }
-            const glm::vec3 centre = building->getExplosionCenterWorldSpacePosition();
-            const qsf::ComponentMapQuery query(host->getMainMap());
-            const std::vector<em5::FireComponent*> fires =
-                query.getInstancesInCircleById<em5::FireComponent>(centre, radius);
-            const std::vector<em5::PersonComponent*> persons =
-                query.getInstancesInCircleById<em5::PersonComponent>(centre, radius);
-            bool ignited = false;
-            for (em5::FireComponent* fire : fires)
-            {
-                if (!em5::EntityHelper(entityOf(*fire)).isVehicle() && fire->isBurnable() &&
-                    !fire->isBurning())
-                {
-                    fire->startFire(scenarioEvent);
-                    ignited = true;
-                }
-            }
-            if (!ignited)
-            {
-                em5::EntityHelper(entity).startFire(scenarioEvent, false);
-            }
-            for (const em5::PersonComponent* person : persons)
-            {
-                qsf::Entity& fleeing = entityOf(*person);
-                if (em5::EntityHelper(fleeing).isCivilPersonInValidState())
-                {
-                    fleeing.getOrCreateComponent<qsf::GameLogicComponent>()->createGameLogicByTypeId(
-                        em5::FleeFromFireLogic::GAMELOGIC_TYPE_ID);
-                }
-            }
-            building->showExplosionFireParticles();
-        });
+    forEachEntity(*handler, record.entityList,
+                  [&](qsf::Entity& entity)
+                  {
+                      auto* building = entity.getComponent<em5::BuildingComponent>();
+                      if (building == nullptr)
+                      {
+                          return;
+                      }
+                      const glm::vec3 centre = building->getExplosionCenterWorldSpacePosition();
+                      const qsf::ComponentMapQuery query(host->getMainMap());
+                      const std::vector<em5::FireComponent*> fires =
+                          query.getInstancesInCircleById<em5::FireComponent>(centre, radius);
+                      const std::vector<em5::PersonComponent*> persons =
+                          query.getInstancesInCircleById<em5::PersonComponent>(centre, radius);
+                      bool ignited = false;
+                      for (em5::FireComponent* fire : fires)
+                      {
+                          if (!em5::EntityHelper(entityOf(*fire)).isVehicle() && fire->isBurnable() &&
+                              !fire->isBurning())
+                          {
+                              fire->startFire(scenarioEvent);
+                              ignited = true;
+                          }
+                      }
+                      if (!ignited)
+                      {
+                          em5::EntityHelper(entity).startFire(scenarioEvent, false);
+                      }
+                      for (const em5::PersonComponent* person : persons)
+                      {
+                          qsf::Entity& fleeing = entityOf(*person);
+                          // A person flees once, however many blasts of the list reach it: a logic for each
+                          // would pile up, buildings times persons.
+                          if (em5::EntityHelper(fleeing).isCivilPersonInValidState())
+                          {
+                              auto* logics = fleeing.getOrCreateComponent<qsf::GameLogicComponent>();
+                              if (!logics->hasGameLogicByTypeId(em5::FleeFromFireLogic::GAMELOGIC_TYPE_ID))
+                              {
+                                  logics->createGameLogicByTypeId(em5::FleeFromFireLogic::GAMELOGIC_TYPE_ID);
+                              }
+                          }
+                      }
+                      building->showExplosionFireParticles();
+                  });
 }
 
 void ScenarioEffects_Event::ExecuteIndustrialPlantFire(EventEntitiesEffect& record, const EffectContext&)

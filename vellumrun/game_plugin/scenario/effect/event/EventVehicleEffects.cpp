@@ -1,4 +1,5 @@
 #include "scenario/effect/EffectHelpers.h"
+#include "scenario/effect/EffectRunEntities.h"
 #include "scenario/effect/event/EventEffectRecords.h"
 #include "scenario/effect/event/ScenarioEffects_Event.h"
 #include "scenario/event/ScenarioEvent.h"
@@ -122,14 +123,23 @@ qsf::Entity* ScenarioEffects_Event::TrapPersonInVehicle(std::uint64_t vehicleEnt
 void ScenarioEffects_Event::ExecuteVehicleFire(ExecuteVehicleFireEffect& record, const EffectContext&)
 {
     ScenarioEvent* event = FindScenarioEventById(record.uniqueId);
-    forEachEntity(*handler, record.entityList,
-                  [&](qsf::Entity& entity)
-                  {
-                      startFireOn(record.personInside
-                                      ? TrapPersonInVehicle(entity.getId(), event, em5::injury::BURN_4_GRADE)
-                                      : &entity,
-                                  event);
-                  });
+    // Each vehicle with a person inside is one more entity: the person (a combined vehicle's
+    // replacement takes its place).
+    EffectRunEntities made(record.name.str());
+    for (const std::uint64_t id : record.entityList.copyIds(*handler))
+    {
+        qsf::Entity* entity = findMainMapEntity(id);
+        if (entity == nullptr)
+        {
+            continue;
+        }
+        if (record.personInside && !made.takeOne())
+        {
+            return;
+        }
+        startFireOn(record.personInside ? TrapPersonInVehicle(id, event, em5::injury::BURN_4_GRADE) : entity,
+                    event);
+    }
 }
 
 void ScenarioEffects_Event::DamageObject(DamageObjectEffect& record, const EffectContext&)

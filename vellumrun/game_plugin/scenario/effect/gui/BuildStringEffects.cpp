@@ -45,6 +45,13 @@ void ScenarioEffects_Gui::BuildString(gui::BuildStringEffect& record, const Effe
     for (const std::string& part : record.strings)
     {
         writeValueNamedBy(result, *handler, part);
+        // Checked as it grows: parts that name one long variable again and again would
+        // make a text of many times the most a variable holds before it is refused.
+        if (!ScenarioHandler::FitsStringVariable(record.variableName.text(),
+                                                 static_cast<std::size_t>(result.tellp())))
+        {
+            return;
+        }
     }
     VELLUMRUN_LOG(qsf::LOG_INFO, "Build string: " << result.str());
     handler->SetStringVariable(record.variableName.text(), result.str());

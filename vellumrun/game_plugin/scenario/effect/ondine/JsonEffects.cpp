@@ -20,6 +20,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace script
@@ -445,10 +447,17 @@ void ScenarioEffects_Ondine::GetValueFromJson(ondine::GetValueFromJsonEffect& re
     }
     if (record.dataType == "std::string")
     {
-        handler->valueLists.getOrCreate(target).clear();
+        std::vector<std::string>& values = handler->valueLists.getOrCreate(target);
+        values.clear();
+        // A value list holds each value once; a search of the list per element made the
+        // filling quadratic.
+        std::unordered_set<std::string_view> held;
         for (const pt::ptree::value_type& element : *array)
         {
-            handler->AddValueToValueList(target, element.second.data());
+            if (held.insert(element.second.data()).second)
+            {
+                values.push_back(element.second.data());
+            }
         }
         return;
     }

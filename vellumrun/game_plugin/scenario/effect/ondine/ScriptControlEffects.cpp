@@ -77,7 +77,7 @@ void ScenarioEffects_Ondine::StopScenario(ondine::StopScenarioEffect& record, co
     for (auto position = records.begin(); position != records.end();)
     {
         MapScript* stopped = *position;
-        if (stopped->fullPath != path)
+        if (!MapScriptManager::NamesSameScriptFile(stopped->fullPath, path))
         {
             ++position;
             continue;

@@ -1,15 +1,18 @@
 #include "scenario/effect/varek/ComponentEffects.h"
 
 #include "component/OpenHouseComponent.h"
+#include "component/OpenHouseMembers.h"
 #include "plugin/Log.h"
 #include "scenario/effect/EffectHelpers.h"
 #include "scenario/effect/varek/ScenarioEffects_Varek.h"
 
+#include "qsf/Qsf.h"
 #include "qsf/base/StringHash.h"
 #include "qsf/game/selection/SelectableComponent.h"
 #include "qsf/physics/BulletCollisionComponent.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace script::varek
@@ -122,13 +125,19 @@ void ScenarioEffects_Varek::AddEntityToComponentArray(varek::AddEntityToComponen
 void ScenarioEffects_Varek::SetupOpenHouseForBurning(varek::SetupOpenHouseForBurningEffect& record,
                                                      const EffectContext&)
 {
+    // Gathered once the first entity that is no house needs it, for all that follow.
+    std::optional<OpenHouseMembers> members;
     forEachEntity(*handler, record.callerList,
-                  [](qsf::Entity& unit)
+                  [&members](qsf::Entity& unit)
                   {
                       qsf::Entity* house = &unit;
                       if (unit.getComponent<OpenHouseComponent>() == nullptr)
                       {
-                          house = OpenHouseComponent::FindOpenHouseEntity(unit.getId());
+                          if (!members.has_value())
+                          {
+                              members.emplace(qsf::Qsf::instance()->getMainMap());
+                          }
+                          house = members->firstHouse(unit.getId());
                       }
                       const auto* openHouse =
                           house != nullptr ? house->getComponent<OpenHouseComponent>() : nullptr;

@@ -19,8 +19,11 @@
 #include "qsf/message/MessageConfiguration.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -167,11 +170,21 @@ namespace
 
 using EntityIds = std::vector<std::uint64_t>;
 
+// A group search tries one start after another and measures the whole list from each, so a
+// list of n entities costs up to n^2 distance checks. Lists of up to 4096 entities have every
+// start tried; a longer one has as many starts as this many checks allow.
+constexpr std::size_t MAX_GROUP_DISTANCE_CHECKS = std::size_t{1} << 24;
+
 // Distances between entities are compared squared, without the root.
+float squaredDistance(const glm::vec3& from, const glm::vec3& to)
+{
+    const glm::vec3 difference = from - to;
+    return difference.x * difference.x + difference.y * difference.y + difference.z * difference.z;
+}
+
 float squaredDistance(const qsf::Entity& from, const qsf::Entity& to)
 {
-    const glm::vec3 difference = qsf::EntityHelper(from).getPosition() - qsf::EntityHelper(to).getPosition();
-    return difference.x * difference.x + difference.y * difference.y + difference.z * difference.z;
+    return squaredDistance(qsf::EntityHelper(from).getPosition(), qsf::EntityHelper(to).getPosition());
 }
 
 // The ids of the text that have an entity on the main map, in order, repeats kept.
@@ -238,6 +251,63 @@ void gatherNearestFirst(const qsf::Entity& start, EntityIds& pick, const EntityI
     }
 }
 
+// The first group of `wanted` ids around a start drawn at random from the untried ones: the
+// start, then the ids in list order that lie nearer than `range` (squared) to it, other than
+// the start's own. None when no start has enough, or the checks ran out.
+std::optional<EntityIds> findGroup(const EntityIds& valid, float wanted, float range)
+{
+    const std::size_t count = valid.size();
+    // A group is compared with `wanted` as it grows from one id, so only a whole number of at
+    // least two completes one; for any other every start fails alike and only its draw is left.
+    if (!(wanted >= 2.0f && std::floor(wanted) == wanted))
+    {
+        for (std::size_t untried = count; untried > 0; --untried)
+        {
+            randomIndex(untried);
+        }
+        return std::nullopt;
+    }
+    std::vector<glm::vec3> positions;
+    positions.reserve(count);
+    for (const std::uint64_t id : valid)
+    {
+        positions.push_back(qsf::EntityHelper(*findMainMapEntity(id)).getPosition());
+    }
+    std::vector<std::size_t> untriedStarts(count);
+    std::iota(untriedStarts.begin(), untriedStarts.end(), std::size_t{0});
+    const std::size_t maxStarts = MAX_GROUP_DISTANCE_CHECKS / count;
+    for (std::size_t tried = 0; !untriedStarts.empty(); ++tried)
+    {
+        if (tried == maxStarts)
+        {
+            VELLUMRUN_LOG(qsf::LOG_WARNING, "PickUnitsFromEntityList: tried "
+                                                << tried << " of " << count
+                                                << " entities as the start of a group, as many as "
+                                                << MAX_GROUP_DISTANCE_CHECKS
+                                                << " distance checks allow, the most one pick makes");
+            return std::nullopt;
+        }
+        const int drawn = randomIndex(untriedStarts.size());
+        const std::size_t start = untriedStarts[static_cast<std::size_t>(drawn)];
+        EntityIds group{valid[start]};
+        for (std::size_t index = 0; index < count; ++index)
+        {
+            if (valid[index] == valid[start] ||
+                !(squaredDistance(positions[start], positions[index]) < range))
+            {
+                continue;
+            }
+            group.push_back(valid[index]);
+            if (static_cast<float>(group.size()) == wanted)
+            {
+                return group;
+            }
+        }
+        untriedStarts.erase(untriedStarts.begin() + drawn);
+    }
+    return std::nullopt;
+}
+
 void addAll(ScenarioHandler& handler, const Parameter& list, const EntityIds& ids)
 {
     addEntitiesToList(handler, list.text(), ids);
@@ -268,28 +338,10 @@ void ScenarioEffects_Varek::PickUnitsFromEntityList(varek::PickUnitsFromEntityLi
         return;
     }
 
-    EntityIds untriedStarts = valid;
-    while (!untriedStarts.empty())
+    if (const std::optional<EntityIds> group = findGroup(valid, wanted, range); group.has_value())
     {
-        const int drawn = randomIndex(untriedStarts.size());
-        const std::uint64_t startId = untriedStarts[static_cast<std::size_t>(drawn)];
-        const qsf::Entity* start = findMainMapEntity(startId);
-        EntityIds group{startId};
-        for (const std::uint64_t id : valid)
-        {
-            const qsf::Entity* entity = id != startId ? findMainMapEntity(id) : nullptr;
-            if (start == nullptr || entity == nullptr || !(squaredDistance(*start, *entity) < range))
-            {
-                continue;
-            }
-            group.push_back(id);
-            if (static_cast<float>(group.size()) == wanted)
-            {
-                addAll(*handler, record.newEntityList, group);
-                return;
-            }
-        }
-        untriedStarts.erase(untriedStarts.begin() + drawn);
+        addAll(*handler, record.newEntityList, *group);
+        return;
     }
 
     VELLUMRUN_LOG(qsf::LOG_INFO, "PickUnitsFromEntityList: Range is too small. Cant choose enough units. A "

@@ -2,6 +2,7 @@
 
 #include "plugin/Log.h"
 #include "scenario/effect/EffectHelpers.h"
+#include "scenario/effect/EffectRunEntities.h"
 #include "scenario/effect/varek/ScenarioEffects_Varek.h"
 #include "scenario/effect/varek/UnitSetup.h"
 #include "scenario/runtime/ScenarioHandler.h"
@@ -375,9 +376,11 @@ void ScenarioEffects_Varek::SpawnPlayerVehicle(varek::SpawnPlayerVehicleEffect& 
     }
 
     varek::registerMiniMapIcon(*game, *vehicle, *orderInfo);
+    EffectRunEntities made(record.name.str());
+    made.takeOne(); // the vehicle, made above
     if (record.spawnWithCrew)
     {
-        varek::spawnStartCrew(*game, map, *vehicle, *orderInfo, *owner);
+        varek::spawnStartCrew(*game, map, *vehicle, *orderInfo, *owner, made);
     }
 
     emitMessage(qsf::MessageConfiguration(em5::Messages::EM5_SPAWN_UNIT, vehicle->getId(),

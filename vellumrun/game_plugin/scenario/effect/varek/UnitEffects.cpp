@@ -5,6 +5,7 @@
 #include "scenario/effect/varek/ScenarioEffects_Varek.h"
 #include "scenario/effect/varek/UnitSetup.h"
 #include "scenario/runtime/ScenarioHandler.h"
+#include "scenario/runtime/TextReading.h"
 
 #include "em5/action/SpawnUnitAction.h"
 #include "em5/command/Command.h"
@@ -24,6 +25,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -273,6 +275,31 @@ em5::units::Department departmentOf(const std::string& word)
     return em5::units::DEPARTMENT_NONE;
 }
 
+// How many persons the entry of `personName` may ask for, so the whole crew stays within its most.
+std::uint32_t crewLeftFor(const em5::OrderInfo& vehicle, const std::string& personName)
+{
+    std::uint64_t others = 0;
+    for (const auto& [name, count] : vehicle.getStartPersonnelList())
+    {
+        others += name != personName ? count : 0;
+    }
+    return static_cast<std::uint32_t>(varek::MAX_CREW_SIZE -
+                                      std::min<std::uint64_t>(others, varek::MAX_CREW_SIZE));
+}
+
+// A number as the script gave it: the text when it is one, else the variable's name and value.
+std::string givenNumber(ScenarioHandler& handler, const Parameter& number)
+{
+    float value = 0.0f;
+    if (convertsToFloat(number.text(), value))
+    {
+        return number.text();
+    }
+    std::ostringstream text;
+    text << number.text() << " (" << number.number(handler) << ")";
+    return text.str();
+}
+
 } // namespace
 
 void ScenarioEffects_Varek::RegisterUnit(varek::RegisterUnitEffect& record, const EffectContext&)
@@ -284,23 +311,25 @@ void ScenarioEffects_Varek::RegisterUnit(varek::RegisterUnitEffect& record, cons
     {
         return;
     }
-    forEachEntity(*handler, record.entityList,
-                  [&](qsf::Entity& unit)
-                  {
-                      if (unit.getComponent<em5::CommandableComponent>() == nullptr)
-                      {
-                          return;
-                      }
-                      em5::SpawnUnitAction::setupCreatedEntityAsUnit(unit, *orderInfo, *host);
-                      varek::registerMiniMapIcon(*game, unit, *orderInfo);
-                      em5::PlayerManager* players = game->getPlayerManager();
-                      em5::Player* local = players != nullptr ? players->getLocalPlayer() : nullptr;
-                      if (record.spawnWithCrew && local != nullptr)
-                      {
-                          varek::spawnStartCrew(*game, qsf::Qsf::instance()->getMainMap(), unit, *orderInfo,
-                                                *local);
-                      }
-                  });
+    em5::PlayerManager* players = game->getPlayerManager();
+    em5::Player* local = players != nullptr ? players->getLocalPlayer() : nullptr;
+    EffectRunEntities made(record.name.str());
+    for (const std::uint64_t id : record.entityList.copyIds(*handler))
+    {
+        qsf::Entity* unit = findMainMapEntity(id);
+        if (unit == nullptr || unit->getComponent<em5::CommandableComponent>() == nullptr)
+        {
+            continue;
+        }
+        em5::SpawnUnitAction::setupCreatedEntityAsUnit(*unit, *orderInfo, *host);
+        varek::registerMiniMapIcon(*game, *unit, *orderInfo);
+        if (record.spawnWithCrew && local != nullptr &&
+            !varek::spawnStartCrew(*game, qsf::Qsf::instance()->getMainMap(), *unit, *orderInfo, *local,
+                                   made))
+        {
+            return;
+        }
+    }
 }
 
 void ScenarioEffects_Varek::UnregisterUnit(varek::UnregisterUnitEffect& record, const EffectContext&)
@@ -380,20 +409,30 @@ void ScenarioEffects_Varek::ModifyVehicleStartPersonal(varek::ModifyVehicleStart
 {
     em5::OrderInfo* vehicle = findOrderInfo(handler->ReplaceStringVariable(record.vehicleOrderInfo.text()));
     const std::string personName = handler->ReplaceStringVariable(record.personOrderInfo.text());
-    if (vehicle == nullptr || findOrderInfo(personName) == nullptr)
+    const em5::OrderInfo* person = vehicle != nullptr ? findOrderInfo(personName) : nullptr;
+    if (person == nullptr)
     {
         return;
     }
-    // A negative count would wrap to billions of persons; none is the closest sense. Above the most
-    // a crew entry makes, the count says what will be made.
+    // A negative count would wrap to billions of persons; none is the closest sense. The other
+    // entries keep their counts, and this one gets what is left of the whole crew's most.
     const std::int32_t number = truncateToInt32(record.newNumber.number(*handler));
     const auto count = static_cast<std::uint32_t>(std::max(number, 0));
-    const std::uint32_t kept = std::min(count, varek::MAX_START_PERSONNEL_COUNT);
+    const std::uint32_t kept = std::min(count, crewLeftFor(*vehicle, personName));
     if (kept != count)
     {
         VELLUMRUN_LOG(qsf::LOG_WARNING, "ModifyVehicleStartPersonal: the start personnel "
                                             << personName << " of " << vehicle->getName() << " is " << kept
-                                            << ", the most one crew entry makes, not " << count);
+                                            << ", not " << givenNumber(*handler, record.newNumber)
+                                            << ": a whole crew makes at most " << varek::MAX_CREW_SIZE
+                                            << " persons");
+    }
+    if (kept > 0 && person->getPrefabAsset().getAsset() == nullptr)
+    {
+        VELLUMRUN_LOG(qsf::LOG_WARNING, "ModifyVehicleStartPersonal: order info "
+                                            << vehicle->getName() << ": its start personnel " << personName
+                                            << " has an order info without a prefab, so its crew gets no "
+                                            << personName);
     }
     const bool added = vehicle->getStartPersonnelListForWriting().insert_or_assign(personName, kept).second;
     // The vehicle had no such person in its crew yet; the entry is added all the same.

@@ -29,34 +29,45 @@ void registerMiniMapIcon(em5::Game& game, const qsf::Entity& unit, const em5::Or
         false);
 }
 
-void spawnStartCrew(em5::Game& game, qsf::Map& map, qsf::Entity& vehicle, const em5::OrderInfo& orderInfo,
-                    const em5::Player& owner)
+bool spawnStartCrew(em5::Game& game, qsf::Map& map, qsf::Entity& vehicle, const em5::OrderInfo& orderInfo,
+                    const em5::Player& owner, EffectRunEntities& made)
 {
+    std::uint32_t crew = 0;
     for (const auto& [personName, count] : orderInfo.getStartPersonnelList())
     {
+        if (crew == MAX_CREW_SIZE)
+        {
+            break;
+        }
         const em5::OrderInfo* personInfo =
-            game.getOrderInfoManager().getOrderInfoById(qsf::StringHash(personName));
+            count > 0 ? game.getOrderInfoManager().getOrderInfoById(qsf::StringHash(personName)) : nullptr;
         if (personInfo == nullptr)
         {
             continue;
         }
-        const std::uint32_t persons = std::min(count, MAX_START_PERSONNEL_COUNT);
-        for (std::uint32_t made = 0; made < persons; ++made)
+        const std::uint32_t persons = std::min(count, MAX_CREW_SIZE - crew);
+        for (std::uint32_t person = 0; person < persons; ++person)
         {
-            qsf::Entity* person =
+            if (!made.takeOne())
+            {
+                return false;
+            }
+            qsf::Entity* entity =
                 map.createObjectByLocalPrefabAssetId(personInfo->getPrefabAsset().getLocalAssetId());
             // The prefab is the same for every person of the entry: none now makes none later.
-            if (person == nullptr)
+            if (entity == nullptr)
             {
                 break;
             }
-            em5::SpawnUnitAction::setupCreatedEntityAsUnitPerson(*person, vehicle, *personInfo, owner, true);
-            if (auto* actions = person->getComponent<qsf::ActionComponent>(); actions != nullptr)
+            ++crew;
+            em5::SpawnUnitAction::setupCreatedEntityAsUnitPerson(*entity, vehicle, *personInfo, owner, true);
+            if (auto* actions = entity->getComponent<qsf::ActionComponent>(); actions != nullptr)
             {
                 actions->pushAction<em5::EnterVehicleAction>(ENTER_PRIORITY).init(vehicle, PERSON_DOOR_TYPE);
             }
         }
     }
+    return true;
 }
 
 } // namespace script::varek

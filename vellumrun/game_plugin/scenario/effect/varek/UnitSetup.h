@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenario/effect/EffectRunEntities.h"
+
 #include "em5/game/Game.h"
 #include "em5/game/units/OrderInfo.h"
 #include "qsf/map/Entity.h"
@@ -10,17 +12,19 @@
 namespace script::varek
 {
 
-// The most persons one start-personnel entry makes. A vehicle's crew is a handful; a count from a
-// map or script beyond this would freeze the frame that makes it and fill memory.
-inline constexpr std::uint32_t MAX_START_PERSONNEL_COUNT = 1000;
+// The most persons a vehicle's whole crew makes, the sum of its start personnel counts. A real crew
+// is a handful; counts from a map or script beyond this would freeze the frame that makes it and
+// fill memory.
+inline constexpr std::uint32_t MAX_CREW_SIZE = 1000;
 
 // Shows a new unit on the minimap with the icon its order info names.
 void registerMiniMapIcon(em5::Game& game, const qsf::Entity& unit, const em5::OrderInfo& orderInfo);
 
 // Makes the vehicle's start personnel on the map as units of `owner`, each sent into the
 // vehicle (door type 2) when it has an action plan. Persons of unknown order infos are skipped;
-// an entry ends at MAX_START_PERSONNEL_COUNT persons or at the first that cannot be made.
-void spawnStartCrew(em5::Game& game, qsf::Map& map, qsf::Entity& vehicle, const em5::OrderInfo& orderInfo,
-                    const em5::Player& owner);
+// an entry ends at the first person that cannot be made, the crew at MAX_CREW_SIZE persons.
+// False when the effect run may make no more entities: the effect then stops.
+bool spawnStartCrew(em5::Game& game, qsf::Map& map, qsf::Entity& vehicle, const em5::OrderInfo& orderInfo,
+                    const em5::Player& owner, EffectRunEntities& made);
 
 } // namespace script::varek
