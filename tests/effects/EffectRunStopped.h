@@ -2,6 +2,7 @@
 
 #include "scenario/effect/EffectRunEntities.h"
 
+#include <cstddef>
 #include <string>
 
 namespace effects_testing
@@ -12,6 +13,17 @@ inline std::string effectRunStopped(const std::string& effect)
 {
     return effect + ": stopped at " + std::to_string(script::MAX_ENTITIES_PER_EFFECT_RUN) +
            " entities, the most one effect run makes";
+}
+
+// An id text that names one entity once more than one effect run makes entities for.
+inline std::string idRepeatedPastTheMost(const std::string& id)
+{
+    std::string ids = id;
+    for (std::size_t named = 0; named < script::MAX_ENTITIES_PER_EFFECT_RUN; ++named)
+    {
+        ids += " " + id;
+    }
+    return ids;
 }
 
 } // namespace effects_testing

@@ -324,12 +324,7 @@ TEST_F(EventBuildingAndGangsterEffectsTest, PersonsAtTheWindowAreAtMostTheMostOn
 {
     em5::BuildingComponent& house = building(50);
     startEvent("3");
-    std::string ids = "50";
-    for (std::size_t named = 0; named < script::MAX_ENTITIES_PER_EFFECT_RUN; ++named)
-    {
-        ids += " 50";
-    }
-    run(Tokens{"SetupBurningBuildingWithPersonAtWindow", "3", ids});
+    run(Tokens{"SetupBurningBuildingWithPersonAtWindow", "3", effects_testing::idRepeatedPastTheMost("50")});
     EXPECT_EQ(house.getPersonsAtWindow().size(), script::MAX_ENTITIES_PER_EFFECT_RUN);
     EXPECT_EQ(logTextsAt(qsf::LOG_WARNING), std::vector<std::string>{effects_testing::effectRunStopped(
                                                 "SetupBurningBuildingWithPersonAtWindow")});

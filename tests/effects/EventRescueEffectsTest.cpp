@@ -260,12 +260,7 @@ TEST_F(EventRescueEffectsTest, AVehicleFireTrapsAtMostTheMostOneEffectRunMakes)
 {
     startEvent(1);
     car(20);
-    std::string ids = "20";
-    for (std::size_t named = 0; named < script::MAX_ENTITIES_PER_EFFECT_RUN; ++named)
-    {
-        ids += " 20";
-    }
-    run(Tokens{"ExecuteVehicleFire", "1", ids, "true"});
+    run(Tokens{"ExecuteVehicleFire", "1", effects_testing::idRepeatedPastTheMost("20"), "true"});
     EXPECT_EQ(persons().size(), script::MAX_ENTITIES_PER_EFFECT_RUN);
     EXPECT_EQ(logTextsAt(qsf::LOG_WARNING),
               std::vector<std::string>{effects_testing::effectRunStopped("ExecuteVehicleFire")});

@@ -12,12 +12,8 @@ bool EffectRunEntities::takeOne()
         ++mMade;
         return true;
     }
-    if (!mWarned)
-    {
-        VELLUMRUN_LOG(qsf::LOG_WARNING, mEffectName << ": stopped at " << MAX_ENTITIES_PER_EFFECT_RUN
-                                                    << " entities, the most one effect run makes");
-        mWarned = true;
-    }
+    VELLUMRUN_LOG(qsf::LOG_WARNING, mEffectName << ": stopped at " << MAX_ENTITIES_PER_EFFECT_RUN
+                                                << " entities, the most one effect run makes");
     return false;
 }
 
