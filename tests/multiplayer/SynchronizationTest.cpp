@@ -449,6 +449,25 @@ TEST_F(SynchronizationTest, EntriesWaitingForTheirStepHaveACapOverAllMasters)
     EXPECT_TRUE(warnings().empty());
 }
 
+// A refusal is told once while nothing goes; once some entries have gone, the next refusal is
+// told again.
+TEST_F(SynchronizationTest, ARefusedUpdateIsToldOnceUntilEntriesGo)
+{
+    script::multiplayer::WaitingSlaveEntries waiting;
+    const std::string dropped = "MultiplayerSynchroniationHelperComponentData: dropped an update for entity "
+                                "\"7\": the updates of all entities keep at most 65536 entries waiting";
+    log().clear();
+    ASSERT_TRUE(waiting.take(script::multiplayer::WaitingSlaveEntries::MAX_ENTRIES, 7));
+    EXPECT_FALSE(waiting.take(1, 7));
+    EXPECT_FALSE(waiting.take(1, 7));
+    EXPECT_EQ(warnings(), std::vector<std::string>{dropped});
+
+    waiting.release(1);
+    EXPECT_TRUE(waiting.take(1, 7));
+    EXPECT_FALSE(waiting.take(1, 7));
+    EXPECT_EQ(warnings(), (std::vector<std::string>{dropped, dropped}));
+}
+
 // What an item keeps waiting counts until it is applied or the item goes with its entity.
 TEST_F(SynchronizationTest, AnItemsWaitingEntriesCountUntilAppliedOrGone)
 {
