@@ -1,6 +1,6 @@
-#include "EffectRunStopped.h"
 #include "EffectVocabulary.h"
 #include "EffectsFixture.h"
+#include "UpdateBudgetSpent.h"
 
 #include "editor/application/Application.h"
 #include "qsf/component/MetadataComponent.h"
@@ -122,18 +122,18 @@ TEST_F(EditorEffectsTest, CreateUnitChoosesTheLayerAndAMeshDropsTheDebugBox)
     EXPECT_EQ(crate->getComponentById(qsf::StringHash("qsf::DebugBoxComponent")), nullptr);
 }
 
-// However large the count, one run makes at most the most of one effect run, and a prefab that
-// makes nothing ends the run at once.
-TEST_F(EditorEffectsTest, CreateUnitStopsAtTheMostOfOneRunOrAtTheFirstEntityItCannotMake)
+// However large the count, one run makes at most the most of one update, and a prefab that makes
+// nothing ends the run at once.
+TEST_F(EditorEffectsTest, CreateUnitStopsAtTheMostOfOneUpdateOrAtTheFirstEntityItCannotMake)
 {
-    const std::size_t most = script::MAX_ENTITIES_PER_EFFECT_RUN;
-    const std::string stopped = effects_testing::effectRunStopped("Editor_CreateUnit");
+    const std::size_t most = script::UpdateBudget::MAX_ENTITIES;
+    const std::string stopped = effects_testing::entitiesSpent("Editor_CreateUnit");
     struct Case
     {
         std::string prefab;
         std::string number;
         std::size_t made;
-        std::vector<std::string> warnings;
+        std::vector<std::string> errors;
     };
     const std::vector<Case> cases{
         {"demo/prefab/crate", std::to_string(most), most, {}},
@@ -145,9 +145,10 @@ TEST_F(EditorEffectsTest, CreateUnitStopsAtTheMostOfOneRunOrAtTheFirstEntityItCa
     {
         handler->ClearEntityList("made", true);
         log().clear();
+        script::UpdateBudget::get().startUpdate();
         run({"Editor_CreateUnit", c.prefab, "made", c.number});
         EXPECT_EQ(handler->GetEntityIdsFromString("made").size(), c.made) << c.prefab << " " << c.number;
-        EXPECT_EQ(logTextsAt(qsf::LOG_WARNING), c.warnings) << c.prefab << " " << c.number;
+        EXPECT_EQ(logTextsAt(qsf::LOG_ERROR), c.errors) << c.prefab << " " << c.number;
     }
 }
 

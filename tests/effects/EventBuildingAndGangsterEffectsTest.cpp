@@ -1,5 +1,5 @@
-#include "EffectRunStopped.h"
 #include "EventFixture.h"
+#include "UpdateBudgetSpent.h"
 
 #include "em5/component/BuildingComponent.h"
 #include "em5/component/EventIdComponent.h"
@@ -319,15 +319,15 @@ TEST_F(EventBuildingAndGangsterEffectsTest, ABuildingWhoseSpawnGivesNobodyNeithe
 }
 
 // A list that names a building again and again puts a person at its window each time, up to the
-// most one effect run makes.
-TEST_F(EventBuildingAndGangsterEffectsTest, PersonsAtTheWindowAreAtMostTheMostOneEffectRunMakes)
+// most one update makes.
+TEST_F(EventBuildingAndGangsterEffectsTest, PersonsAtTheWindowAreAtMostTheMostOneUpdateMakes)
 {
     em5::BuildingComponent& house = building(50);
     startEvent("3");
     run(Tokens{"SetupBurningBuildingWithPersonAtWindow", "3", effects_testing::idRepeatedPastTheMost("50")});
-    EXPECT_EQ(house.getPersonsAtWindow().size(), script::MAX_ENTITIES_PER_EFFECT_RUN);
-    EXPECT_EQ(logTextsAt(qsf::LOG_WARNING), std::vector<std::string>{effects_testing::effectRunStopped(
-                                                "SetupBurningBuildingWithPersonAtWindow")});
+    EXPECT_EQ(house.getPersonsAtWindow().size(), script::UpdateBudget::MAX_ENTITIES);
+    EXPECT_EQ(logTextsAt(qsf::LOG_ERROR), std::vector<std::string>{effects_testing::entitiesSpent(
+                                              "SetupBurningBuildingWithPersonAtWindow")});
 }
 
 // ---- Explosions ----

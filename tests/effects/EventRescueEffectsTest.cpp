@@ -1,5 +1,5 @@
-#include "EffectRunStopped.h"
 #include "EventFixture.h"
+#include "UpdateBudgetSpent.h"
 
 #include "component/EventTargetComponent.h"
 #include "scenario/effect/event/ScenarioEffects_Event.h"
@@ -254,16 +254,16 @@ TEST_F(EventRescueEffectsTest, AVehicleFireBurnsForTheEventWithOrWithoutAPersonI
     EXPECT_EQ(em5::EntityHelper(entity(realId)).getFreeplayEvent(), nullptr);
 }
 
-// A list that names a vehicle again and again traps a person each time, up to the most one effect
-// run makes.
-TEST_F(EventRescueEffectsTest, AVehicleFireTrapsAtMostTheMostOneEffectRunMakes)
+// A list that names a vehicle again and again traps a person each time, up to the most one update
+// makes.
+TEST_F(EventRescueEffectsTest, AVehicleFireTrapsAtMostTheMostOneUpdateMakes)
 {
     startEvent(1);
     car(20);
     run(Tokens{"ExecuteVehicleFire", "1", effects_testing::idRepeatedPastTheMost("20"), "true"});
-    EXPECT_EQ(persons().size(), script::MAX_ENTITIES_PER_EFFECT_RUN);
-    EXPECT_EQ(logTextsAt(qsf::LOG_WARNING),
-              std::vector<std::string>{effects_testing::effectRunStopped("ExecuteVehicleFire")});
+    EXPECT_EQ(persons().size(), script::UpdateBudget::MAX_ENTITIES);
+    EXPECT_EQ(logTextsAt(qsf::LOG_ERROR),
+              std::vector<std::string>{effects_testing::entitiesSpent("ExecuteVehicleFire")});
 }
 
 TEST_F(EventRescueEffectsTest, DamageObjectHandlesOnlyTheFirstVehicleOrBuilding)

@@ -1,6 +1,6 @@
-#include "EffectRunStopped.h"
 #include "EffectsFixture.h"
 #include "SceneEntities.h"
+#include "UpdateBudgetSpent.h"
 
 #include "scenario/effect/varek/UnitSetup.h"
 
@@ -163,18 +163,18 @@ TEST_F(UnitEffectsTest, AWholeCrewMakesAtMostTheMostAMapMayAskFor)
     EXPECT_TRUE(logTexts().empty());
 }
 
-// The crews of all the vehicles of one run share its most; the run stops at it with one warning,
-// and a later run starts afresh.
-TEST_F(UnitEffectsTest, OneRegisterUnitMakesAtMostTheMostOfOneEffectRun)
+// The crews of all the vehicles share the update's most; the run stops at it with one error, and the
+// next update starts afresh.
+TEST_F(UnitEffectsTest, OneRegisterUnitMakesAtMostTheMostOfOneUpdate)
 {
     orderInfo("RTW").setStartPersonnel("Paramedic", script::varek::MAX_CREW_SIZE);
-    const std::size_t most = script::MAX_ENTITIES_PER_EFFECT_RUN;
-    const std::string stopped = effects_testing::effectRunStopped("RegisterUnit");
+    const std::size_t most = script::UpdateBudget::MAX_ENTITIES;
+    const std::string stopped = effects_testing::entitiesSpent("RegisterUnit");
     struct Case
     {
         std::size_t vehicles;
         std::size_t persons;
-        std::vector<std::string> warnings;
+        std::vector<std::string> errors;
     };
     const std::vector<Case> cases{
         {most / script::varek::MAX_CREW_SIZE, most, {}},
@@ -185,6 +185,7 @@ TEST_F(UnitEffectsTest, OneRegisterUnitMakesAtMostTheMostOfOneEffectRun)
     {
         host().getMainMap().clear();
         log().clear();
+        script::UpdateBudget::get().startUpdate();
         std::vector<const qsf::Entity*> vehicles;
         for (std::size_t made = 0; made < c.vehicles; ++made)
         {
@@ -194,7 +195,7 @@ TEST_F(UnitEffectsTest, OneRegisterUnitMakesAtMostTheMostOfOneEffectRun)
         run({"RegisterUnit", idText(vehicles), "RTW", "true"});
 
         EXPECT_EQ(host().getMainMap().getEntityCount(), c.vehicles + c.persons) << c.vehicles;
-        EXPECT_EQ(logTextsAt(qsf::LOG_WARNING), c.warnings) << c.vehicles;
+        EXPECT_EQ(logTextsAt(qsf::LOG_ERROR), c.errors) << c.vehicles;
     }
 }
 

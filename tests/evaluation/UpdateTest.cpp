@@ -7,6 +7,7 @@
 #include "scenario/runtime/ScenarioConditions.h"
 #include "scenario/runtime/ScenarioEffects.h"
 #include "scenario/runtime/ScriptRun.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/application/ZavudavorEda.h"
 #include "em5/job/Jobs.h"
@@ -284,12 +285,14 @@ TEST_F(UpdateTest, BlocksStopAtTenThousandRunsPerUpdate)
     for (int update = 1; update <= 2; ++update)
     {
         effectSet.ran.clear();
+        script::UpdateBudget::get().startUpdate();
         tickScript();
         EXPECT_EQ(effectSet.ran.size(), 10001u);
         EXPECT_EQ(
             countLogLines("UseConditionalBlock: block 39 of trigger 0 is not run, nor any later block of "
-                          "this update: 10000 blocks have run, the most one update runs"),
+                          "this update: 10000 blocks have run, the most one update of the scripts runs"),
             static_cast<std::size_t>(update));
+        ASSERT_FALSE(log().getLines().empty());
         EXPECT_EQ(log().getLines().back().severity, qsf::LOG_ERROR);
     }
 }

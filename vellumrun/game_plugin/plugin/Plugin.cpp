@@ -107,6 +107,8 @@ bool Plugin::onInstall()
 
 bool Plugin::onStartup()
 {
+    // Registered before any script's job, so that it starts the frame's update first.
+    updateStart.start();
     new MapScriptManager(); // stores itself as the global manager
     em5::multiplayer::DataCacheItemFactory::addListener(dataCacheListener);
     gameListener = new GameListener();
@@ -128,6 +130,7 @@ void Plugin::onShutdown()
     delete gDebuggerWindowLifecycle;
     gDebuggerWindowLifecycle = nullptr;
     hotReloadProxy.unregister();
+    updateStart.stop();
     VELLUMRUN_LOG(qsf::LOG_INFO, "Vellumrun Plugin was shutdown succesfully");
 }
 

@@ -3,6 +3,7 @@
 #include "multiplayer/DataCacheItemFactoryListenerMultiplayerSchronizationHelperComponent.h"
 #include "qsf/message/MessageProxy.h"
 #include "qsf/plugin/Plugin.h"
+#include "scenario/runtime/UpdateStart.h"
 
 namespace script
 {
@@ -37,6 +38,7 @@ private:
     qsf::MessageProxy hotReloadProxy;
     multiplayer::DataCacheItemFactoryListenerMultiplayerSchronizationHelperComponent dataCacheListener;
     GameListener* gameListener = nullptr;
+    UpdateStart updateStart;
 };
 
 } // namespace script

@@ -9,6 +9,7 @@
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/Script.h"
 #include "scenario/runtime/SetBinding.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/application/ZavudavorEda.h"
 #include "em5/hint/HintHelper.h"
@@ -56,6 +57,11 @@ bool ScenarioEffects::ExecuteEffects(std::span<Effect* const> effects, std::uint
             record->binding = &BindingFor(record->name.str());
         }
         const EffectBinding& binding = *record->binding;
+        // Refused runs end the list: each later one would be refused alike.
+        if (!UpdateBudget::get().takeEffectRun(record->name.str()))
+        {
+            return false;
+        }
         switch (binding.runner)
         {
         case EffectRunner::RETURN:
@@ -151,21 +157,10 @@ bool ScenarioEffects::ExecuteConditionalBlock(const UseConditionalBlockEffect& r
                                                                     << " blocks are already running");
         return false;
     }
-    if (blockRuns >= MAX_BLOCK_RUNS)
+    if (!UpdateBudget::get().takeBlockRun(record.blockIndex, record.triggerIndex))
     {
-        // Told once, past which the count stays: every later block is refused alike.
-        if (blockRuns == MAX_BLOCK_RUNS)
-        {
-            ++blockRuns;
-            VELLUMRUN_LOG(qsf::LOG_ERROR,
-                          "UseConditionalBlock: block "
-                              << record.blockIndex << " of trigger " << record.triggerIndex
-                              << " is not run, nor any later block of this update: " << MAX_BLOCK_RUNS
-                              << " blocks have run, the most one update runs");
-        }
         return false;
     }
-    ++blockRuns;
     // Cleared however the block's run ends.
     struct Running
     {

@@ -80,11 +80,6 @@ private:
     // any script writes by hand.
     static constexpr std::uint32_t MAX_RUNNING_BLOCKS = 64;
     std::uint32_t runningBlocks = 0;
-    // Blocks that name others more than once multiply their runs with every level (two
-    // calls over 40 levels are 2^40 runs). Ten thousand runs of a few effects each take
-    // milliseconds, and are far more than one update of a script runs by design.
-    static constexpr std::uint32_t MAX_BLOCK_RUNS = 10000;
-    std::uint32_t blockRuns = 0;
 };
 
 } // namespace script

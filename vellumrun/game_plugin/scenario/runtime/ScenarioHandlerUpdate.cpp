@@ -8,6 +8,7 @@
 #include "scenario/runtime/ScenarioConditions.h"
 #include "scenario/runtime/ScenarioEffects.h"
 #include "scenario/runtime/Script.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/application/ZavudavorEda.h"
 #include "em5/game/Game.h"
@@ -132,7 +133,10 @@ void ScenarioHandler::Update(const qsf::JobArguments& arguments)
         // The count is read anew before each trigger: effects may add triggers.
         // Asked again after effects ran: they may have ended the game.
         const em5::Player* localPlayer = localPlayerOfGame();
-        for (std::size_t index = 0; !mStopped && index < script->triggers.size(); ++index)
+        // Triggers past a spent budget wait for the next update rather than fire with no effect.
+        const UpdateBudget& budget = UpdateBudget::get();
+        for (std::size_t index = 0; !mStopped && budget.effectRunsLeft() && index < script->triggers.size();
+             ++index)
         {
             const bool isClient = localPlayer != nullptr && localPlayer->getPlayerIndex() != 0;
             const bool isHost = localPlayer != nullptr && localPlayer->getPlayerIndex() == 0;

@@ -2,10 +2,10 @@
 
 #include "plugin/Log.h"
 #include "scenario/effect/EffectHelpers.h"
-#include "scenario/effect/EffectRunEntities.h"
 #include "scenario/effect/editor/EditorEffectRecords.h"
 #include "scenario/runtime/EntityListWrites.h"
 #include "scenario/runtime/ScenarioHandler.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "editor/application/Application.h"
 #include "em5/application/ZavudavorEda.h"
@@ -81,8 +81,8 @@ void ScenarioEffects_Editor::Editor_CreateUnit(Editor_CreateUnitEffect& record, 
     }
     // Written once at the end: a list grown one id at a time would be searched once per unit.
     std::vector<std::uint64_t> created;
-    EffectRunEntities made(record.name.str());
-    for (std::int32_t pass = 0; pass < truncateToInt32(record.number.number(*handler)) && made.takeOne();
+    for (std::int32_t pass = 0; pass < truncateToInt32(record.number.number(*handler)) &&
+                                UpdateBudget::get().takeEntity(record.name.str());
          ++pass)
     {
         const std::uint32_t prefab = qsf::StringHash(record.localAssetId.resolvedText(*handler));

@@ -1,10 +1,10 @@
 #include "plugin/Log.h"
 #include "scenario/effect/EffectHelpers.h"
-#include "scenario/effect/EffectRunEntities.h"
 #include "scenario/effect/event/EventEffectRecords.h"
 #include "scenario/effect/event/ScenarioEffects_Event.h"
 #include "scenario/effect/event/TruncatedNumber.h"
 #include "scenario/event/ScenarioEvent.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/component/BuildingComponent.h"
 #include "em5/component/IndustrialPlantComponent.h"
@@ -64,12 +64,11 @@ void ScenarioEffects_Event::SetupBurningBuildingWithPersonAtWindow(EventEntities
     qsf::Qsf* host = qsf::Qsf::instance();
     bool stopped = false;
     // A list may name one building many times: each time is one more person.
-    EffectRunEntities made(record.name.str());
     forEachEntity(*handler, record.entityList,
                   [&](qsf::Entity& entity)
                   {
                       auto* building = stopped ? nullptr : entity.getComponent<em5::BuildingComponent>();
-                      if (building == nullptr || !made.takeOne())
+                      if (building == nullptr || !UpdateBudget::get().takeEntity(record.name.str()))
                       {
                           stopped = true;
                           return;

@@ -4,6 +4,7 @@
 #include "scenario/effect/event/EventEffectRecords.h"
 #include "scenario/effect/event/ScenarioEffects_Event.h"
 #include "scenario/event/ScenarioEvent.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/action/PlayAnimationAction.h"
 #include "em5/component/CallForRescueComponent.h"
@@ -149,6 +150,10 @@ void ScenarioEffects_Event::CreatePersonThatNeedToBeResucedByDLK(
     }
     qsf::Entity* location = firstExistingEntity(*handler, record.locationEntity);
     if (location == nullptr)
+    {
+        return;
+    }
+    if (!UpdateBudget::get().takeEntity(record.name.str()))
     {
         return;
     }

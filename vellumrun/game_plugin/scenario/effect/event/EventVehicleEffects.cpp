@@ -1,8 +1,8 @@
 #include "scenario/effect/EffectHelpers.h"
-#include "scenario/effect/EffectRunEntities.h"
 #include "scenario/effect/event/EventEffectRecords.h"
 #include "scenario/effect/event/ScenarioEffects_Event.h"
 #include "scenario/event/ScenarioEvent.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/action/FullBrakeAction.h"
 #include "em5/component/BuildingComponent.h"
@@ -125,7 +125,6 @@ void ScenarioEffects_Event::ExecuteVehicleFire(ExecuteVehicleFireEffect& record,
     ScenarioEvent* event = FindScenarioEventById(record.uniqueId);
     // Each vehicle with a person inside is one more entity: the person (a combined vehicle's
     // replacement takes its place).
-    EffectRunEntities made(record.name.str());
     for (const std::uint64_t id : record.entityList.copyIds(*handler))
     {
         qsf::Entity* entity = findMainMapEntity(id);
@@ -133,7 +132,7 @@ void ScenarioEffects_Event::ExecuteVehicleFire(ExecuteVehicleFireEffect& record,
         {
             continue;
         }
-        if (record.personInside && !made.takeOne())
+        if (record.personInside && !UpdateBudget::get().takeEntity(record.name.str()))
         {
             return;
         }

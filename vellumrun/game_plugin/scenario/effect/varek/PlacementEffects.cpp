@@ -2,10 +2,10 @@
 
 #include "plugin/Log.h"
 #include "scenario/effect/EffectHelpers.h"
-#include "scenario/effect/EffectRunEntities.h"
 #include "scenario/effect/varek/ScenarioEffects_Varek.h"
 #include "scenario/effect/varek/UnitSetup.h"
 #include "scenario/runtime/ScenarioHandler.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/action/SpawnUnitAction.h"
 #include "em5/application/ZavudavorEda.h"
@@ -332,6 +332,10 @@ void ScenarioEffects_Varek::SpawnPlayerVehicle(varek::SpawnPlayerVehicleEffect& 
         return;
     }
     qsf::Map& map = host->getMainMap();
+    if (!UpdateBudget::get().takeEntity(record.name.str()))
+    {
+        return;
+    }
     qsf::Entity* vehicle = em5::MapHelper(map).createObjectByLocalPrefabAssetId(
         qsf::StringHash(orderInfo->getPrefabAsset().getLocalAssetName()), true);
     if (vehicle == nullptr)
@@ -376,11 +380,9 @@ void ScenarioEffects_Varek::SpawnPlayerVehicle(varek::SpawnPlayerVehicleEffect& 
     }
 
     varek::registerMiniMapIcon(*game, *vehicle, *orderInfo);
-    EffectRunEntities made(record.name.str());
-    made.takeOne(); // the vehicle, made above
     if (record.spawnWithCrew)
     {
-        varek::spawnStartCrew(*game, map, *vehicle, *orderInfo, *owner, made);
+        varek::spawnStartCrew(*game, map, *vehicle, *orderInfo, *owner, record.name.str());
     }
 
     emitMessage(qsf::MessageConfiguration(em5::Messages::EM5_SPAWN_UNIT, vehicle->getId(),
@@ -399,6 +401,10 @@ void ScenarioEffects_Varek::SpawnObject(varek::SpawnObjectEffect& record, const 
     if (host == nullptr || prefab.getAsset() == nullptr)
     {
         VELLUMRUN_LOG(qsf::LOG_INFO, "Asset is not valid");
+        return;
+    }
+    if (!UpdateBudget::get().takeEntity(record.name.str()))
+    {
         return;
     }
     qsf::Entity* entity =

@@ -313,7 +313,6 @@ void ScenarioEffects_Varek::RegisterUnit(varek::RegisterUnitEffect& record, cons
     }
     em5::PlayerManager* players = game->getPlayerManager();
     em5::Player* local = players != nullptr ? players->getLocalPlayer() : nullptr;
-    EffectRunEntities made(record.name.str());
     for (const std::uint64_t id : record.entityList.copyIds(*handler))
     {
         qsf::Entity* unit = findMainMapEntity(id);
@@ -325,7 +324,7 @@ void ScenarioEffects_Varek::RegisterUnit(varek::RegisterUnitEffect& record, cons
         varek::registerMiniMapIcon(*game, *unit, *orderInfo);
         if (record.spawnWithCrew && local != nullptr &&
             !varek::spawnStartCrew(*game, qsf::Qsf::instance()->getMainMap(), *unit, *orderInfo, *local,
-                                   made))
+                                   record.name.str()))
         {
             return;
         }

@@ -30,7 +30,7 @@ void registerMiniMapIcon(em5::Game& game, const qsf::Entity& unit, const em5::Or
 }
 
 bool spawnStartCrew(em5::Game& game, qsf::Map& map, qsf::Entity& vehicle, const em5::OrderInfo& orderInfo,
-                    const em5::Player& owner, EffectRunEntities& made)
+                    const em5::Player& owner, std::string_view effectName)
 {
     std::uint32_t crew = 0;
     for (const auto& [personName, count] : orderInfo.getStartPersonnelList())
@@ -48,7 +48,7 @@ bool spawnStartCrew(em5::Game& game, qsf::Map& map, qsf::Entity& vehicle, const 
         const std::uint32_t persons = std::min(count, MAX_CREW_SIZE - crew);
         for (std::uint32_t person = 0; person < persons; ++person)
         {
-            if (!made.takeOne())
+            if (!UpdateBudget::get().takeEntity(effectName))
             {
                 return false;
             }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenario/effect/EffectRunEntities.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/game/Game.h"
 #include "em5/game/units/OrderInfo.h"
@@ -23,8 +23,8 @@ void registerMiniMapIcon(em5::Game& game, const qsf::Entity& unit, const em5::Or
 // Makes the vehicle's start personnel on the map as units of `owner`, each sent into the
 // vehicle (door type 2) when it has an action plan. Persons of unknown order infos are skipped;
 // an entry ends at the first person that cannot be made, the crew at MAX_CREW_SIZE persons.
-// False when the effect run may make no more entities: the effect then stops.
+// False when the update may make no more entities (`effectName` is told): the effect then stops.
 bool spawnStartCrew(em5::Game& game, qsf::Map& map, qsf::Entity& vehicle, const em5::OrderInfo& orderInfo,
-                    const em5::Player& owner, EffectRunEntities& made);
+                    const em5::Player& owner, std::string_view effectName);
 
 } // namespace script::varek
