@@ -26,8 +26,9 @@ public:
     static constexpr std::uint32_t MAX_EFFECT_RUNS = 100000;
     // Blocks that name others more than once multiply their runs with every level.
     static constexpr std::uint32_t MAX_BLOCK_RUNS = 10000;
-    // What the scripts may grow the process by over a game.
-    static constexpr std::size_t MAX_MEMORY_GROWTH = std::size_t{512} << 20;
+    // What the scripts may grow the process by over a game: far above what scenarios fill, and low
+    // enough that the game's own work on that many entities keeps a frame well under a second.
+    static constexpr std::size_t MAX_MEMORY_GROWTH = std::size_t{256} << 20;
     // How often the growth is measured: it reads a file of the system.
     static constexpr std::size_t ENTITIES_PER_MEASURE = 256;
     static constexpr std::size_t TEXT_BYTES_PER_MEASURE = std::size_t{1} << 20;
