@@ -117,11 +117,12 @@ bool UpdateBudget::withinMemoryLimit(std::string_view effect, std::size_t& since
     mOverLimit = now > mBaseline && now - mBaseline > MAX_MEMORY_GROWTH;
     if (mOverLimit && firstRefusal(MEMORY))
     {
-        VELLUMRUN_LOG(qsf::LOG_ERROR,
-                      effect << ": refused: the game has grown by " << ((now - mBaseline) >> 20)
-                             << " MiB since its scripts started, more than the " << (MAX_MEMORY_GROWTH >> 20)
-                             << " MiB scripts may fill; nothing is made or written"
-                                " in this update");
+        VELLUMRUN_LOG(qsf::LOG_ERROR, effect << ": refused: the game has grown by "
+                                             << ((now - mBaseline + (std::size_t{1} << 20) - 1) >> 20)
+                                             << " MiB since its scripts started, more than the "
+                                             << (MAX_MEMORY_GROWTH >> 20)
+                                             << " MiB scripts may fill; nothing is made or written"
+                                                " in this update");
     }
     return !mOverLimit;
 }
