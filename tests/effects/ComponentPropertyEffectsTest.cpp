@@ -10,12 +10,35 @@
 #include "qsf/link/LinkComponent.h"
 #include "qsf/map/Entity.h"
 
+#include <camp/class.hpp>
+#include <camp/classbuilder.hpp>
 #include <camp/userobject.hpp>
 #include <camp/value.hpp>
 
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
+
+namespace effects_testing
+{
+
+// A component whose property runs out of memory whenever it is set.
+class StarvedComponent : public qsf::Component
+{
+public:
+    static constexpr std::uint32_t COMPONENT_ID = qsf::StringHash("test::StarvedComponent");
+    using qsf::Component::Component;
+
+    std::string getNote() const { return {}; }
+    void setNote(const std::string&) { throw std::bad_alloc(); }
+
+    CAMP_RTTI()
+};
+
+} // namespace effects_testing
+
+CAMP_TYPE_NONCOPYABLE(effects_testing::StarvedComponent)
 
 namespace
 {
@@ -105,6 +128,17 @@ TEST_F(ComponentPropertyEffectsTest, ValuesCampRefusesChangeNothingAndAreNotRepo
     EXPECT_EQ(alma.getComponent<qsf::TransformComponent>()->getPositionText(), "0 0 0");
     EXPECT_EQ(alma.getComponent<em5::PersonComponent>()->getGender(), em5::PersonComponent::GENDER_UNKNOWN);
     EXPECT_TRUE(infoLines().empty());
+}
+
+// Only camp's failures are one entity's own; running out of memory goes on to the host's handler.
+TEST_F(ComponentPropertyEffectsTest, AnAllocationFailureIsNotSwallowed)
+{
+    camp::Class::declare<effects_testing::StarvedComponent>("test::StarvedComponent")
+        .base<qsf::Component>()
+        .property("Note", &effects_testing::StarvedComponent::getNote,
+                  &effects_testing::StarvedComponent::setNote);
+    crate.createComponent<effects_testing::StarvedComponent>();
+    EXPECT_THROW(run({"SetComponentProperty", "Row", "test::StarvedComponent", "Note", "x"}), std::bad_alloc);
 }
 
 TEST_F(ComponentPropertyEffectsTest, OldNameResolvesStringVariablesWhileSetPropertyLooksNamesUp)

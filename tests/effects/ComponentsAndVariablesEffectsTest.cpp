@@ -1,11 +1,16 @@
 #include "EffectsFixture.h"
+#include "SceneEntities.h"
+#include "UpdateBudgetSpent.h"
 
 #include "em5/application/ZavudavorEda.h"
 #include "qsf/Qsf.h"
+#include "qsf/component/MetadataComponent.h"
 #include "qsf/component/TransformComponent.h"
 #include "qsf/map/Entity.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -167,6 +172,84 @@ TEST_F(ComponentsAndVariablesEffectsTest, AStringVariableHoldsAtMostAMebibyte)
               (std::vector<std::string>{refused, "String variable " + shared +
                                                      " keeps its value: the new one is longer than "
                                                      "1048576 bytes, the most it holds"}));
+}
+
+// Sixteen of the largest strings fill one update's text: the seventeenth is refused, told once,
+// the variable keeping its value; a smaller text later in the update is refused as well, and the
+// next update writes again.
+TEST_F(ComponentsAndVariablesEffectsTest, StringWritesStopAtTheTextOneUpdateWrites)
+{
+    const std::string most(script::ScenarioHandler::MAX_STRING_VARIABLE_LENGTH, 'b');
+    const std::size_t fitting = script::UpdateBudget::MAX_TEXT_BYTES / most.size();
+    handler->SetStringVariable("B", most);
+    handler->SetStringVariable("kept", "as it was");
+    script::UpdateBudget::get().startUpdate();
+    for (std::size_t written = 0; written < fitting; ++written)
+    {
+        runTokens({"SetStringVariableToValue", "C" + std::to_string(written), "svar(B"});
+        ASSERT_EQ(text(*handler, "C" + std::to_string(written)), most) << written;
+    }
+    EXPECT_TRUE(logTextsAt(qsf::LOG_ERROR).empty());
+
+    runTokens({"SetStringVariableToValue", "kept", "svar(B"});
+    runTokens({"SetStringVariableToValue", "kept", "x"});
+    EXPECT_EQ(text(*handler, "kept"), "as it was");
+    EXPECT_EQ(logTextsAt(qsf::LOG_ERROR),
+              std::vector<std::string>{effects_testing::textSpent("SetStringVariableToValue", most.size())});
+
+    log().clear();
+    script::UpdateBudget::get().startUpdate();
+    runTokens({"SetStringVariableToValue", "kept", "svar(B"});
+    EXPECT_EQ(text(*handler, "kept"), most);
+    EXPECT_TRUE(logTextsAt(qsf::LOG_ERROR).empty());
+}
+
+// Whatever an effect writes (a variable, a property, a JSON value) it asks the update's text first:
+// once that is spent, the effect writes nothing and names itself.
+TEST_F(ComponentsAndVariablesEffectsTest, EveryTextWriterAsksTheUpdatesText)
+{
+    qsf::Entity& unit = effects_testing::placeEntity(0.0f);
+    const std::string unitId = std::to_string(unit.getId());
+    struct Case
+    {
+        std::vector<std::string> tokens;
+        std::size_t bytes;
+        std::function<std::string()> written;
+    };
+    const auto variable = [this](const std::string& name)
+    { return [this, name] { return *text(*handler, name); }; };
+    const std::vector<Case> cases{
+        {{"SetStringVariableToValue", "v", "new"}, 3, variable("v")},
+        {{"AppendStringToStringVar", "v", "new"}, 3, variable("v")},
+        {{"ToggleStringvarValue", "v", "old", "new"}, 3, variable("v")},
+        {{"BuildString", "v", "new"}, 3, variable("v")},
+        {{"SetComponentProperty", unitId, "qsf::MetadataComponent", "Name", "new"},
+         3,
+         [&unit] { return unit.getComponent<qsf::MetadataComponent>()->getName(); }},
+        {{"AddValueToRoot", "R", "key", "new"},
+         3,
+         [this] { return handler->jsonRoots.getOrCreate("R").get<std::string>("key", "old"); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.tokens[0]);
+        handler->SetStringVariable("v", "old");
+        unit.getComponent<qsf::MetadataComponent>()->setName("old");
+        handler->jsonRoots.set("R", {});
+        log().clear();
+        script::UpdateBudget::get().startUpdate();
+        ASSERT_TRUE(script::UpdateBudget::get().takeText("Spender", script::UpdateBudget::MAX_TEXT_BYTES));
+        const std::string before = c.written();
+
+        runTokens(c.tokens);
+        EXPECT_EQ(c.written(), before);
+        EXPECT_EQ(logTextsAt(qsf::LOG_ERROR),
+                  std::vector<std::string>{effects_testing::textSpent(c.tokens[0], c.bytes)});
+
+        script::UpdateBudget::get().startUpdate();
+        runTokens(c.tokens);
+        EXPECT_NE(c.written(), before);
+    }
 }
 
 TEST_F(ComponentsAndVariablesEffectsTest, ToggleVariableValueComparesExactly)

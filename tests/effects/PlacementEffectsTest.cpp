@@ -1,5 +1,6 @@
 #include "EffectsFixture.h"
 #include "SceneEntities.h"
+#include "UpdateBudgetSpent.h"
 
 #include "em5/action/EnterVehicleAction.h"
 #include "em5/application/ZavudavorEda.h"
@@ -19,6 +20,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -484,6 +486,89 @@ TEST_F(PlacementEffectsTest, SetNameRenamesUnitsWithMetadataAndTellsTheGame)
     EXPECT_EQ(first.getComponent<qsf::MetadataComponent>()->getName(), "no_list");
     run(Tokens{"SetName"});
     EXPECT_EQ(messages(em5::Messages::EM5_CHANGE_SELECTION).size(), 3u);
+}
+
+// The largest string as the name of many units: the units past the update's text keep their
+// names, told once, and the next update names them.
+TEST_F(PlacementEffectsTest, SetNameOfManyUnitsStopsAtTheTextOneUpdateWrites)
+{
+    const std::string most(script::ScenarioHandler::MAX_STRING_VARIABLE_LENGTH, 'n');
+    const std::size_t named = script::UpdateBudget::MAX_TEXT_BYTES / most.size();
+    handler->SetStringVariable("B", most);
+    std::vector<const qsf::Entity*> units;
+    for (std::size_t made = 0; made < named + 3; ++made)
+    {
+        units.push_back(&placeEntity(0.0f));
+    }
+    const auto nameOf = [](const qsf::Entity* unit)
+    { return unit->getComponent<qsf::MetadataComponent>()->getName(); };
+    script::UpdateBudget::get().startUpdate();
+
+    run(Tokens{"SetName", idText(units), "svar(B"});
+    for (std::size_t index = 0; index < units.size(); ++index)
+    {
+        EXPECT_EQ(nameOf(units[index]) == most, index < named) << index;
+    }
+    EXPECT_EQ(logTextsAt(qsf::LOG_ERROR),
+              std::vector<std::string>{effects_testing::textSpent("SetName", most.size())});
+
+    log().clear();
+    script::UpdateBudget::get().startUpdate();
+    run(Tokens{"SetName", idText({units.back()}), "svar(B"});
+    EXPECT_EQ(nameOf(units.back()), most);
+    EXPECT_TRUE(logTextsAt(qsf::LOG_ERROR).empty());
+}
+
+// ---- What scripts fill over a game ----
+
+std::size_t gHeldBytes = 0;
+
+std::size_t heldBytes()
+{
+    return gHeldBytes;
+}
+
+// Past what scripts may fill, makers and writers are refused with one error an update while the
+// game goes on; once the game holds less again, they make and write.
+TEST_F(PlacementEffectsTest, PastWhatScriptsMayFillNothingIsMadeOrWritten)
+{
+    host().getPrefabManager().addPrefab("demo/prefab/cone", {});
+    handler->SetStringVariable("B", std::string(script::UpdateBudget::TEXT_BYTES_PER_MEASURE, 'b'));
+    script::UpdateBudget& budget = script::UpdateBudget::get();
+    budget.setMemoryMeasure(&heldBytes);
+    // The baseline: the first update's measure.
+    gHeldBytes = 0;
+    budget.startUpdate();
+    const std::size_t grownMiB = (script::UpdateBudget::MAX_MEMORY_GROWTH >> 20) + 1;
+    const std::size_t before = host().getMainMap().getEntityCount();
+    const Tokens write{"SetStringVariableToValue", "written", "svar(B"};
+    const Tokens make{"SpawnObject", "demo/prefab/cone", "cones"};
+    struct Update
+    {
+        std::size_t heldMiB;
+        std::vector<std::string> errors;
+        bool made;
+    };
+    const std::vector<Update> updates{
+        {grownMiB, {effects_testing::memoryFilled("SetStringVariableToValue", grownMiB)}, false},
+        {grownMiB, {effects_testing::memoryFilled("SetStringVariableToValue", grownMiB)}, false},
+        {0, {}, true},
+    };
+    for (std::size_t index = 0; index < updates.size(); ++index)
+    {
+        const Update& update = updates[index];
+        SCOPED_TRACE(index);
+        gHeldBytes = update.heldMiB << 20;
+        log().clear();
+        budget.startUpdate();
+        // The first update finds the limit passed where a mebibyte is written; a later one asks
+        // again at once.
+        run(write);
+        run(make);
+        EXPECT_EQ(handler->stringVariables.find("written") != nullptr, update.made);
+        EXPECT_EQ(host().getMainMap().getEntityCount(), before + (update.made ? 1 : 0));
+        EXPECT_EQ(logTextsAt(qsf::LOG_ERROR), update.errors);
+    }
 }
 
 } // namespace

@@ -15,6 +15,24 @@ inline std::string entitiesSpent(const std::string& effect)
            " entities, the most one update of the scripts makes; no script makes more in this update";
 }
 
+// The error of an effect whose text finds the update's text spent, `spent` bytes of it.
+inline std::string textSpent(const std::string& effect, std::size_t bytes,
+                             std::size_t spent = script::UpdateBudget::MAX_TEXT_BYTES)
+{
+    return effect + ": " + std::to_string(bytes) + " bytes of text not written: " + std::to_string(spent) +
+           " of the " + std::to_string(script::UpdateBudget::MAX_TEXT_BYTES) +
+           " bytes one update of the scripts writes are spent; no script writes more in this update";
+}
+
+// The error of an effect refused because the game has grown by `grownMiB` since its scripts started.
+inline std::string memoryFilled(const std::string& effect, std::size_t grownMiB)
+{
+    return effect + ": refused: the game has grown by " + std::to_string(grownMiB) +
+           " MiB since its scripts started, more than the " +
+           std::to_string(script::UpdateBudget::MAX_MEMORY_GROWTH >> 20) +
+           " MiB scripts may fill; nothing is made or written in this update";
+}
+
 // An id text that names one entity once more than one update makes entities for.
 inline std::string idRepeatedPastTheMost(const std::string& id)
 {

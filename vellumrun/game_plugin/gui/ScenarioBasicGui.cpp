@@ -111,7 +111,7 @@ void ScenarioBasicGui::ShowChoiceDialogue(std::string headline, std::string text
     {
         if (Rocket::Core::Element* element = findElementById(id); element != nullptr)
         {
-            element->SetInnerRML(owner->ReplaceStringVariable(*content));
+            element->SetInnerRML(*content);
             element->SetAttribute("style", SHOWN);
         }
     }

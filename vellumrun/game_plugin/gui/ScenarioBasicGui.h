@@ -52,6 +52,7 @@ public:
     explicit ScenarioBasicGui(qsf::GuiContext& context);
     ~ScenarioBasicGui() override;
 
+    // The texts show as they are given: the effect has resolved them.
     void ShowChoiceDialogue(std::string headline, std::string text, std::string button1Name,
                             std::string trigger1Name, std::string button2Name, std::string trigger2Name);
     void ShowLetterBox(bool show);

@@ -17,6 +17,7 @@
 #include "scenario/runtime/RemainingPositions.h"
 #include "scenario/runtime/Script.h"
 #include "scenario/runtime/TextReading.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -214,10 +215,25 @@ bool ScenarioHandler::FitsStringVariable(std::string_view name, std::size_t leng
 
 void ScenarioHandler::SetStringVariable(std::string_view name, std::string value)
 {
-    if (!FitsStringVariable(name, value.size()))
+    if (FitsStringVariable(name, value.size()))
     {
-        return;
+        storeStringVariable(name, std::move(value));
     }
+}
+
+bool ScenarioHandler::WriteStringVariable(std::string_view effect, std::string_view name, std::string value)
+{
+    // The size first: a value refused for its length spends nothing.
+    if (!FitsStringVariable(name, value.size()) || !UpdateBudget::get().takeText(effect, value.size()))
+    {
+        return false;
+    }
+    storeStringVariable(name, std::move(value));
+    return true;
+}
+
+void ScenarioHandler::storeStringVariable(std::string_view name, std::string value)
+{
     if (NamedStore<std::string>* store = stringStore(isGlobalName(name)); store != nullptr)
     {
         store->set(name, std::move(value));

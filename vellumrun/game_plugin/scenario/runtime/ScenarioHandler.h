@@ -64,8 +64,12 @@ public:
     // False, with a log line, when a value of that length may not be written to the
     // string variable of that name.
     static bool FitsStringVariable(std::string_view name, std::size_t length);
-    // Refused whole when the value does not fit: the variable keeps what it held.
+    // Refused whole when the value does not fit: the variable keeps what it held. The
+    // host's and a test's own write; an effect writes through WriteStringVariable.
     void SetStringVariable(std::string_view name, std::string value);
+    // SetStringVariable for an effect, refused whole as well when the update's text is spent;
+    // false when refused.
+    bool WriteStringVariable(std::string_view effect, std::string_view name, std::string value);
     // A text holding "svar(" names a string variable after its first five characters;
     // any other text is returned as it is.
     std::string ReplaceStringVariable(std::string_view text);
@@ -127,6 +131,7 @@ public:
 
 private:
     static NamedStore<float>* globalNumericStore();
+    void storeStringVariable(std::string_view name, std::string value);
     Trigger* findTriggerByName(std::string_view triggerName);
     Trigger* findTriggerByHash(std::uint32_t globalHash);
     void activateTrigger(Trigger& trigger, bool active);

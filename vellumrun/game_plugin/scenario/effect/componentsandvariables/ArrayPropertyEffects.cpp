@@ -6,6 +6,7 @@
 #include "scenario/effect/componentsandvariables/ComponentsAndVariablesEffects.h"
 #include "scenario/effect/componentsandvariables/ListedEntities.h"
 #include "scenario/runtime/EntityListWrites.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include <camp/arrayproperty.hpp>
 #include <camp/class.hpp>
@@ -210,14 +211,16 @@ void ComponentsAndVariablesEffects::AddEntryToPropertyArray(AddEntryToPropertyAr
                                                  << " in your entity: " << entity.getId());
                 return true;
             }
-            changeDynamicArray(record, *component,
-                               [&](const camp::ArrayProperty& array, const camp::UserObject& object)
-                               {
-                                   if (!findEntry(array, object, record.value.text()))
-                                   {
-                                       array.insert(object, 0, camp::Value(record.value.text()));
-                                   }
-                               });
+            changeDynamicArray(
+                record, *component,
+                [&](const camp::ArrayProperty& array, const camp::UserObject& object)
+                {
+                    if (!findEntry(array, object, record.value.text()) &&
+                        UpdateBudget::get().takeText(record.name.str(), record.value.text().size()))
+                    {
+                        array.insert(object, 0, camp::Value(record.value.text()));
+                    }
+                });
             return true;
         });
 }

@@ -4,6 +4,7 @@
 #include "plugin/Log.h"
 #include "scenario/effect/componentsandvariables/ComponentsAndVariablesEffects.h"
 #include "scenario/effect/componentsandvariables/ListedEntities.h"
+#include "scenario/runtime/UpdateBudget.h"
 #include "scenario/runtime/ValueByName.h"
 
 #include <boost/lexical_cast.hpp>
@@ -147,8 +148,11 @@ void ComponentsAndVariablesEffects::SetComponentProperty(SetComponentPropertyEff
                               [&](qsf::Component&, const camp::UserObject& object)
                               {
                                   // Resolved for every entity: a string variable may change meanwhile.
-                                  object.set(record.property.text(),
-                                             camp::Value(record.value.resolvedText(*handler)));
+                                  const std::string& value = record.value.resolvedText(*handler);
+                                  if (UpdateBudget::get().takeText(record.name.str(), value.size()))
+                                  {
+                                      object.set(record.property.text(), camp::Value(value));
+                                  }
                               });
 }
 
@@ -156,10 +160,16 @@ void ComponentsAndVariablesEffects::SetProperty(SetComponentPropertyEffect& reco
 {
     std::ostringstream text;
     writeValueNamedBy(text, *handler, record.value.text());
+    const std::size_t bytes = static_cast<std::size_t>(text.tellp());
     const camp::Value value(text.str());
     forEachReflectedComponent(*handler, record.entityList, record.componentName,
                               [&](qsf::Component&, const camp::UserObject& object)
-                              { object.set(record.property.text(), value); });
+                              {
+                                  if (UpdateBudget::get().takeText(record.name.str(), bytes))
+                                  {
+                                      object.set(record.property.text(), value);
+                                  }
+                              });
 }
 
 void ComponentsAndVariablesEffects::LogComponentValue(LogComponentValueEffect& record, const EffectContext&)
@@ -216,7 +226,8 @@ void ComponentsAndVariablesEffects::WriteComponentPropertyToStringvar(
                                                          << record.component << " has the property "
                                                          << record.property << " with the value " << value);
                     }
-                    handler->SetStringVariable(record.stringVar.text(), std::move(value));
+                    handler->WriteStringVariable(record.name.str(), record.stringVar.text(),
+                                                 std::move(value));
                 });
             return true;
         });

@@ -5,10 +5,10 @@
 #include "scenario/runtime/ReflectedProperty.h"
 #include "scenario/runtime/ScenarioHandler.h"
 
+#include <camp/error.hpp>
 #include <camp/userobject.hpp>
 
 #include <cstdint>
-#include <exception>
 #include <utility>
 #include <vector>
 
@@ -40,14 +40,15 @@ void forEachListedComponent(ScenarioHandler& handler, const Parameter& list, con
     forEachListedComponent(list.copyIds(handler), componentName, std::forward<Visit>(visit));
 }
 
-// camp's failures for one entity are that entity's alone: the walk goes on.
+// camp's failures for one entity are that entity's alone: the walk goes on. Any other
+// failure (memory running out) is the game's, and goes on to the host's handler.
 template <typename Action> void ignoringReflectionErrors(Action&& action)
 {
     try
     {
         action();
     }
-    catch (const std::exception&)
+    catch (const camp::Error&)
     {
     }
 }

@@ -4,6 +4,7 @@
 #include "scenario/effect/componentsandvariables/ComponentsAndVariablesEffects.h"
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/TextReading.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/application/ZavudavorEda.h"
 #include "qsf/Qsf.h"
@@ -167,7 +168,8 @@ void ComponentsAndVariablesEffects::AppendStringToStringVar(
     NamedStore<std::string>* store = handler->stringStore(isGlobalName(name));
     if (std::string* value = store != nullptr ? store->find(name) : nullptr; value != nullptr)
     {
-        if (!ScenarioHandler::FitsStringVariable(name, value->size() + appended.size()))
+        if (!ScenarioHandler::FitsStringVariable(name, value->size() + appended.size()) ||
+            !UpdateBudget::get().takeText(record.name.str(), appended.size()))
         {
             return;
         }
@@ -176,7 +178,7 @@ void ComponentsAndVariablesEffects::AppendStringToStringVar(
         value->append(appended);
         return;
     }
-    handler->SetStringVariable(name, appended);
+    handler->WriteStringVariable(record.name.str(), name, appended);
 }
 
 void ComponentsAndVariablesEffects::ConvertVariableToStringvar(
@@ -185,7 +187,7 @@ void ComponentsAndVariablesEffects::ConvertVariableToStringvar(
     // A stream's default form: six significant digits, exponent form at the extremes.
     std::ostringstream text;
     text << record.variable.number(*handler);
-    handler->SetStringVariable(record.stringVar.text(), text.str());
+    handler->WriteStringVariable(record.name.str(), record.stringVar.text(), text.str());
 }
 
 void ComponentsAndVariablesEffects::ConvertStringvarToVariable(
@@ -219,7 +221,7 @@ void ComponentsAndVariablesEffects::ToggleStringvarValue(
     const bool isFirst = currentText(*handler, record.stringVar) == value1;
     // A copy: the resolved text may be the very variable written.
     std::string value = (isFirst ? record.value2 : record.value1).resolvedText(*handler);
-    handler->SetStringVariable(record.stringVar.text(), std::move(value));
+    handler->WriteStringVariable(record.name.str(), record.stringVar.text(), std::move(value));
 }
 
 void ComponentsAndVariablesEffects::WriteCameraEntityToEntityList(

@@ -5,6 +5,7 @@
 #include "plugin/Log.h"
 #include "scenario/effect/gui/ScenarioEffects_Gui.h"
 #include "scenario/runtime/ScenarioHandler.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include <boost/algorithm/string/case_conv.hpp>
 
@@ -190,7 +191,13 @@ void ScenarioEffects_Gui::SetInnerRML(gui::SetInnerRMLEffect& record, const Effe
 {
     forEachElement(record.uniqueId, record.elementId,
                    [&](Rocket::Core::Element& element)
-                   { element.SetInnerRML(record.newText.resolvedText(*handler)); });
+                   {
+                       const std::string& rml = record.newText.resolvedText(*handler);
+                       if (UpdateBudget::get().takeText(record.name.str(), rml.size()))
+                       {
+                           element.SetInnerRML(rml);
+                       }
+                   });
 }
 
 void ScenarioEffects_Gui::SetAttribute(gui::SetAttributeEffect& record, const EffectContext&)
@@ -202,7 +209,10 @@ void ScenarioEffects_Gui::SetAttribute(gui::SetAttributeEffect& record, const Ef
                        // create the string variable the other names.
                        const std::string value = record.attributeValue.resolvedText(*handler);
                        const std::string name = record.attributeName.resolvedText(*handler);
-                       element.SetAttribute(name, value);
+                       if (UpdateBudget::get().takeText(record.name.str(), name.size() + value.size()))
+                       {
+                           element.SetAttribute(name, value);
+                       }
                    });
 }
 

@@ -54,7 +54,7 @@ void ScenarioEffects_Gui::BuildString(gui::BuildStringEffect& record, const Effe
         }
     }
     VELLUMRUN_LOG(qsf::LOG_INFO, "Build string: " << result.str());
-    handler->SetStringVariable(record.variableName.text(), result.str());
+    handler->WriteStringVariable(record.name.str(), record.variableName.text(), result.str());
 }
 
 } // namespace script

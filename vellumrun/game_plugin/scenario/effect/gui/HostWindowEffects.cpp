@@ -3,6 +3,7 @@
 #include "gui/GUIEventListener.h"
 #include "plugin/Log.h"
 #include "scenario/effect/gui/ScenarioEffects_Gui.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/application/ZavudavorEda.h"
 
@@ -153,6 +154,10 @@ void ScenarioEffects_Gui::SetAttributeFromExistingGUI(gui::SetAttributeFromExist
     // string variable the other names.
     std::string value = record.value.resolvedText(*handler);
     std::string name = record.attributeName.resolvedText(*handler);
+    if (!UpdateBudget::get().takeText(record.name.str(), name.size() + value.size()))
+    {
+        return;
+    }
     gGUIEventListener->SetAttribute(record.documentName.text(), record.elementId.text(), std::move(name),
                                     std::move(value));
 }
@@ -160,10 +165,14 @@ void ScenarioEffects_Gui::SetAttributeFromExistingGUI(gui::SetAttributeFromExist
 void ScenarioEffects_Gui::SetInnerRMLFromExistingGUI(gui::SetInnerRMLFromExistingGUIEffect& record,
                                                      const EffectContext&)
 {
-    if (gGUIEventListener != nullptr)
+    if (gGUIEventListener == nullptr)
     {
-        gGUIEventListener->SetInnerRML(record.documentName.text(), record.elementId.text(),
-                                       record.value.resolvedText(*handler));
+        return;
+    }
+    const std::string& rml = record.value.resolvedText(*handler);
+    if (UpdateBudget::get().takeText(record.name.str(), rml.size()))
+    {
+        gGUIEventListener->SetInnerRML(record.documentName.text(), record.elementId.text(), rml);
     }
 }
 

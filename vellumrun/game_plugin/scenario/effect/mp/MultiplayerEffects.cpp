@@ -3,13 +3,17 @@
 #include "multiplayer/GuiSyncTriggers.h"
 #include "multiplayer/Peers.h"
 #include "multiplayer/ScriptHandler.h"
+#include "multiplayer/ScriptMessage.h"
 #include "plugin/Log.h"
 #include "scenario/effect/EffectHelpers.h"
 #include "scenario/effect/mp/MPEffects.h"
 #include "scenario/runtime/EntityListWrites.h"
 #include "scenario/runtime/ScenarioHandler.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/game/Game.h"
+
+#include <algorithm>
 
 namespace script
 {
@@ -52,6 +56,13 @@ Effect* createGUISync_ReadCallersAndTargetEffect(const Tokens& tokens)
 namespace
 {
 constexpr std::uint64_t NO_TARGET = 0xFFFFFFFFFFFFFFFFull;
+
+// The bytes of the trigger instruction the clients get: hash, player, count, callers, target.
+std::size_t sentBytes(std::size_t callers)
+{
+    return sizeof(std::uint32_t) + 2 +
+           std::min(callers, multiplayer::MAX_SENT_CALLERS) * sizeof(std::uint64_t) + sizeof(std::uint64_t);
+}
 } // namespace
 
 void MPEffects::ActivateTriggerOnClientSide(mp::ActivateTriggerOnClientSideEffect& record,
@@ -75,6 +86,10 @@ void MPEffects::ActivateTriggerOnClientSide(mp::ActivateTriggerOnClientSideEffec
     // Low 8 bits of the truncated number: -1 gives 255.
     const auto player = static_cast<std::uint8_t>(truncateToInt32(record.playerId.number(*handler)));
     std::vector<std::uint64_t> callers = record.callerList.copyIds(*handler);
+    if (!UpdateBudget::get().takeText(record.name.str(), sentBytes(callers.size())))
+    {
+        return;
+    }
     const std::uint32_t triggerHash =
         handler->GetTriggerHashByName(handler->ReplaceStringVariable(record.triggerName.text()));
     sender->SendTriggerToClients(triggerHash, std::move(callers), targetId, player);

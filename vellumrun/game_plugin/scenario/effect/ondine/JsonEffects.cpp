@@ -9,6 +9,7 @@
 #include "scenario/runtime/EntityListWrites.h"
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/ScriptFileLocation.h"
+#include "scenario/runtime/UpdateBudget.h"
 #include "json/CheckedJson.h"
 
 #include <boost/property_tree/json_parser.hpp>
@@ -359,6 +360,10 @@ void ScenarioEffects_Ondine::AddValueToRoot(ondine::AddValueToRootEffect& record
         return;
     }
     const std::string value = record.value.resolvedText(*handler);
+    if (!UpdateBudget::get().takeText(record.name.str(), value.size()))
+    {
+        return;
+    }
     putValue(handler->jsonRoots.getOrCreate(record.root.text()), record.variable.text(), value);
 }
 
@@ -373,8 +378,18 @@ void ScenarioEffects_Ondine::AddValueListToRoot(ondine::AddValueListToRootEffect
         return;
     }
     pt::ptree& tree = handler->jsonRoots.getOrCreate(record.root.text());
+    const std::vector<std::string> values = handler->GetValueList(record.valueList.text());
+    std::size_t bytes = 0;
+    for (const std::string& value : values)
+    {
+        bytes += value.size();
+    }
+    if (!UpdateBudget::get().takeText(record.name.str(), bytes))
+    {
+        return;
+    }
     pt::ptree array;
-    for (const std::string& value : handler->GetValueList(record.valueList.text()))
+    for (const std::string& value : values)
     {
         array.push_back(pt::ptree::value_type("", pt::ptree(value)));
     }
@@ -393,6 +408,10 @@ void ScenarioEffects_Ondine::AddValueToValueList(ondine::AddValueToValueListEffe
     if (value == "no_value")
     {
         VELLUMRUN_LOG(qsf::LOG_ERROR, "AddValueToValueListEffect::Value was not found");
+        return;
+    }
+    if (!UpdateBudget::get().takeText(record.name.str(), value.size()))
+    {
         return;
     }
     handler->AddValueToValueList(record.valueList.text(), std::move(value));
@@ -416,7 +435,7 @@ void ScenarioEffects_Ondine::GetValueFromJson(ondine::GetValueFromJsonEffect& re
     {
         if (record.dataType == "std::string")
         {
-            handler->SetStringVariable(target, tree.get<std::string>(path, ""));
+            handler->WriteStringVariable(record.name.str(), target, tree.get<std::string>(path, ""));
         }
         else if (record.dataType == "bool")
         {
@@ -447,6 +466,16 @@ void ScenarioEffects_Ondine::GetValueFromJson(ondine::GetValueFromJsonEffect& re
     }
     if (record.dataType == "std::string")
     {
+        // Refused whole, so the list keeps what it held; a value held twice counts twice.
+        std::size_t bytes = 0;
+        for (const pt::ptree::value_type& element : *array)
+        {
+            bytes += element.second.data().size();
+        }
+        if (!UpdateBudget::get().takeText(record.name.str(), bytes))
+        {
+            return;
+        }
         std::vector<std::string>& values = handler->valueLists.getOrCreate(target);
         values.clear();
         // A value list holds each value once; a search of the list per element made the

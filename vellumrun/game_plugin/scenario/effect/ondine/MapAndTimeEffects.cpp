@@ -159,7 +159,7 @@ void ScenarioEffects_Ondine::GetPositionUnderMouse(ondine::GetPositionUnderMouse
     }
     std::ostringstream text;
     text << point.x << ' ' << point.y << ' ' << point.z;
-    handler->SetStringVariable(record.positionVariable.text(), text.str());
+    handler->WriteStringVariable(record.name.str(), record.positionVariable.text(), text.str());
 }
 
 } // namespace script

@@ -545,11 +545,11 @@ void ScenarioEffects_Ondine::GetTransform(ondine::GetTransformEffect& record, co
                   [&](qsf::Entity& entity)
                   {
                       const auto& transform = startedComponent<qsf::TransformComponent>(entity);
-                      handler->SetStringVariable(record.positionVariable.text(),
-                                                 vectorText(transform.getPosition()));
+                      handler->WriteStringVariable(record.name.str(), record.positionVariable.text(),
+                                                   vectorText(transform.getPosition()));
                       // Radians, as the host gives them.
-                      handler->SetStringVariable(
-                          record.rotationVariable.text(),
+                      handler->WriteStringVariable(
+                          record.name.str(), record.rotationVariable.text(),
                           vectorText(qsf::EulerAngles::quaternionToEuler(transform.getRotation())));
                   });
 }

@@ -74,9 +74,13 @@ void ScenarioEffects_Ondine::SetLocalVariableGlobal(ondine::SetLocalVariableGlob
         return;
     }
     std::string value = record.localVariable.resolvedText(*handler);
-    handler->SetStringVariable(ondine::sharedNameFor(record.globalVariable, "no_varG", stringName),
-                               std::move(value));
-    handler->stringVariables.erase(stringName);
+    // A refused copy keeps the local one: the value is not lost.
+    if (handler->WriteStringVariable(record.name.str(),
+                                     ondine::sharedNameFor(record.globalVariable, "no_varG", stringName),
+                                     std::move(value)))
+    {
+        handler->stringVariables.erase(stringName);
+    }
 }
 
 void ScenarioEffects_Ondine::SetStringVariableToValue(ondine::SetStringVariableToValueEffect& record,
@@ -88,7 +92,7 @@ void ScenarioEffects_Ondine::SetStringVariableToValue(ondine::SetStringVariableT
         return;
     }
     std::string value = record.value.resolvedText(*handler);
-    handler->SetStringVariable(record.variable.text(), std::move(value));
+    handler->WriteStringVariable(record.name.str(), record.variable.text(), std::move(value));
 }
 
 void ScenarioEffects_Ondine::SetVariableFromComponent(ondine::SetVariableFromComponentEffect& record,

@@ -9,6 +9,7 @@
 #include "scenario/effect/varek/ScenarioEffects_Varek.h"
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/TextTables.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/action/GetEquipmentAction.h"
 #include "em5/action/MoveAction.h"
@@ -335,7 +336,7 @@ void ScenarioEffects_Varek::WriteActionPlanToStringVar(varek::WriteActionPlanToS
                                 std::to_string(action->getPriority()) + ")";
                     }
                 });
-    handler->SetStringVariable(record.stringVar.text(), std::move(text));
+    handler->WriteStringVariable(record.name.str(), record.stringVar.text(), std::move(text));
 }
 
 void ScenarioEffects_Varek::UseEquipmentAction(varek::UseEquipmentActionEffect& record, const EffectContext&)
@@ -462,6 +463,11 @@ void ScenarioEffects_Varek::PushSetCampPropertyAction(varek::PushSetCampProperty
     forEachPlan(*handler, record.callerList,
                 [&record](qsf::Entity& entity, qsf::ActionComponent& actions)
                 {
+                    // The action keeps its own copy of the value until it runs.
+                    if (!UpdateBudget::get().takeText(record.name.str(), record.value.text().size()))
+                    {
+                        return;
+                    }
                     if (auto* set = pushActionById<SetCampPropertyAction>(actions, ACTION_PRIORITY, 0);
                         set != nullptr)
                     {

@@ -5,6 +5,7 @@
 #include "scenario/effect/EffectHelpers.h"
 #include "scenario/effect/varek/ScenarioEffects_Varek.h"
 #include "scenario/runtime/DocumentationDictionary.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "markup/MarkupDepth.h"
 
@@ -168,7 +169,8 @@ void ScenarioEffects_Varek::ShowText(varek::ShowTextEffect& record, const Effect
                                           << " levels and is not shown");
         return;
     }
-    if (gScenarioBasicGui != nullptr)
+    if (gScenarioBasicGui != nullptr &&
+        UpdateBudget::get().takeText(record.name.str(), message.size() + style.size()))
     {
         // Bounded like every other time a script gives: a NaN total would never expire.
         gScenarioBasicGui->ShowText(std::move(elementId), std::move(message), boundedSeconds(record.fadeTime),
@@ -196,7 +198,9 @@ void ScenarioEffects_Varek::ShowSubtitle(varek::ShowSubtitleEffect& record, cons
     std::string textStyle = record.textStyle.resolvedText(*handler);
     std::string pictureSource = record.pictureSource.resolvedText(*handler);
     std::string pictureStyle = record.pictureStyle.resolvedText(*handler);
-    if (gScenarioBasicGui != nullptr)
+    if (gScenarioBasicGui != nullptr &&
+        UpdateBudget::get().takeText(record.name.str(), text.size() + textStyle.size() +
+                                                            pictureSource.size() + pictureStyle.size()))
     {
         gScenarioBasicGui->ShowSubtitle(record.enable, std::move(text), std::move(textStyle),
                                         std::move(pictureSource), std::move(pictureStyle));
@@ -209,10 +213,20 @@ void ScenarioEffects_Varek::ShowChoiceDialogue(varek::ShowChoiceDialogueEffect& 
     {
         return;
     }
+    // Resolved here, so that what shows is what the update's text budget counts.
+    std::string headline = handler->ReplaceStringVariable(record.headline.text());
+    std::string text = handler->ReplaceStringVariable(record.text.text());
+    std::string button1 = handler->ReplaceStringVariable(record.button1Name.text());
+    std::string button2 = handler->ReplaceStringVariable(record.button2Name.text());
+    if (!UpdateBudget::get().takeText(record.name.str(),
+                                      headline.size() + text.size() + button1.size() + button2.size()))
+    {
+        return;
+    }
     gScenarioBasicGui->owner = handler;
-    gScenarioBasicGui->ShowChoiceDialogue(record.headline.text(), record.text.text(),
-                                          record.button1Name.text(), record.button1Trigger.text(),
-                                          record.button2Name.text(), record.button2Trigger.text());
+    gScenarioBasicGui->ShowChoiceDialogue(std::move(headline), std::move(text), std::move(button1),
+                                          record.button1Trigger.text(), std::move(button2),
+                                          record.button2Trigger.text());
 }
 
 void ScenarioEffects_Varek::DisablePlayerControl(varek::DisablePlayerControlEffect& record,
@@ -266,7 +280,7 @@ void ScenarioEffects_Varek::TranslateString(varek::TranslateStringEffect& record
         const std::string context = record.context.resolvedText(*handler);
         result = host->getLocalizationSystem().translateByContextString(context, text);
     }
-    handler->SetStringVariable(record.outputStringVar.text(), std::move(result));
+    handler->WriteStringVariable(record.name.str(), record.outputStringVar.text(), std::move(result));
 }
 
 } // namespace script

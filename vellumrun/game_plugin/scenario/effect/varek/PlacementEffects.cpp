@@ -564,9 +564,15 @@ void ScenarioEffects_Varek::SetName(varek::SetNameEffect& record, const EffectCo
     forEachEntity(*handler, record.unitName,
                   [this, &record](const qsf::Entity& unit)
                   {
-                      if (auto* metadata = unit.getComponent<qsf::MetadataComponent>(); metadata != nullptr)
+                      auto* metadata = unit.getComponent<qsf::MetadataComponent>();
+                      if (metadata == nullptr)
                       {
-                          metadata->setName(record.entityList.resolvedText(*handler));
+                          return;
+                      }
+                      const std::string& name = record.entityList.resolvedText(*handler);
+                      if (UpdateBudget::get().takeText(record.name.str(), name.size()))
+                      {
+                          metadata->setName(name);
                       }
                   });
     emitMessage(qsf::MessageConfiguration(em5::Messages::EM5_CHANGE_SELECTION));
