@@ -304,7 +304,7 @@ TEST_F(ScriptMessageTest, UnknownHashIsLoggedAndChangesNothing)
     EXPECT_EQ(countLogLines("MultiplayerSync cant find the trigger with the hash : 77"), 1u);
 }
 
-TEST_F(ScriptMessageTest, MalformedMessagesAreDroppedWithTheReason)
+TEST_F(ScriptMessageTest, MalformedMessagesAreRefusedWithTheReason)
 {
     runScript(ORDER_SCRIPT);
     joinAs(0);
@@ -366,8 +366,8 @@ TEST_F(ScriptMessageTest, MalformedMessagesAreDroppedWithTheReason)
         EXPECT_FALSE(network().receiveOperationMessage(48, testCase.stream.getBytes(),
                                                        testCase.stream.getBitLength()));
         EXPECT_EQ(warnings(),
-                  (std::vector<std::string>{"ScriptHandler dropped a message: " + testCase.reason,
-                                            "Dropped operation message 48: it could not be read"}));
+                  std::vector<std::string>{"ScriptHandler dropped a message: " + testCase.reason});
+        EXPECT_EQ(network().getRefusedOperationMessage(), std::optional<std::uint32_t>(48));
         EXPECT_TRUE(trigger(0, 0).syncCallerIds.empty());
     }
 
