@@ -6,7 +6,6 @@
 #include "scenario/runtime/MapScript.h"
 #include "scenario/runtime/MapScriptManager.h"
 
-#include "em5/job/Jobs.h"
 #include "qsf/base/StringHash.h"
 
 namespace
@@ -243,12 +242,6 @@ TEST_F(ScriptMessageTest, UsedCommandsNobodyAskedAboutHaveACap)
         const Sent sent = network().takeOutbox();
         joinAs(1);
         ASSERT_TRUE(deliver(sent));
-        // The other peer's messages are handled a share a frame.
-        for (std::size_t frame = 0; frame * multiplayer::ScriptHandler::MAX_HANDLED_PER_FRAME <= names.size();
-             ++frame)
-        {
-            tick(em5::Jobs::REALTIME_GUI_DEBUG, qsf::Time::fromMilliseconds(33));
-        }
     };
     std::vector<std::string> names;
     for (std::size_t index = 0; index < script::ScenarioMessageReciever::MAX_USED_COMMANDS; ++index)
