@@ -13,8 +13,8 @@
 #include "scenario/runtime/ScenarioEffects.h"
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/Script.h"
+#include "scenario/runtime/UpdateBudget.h"
 
-#include "em5/job/Jobs.h"
 #include "em5/network/NetworkManager.h"
 #include "qsf/game/BitStream.h"
 
@@ -81,23 +81,22 @@ void BM_HostReceivesGuiSyncInstructions(benchmark::State& state)
     em5::NetworkManager& network = *play.host->getNetworkManager();
     for (auto _ : state)
     {
-        std::size_t received = 0;
+        // One frame: all of them are handled within its update.
+        script::UpdateBudget::get().startUpdate();
         for (const GuiSyncHost::Instruction& instruction : play.instructions)
         {
             if (!network.receiveOperationMessage(multiplayer::ScriptHandler::OPERATION_MESSAGE_ID,
                                                  instruction.bytes, instruction.bitLength))
             {
-                state.SkipWithError("an instruction was dropped");
+                state.SkipWithError("an instruction was refused");
                 return;
             }
-            // A frame handles only its share; the next frame comes round, as the runner's would.
-            if (++received % multiplayer::ScriptHandler::MAX_HANDLED_PER_FRAME == 0)
-            {
-                play.host->getJobManager().tick(em5::Jobs::REALTIME_GUI_DEBUG,
-                                                qsf::Time::fromMilliseconds(33));
-            }
         }
-        play.host->getJobManager().tick(em5::Jobs::REALTIME_GUI_DEBUG, qsf::Time::fromMilliseconds(33));
+        if (!script::UpdateBudget::get().effectRunsLeft())
+        {
+            state.SkipWithError("the instructions spent the update: some waited");
+            return;
+        }
     }
     // The effects ran: the instructions were applied, not only read.
     if (play.handler->GetEntityIdsFromString("Callers") != CALLERS)

@@ -191,8 +191,13 @@ bool deliverPiece(const std::vector<std::uint8_t>& piece, em5::NetworkManager& n
         reader.byte(kind);
         if (kind == 'M' && reader.field(first) && reader.field(second) && reader.payload(bitLength, bytes))
         {
-            if (second == ownClientId || second == em5::multiplayer::server::Host::ALL_CLIENTS)
-                network.receiveOperationMessage(first, bytes, bitLength);
+            if ((second == ownClientId || second == em5::multiplayer::server::Host::ALL_CLIENTS) &&
+                !network.receiveOperationMessage(first, bytes, bitLength) &&
+                network.getRefusedOperationMessage().has_value())
+            {
+                error = "operation message " + std::to_string(first) + ", which this peer could not take";
+                return false;
+            }
         }
         else if (kind == 'D' && reader.field(first) && reader.payload(bitLength, bytes))
         {
@@ -200,7 +205,8 @@ bool deliverPiece(const std::vector<std::uint8_t>& piece, em5::NetworkManager& n
         }
         else
         {
-            error = kind == 'M' || kind == 'D' ? "a record is cut off" : "a record of unknown kind";
+            error = kind == 'M' || kind == 'D' ? "a malformed frame: a record is cut off"
+                                               : "a malformed frame: a record of unknown kind";
             return false;
         }
     }

@@ -28,7 +28,8 @@ std::vector<std::uint8_t> encodeFrame(const std::vector<em5::multiplayer::SentOp
 
 // Hands a piece's records to the network manager: messages addressed to this peer (its
 // client id, or all clients) and data-cache updates, in order. What arrives is untrusted:
-// false with the reason when the bytes are malformed; records before the fault are delivered.
+// false with what the other peer sent (a malformed frame, or a message a handler refused,
+// after which the two games cannot go on alike); records before it are delivered.
 bool deliverPiece(const std::vector<std::uint8_t>& piece, em5::NetworkManager& network,
                   std::uint32_t ownClientId, std::string& error);
 

@@ -110,7 +110,7 @@ private:
         std::string error;
         if (!receive(mPiece, error))
         {
-            failure = "it sent a malformed frame: " + error;
+            failure = "it sent " + error;
             return Progress::FAILED;
         }
         return Progress::MORE;

@@ -29,8 +29,8 @@ constexpr std::size_t MAX_FRAME_BYTES = 2 * (4 + std::size_t(MAX_PIECE_BYTES)) +
 class PeerLink
 {
 public:
-    // Takes one piece of the other peer's frame as it arrives; false with the reason when
-    // the piece is malformed.
+    // Takes one piece of the other peer's frame as it arrives; false with what the other sent
+    // ("a malformed frame: ...") when the piece cannot be taken.
     using PieceReceiver = std::function<bool(const std::vector<std::uint8_t>& piece, std::string& error)>;
 
     using Seconds = std::chrono::duration<double>;
@@ -41,7 +41,7 @@ public:
     PeerLink& operator=(const PeerLink&) = delete;
 
     // Sends this peer's frame and hands each piece of the other's to receive. False once
-    // the link is gone or the other sent something malformed or more than MAX_FRAME_BYTES
+    // the link is gone or the other sent something not taken or more than MAX_FRAME_BYTES
     // (logged); the peer then plays alone. A frame of this peer's larger than that goes
     // without pieces from its end but for its last, with a warning.
     bool exchange(const std::vector<std::uint8_t>& frame, const PieceReceiver& receive);

@@ -1,128 +1,151 @@
 #include "multiplayer/MultiplayerFixture.h"
 
 #include "multiplayer/LogMessage.h"
-#include "multiplayer/MP_LOG_Handler.h"
 #include "multiplayer/PeerMessageQueue.h"
 #include "multiplayer/ScriptHandler.h"
 #include "multiplayer/ScriptMessage.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/job/Jobs.h"
+#include "qsf/Qsf.h"
 
 #include <numeric>
 
-// However many messages the other peer sends in a frame, each may run a trigger's effects:
-// a frame handles a bounded share, the rest wait in order and beyond a bound are dropped.
+// However many messages the other peer sends, each may run a trigger's effects: they are
+// handled in order within the update's budget, what it leaves waits for the next updates, and
+// a peer that sends more than may wait is refused rather than have a message dropped.
 namespace
 {
 
 using multiplayer::PeerMessageQueue;
+using script::UpdateBudget;
 using Numbers = std::vector<std::uint32_t>;
 
-constexpr std::size_t SHARE = 128;
+Numbers range(std::uint32_t first, std::size_t count)
+{
+    Numbers numbers(count);
+    std::iota(numbers.begin(), numbers.end(), first);
+    return numbers;
+}
+
+void spendEffectRuns(std::uint32_t runs)
+{
+    for (std::uint32_t run = 0; run < runs; ++run)
+    {
+        UpdateBudget::get().takeEffectRun("Spent");
+    }
+}
+
+// The next update: the budget starts afresh, then the queue's job handles what waits.
+void nextUpdate()
+{
+    UpdateBudget::get().startUpdate();
+    qsf::Qsf::instance()->getJobManager().tick(em5::Jobs::REALTIME_GUI_DEBUG,
+                                               qsf::Time::fromMilliseconds(33));
+}
 
 class PeerMessageQueueTest : public host::testing::HostFixture
 {
 protected:
-    // The queue's share comes round on the real-time job, which the runner ticks every frame.
-    void nextFrame() { tick(em5::Jobs::REALTIME_GUI_DEBUG, qsf::Time::fromMilliseconds(33)); }
+    PeerMessageQueueTest() { UpdateBudget::get().startUpdate(); }
 
     // A message of that many bytes that begins with its number.
-    void send(std::uint32_t number, std::size_t bytes)
+    bool send(std::uint32_t number, std::size_t bytes = 4)
     {
         std::vector<std::uint8_t> content(bytes);
         for (std::size_t at = 0; at < 4; ++at)
         {
             content[at] = static_cast<std::uint8_t>(number >> (8 * at));
         }
-        EXPECT_TRUE(queue.receive(qsf::game::BitStream(content, bytes * 8)));
-    }
-
-    static Numbers range(std::uint32_t first, std::size_t count)
-    {
-        Numbers numbers(count);
-        std::iota(numbers.begin(), numbers.end(), first);
-        return numbers;
+        return queue.receive(qsf::game::BitStream(content, bytes * 8));
     }
 
     Numbers handled;
-    PeerMessageQueue queue{"Test", SHARE,
-                           [this](const qsf::game::BitStream& stream)
+    // The effect runs each message's handling spends.
+    std::uint32_t runsPerMessage = 1;
+    PeerMessageQueue queue{"Test", [this](const qsf::game::BitStream& stream)
                            {
                                std::uint32_t number = 0;
                                stream.read(number, 32);
                                handled.push_back(number);
+                               spendEffectRuns(runsPerMessage);
                                return true;
                            }};
 };
 
-TEST_F(PeerMessageQueueTest, AFloodIsHandledAFramesShareAtATimeInOrderAndTheRestDropped)
+TEST_F(PeerMessageQueueTest, ABurstBeyondTheUpdatesBudgetArrivesWholeInOrderOverTheNextUpdates)
 {
-    const std::string dropped = "Test: dropped messages from the other peer this frame: at most 4096 "
-                                "messages of 8388608 bytes in all wait, 128 being handled a frame";
     struct Case
     {
         const char* name;
-        std::size_t bytes;
-        // What may wait, by count or by bytes.
-        std::size_t waiting;
+        std::uint32_t runsPerMessage;
+        // Handled in the update the burst arrives in, and in each after.
+        std::size_t perUpdate;
     };
     const Case cases[] = {
-        {"small messages", 4, PeerMessageQueue::MAX_WAITING_MESSAGES},
-        {"large messages", 1 << 16, PeerMessageQueue::MAX_WAITING_BYTES >> 16},
+        {"within the budget", 1, 250},
+        {"a hundred a update", UpdateBudget::MAX_EFFECT_RUNS / 100, 100},
+        {"each spends a whole update", UpdateBudget::MAX_EFFECT_RUNS, 1},
     };
     for (const Case& testCase : cases)
     {
         SCOPED_TRACE(testCase.name);
-        // Whatever an earlier case left has been handled.
-        nextFrame();
+        nextUpdate();
         handled.clear();
-        log().clear();
-        std::uint32_t next = 0;
-        for (std::size_t sent = 0; sent < SHARE + testCase.waiting + 10; ++sent)
+        runsPerMessage = testCase.runsPerMessage;
+        for (std::uint32_t number = 0; number < 250; ++number)
         {
-            send(next++, testCase.bytes);
+            EXPECT_TRUE(send(number));
         }
-        EXPECT_EQ(handled, range(0, SHARE));
-        EXPECT_EQ(queue.getWaitingCount(), testCase.waiting);
-        EXPECT_EQ(logTexts(), std::vector<std::string>{dropped});
+        EXPECT_EQ(handled, range(0, testCase.perUpdate));
 
-        // The next frame's share leaves room for as many, and what does not fit is told again.
-        nextFrame();
-        EXPECT_EQ(handled, range(0, 2 * SHARE));
-        const std::uint32_t later = next;
-        for (std::size_t sent = 0; sent < SHARE + 1; ++sent)
-        {
-            send(next++, testCase.bytes);
-        }
-        EXPECT_EQ(countLogLines(dropped), 2u);
-
+        // A message that comes while others wait goes behind them, whatever the budget.
+        nextUpdate();
+        EXPECT_TRUE(send(250));
         while (queue.getWaitingCount() > 0)
         {
-            nextFrame();
+            nextUpdate();
         }
-        Numbers expected = range(0, SHARE + testCase.waiting);
-        const Numbers laterKept = range(later, SHARE);
-        expected.insert(expected.end(), laterKept.begin(), laterKept.end());
-        EXPECT_EQ(handled, expected);
+        EXPECT_EQ(handled, range(0, 251));
     }
-    // Once none waits, a message within the frame's share is handled as it comes.
-    nextFrame();
-    send(7, 4);
-    EXPECT_EQ(handled.back(), 7u);
-    EXPECT_EQ(queue.getWaitingCount(), 0u);
+    EXPECT_TRUE(logTexts().empty());
 }
+
+TEST_F(PeerMessageQueueTest, MoreThanMayWaitIsRefusedFromThenOnWithOneLine)
+{
+    spendEffectRuns(UpdateBudget::MAX_EFFECT_RUNS);
+    constexpr std::size_t BYTES = 1 << 16;
+    const std::size_t cost = BYTES + sizeof(qsf::game::BitStream);
+    const std::size_t fit = PeerMessageQueue::MAX_WAITING_BYTES / cost;
+    for (std::uint32_t number = 0; number < fit; ++number)
+    {
+        ASSERT_TRUE(send(number, BYTES));
+    }
+    EXPECT_TRUE(logTexts().empty());
+
+    EXPECT_FALSE(send(9000, BYTES));
+    EXPECT_EQ(logTextsAt(qsf::LOG_ERROR),
+              std::vector<std::string>{
+                  "Test: the other peer sends more than this peer can handle: " + std::to_string(fit * cost) +
+                  " bytes of its messages wait, and " + std::to_string(cost) +
+                  " more would pass the 67108864 that may; this message and every later one are refused"});
+    // A later message would fit once the waiting are handled, but comes after one that is lost.
+    nextUpdate();
+    EXPECT_FALSE(send(9001));
+    EXPECT_EQ(logTexts().size(), 1u);
+    EXPECT_EQ(handled, range(0, fit));
+}
+
+using SessionMessagesTest = multiplayer_testing::MultiplayerFixture;
 
 // The handlers of the session take their messages through such a queue: those of a trigger
 // instruction and of a multiplayer log line alike.
-using SessionMessagesTest = multiplayer_testing::MultiplayerFixture;
-
-TEST_F(SessionMessagesTest, EachHandlerHandlesAFramesShareOfTheOtherPeersMessages)
+TEST_F(SessionMessagesTest, EachHandlersMessagesWaitWhileTheUpdateIsSpent)
 {
     struct Case
     {
         const char* name;
         std::uint32_t operationMessageId;
-        std::size_t share;
         qsf::game::BitStream stream;
         std::string handledLine;
     };
@@ -131,25 +154,108 @@ TEST_F(SessionMessagesTest, EachHandlerHandlesAFramesShareOfTheOtherPeersMessage
     qsf::game::BitStream logLine;
     multiplayer::writeLogMessage(logLine, "a line", 1);
     const Case cases[] = {
-        {"trigger instruction", 48, multiplayer::ScriptHandler::MAX_HANDLED_PER_FRAME, instruction,
+        {"trigger instruction", 48, instruction,
          "Recieved Bitstream with length" + std::to_string(instruction.getBitLength())},
-        {"multiplayer log line", 140, multiplayer::MP_LOG_Handler::MAX_HANDLED_PER_FRAME, logLine,
+        {"multiplayer log line", 140, logLine,
          "Recieved MP_LOG Bitstream with length" + std::to_string(logLine.getBitLength())},
     };
     for (const Case& testCase : cases)
     {
         SCOPED_TRACE(testCase.name);
         joinAs(1);
+        nextUpdate();
         log().clear();
-        for (std::size_t sent = 0; sent < testCase.share + 1; ++sent)
+        spendEffectRuns(UpdateBudget::MAX_EFFECT_RUNS);
+        for (int sent = 0; sent < 1000; ++sent)
         {
             EXPECT_TRUE(network().receiveOperationMessage(
                 testCase.operationMessageId, testCase.stream.getBytes(), testCase.stream.getBitLength()));
         }
-        EXPECT_EQ(countLogLines(testCase.handledLine), testCase.share);
-        tick(em5::Jobs::REALTIME_GUI_DEBUG, qsf::Time::fromMilliseconds(33));
-        EXPECT_EQ(countLogLines(testCase.handledLine), testCase.share + 1);
+        EXPECT_EQ(countLogLines(testCase.handledLine), 0u);
+        nextUpdate();
+        EXPECT_EQ(countLogLines(testCase.handledLine), 1000u);
     }
+}
+
+// A script's burst, such as six thousand trigger activations from the host in one frame, is
+// handled in the frame it arrives in.
+TEST_F(SessionMessagesTest, AHostsBurstOfActivationsArrivesWhole)
+{
+    runScript("InitNewTrigger(\"T\", false, false);\n{\n  InitConditions();\n    Always();\n}\n");
+    const std::uint32_t hash = trigger(0, 0).globalHash;
+    joinAs(0);
+    auto& handler = dynamic_cast<multiplayer::ScriptHandler&>(
+        *em5::multiplayer::OperationMessageHandlerManager::getHandlerById(
+            multiplayer::ScriptHandler::OPERATION_MESSAGE_ID, false));
+    for (std::uint64_t caller = 1; caller <= 6000; ++caller)
+    {
+        handler.SendTriggerToClients(hash, {caller}, 0, 0);
+    }
+    const auto sent = network().takeOutbox();
+    joinAs(1);
+    nextUpdate();
+    log().clear();
+    ASSERT_TRUE(deliver(sent));
+    EXPECT_EQ(countLogLines("MultiplayerSync found the trigger with the hash: " + std::to_string(hash)),
+              6000u);
+    EXPECT_EQ(trigger(0, 0).syncCallerIds, std::vector<std::uint64_t>{6000});
+    EXPECT_TRUE(trigger(0, 0).active);
+    EXPECT_TRUE(warnings().empty());
+}
+
+// Two hundred looped GUI-sync triggers of a client each send an instruction every frame; the
+// host runs every one of them in that frame.
+TEST_F(SessionMessagesTest, TwoHundredLoopedGuiSyncTriggersRunOnTheHostEveryFrame)
+{
+    std::string text;
+    for (int index = 0; index < 200; ++index)
+    {
+        text += "InitNewTrigger(\"Sync" + std::to_string(index) +
+                "\", true, true, MP_GUI_Sync);\n"
+                "{\n"
+                "  InitConditions();\n"
+                "    GUISync_SetCallersAndTargetCondition(\"230\", \"231\");\n"
+                "  InitEffects();\n"
+                "    VariableModify(\"Runs\", \"+\", 1, \"Runs\");\n"
+                "}\n";
+    }
+    script::ScenarioHandler& scenario = runScript(text);
+    log().clear();
+    for (int frame = 1; frame <= 3; ++frame)
+    {
+        joinAs(1);
+        tickScripts();
+        const auto sent = network().takeOutbox();
+        ASSERT_EQ(sent.size(), 200u);
+        joinAs(0);
+        ASSERT_TRUE(deliver(sent));
+        EXPECT_EQ(scenario.GetNumericValue("Runs"), 200.0f * frame);
+    }
+    EXPECT_TRUE(logTextsAt(qsf::LOG_WARNING).empty());
+    EXPECT_TRUE(logTextsAt(qsf::LOG_ERROR).empty());
+}
+
+// The host learns of a message the queue refuses: the session cannot go on with the two games alike.
+TEST_F(SessionMessagesTest, AnInstructionThatCannotWaitIsRefusedToTheHost)
+{
+    joinAs(0);
+    log().clear();
+    spendEffectRuns(UpdateBudget::MAX_EFFECT_RUNS);
+    qsf::game::BitStream instruction;
+    multiplayer::writeTriggerMessage(instruction, 77, 1, std::vector<std::uint64_t>(255, 9), 6);
+    bool taken = true;
+    std::size_t sent = 0;
+    while (taken && sent <= PeerMessageQueue::MAX_WAITING_BYTES / (instruction.getBitLength() / 8))
+    {
+        taken = network().receiveOperationMessage(48, instruction.getBytes(), instruction.getBitLength());
+        ++sent;
+    }
+    EXPECT_FALSE(taken);
+    EXPECT_EQ(network().getRefusedOperationMessage(), std::optional<std::uint32_t>(48));
+    const std::vector<std::string> errors = logTextsAt(qsf::LOG_ERROR);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("ScriptHandler: the other peer sends more than this peer can handle: ", 0), 0u);
+    EXPECT_TRUE(warnings().empty());
 }
 
 } // namespace

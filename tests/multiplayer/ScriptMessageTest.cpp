@@ -6,7 +6,6 @@
 #include "scenario/runtime/MapScript.h"
 #include "scenario/runtime/MapScriptManager.h"
 
-#include "em5/job/Jobs.h"
 #include "qsf/base/StringHash.h"
 
 namespace
@@ -243,12 +242,6 @@ TEST_F(ScriptMessageTest, UsedCommandsNobodyAskedAboutHaveACap)
         const Sent sent = network().takeOutbox();
         joinAs(1);
         ASSERT_TRUE(deliver(sent));
-        // The other peer's messages are handled a share a frame.
-        for (std::size_t frame = 0; frame * multiplayer::ScriptHandler::MAX_HANDLED_PER_FRAME <= names.size();
-             ++frame)
-        {
-            tick(em5::Jobs::REALTIME_GUI_DEBUG, qsf::Time::fromMilliseconds(33));
-        }
     };
     std::vector<std::string> names;
     for (std::size_t index = 0; index < script::ScenarioMessageReciever::MAX_USED_COMMANDS; ++index)
@@ -304,7 +297,7 @@ TEST_F(ScriptMessageTest, UnknownHashIsLoggedAndChangesNothing)
     EXPECT_EQ(countLogLines("MultiplayerSync cant find the trigger with the hash : 77"), 1u);
 }
 
-TEST_F(ScriptMessageTest, MalformedMessagesAreDroppedWithTheReason)
+TEST_F(ScriptMessageTest, MalformedMessagesAreRefusedWithTheReason)
 {
     runScript(ORDER_SCRIPT);
     joinAs(0);
@@ -366,8 +359,8 @@ TEST_F(ScriptMessageTest, MalformedMessagesAreDroppedWithTheReason)
         EXPECT_FALSE(network().receiveOperationMessage(48, testCase.stream.getBytes(),
                                                        testCase.stream.getBitLength()));
         EXPECT_EQ(warnings(),
-                  (std::vector<std::string>{"ScriptHandler dropped a message: " + testCase.reason,
-                                            "Dropped operation message 48: it could not be read"}));
+                  std::vector<std::string>{"ScriptHandler dropped a message: " + testCase.reason});
+        EXPECT_EQ(network().getRefusedOperationMessage(), std::optional<std::uint32_t>(48));
         EXPECT_TRUE(trigger(0, 0).syncCallerIds.empty());
     }
 

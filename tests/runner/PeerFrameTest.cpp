@@ -4,6 +4,7 @@
 
 #include "em5/network/NetworkManager.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,7 @@ TEST_F(PeerFrameTest, MalformedFramesAreRefused)
         SCOPED_TRACE(testCase.name);
         std::string error;
         EXPECT_FALSE(deliver(testCase.frame, error));
-        EXPECT_EQ(error, testCase.error);
+        EXPECT_EQ(error, "a malformed frame: " + testCase.error);
     }
 }
 
@@ -96,6 +97,31 @@ TEST_F(PeerFrameTest, OnlyMessagesForThisClientAreDelivered)
     ASSERT_TRUE(deliver(frame, error)) << error;
     EXPECT_EQ(logTexts(),
               std::vector<std::string>{"Dropped operation message 77: no handler in this session"});
+}
+
+// A message that a handler refuses is lost to this peer's game: the frame stops there, so that
+// the session ends before anything after it is taken.
+TEST_F(PeerFrameTest, AMessageAHandlerRefusesStopsTheFrame)
+{
+    struct Refusing : em5::multiplayer::OperationMessageHandler
+    {
+        bool receiveMessage(std::uint32_t, std::uint64_t, const qsf::game::BitStream&) override
+        {
+            return false;
+        }
+    };
+    host().getNetworkManager()->getSession()->getOperationMessageHandlerManager().registerHandler(
+        50, *new Refusing());
+    Bytes frame = message(1, 8, 1, {0});
+    frame[1] = 50;
+    const Bytes afterIt = message(1, 8, 1, {0});
+    frame.insert(frame.end(), afterIt.begin(), afterIt.end());
+    std::string error;
+    EXPECT_FALSE(deliver(frame, error));
+    EXPECT_EQ(error, "operation message 50, which this peer could not take");
+    EXPECT_EQ(host().getNetworkManager()->getRefusedOperationMessage(), std::optional<std::uint32_t>(50));
+    // The message for no handler after it was never handed on.
+    EXPECT_TRUE(logTexts().empty());
 }
 
 // A peer flooding the client with records it refuses (no handler, stamped far ahead,

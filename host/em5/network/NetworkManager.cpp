@@ -100,8 +100,10 @@ bool NetworkManager::receiveOperationMessage(std::uint32_t operationMessageId,
     const qsf::game::BitStream stream(bytes, bitLength);
     if (!handler->receiveMessage(operationMessageId, 0, stream))
     {
-        logDroppedPeerData("Dropped operation message " + std::to_string(operationMessageId) +
-                           ": it could not be read");
+        if (!mRefusedOperationMessage.has_value())
+        {
+            mRefusedOperationMessage = operationMessageId;
+        }
         return false;
     }
     return true;
@@ -146,6 +148,7 @@ void NetworkManager::endSession()
     mSession.reset();
     mHost.reset();
     mClient.reset();
+    mRefusedOperationMessage.reset();
 }
 
 } // namespace em5

@@ -92,16 +92,22 @@ public:
     // The messages this peer sent since the last call, in order.
     std::vector<multiplayer::SentOperationMessage> takeOutbox();
     // Hands bytes another peer sent to this session's handler of that id. The bytes
-    // are untrusted: a message without a handler, or one its handler cannot read, is
-    // dropped with a log line. False when it was dropped.
+    // are untrusted: a message without a handler, or with fewer bytes than bits, is
+    // dropped with a log line. A message its handler refuses (it cannot read or cannot
+    // take it; the handler tells why) is lost to this peer's game, so the two games
+    // cannot go on alike: the refusal is kept for the runner, which ends the session.
+    // False when the message was dropped or refused.
     bool receiveOperationMessage(std::uint32_t operationMessageId, const std::vector<std::uint8_t>& bytes,
                                  std::size_t bitLength);
+    // The id of the first message a handler of this session refused.
+    std::optional<std::uint32_t> getRefusedOperationMessage() const { return mRefusedOperationMessage; }
 
 private:
     std::unique_ptr<multiplayer::SessionBase> mSession;
     std::unique_ptr<multiplayer::server::Host> mHost;
     std::unique_ptr<multiplayer::client::Client> mClient;
     multiplayer::DataCache mDataCache;
+    std::optional<std::uint32_t> mRefusedOperationMessage;
 };
 
 } // namespace em5

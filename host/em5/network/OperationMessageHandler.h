@@ -15,7 +15,7 @@ class OperationMessageHandler
 public:
     virtual ~OperationMessageHandler() = default;
     virtual void onPeerEvent(std::uint32_t, std::uint64_t) {}
-    // False when the message could not be read.
+    // False when the message could not be read or taken.
     virtual bool receiveMessage(std::uint32_t operation, std::uint64_t sender,
                                 const qsf::game::BitStream& stream)
     {

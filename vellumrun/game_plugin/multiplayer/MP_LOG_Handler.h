@@ -4,7 +4,6 @@
 
 #include "em5/network/OperationMessageHandler.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -17,9 +16,6 @@ class MP_LOG_Handler : public em5::multiplayer::OperationMessageHandler
 {
 public:
     static constexpr std::uint32_t OPERATION_MESSAGE_ID = 140;
-    // The other peer's lines handled a frame: each is two appends to a file. A script that logs
-    // thousands in a frame has them arrive over a few.
-    static constexpr std::size_t MAX_HANDLED_PER_FRAME = 512;
 
     void onPeerEvent(std::uint32_t, std::uint64_t) override {}
     bool receiveMessage(std::uint32_t operation, std::uint64_t sender,
@@ -32,7 +28,7 @@ public:
 private:
     static bool handleMessage(const qsf::game::BitStream& stream);
 
-    PeerMessageQueue mReceived{"MP_LOG_Handler", MAX_HANDLED_PER_FRAME, &MP_LOG_Handler::handleMessage};
+    PeerMessageQueue mReceived{"MP_LOG_Handler", &MP_LOG_Handler::handleMessage};
 };
 
 } // namespace multiplayer

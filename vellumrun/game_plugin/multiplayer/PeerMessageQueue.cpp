@@ -1,6 +1,7 @@
 #include "multiplayer/PeerMessageQueue.h"
 
 #include "plugin/Log.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/job/Jobs.h"
 
@@ -9,49 +10,59 @@
 namespace multiplayer
 {
 
-PeerMessageQueue::PeerMessageQueue(std::string owner, std::size_t handledPerFrame, Handle handle)
-    : mOwner(std::move(owner)), mHandledPerFrame(handledPerFrame), mHandle(std::move(handle))
+namespace
 {
-    // Real time, so that a paused game still takes its share each frame.
-    mFrameJob.registerAt(em5::Jobs::REALTIME_GUI_DEBUG,
-                         [this](const qsf::JobArguments&) { handleWaiting(); });
+bool budgetLeft()
+{
+    return script::UpdateBudget::get().effectRunsLeft();
+}
+} // namespace
+
+PeerMessageQueue::PeerMessageQueue(std::string owner, Handle handle)
+    : mOwner(std::move(owner)), mHandle(std::move(handle))
+{
+    // Real time, so that a paused game still handles what waits.
+    mUpdateJob.registerAt(em5::Jobs::REALTIME_GUI_DEBUG,
+                          [this](const qsf::JobArguments&) { handleWaiting(); });
+}
+
+std::size_t PeerMessageQueue::waitingBytesOf(const qsf::game::BitStream& stream)
+{
+    return (stream.getBitLength() + 7) / 8 + sizeof(qsf::game::BitStream);
 }
 
 bool PeerMessageQueue::receive(const qsf::game::BitStream& stream)
 {
-    if (mWaiting.empty() && mHandledThisFrame < mHandledPerFrame)
+    if (mRefusing)
     {
-        ++mHandledThisFrame;
+        return false;
+    }
+    if (mWaiting.empty() && budgetLeft())
+    {
         return mHandle(stream);
     }
-    const std::size_t bytes = stream.getBytes().size();
-    if (mWaiting.size() < MAX_WAITING_MESSAGES && bytes <= MAX_WAITING_BYTES - mWaitingBytes)
+    const std::size_t bytes = waitingBytesOf(stream);
+    if (bytes <= MAX_WAITING_BYTES - mWaitingBytes)
     {
         mWaiting.push_back(stream);
         mWaitingBytes += bytes;
         return true;
     }
-    if (!mDroppedThisFrame)
-    {
-        mDroppedThisFrame = true;
-        VELLUMRUN_LOG(qsf::LOG_WARNING,
-                      mOwner << ": dropped messages from the other peer this frame: at most "
-                             << MAX_WAITING_MESSAGES << " messages of " << MAX_WAITING_BYTES
-                             << " bytes in all wait, " << mHandledPerFrame << " being handled a frame");
-    }
-    return true;
+    mRefusing = true;
+    VELLUMRUN_LOG(qsf::LOG_ERROR,
+                  mOwner << ": the other peer sends more than this peer can handle: " << mWaitingBytes
+                         << " bytes of its messages wait, and " << bytes << " more would pass the "
+                         << MAX_WAITING_BYTES << " that may; this message and every later one are refused");
+    return false;
 }
 
 void PeerMessageQueue::handleWaiting()
 {
-    mHandledThisFrame = 0;
-    mDroppedThisFrame = false;
-    while (!mWaiting.empty() && mHandledThisFrame < mHandledPerFrame)
+    while (!mWaiting.empty() && budgetLeft())
     {
         const qsf::game::BitStream stream = std::move(mWaiting.front());
         mWaiting.pop_front();
-        mWaitingBytes -= stream.getBytes().size();
-        ++mHandledThisFrame;
+        mWaitingBytes -= waitingBytesOf(stream);
         // The handler's own warning tells of a message that cannot be read.
         mHandle(stream);
     }

@@ -18,9 +18,6 @@ class ScriptHandler : public em5::multiplayer::OperationMessageHandler
 {
 public:
     static constexpr std::uint32_t OPERATION_MESSAGE_ID = 48;
-    // The other peer's instructions handled a frame: one may run a trigger's effects. Far more
-    // than a script sends in a frame; a burst beyond waits a frame or two.
-    static constexpr std::size_t MAX_HANDLED_PER_FRAME = 128;
 
     void onPeerEvent(std::uint32_t, std::uint64_t) override {}
     bool receiveMessage(std::uint32_t operation, std::uint64_t sender,
@@ -49,7 +46,7 @@ private:
     // every frame and warned of once.
     std::unordered_map<std::uint32_t, std::size_t> mWarnedCallerCounts;
     // Last, so that it goes first: no frame handles a message with the rest gone.
-    PeerMessageQueue mReceived{"ScriptHandler", MAX_HANDLED_PER_FRAME,
+    PeerMessageQueue mReceived{"ScriptHandler",
                                [this](const qsf::game::BitStream& stream) { return handleMessage(stream); }};
 };
 
