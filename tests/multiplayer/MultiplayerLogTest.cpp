@@ -213,6 +213,8 @@ TEST_F(MultiplayerLogTest, OnlyTheCoreEntityShouldCarryIt)
     EXPECT_EQ(countLogLines("This Component shall only be attached to the Main entity (id = 0)"), 1u);
 }
 
+// A message that cannot be read is refused, which ends the session; a readable line of origin 5 is
+// only dropped.
 TEST_F(MultiplayerLogTest, MalformedMessagesAreDroppedWithTheReason)
 {
     joinAs(0);
@@ -221,6 +223,7 @@ TEST_F(MultiplayerLogTest, MalformedMessagesAreDroppedWithTheReason)
         const char* name;
         qsf::game::BitStream stream;
         std::string reason;
+        bool refused = true;
     };
     std::vector<Case> cases;
     {
@@ -248,14 +251,15 @@ TEST_F(MultiplayerLogTest, MalformedMessagesAreDroppedWithTheReason)
         // Another peer's "local player" would bounce between the peers.
         qsf::game::BitStream local;
         multiplayer::writeLogMessage(local, "hi", MP_LOG_COMPONENT::LOCAL_PLAYER_ORIGIN);
-        cases.push_back({"origin 5", local, "origin 5 names no player"});
+        cases.push_back({"origin 5", local, "origin 5 names no player", false});
     }
     for (const Case& testCase : cases)
     {
         SCOPED_TRACE(testCase.name);
         log().clear();
-        EXPECT_FALSE(network().receiveOperationMessage(140, testCase.stream.getBytes(),
-                                                       testCase.stream.getBitLength()));
+        EXPECT_NE(network().receiveOperationMessage(140, testCase.stream.getBytes(),
+                                                    testCase.stream.getBitLength()),
+                  testCase.refused);
         EXPECT_EQ(warnings().at(0), "MP_LOG_Handler dropped a message: " + testCase.reason);
         EXPECT_TRUE(network().takeOutbox().empty());
     }

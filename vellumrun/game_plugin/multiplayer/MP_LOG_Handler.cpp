@@ -87,11 +87,11 @@ bool MP_LOG_Handler::handleMessage(const qsf::game::BitStream& stream)
         return false;
     }
     // "The local player" means the sender's own, which it has already resolved; taken
-    // here it would bounce the line between the peers for ever.
+    // here it would bounce the line between the peers for ever. It was read, so the session goes on.
     if (message->originPlayer == script::MP_LOG_COMPONENT::LOCAL_PLAYER_ORIGIN)
     {
         VELLUMRUN_LOG(qsf::LOG_WARNING, "MP_LOG_Handler dropped a message: origin 5 names no player");
-        return false;
+        return true;
     }
     // Without a game or a local player this peer hosts nothing and relays nothing.
     if (localPlayerIsHost())
