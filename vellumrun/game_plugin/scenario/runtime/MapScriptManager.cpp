@@ -43,7 +43,6 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -358,7 +357,7 @@ void MapScriptManager::StartTemporaryScenario(std::string path)
     const bool running =
         std::any_of(manager->mapScripts.begin(), manager->mapScripts.end(),
                     [&path](const MapScript* record)
-                    { return record->handler != nullptr && NamesSameScriptFile(record->fullPath, path); });
+                    { return record->handler != nullptr && record->IsNamedBy(path); });
     if (running)
     {
         VELLUMRUN_LOG(qsf::LOG_WARNING, "\tMapscriptManager: Scenario " << path << " is already running");
@@ -378,6 +377,7 @@ void MapScriptManager::StartTemporaryScenario(std::string path)
     auto* record = new MapScript();
     record->mode = TEMPORARY;
     record->fullPath = path;
+    record->startedByScript = true;
     record->handler = new ScenarioHandler();
     manager->mapScripts.push_back(record);
     record->script = gScriptFileParser->LoadScript(path, "");
@@ -385,12 +385,6 @@ void MapScriptManager::StartTemporaryScenario(std::string path)
     record->handler->StartScript(0);
     VELLUMRUN_LOG(qsf::LOG_INFO,
                   "\tMapscriptManager: succesfully initialize new temproray Scenario " << path);
-}
-
-bool MapScriptManager::NamesSameScriptFile(const std::string& first, const std::string& second)
-{
-    std::error_code error;
-    return first == second || (std::filesystem::equivalent(first, second, error) && !error);
 }
 
 void MapScriptManager::RegisterRunningScriptsWithReciever()
