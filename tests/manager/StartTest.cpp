@@ -311,6 +311,30 @@ TEST_F(StartTest, ABuiltManagerReadsTheFilesOnlyOnce)
     EXPECT_FALSE(announced("Changed"));
 }
 
+// Entries that name one file run it each on a handler of its own, however they spell its path.
+TEST_F(StartTest, EntriesNamingOneFileEachRunItOnce)
+{
+    writeMapScriptJson("demo", mapScriptJson({entry("First", "one.txt", "MAP_STARTUP"),
+                                              entry("Second", "./one.txt", "MAP_STARTUP")}));
+    writeScript("demo", "one.txt", announcingScript("One"));
+    mount();
+    host().setMode(qsf::HostMode::GAME);
+    buildManager();
+    startGame();
+    ASSERT_EQ(running(), (std::vector<std::string>{"One", "One"}));
+    EXPECT_NE(records()[0]->handler->GetScript(), records()[1]->handler->GetScript());
+
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        tick(em5::Jobs::REALTIME_GUI_DEBUG, HALF_DELAY);
+    }
+    const auto texts = logTexts();
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::string& text)
+                            { return text.rfind("Local Name: \"One\"", 0) == 0; }),
+              2);
+}
+
 TEST_F(StartTest, AGameStartMakesTheCameraTrackOnlyWithAnInGameHud)
 {
     writeMod({{"Anywhere", "EDITOR_STARTUP"}});

@@ -12,6 +12,7 @@
 #include "scenario/runtime/MapScript.h"
 #include "scenario/runtime/MouseClickCommandState.h"
 #include "scenario/runtime/ScenarioHandler.h"
+#include "scenario/runtime/Script.h"
 #include "scenario/runtime/ScriptFileParser.h"
 #include "scenario/runtime/TextTableLookup.h"
 
@@ -36,6 +37,7 @@
 #include "scenario/runtime/MainMapEntity.h"
 
 #include "file/ContentFile.h"
+#include "file/FileId.h"
 #include "json/CheckedJson.h"
 #include <boost/bind/bind.hpp>
 
@@ -43,6 +45,7 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -323,9 +326,23 @@ void MapScriptManager::UpdateEditorStartJob(const qsf::JobArguments& arguments)
 
 void MapScriptManager::ParseMapScripts()
 {
+    // A mod may list one large file for many maps or modes: each entry parsing it anew would
+    // cost its size every time.
+    std::map<vellumrun::file::FileId, Script*> parsedFiles;
     for (MapScript* record : mapScripts)
     {
+        const std::optional<vellumrun::file::FileId> file = vellumrun::file::idOfPath(record->fullPath);
+        const auto parsed = file ? parsedFiles.find(*file) : parsedFiles.end();
+        if (parsed != parsedFiles.end())
+        {
+            record->script = parsed->second->ShareRecords(record->globalNameBase).release();
+            continue;
+        }
         record->script = gScriptFileParser->LoadScript(record->fullPath, record->globalNameBase);
+        if (file)
+        {
+            parsedFiles.emplace(*file, record->script);
+        }
     }
 }
 
