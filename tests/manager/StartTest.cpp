@@ -1,3 +1,4 @@
+#include "manager/FailingAllocation.h"
 #include "manager/ManagerFixture.h"
 
 #include "scenario/condition/ScenarioMessageReciever.h"
@@ -18,6 +19,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+extern "C" qsf::Plugin* CreatePluginInstance_vellumrun();
 
 namespace
 {
@@ -333,6 +336,44 @@ TEST_F(StartTest, EntriesNamingOneFileEachRunItOnce)
                             [](const std::string& text)
                             { return text.rfind("Local Name: \"One\"", 0) == 0; }),
               2);
+}
+
+// A manager whose loading fails leaves no global behind, and the plug-in's start says so in one
+// line and gives up; its shut-down then runs as after any start.
+TEST_F(StartTest, AStartWhoseLoadingFailsLeavesNothingBehindAndIsReportedOnce)
+{
+    // Reserving the triggers of this script asks for more than a megabyte at once.
+    std::string manyTriggers;
+    for (int trigger = 0; trigger < 10000; ++trigger)
+    {
+        manyTriggers += "InitNewTrigger(\"T" + std::to_string(trigger) + "\");\n";
+    }
+    writeMapScriptJson("demo", mapScriptJson({entry("Many", "many.txt", "EDITOR_STARTUP")}));
+    writeScript("demo", "many.txt", manyTriggers);
+    mount();
+    qsf::Plugin& plugin = createPlugin(&CreatePluginInstance_vellumrun);
+    ASSERT_TRUE(plugin.install());
+    log().clear();
+    {
+        const manager_testing::FailingAllocation failing(std::size_t{1} << 20);
+        EXPECT_FALSE(plugin.startup());
+    }
+
+    EXPECT_EQ(countLogLines("Mapscript.json was found at the path : " + modFolder("demo").string() +
+                            "/x64/vellumrun/"),
+              1u);
+    EXPECT_EQ(logTextsAt(qsf::LOG_ERROR),
+              std::vector<std::string>{
+                  "Failed to start the plugin 'Tallowmere Plugin'. Exception caught: std::bad_alloc"});
+    EXPECT_EQ(script::gMapScriptManager, nullptr);
+    EXPECT_EQ(script::gScriptFileParser, nullptr);
+    EXPECT_EQ(script::gScenarioMessageReciever, nullptr);
+    EXPECT_EQ(host().getJobManager().getRegistrationCount(em5::Jobs::ANIMATION_VEHICLE), 0u);
+    EXPECT_EQ(host().getMessageSystem().getRegistrationCount(em5::Messages::GAME_STARTUP_FINISHED), 0u);
+
+    plugin.shutdown();
+    EXPECT_EQ(countLogLines("Vellumrun Plugin was shutdown succesfully"), 1u);
+    plugin.uninstall();
 }
 
 TEST_F(StartTest, AGameStartMakesTheCameraTrackOnlyWithAnInGameHud)

@@ -102,18 +102,34 @@ MapScriptManager::MapScriptManager(bool exportDocumentation)
 {
     // Everything the loader calls already sees the new manager.
     gMapScriptManager = this;
-    ScriptFileParser::CreateInstance();
-    LoadMapScripts(exportDocumentation);
+    try
+    {
+        ScriptFileParser::CreateInstance();
+        LoadMapScripts(exportDocumentation);
 
-    using boost::placeholders::_1;
-    gameStartupFinishedProxy.registerAt(
-        qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED),
-        boost::bind(&MapScriptManager::OnGameStartupFinishedMessage, this, _1));
-    gameShutdownStartingProxy.registerAt(qsf::MessageConfiguration(em5::Messages::GAME_SHUTDOWN_STARTING),
-                                         boost::bind(&MapScriptManager::OnGameShutdownStarting, this, _1));
+        using boost::placeholders::_1;
+        gameStartupFinishedProxy.registerAt(
+            qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED),
+            boost::bind(&MapScriptManager::OnGameStartupFinishedMessage, this, _1));
+        gameShutdownStartingProxy.registerAt(
+            qsf::MessageConfiguration(em5::Messages::GAME_SHUTDOWN_STARTING),
+            boost::bind(&MapScriptManager::OnGameShutdownStarting, this, _1));
+    }
+    catch (...)
+    {
+        // No destructor runs for a manager that was never built: what the loader made so far
+        // goes here, the global pointer with it.
+        Release();
+        throw;
+    }
 }
 
 MapScriptManager::~MapScriptManager()
+{
+    Release();
+}
+
+void MapScriptManager::Release()
 {
     delete gScriptFileParser;
     gScriptFileParser = nullptr;
@@ -371,10 +387,9 @@ void MapScriptManager::StartTemporaryScenario(std::string path)
         return;
     }
     // Two runs of one file would share their triggers' global names.
-    const bool running =
-        std::any_of(manager->mapScripts.begin(), manager->mapScripts.end(),
-                    [&path](const MapScript* record)
-                    { return record->handler != nullptr && record->IsNamedBy(path); });
+    const bool running = std::any_of(manager->mapScripts.begin(), manager->mapScripts.end(),
+                                     [&path](const MapScript* record)
+                                     { return record->handler != nullptr && record->IsNamedBy(path); });
     if (running)
     {
         VELLUMRUN_LOG(qsf::LOG_WARNING, "\tMapscriptManager: Scenario " << path << " is already running");

@@ -109,6 +109,8 @@ private:
     // plug-in, before the game has finished starting) would otherwise never hear a message.
     void RegisterRunningScriptsWithReciever();
     void LoadModMapScripts(const std::string& projectFolder, const std::string& projectName);
+    // Everything the manager made and registered goes, and the global pointer when it is this one.
+    void Release();
 };
 
 // The current manager; null while none exists. Whoever destroys the manager clears it.
