@@ -98,6 +98,21 @@ bool loadLibraries(const fs::path& pluginFolder, Libraries& libraries, std::stri
     return true;
 }
 
+// Each plug-in starts, whatever another did, so each is shut down after its start as the game
+// does; the message of the first that fails to start, or empty.
+std::string startPlugins(Libraries& libraries)
+{
+    std::string failure;
+    for (auto& library : libraries)
+    {
+        if (!library->getPlugin().startup() && failure.empty())
+        {
+            failure = std::string("plug-in ") + library->getPlugin().getName() + " failed to start";
+        }
+    }
+    return failure;
+}
+
 // Whether `read` read the content, with its message in `error` when not; a library's exception
 // while the content is read is such a message, after `what`.
 template <typename Read> bool readContent(const std::string& what, std::string& error, Read&& read)
@@ -300,35 +315,35 @@ int playHost(int argc, char** argv)
         // The game's command system starts once every plug-in is installed, so it finds the
         // command classes they declared.
         host.getCommandSystem().startup();
-        for (auto& library : libraries)
+        playError = startPlugins(libraries);
+        if (playError.empty())
         {
-            library->getPlugin().startup();
-        }
-        // A session's players, log folder and network are there before the map is built, as
-        // they are when a script switches maps: what the map gives goes to this peer's player.
-        if (peers != nullptr)
-        {
-            peers->join(host);
-        }
-        startGameOnMap(host, map ? &*map : nullptr,
-                       [&]
-                       {
-                           if (map)
+            // A session's players, log folder and network are there before the map is built, as
+            // they are when a script switches maps: what the map gives goes to this peer's player.
+            if (peers != nullptr)
+            {
+                peers->join(host);
+            }
+            startGameOnMap(host, map ? &*map : nullptr,
+                           [&]
                            {
-                               host::show("MAP", options->mapName + (options->game
-                                                                         ? ": loaded, the game starts"
-                                                                         : ": loaded, open in the editor"));
-                           }
-                       });
+                               if (map)
+                               {
+                                   host::show("MAP", options->mapName +
+                                                         (options->game ? ": loaded, the game starts"
+                                                                        : ": loaded, open in the editor"));
+                               }
+                           });
 
-        play(host, *options, input,
-             [&](std::uint32_t frame)
-             {
-                 if (peers != nullptr)
+            play(host, *options, input,
+                 [&](std::uint32_t frame)
                  {
-                     peers->exchange(host, frame);
-                 }
-             });
+                     if (peers != nullptr)
+                     {
+                         peers->exchange(host, frame);
+                     }
+                 });
+        }
     }
     catch (const InputLineError& exception)
     {

@@ -1,5 +1,6 @@
 #include "manager/ManagerFixture.h"
 
+#include "scenario/runtime/Effect.h"
 #include "scenario/runtime/Script.h"
 #include "testing/NonRegularFiles.h"
 
@@ -342,3 +343,41 @@ TEST_F(LoaderTest, EachElementOfAMapScriptsArrayIsAnEntryOfItsOwn)
 }
 
 } // namespace
+
+// The file is read and parsed once: its unknown command is reported once. Each entry keeps trigger
+// state of its own over the one set of records, named after the path its entry writes.
+TEST_F(LoaderTest, EntriesNamingOneFileShareItsParseAndKeepTriggerStateOfTheirOwn)
+{
+    writeMapScriptJson(
+        "demo", mapScriptJson({entry("A", "big.txt", "MAP_STARTUP"), entry("B", "big.txt", "EDITOR_STARTUP"),
+                               entry("C", "./big.txt", "TEMPORARY")}));
+    writeScript("demo", "big.txt", SCRIPT + "NoSuchEffect();\n");
+    mount();
+    buildManager();
+
+    const auto unknown = [this]
+    {
+        const auto lines = logTexts();
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& line)
+                             { return line.find("NoSuchEffect") != std::string::npos; });
+    };
+    EXPECT_EQ(unknown(), 1);
+    ASSERT_EQ(records().size(), 3u);
+    std::vector<std::string> globalNames;
+    for (const script::MapScript* record : records())
+    {
+        ASSERT_EQ(record->script->triggers.size(), 1u);
+        EXPECT_EQ(record->script->triggers[0].effects, records()[0]->script->triggers[0].effects);
+        globalNames.push_back(record->script->triggers[0].globalName);
+    }
+    EXPECT_EQ(globalNames,
+              (std::vector<std::string>{"demo/big.txt/Hello", "demo/big.txt/Hello", "demo/./big.txt/Hello"}));
+    EXPECT_NE(records()[0]->script, records()[1]->script);
+    records()[0]->script->triggers[0].active = false;
+    EXPECT_TRUE(records()[1]->script->triggers[0].active);
+    // Whichever goes first, the records stay for the others.
+    delete records()[0];
+    records().erase(records().begin());
+    EXPECT_EQ(records()[0]->script->triggers[0].effects.at(0)->name.str(), "PrintTriggerInfo");
+}

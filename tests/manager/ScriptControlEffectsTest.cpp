@@ -6,6 +6,7 @@
 
 #include "em5/job/Jobs.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -110,31 +111,62 @@ TEST_F(ScriptControlEffectsTest, AScriptStartsAnotherAndStopsExactlyTheScriptsSt
     EXPECT_EQ(countLogLines("working"), worked);
 }
 
-// One file runs once however its path is spelt, and StopScenario of any spelling stops it.
-TEST_F(ScriptControlEffectsTest, AFileRunsOnceHoweverItsPathIsSpelt)
+// A script that StartScenario started is found under any spelling of its file, and runs once
+// however its path is spelt; a script of MapScript.json (here the controller) only under its full
+// path as written.
+TEST_F(ScriptControlEffectsTest, OtherSpellingsOfAPathFindOnlyScriptsThatAScriptStarted)
 {
-    const std::string worker = scriptPath("worker.txt");
     const std::string folder = (modFolder("demo") / "x64" / "vellumrun").string();
-    play(
-        {{"Start",
-          false,
-          "Always()",
-          {"StartScenario(" + quoted(worker) + ")", "StartScenario(" + quoted(folder + "/./worker.txt") + ")",
-           "StartScenario(" + quoted(folder + "//worker.txt") + ")"}},
-         {"Stop",
-          false,
-          "Timer(0.5)",
-          {"StopScenario(" + quoted(folder + "/../vellumrun/worker.txt") + ")"}}},
-        {{"worker.txt", {{"Work", true, "Always()", {}}}}});
-
-    tickFrames(2);
-    EXPECT_EQ(runningPaths(), (std::vector<std::string>{scriptPath("controller.txt"), worker}));
-    EXPECT_EQ(logTextsAt(qsf::LOG_WARNING),
-              (std::vector<std::string>{
-                  "\tMapscriptManager: Scenario " + folder + "/./worker.txt is already running",
-                  "\tMapscriptManager: Scenario " + folder + "//worker.txt is already running"}));
-    tickFrames(10);
-    EXPECT_EQ(runningPaths(), std::vector<std::string>{scriptPath("controller.txt")});
+    // The working folder links the mods, as a game's does.
+    const std::string linked = (temporaryFolder() / "linked").string();
+    std::filesystem::create_directory_symlink(folder, linked);
+    const std::string worker = scriptPath("worker.txt");
+    const std::string controller = scriptPath("controller.txt");
+    const auto start = [](const std::string& path) { return "StartScenario(" + quoted(path) + ")"; };
+    const auto stop = [](const std::string& path) { return "StopScenario(" + quoted(path) + ")"; };
+    const auto alreadyRunning = [](const std::string& path)
+    { return "\tMapscriptManager: Scenario " + path + " is already running"; };
+    struct Case
+    {
+        std::string name;
+        std::vector<std::string> starts;
+        std::vector<std::string> stops;
+        std::vector<std::string> running;
+        std::vector<std::string> warnings;
+    };
+    const std::vector<Case> cases = {
+        {"started, then stopped under another spelling",
+         {start(worker), start(folder + "/./worker.txt"), start(folder + "//worker.txt")},
+         {stop(folder + "/../vellumrun/worker.txt")},
+         {controller},
+         {alreadyRunning(folder + "/./worker.txt"), alreadyRunning(folder + "//worker.txt")}},
+        {"started, then stopped through the link",
+         {start(worker)},
+         {stop(linked + "/worker.txt")},
+         {controller},
+         {}},
+        {"listed, stopped through the link", {}, {stop(linked + "/controller.txt")}, {controller}, {}},
+        {"listed, started through the link",
+         {start(linked + "/controller.txt")},
+         {},
+         {controller, linked + "/controller.txt"},
+         // The copy's own start finds the copy.
+         {alreadyRunning(linked + "/controller.txt")}},
+        {"listed, started as written", {start(controller)}, {}, {controller}, {alreadyRunning(controller)}},
+    };
+    for (const Case& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.name);
+        destroyManager();
+        play({{"Start", false, "Always()", testCase.starts},
+              {"Stop", false, "Timer(0.5)", testCase.stops},
+              {"Alive", true, "Timer(0.8)", {"DoLogEntry(\"INFO\", \"controller runs\")"}}},
+             {{"worker.txt", {{"Work", true, "Always()", {}}}}});
+        tickFrames(12);
+        EXPECT_EQ(runningPaths(), testCase.running);
+        EXPECT_EQ(logTextsAt(qsf::LOG_WARNING), testCase.warnings);
+        EXPECT_GE(countLogLines("controller runs"), 1u);
+    }
 }
 
 // However many files a script starts, at most so many run at once.

@@ -1,3 +1,4 @@
+#include "manager/FailingAllocation.h"
 #include "manager/ManagerFixture.h"
 
 #include "scenario/condition/ScenarioMessageReciever.h"
@@ -18,6 +19,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+extern "C" qsf::Plugin* CreatePluginInstance_vellumrun();
 
 namespace
 {
@@ -309,6 +312,68 @@ TEST_F(StartTest, ABuiltManagerReadsTheFilesOnlyOnce)
     tick(em5::Jobs::REALTIME_GUI_DEBUG, HALF_DELAY);
     EXPECT_TRUE(announced("Anywhere"));
     EXPECT_FALSE(announced("Changed"));
+}
+
+// Entries that name one file run it each on a handler of its own, however they spell its path.
+TEST_F(StartTest, EntriesNamingOneFileEachRunItOnce)
+{
+    writeMapScriptJson("demo", mapScriptJson({entry("First", "one.txt", "MAP_STARTUP"),
+                                              entry("Second", "./one.txt", "MAP_STARTUP")}));
+    writeScript("demo", "one.txt", announcingScript("One"));
+    mount();
+    host().setMode(qsf::HostMode::GAME);
+    buildManager();
+    startGame();
+    ASSERT_EQ(running(), (std::vector<std::string>{"One", "One"}));
+    EXPECT_NE(records()[0]->handler->GetScript(), records()[1]->handler->GetScript());
+
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        tick(em5::Jobs::REALTIME_GUI_DEBUG, HALF_DELAY);
+    }
+    const auto texts = logTexts();
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::string& text)
+                            { return text.rfind("Local Name: \"One\"", 0) == 0; }),
+              2);
+}
+
+// A manager whose loading fails leaves no global behind, and the plug-in's start says so in one
+// line and gives up; its shut-down then runs as after any start.
+TEST_F(StartTest, AStartWhoseLoadingFailsLeavesNothingBehindAndIsReportedOnce)
+{
+    // Reserving the triggers of this script asks for more than a megabyte at once.
+    std::string manyTriggers;
+    for (int trigger = 0; trigger < 10000; ++trigger)
+    {
+        manyTriggers += "InitNewTrigger(\"T" + std::to_string(trigger) + "\");\n";
+    }
+    writeMapScriptJson("demo", mapScriptJson({entry("Many", "many.txt", "EDITOR_STARTUP")}));
+    writeScript("demo", "many.txt", manyTriggers);
+    mount();
+    qsf::Plugin& plugin = createPlugin(&CreatePluginInstance_vellumrun);
+    ASSERT_TRUE(plugin.install());
+    log().clear();
+    {
+        const manager_testing::FailingAllocation failing(std::size_t{1} << 20);
+        EXPECT_FALSE(plugin.startup());
+    }
+
+    EXPECT_EQ(countLogLines("Mapscript.json was found at the path : " + modFolder("demo").string() +
+                            "/x64/vellumrun/"),
+              1u);
+    EXPECT_EQ(logTextsAt(qsf::LOG_ERROR),
+              std::vector<std::string>{
+                  "Failed to start the plugin 'Tallowmere Plugin'. Exception caught: std::bad_alloc"});
+    EXPECT_EQ(script::gMapScriptManager, nullptr);
+    EXPECT_EQ(script::gScriptFileParser, nullptr);
+    EXPECT_EQ(script::gScenarioMessageReciever, nullptr);
+    EXPECT_EQ(host().getJobManager().getRegistrationCount(em5::Jobs::ANIMATION_VEHICLE), 0u);
+    EXPECT_EQ(host().getMessageSystem().getRegistrationCount(em5::Messages::GAME_STARTUP_FINISHED), 0u);
+
+    plugin.shutdown();
+    EXPECT_EQ(countLogLines("Vellumrun Plugin was shutdown succesfully"), 1u);
+    plugin.uninstall();
 }
 
 TEST_F(StartTest, AGameStartMakesTheCameraTrackOnlyWithAnInGameHud)

@@ -105,17 +105,27 @@ bool Plugin::onInstall()
     }
 }
 
+// What a failed start made so far goes with the shut-down the host still runs.
 bool Plugin::onStartup()
 {
-    // Registered before any script's job, so that it starts the frame's update first.
-    updateStart.start();
-    new MapScriptManager(); // stores itself as the global manager
-    em5::multiplayer::DataCacheItemFactory::addListener(dataCacheListener);
-    gameListener = new GameListener();
-    new DebuggerWindowLifecycle(); // makes itself the singleton
-    using boost::placeholders::_1;
-    hotReloadProxy.registerAt(qsf::MessageConfiguration(qsf::StringHash(HOT_RELOAD_MESSAGE)),
-                              boost::bind(&Plugin::OnForceHotReload, this, _1));
+    try
+    {
+        // Registered before any script's job, so that it starts the frame's update first.
+        updateStart.start();
+        new MapScriptManager(); // stores itself as the global manager
+        em5::multiplayer::DataCacheItemFactory::addListener(dataCacheListener);
+        gameListener = new GameListener();
+        new DebuggerWindowLifecycle(); // makes itself the singleton
+        using boost::placeholders::_1;
+        hotReloadProxy.registerAt(qsf::MessageConfiguration(qsf::StringHash(HOT_RELOAD_MESSAGE)),
+                                  boost::bind(&Plugin::OnForceHotReload, this, _1));
+    }
+    catch (const std::exception& exception)
+    {
+        VELLUMRUN_LOG(qsf::LOG_ERROR, "Failed to start the plugin '"
+                                          << getName() << "'. Exception caught: " << exception.what());
+        return false;
+    }
     return true;
 }
 

@@ -35,11 +35,19 @@ struct MapScript
     Script* script = nullptr;
     // Null while the script does not run.
     ScenarioHandler* handler = nullptr;
+    // Started by a script's StartScenario rather than listed in MapScript.json.
+    bool startedByScript = false;
 
     MapScript() = default;
     MapScript(const MapScript&) = delete;
     MapScript& operator=(const MapScript&) = delete;
     ~MapScript();
+
+    // Whether StartScenario and StopScenario find this record under `path`. A record a script
+    // started is found under any spelling of its file ("x.txt", "./x.txt", through a link), as
+    // a script may spell it otherwise than the one that started it; a listed record only under
+    // its full path as written.
+    bool IsNamedBy(const std::string& path) const;
 };
 
 // Stops the record's script at once and deletes the record once no script runs: the

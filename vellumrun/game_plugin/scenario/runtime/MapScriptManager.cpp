@@ -12,6 +12,7 @@
 #include "scenario/runtime/MapScript.h"
 #include "scenario/runtime/MouseClickCommandState.h"
 #include "scenario/runtime/ScenarioHandler.h"
+#include "scenario/runtime/Script.h"
 #include "scenario/runtime/ScriptFileParser.h"
 #include "scenario/runtime/TextTableLookup.h"
 
@@ -36,6 +37,7 @@
 #include "scenario/runtime/MainMapEntity.h"
 
 #include "file/ContentFile.h"
+#include "file/FileId.h"
 #include "json/CheckedJson.h"
 #include <boost/bind/bind.hpp>
 
@@ -43,7 +45,7 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include <algorithm>
-#include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -100,18 +102,34 @@ MapScriptManager::MapScriptManager(bool exportDocumentation)
 {
     // Everything the loader calls already sees the new manager.
     gMapScriptManager = this;
-    ScriptFileParser::CreateInstance();
-    LoadMapScripts(exportDocumentation);
+    try
+    {
+        ScriptFileParser::CreateInstance();
+        LoadMapScripts(exportDocumentation);
 
-    using boost::placeholders::_1;
-    gameStartupFinishedProxy.registerAt(
-        qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED),
-        boost::bind(&MapScriptManager::OnGameStartupFinishedMessage, this, _1));
-    gameShutdownStartingProxy.registerAt(qsf::MessageConfiguration(em5::Messages::GAME_SHUTDOWN_STARTING),
-                                         boost::bind(&MapScriptManager::OnGameShutdownStarting, this, _1));
+        using boost::placeholders::_1;
+        gameStartupFinishedProxy.registerAt(
+            qsf::MessageConfiguration(em5::Messages::GAME_STARTUP_FINISHED),
+            boost::bind(&MapScriptManager::OnGameStartupFinishedMessage, this, _1));
+        gameShutdownStartingProxy.registerAt(
+            qsf::MessageConfiguration(em5::Messages::GAME_SHUTDOWN_STARTING),
+            boost::bind(&MapScriptManager::OnGameShutdownStarting, this, _1));
+    }
+    catch (...)
+    {
+        // No destructor runs for a manager that was never built: what the loader made so far
+        // goes here, the global pointer with it.
+        Release();
+        throw;
+    }
 }
 
 MapScriptManager::~MapScriptManager()
+{
+    Release();
+}
+
+void MapScriptManager::Release()
 {
     delete gScriptFileParser;
     gScriptFileParser = nullptr;
@@ -324,9 +342,23 @@ void MapScriptManager::UpdateEditorStartJob(const qsf::JobArguments& arguments)
 
 void MapScriptManager::ParseMapScripts()
 {
+    // A mod may list one large file for many maps or modes: each entry parsing it anew would
+    // cost its size every time.
+    std::map<vellumrun::file::FileId, Script*> parsedFiles;
     for (MapScript* record : mapScripts)
     {
+        const std::optional<vellumrun::file::FileId> file = vellumrun::file::idOfPath(record->fullPath);
+        const auto parsed = file ? parsedFiles.find(*file) : parsedFiles.end();
+        if (parsed != parsedFiles.end())
+        {
+            record->script = parsed->second->ShareRecords(record->globalNameBase).release();
+            continue;
+        }
         record->script = gScriptFileParser->LoadScript(record->fullPath, record->globalNameBase);
+        if (file)
+        {
+            parsedFiles.emplace(*file, record->script);
+        }
     }
 }
 
@@ -355,10 +387,9 @@ void MapScriptManager::StartTemporaryScenario(std::string path)
         return;
     }
     // Two runs of one file would share their triggers' global names.
-    const bool running =
-        std::any_of(manager->mapScripts.begin(), manager->mapScripts.end(),
-                    [&path](const MapScript* record)
-                    { return record->handler != nullptr && NamesSameScriptFile(record->fullPath, path); });
+    const bool running = std::any_of(manager->mapScripts.begin(), manager->mapScripts.end(),
+                                     [&path](const MapScript* record)
+                                     { return record->handler != nullptr && record->IsNamedBy(path); });
     if (running)
     {
         VELLUMRUN_LOG(qsf::LOG_WARNING, "\tMapscriptManager: Scenario " << path << " is already running");
@@ -378,6 +409,7 @@ void MapScriptManager::StartTemporaryScenario(std::string path)
     auto* record = new MapScript();
     record->mode = TEMPORARY;
     record->fullPath = path;
+    record->startedByScript = true;
     record->handler = new ScenarioHandler();
     manager->mapScripts.push_back(record);
     record->script = gScriptFileParser->LoadScript(path, "");
@@ -385,12 +417,6 @@ void MapScriptManager::StartTemporaryScenario(std::string path)
     record->handler->StartScript(0);
     VELLUMRUN_LOG(qsf::LOG_INFO,
                   "\tMapscriptManager: succesfully initialize new temproray Scenario " << path);
-}
-
-bool MapScriptManager::NamesSameScriptFile(const std::string& first, const std::string& second)
-{
-    std::error_code error;
-    return first == second || (std::filesystem::equivalent(first, second, error) && !error);
 }
 
 void MapScriptManager::RegisterRunningScriptsWithReciever()

@@ -78,12 +78,9 @@ public:
     static constexpr std::size_t MAX_TEMPORARY_SCENARIOS = 64;
 
     // Starts a script file as a TEMPORARY record, kept until the next game shut-down.
-    // Starts nothing when a running record has that file, however its path is spelt ("x.txt",
-    // "./x.txt"), or when MAX_TEMPORARY_SCENARIOS run.
+    // Starts nothing when a running record is named by the path (MapScript::IsNamedBy), or
+    // when MAX_TEMPORARY_SCENARIOS run.
     static void StartTemporaryScenario(std::string path);
-    // Whether two paths name one file: as written, or as the file system finds them (another
-    // spelling, or through a link).
-    static bool NamesSameScriptFile(const std::string& first, const std::string& second);
 
     void OnGameStartupFinishedMessage(const qsf::MessageParameters& parameters);
     // The game-start work: the receiver, the MAP_STARTUP and MAP_STARTUP_SIMULATION
@@ -112,6 +109,8 @@ private:
     // plug-in, before the game has finished starting) would otherwise never hear a message.
     void RegisterRunningScriptsWithReciever();
     void LoadModMapScripts(const std::string& projectFolder, const std::string& projectName);
+    // Everything the manager made and registered goes, and the global pointer when it is this one.
+    void Release();
 };
 
 // The current manager; null while none exists. Whoever destroys the manager clears it.

@@ -4,6 +4,8 @@
 #include "scenario/runtime/ConditionalBlock.h"
 #include "scenario/runtime/Effect.h"
 
+#include <utility>
+
 namespace script
 {
 
@@ -16,9 +18,8 @@ template <typename Record> void deleteAll(const std::vector<Record*>& records)
         delete record;
     }
 }
-} // namespace
 
-Script::~Script()
+void deleteRecords(const std::vector<Trigger>& triggers)
 {
     for (const Trigger& trigger : triggers)
     {
@@ -32,6 +33,43 @@ Script::~Script()
         }
         deleteAll(trigger.conditionalBlocks);
     }
+}
+} // namespace
+
+// The triggers as parsed, kept for their records alone.
+struct Script::SharedRecords
+{
+    std::vector<Trigger> triggers;
+
+    explicit SharedRecords(std::vector<Trigger> parsed) : triggers(std::move(parsed)) {}
+    SharedRecords(const SharedRecords&) = delete;
+    SharedRecords& operator=(const SharedRecords&) = delete;
+    ~SharedRecords() { deleteRecords(triggers); }
+};
+
+Script::~Script()
+{
+    if (sharedRecords == nullptr)
+    {
+        deleteRecords(triggers);
+    }
+}
+
+std::unique_ptr<Script> Script::ShareRecords(const std::string& globalNameBase)
+{
+    if (sharedRecords == nullptr)
+    {
+        sharedRecords = std::make_shared<SharedRecords>(triggers);
+    }
+    auto shared = std::make_unique<Script>();
+    shared->sharedRecords = sharedRecords;
+    shared->triggers = triggers;
+    for (Trigger& trigger : shared->triggers)
+    {
+        trigger.NameGlobally(globalNameBase);
+    }
+    shared->IndexTriggers();
+    return shared;
 }
 
 } // namespace script

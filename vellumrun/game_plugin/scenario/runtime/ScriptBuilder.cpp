@@ -1,7 +1,6 @@
 #include "scenario/runtime/ScriptBuilder.h"
 
 #include "plugin/Log.h"
-#include "qsf/base/StringHash.h"
 #include "scenario/runtime/Condition.h"
 #include "scenario/runtime/ConditionalBlock.h"
 #include "scenario/runtime/Effect.h"
@@ -124,8 +123,7 @@ void ScriptBuilder::OpenTrigger(const std::vector<std::string>& tokens)
     trigger.initiallyLooped = getParameter<bool>(tokens, 3, false, "Looped", "");
     trigger.multiplayerMode = multiplayerModeFromText(
         getParameter<std::string>(tokens, 4, "MP_Trigger_Runs_On_Hostside", "MultiplayerMode", ""));
-    trigger.globalName = globalNameBase + "/" + trigger.name;
-    trigger.globalHash = qsf::StringHash(trigger.globalName).getHash();
+    trigger.NameGlobally(globalNameBase);
     parsed.triggers.push_back(std::move(trigger));
 }
 

@@ -2,6 +2,8 @@
 
 #include "scenario/runtime/WorkingFolderPath.h"
 
+#include "file/FileId.h"
+
 #include "em5/plugin/Plugin.h"
 
 #include <fcntl.h>
@@ -21,28 +23,9 @@ namespace
 
 namespace fs = std::filesystem;
 using vellumrun::file::FileDescriptor;
-
-struct FolderId
-{
-    dev_t device;
-    ino_t inode;
-    bool operator==(const FolderId&) const = default;
-};
-
-FolderId idOf(const struct stat& status)
-{
-    return FolderId{status.st_dev, status.st_ino};
-}
-
-std::optional<FolderId> idOfOpen(int folder)
-{
-    struct stat status = {};
-    if (::fstat(folder, &status) != 0)
-    {
-        return std::nullopt;
-    }
-    return idOf(status);
-}
+using vellumrun::file::idOf;
+using vellumrun::file::idOfOpen;
+using FolderId = vellumrun::file::FileId;
 
 // The working folder, and the folder the host mounted the mods from: the one that holds
 // every mod's folder.

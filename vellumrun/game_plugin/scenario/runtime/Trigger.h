@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qsf/base/StringHash.h"
 #include "qsf/time/Time.h"
 
 #include <cstdint>
@@ -48,6 +49,13 @@ struct Trigger
     std::uint64_t syncTargetId = 0xFFFFFFFFFFFFFFFFull;
     // Written before a GUI-sync trigger's effects run; zero until then so copies never read an unset value.
     std::uint32_t syncPlayerIndex = 0;
+
+    // Its name among the triggers of every script: the script's global-name base, "/", its name.
+    void NameGlobally(const std::string& globalNameBase)
+    {
+        globalName = globalNameBase + "/" + name;
+        globalHash = qsf::StringHash(globalName).getHash();
+    }
 };
 
 } // namespace script

@@ -30,8 +30,9 @@ Effect* createStopScenario(const Tokens& tokens)
 {
     auto* record = newRecord<StopScenarioEffect>("Vellumrun", "Stop a scenario");
     record->scenarioFile = readText(tokens, 1, "no_file", "ScenrarioFile",
-                                    "path of the script file exactly as it was started (string variables "
-                                    "replaced)");
+                                    "path of the script file: a script that StartScenario started is found "
+                                    "under any path of its file, a script of MapScript.json under its full "
+                                    "path exactly (string variables replaced)");
     return record;
 }
 
@@ -77,7 +78,7 @@ void ScenarioEffects_Ondine::StopScenario(ondine::StopScenarioEffect& record, co
     for (auto position = records.begin(); position != records.end();)
     {
         MapScript* stopped = *position;
-        if (!MapScriptManager::NamesSameScriptFile(stopped->fullPath, path))
+        if (!stopped->IsNamedBy(path))
         {
             ++position;
             continue;
