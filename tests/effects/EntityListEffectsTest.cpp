@@ -163,7 +163,8 @@ TEST_F(EntityListEffectsTest, PickUnitsTriesStartsUntilItsDistanceChecksRunOut)
         std::string source = idText({&a});
         for (std::size_t index = 1; index < c.listed; ++index)
         {
-            source += " " + std::to_string((index % 2 == 0 ? a : b).getId());
+            source += ' ';
+            source += std::to_string((index % 2 == 0 ? a : b).getId());
         }
         log().clear();
         const std::size_t drawsBefore = random().getIntRequests().size();

@@ -128,10 +128,10 @@ TEST_F(GuiTextEffectsTest, ALongTypedTextGrowsInFewerLargerSteps)
         handler->SetStringVariable("long", std::string(c.length, 'x'));
         log().clear();
         run({"ShowText", "big_text", "svar(long", "2", "1", "5"});
-        EXPECT_EQ(logTextsAt(qsf::LOG_WARNING), c.warnings);
         // What the typing shows, not the emptied element of the case before.
         host().getShownEvents().clear();
         tickSimulation(2.0f);
+        EXPECT_EQ(logTextsAt(qsf::LOG_WARNING), c.warnings);
         std::vector<std::size_t> shownLengths;
         for (const std::string& line : shownLines())
         {
@@ -146,6 +146,37 @@ TEST_F(GuiTextEffectsTest, ALongTypedTextGrowsInFewerLargerSteps)
         {
             EXPECT_EQ(length % c.step, 0u) << length;
         }
+    }
+}
+
+// A frame that types more than a step grows the text as byte by byte would, so the step is told
+// only where frames wait for it, once a text.
+TEST_F(GuiTextEffectsTest, TheTypingStepIsToldOnlyWhereAFrameTypesLessThanIt)
+{
+    struct Case
+    {
+        std::size_t length;
+        std::string fade;
+        std::vector<std::string> warnings;
+    };
+    const std::string stepOf2 = "ShowText: the text for big_text has 5000 bytes, more than the 4096 typed "
+                                "byte by byte; it is typed 2 "
+                                "bytes at a time";
+    // A frame of 0.05 seconds types (length + 1) * 0.05 / fade bytes.
+    const Case cases[] = {
+        {5000, "1", {}},
+        {5000, "120", {}},
+        {5000, "130", {stepOf2}},
+        {4096, "1000", {}},
+    };
+    for (const Case& c : cases)
+    {
+        handler->SetStringVariable("long", std::string(c.length, 'x'));
+        log().clear();
+        run({"ShowText", "big_text", "svar(long", c.fade, "1", "1000"});
+        EXPECT_TRUE(logTextsAt(qsf::LOG_WARNING).empty()) << c.length << " " << c.fade;
+        tickSimulation(0.5f);
+        EXPECT_EQ(logTextsAt(qsf::LOG_WARNING), c.warnings) << c.length << " " << c.fade;
     }
 }
 

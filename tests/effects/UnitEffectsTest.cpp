@@ -163,6 +163,21 @@ TEST_F(UnitEffectsTest, AWholeCrewMakesAtMostTheMostAMapMayAskFor)
     EXPECT_TRUE(logTexts().empty());
 }
 
+// A try at a person takes its share of the update's most, made or not: trying on through an entry
+// that makes nobody would spend the most on nobody and leave the later vehicles without their crews.
+TEST_F(UnitEffectsTest, ACrewEntryStopsAtItsFirstPersonThatCannotBeMade)
+{
+    game->getOrderInfoManager().addOrderInfo("Nurse");
+    orderInfo("RTW").setStartPersonnel("Nurse", 998);
+    const std::vector<const qsf::Entity*> vehicles{&commandable(), &commandable(), &commandable()};
+
+    run({"RegisterUnit", idText(vehicles), "RTW", "true"});
+
+    // Each vehicle's two paramedics.
+    EXPECT_EQ(host().getMainMap().getEntityCount(), 9u);
+    EXPECT_TRUE(logTextsAt(qsf::LOG_WARNING).empty());
+}
+
 // The crews of all the vehicles share the update's most; the run stops at it with one error, and the
 // next update starts afresh.
 TEST_F(UnitEffectsTest, OneRegisterUnitMakesAtMostTheMostOfOneUpdate)

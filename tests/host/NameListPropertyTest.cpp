@@ -50,18 +50,20 @@ TEST_F(NameListPropertyTest, ATextTakesAtMostItsMaximumOfNamesWithOneWarning)
             names.push_back(c.name(index));
         }
         const std::string all = qsf::joinNames(names, c.separator);
+        // Compared as values: converting one to a text inlines camp's every conversion, which GCC 12
+        // at -O3 warns of.
         const auto set = [&](const std::string& text)
         {
             log().clear();
             camp::UserObject(*component).set(c.property, camp::Value(text));
-            return camp::UserObject(*component).get(c.property).to<std::string>();
+            return camp::UserObject(*component).get(c.property);
         };
 
         // Separators after the last name are no further name.
-        EXPECT_EQ(set(all + c.separator + c.separator), all);
+        EXPECT_EQ(set(all + c.separator + c.separator), camp::Value(all));
         EXPECT_TRUE(logTexts().empty());
 
-        EXPECT_EQ(set(all + c.separator + "em5::Nap" + c.separator + c.name(0)), all);
+        EXPECT_EQ(set(all + c.separator + "em5::Nap" + c.separator + c.name(0)), camp::Value(all));
         EXPECT_EQ(logTexts(),
                   std::vector<std::string>{std::string(c.component) + " of entity " +
                                            std::to_string(entity.getId()) + ": the text for " + c.property +

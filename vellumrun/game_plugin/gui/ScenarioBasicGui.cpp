@@ -229,14 +229,6 @@ void ScenarioBasicGui::ShowText(std::string elementId, std::string message, floa
         element->SetAttribute("style", "opacity: 1;");
         element->SetInnerRML(instant ? message : "");
         entry->typedCharacters = instant ? static_cast<std::int32_t>(message.size()) : -1;
-        if (!instant && message.size() > MAX_BYTE_BY_BYTE)
-        {
-            VELLUMRUN_LOG(qsf::LOG_WARNING, "ShowText: the text for "
-                                                << elementId << " has " << message.size()
-                                                << " bytes, more than the " << MAX_BYTE_BY_BYTE
-                                                << " typed byte by byte; it is typed "
-                                                << typingStep(message.size()) << " bytes at a time");
-        }
     }
     element->SetAttribute("style", style);
     element->SetAttribute("style", SHOWN);
@@ -263,7 +255,7 @@ void ScenarioBasicGui::UpdateTexts(const qsf::JobArguments& arguments)
     clock += arguments.getTimePassed();
     for (std::size_t index = 0; index < textEntries.size();)
     {
-        if (updateEntry(*textEntries[index]))
+        if (updateEntry(*textEntries[index], arguments.getSecondsPassed()))
         {
             ++index;
             continue;
@@ -273,7 +265,7 @@ void ScenarioBasicGui::UpdateTexts(const qsf::JobArguments& arguments)
     }
 }
 
-bool ScenarioBasicGui::updateEntry(TextEntry& entry)
+bool ScenarioBasicGui::updateEntry(TextEntry& entry, float frameSeconds)
 {
     const float elapsed =
         static_cast<float>(clock.getSeconds()) - static_cast<float>(entry.startTime.getSeconds());
@@ -308,6 +300,18 @@ bool ScenarioBasicGui::updateEntry(TextEntry& entry)
         const auto byteCount = static_cast<std::size_t>(std::floor((length + 1.0f) * elapsed / fade) + 1.0f);
         // Whole steps only; an unchanged count is not shown again, as showing parses it all anew.
         const std::size_t step = typingStep(entry.message.size());
+        // Frames that type a step or more grow the text each frame anyway: the step is told only
+        // where frames wait for it.
+        const float frameBytes = (length + 1.0f) * frameSeconds / fade;
+        if (!entry.stepTold && step > 1 && frameBytes > 0.0f && frameBytes < static_cast<float>(step))
+        {
+            entry.stepTold = true;
+            VELLUMRUN_LOG(qsf::LOG_WARNING, "ShowText: the text for "
+                                                << entry.elementId << " has " << entry.message.size()
+                                                << " bytes, more than the " << MAX_BYTE_BY_BYTE
+                                                << " typed byte by byte; it is typed " << step
+                                                << " bytes at a time");
+        }
         const auto count =
             static_cast<std::int32_t>(std::min((byteCount + step - 1) / step * step, entry.message.size()));
         if (count != entry.typedCharacters)

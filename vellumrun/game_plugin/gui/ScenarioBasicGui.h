@@ -34,6 +34,8 @@ public:
         bool fadeMode = true;
         std::string message;
         std::int32_t typedCharacters = -1;
+        // The typing step's warning is told once a text, not every frame it holds.
+        bool stepTold = false;
     };
 
     // The script whose triggers the dialogue buttons activate; not owned. Cleared when
@@ -72,7 +74,7 @@ private:
     void styleElement(const char* id, const char* style);
     void dropEntriesOf(const std::string& elementId);
     // Advances one entry; false once it has expired and was freed.
-    bool updateEntry(TextEntry& entry);
+    bool updateEntry(TextEntry& entry, float frameSeconds);
 
     HandlerWatch mHandlerWatch;
 };

@@ -135,7 +135,8 @@ void ScenarioEffects_Event::BuildingExplode(BuildingExplodeEffect& record, const
                           if (em5::EntityHelper(fleeing).isCivilPersonInValidState())
                           {
                               auto* logics = fleeing.getOrCreateComponent<qsf::GameLogicComponent>();
-                              if (!logics->hasGameLogicByTypeId(em5::FleeFromFireLogic::GAMELOGIC_TYPE_ID))
+                              if (logics->getGameLogicByTypeId(em5::FleeFromFireLogic::GAMELOGIC_TYPE_ID) ==
+                                  nullptr)
                               {
                                   logics->createGameLogicByTypeId(em5::FleeFromFireLogic::GAMELOGIC_TYPE_ID);
                               }
