@@ -186,8 +186,11 @@ TEST_F(ComponentsAndVariablesEffectsTest, StringWritesStopAtTheTextOneUpdateWrit
     script::UpdateBudget::get().startUpdate();
     for (std::size_t written = 0; written < fitting; ++written)
     {
-        runTokens({"SetStringVariableToValue", "C" + std::to_string(written), "svar(B"});
-        ASSERT_EQ(text(*handler, "C" + std::to_string(written)), most) << written;
+        // Appended, not "C" + text: GCC 12 warns of that at -O3.
+        std::string name(1, 'C');
+        name += std::to_string(written);
+        runTokens({"SetStringVariableToValue", name, "svar(B"});
+        ASSERT_EQ(text(*handler, name), most) << written;
     }
     EXPECT_TRUE(logTextsAt(qsf::LOG_ERROR).empty());
 
