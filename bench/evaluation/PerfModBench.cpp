@@ -6,6 +6,7 @@
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/Script.h"
 #include "scenario/runtime/ScriptFileParser.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/job/Jobs.h"
 #include "qsf/Qsf.h"
@@ -71,6 +72,7 @@ void BM_PerfModTick(benchmark::State& state)
             framesInPlay = 0;
             state.ResumeTiming();
         }
+        script::UpdateBudget::get().startUpdate();
         handler->Update(frame);
         ++framesInPlay;
     }

@@ -6,6 +6,7 @@
 #include "scenario/runtime/ScenarioEffects.h"
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/Script.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "qsf/Qsf.h"
 #include "qsf/base/StringHash.h"
@@ -82,6 +83,7 @@ void BM_Tick(benchmark::State& state)
         const qsf::JobArguments frame(handler.updateJobProxy.getJobId(), qsf::Time::fromMilliseconds(33));
         for (auto _ : state)
         {
+            script::UpdateBudget::get().startUpdate();
             handler.Update(frame);
         }
         state.counters["triggers/s"] = benchmark::Counter(

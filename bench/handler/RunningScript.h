@@ -11,6 +11,7 @@
 #include "scenario/runtime/ScenarioEffects.h"
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/Script.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include <glm/vec3.hpp>
 
@@ -45,11 +46,13 @@ struct RunningScript
         }
     }
 
-    // Runs the command as the effect list of a firing trigger; the record is kept.
+    // Runs the command as the effect list of a firing trigger, in an update of its own; the record is
+    // kept.
     void run(const std::vector<std::string>& tokens)
     {
         script::Effect* record = script::ScenarioEffects::CreateEffect(tokens);
         records.push_back(record);
+        script::UpdateBudget::get().startUpdate();
         script::ScenarioEffects(handler).ExecuteEffects(std::vector<script::Effect*>{record}, 0xFFFFFFFFu);
     }
 

@@ -8,6 +8,7 @@
 #include "scenario/runtime/ScenarioEffects.h"
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/Script.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include <benchmark/benchmark.h>
 
@@ -144,6 +145,7 @@ void BM_AppendToStringVariable(benchmark::State& state)
         play.handler->SetStringVariable("text", "");
         for (std::int64_t frame = 0; frame < state.range(0); ++frame)
         {
+            script::UpdateBudget::get().startUpdate();
             script::ScenarioEffects(play.handler).ExecuteEffects(effects, 0xFFFFFFFFu);
         }
     }

@@ -46,6 +46,7 @@ template <std::size_t... Set>
 
 bool ScenarioEffects::ExecuteEffects(std::span<Effect* const> effects, std::uint32_t globalHash)
 {
+    UpdateBudget& budget = UpdateBudget::get();
     for (Effect* record : effects)
     {
         if (handler != nullptr && handler->IsStopped())
@@ -57,10 +58,10 @@ bool ScenarioEffects::ExecuteEffects(std::span<Effect* const> effects, std::uint
             record->binding = &BindingFor(record->name.str());
         }
         const EffectBinding& binding = *record->binding;
-        // Refused runs end the list: each later one would be refused alike.
-        if (!UpdateBudget::get().takeEffectRun(record->name.str()))
+        // A refused run ends the list, as a Return does: each later one would be refused alike.
+        if (!budget.takeEffectRun([record] { return std::string_view(record->name.str()); }))
         {
-            return false;
+            return true;
         }
         switch (binding.runner)
         {

@@ -41,7 +41,7 @@ public:
     ScenarioEffects& operator=(const ScenarioEffects&) = delete;
 
     // True when a Return ended the list (also inside a conditional block), or when the
-    // handler's script was stopped, which ends it the same way.
+    // handler's script was stopped or the update's effect runs are spent, which end it the same way.
     bool ExecuteEffects(std::span<Effect* const> effects, std::uint32_t globalHash);
 
     // A new record for the command, or null with a log line for unknown names.

@@ -133,10 +133,8 @@ void ScenarioHandler::Update(const qsf::JobArguments& arguments)
         // The count is read anew before each trigger: effects may add triggers.
         // Asked again after effects ran: they may have ended the game.
         const em5::Player* localPlayer = localPlayerOfGame();
-        // Triggers past a spent budget wait for the next update rather than fire with no effect.
         const UpdateBudget& budget = UpdateBudget::get();
-        for (std::size_t index = 0; !mStopped && budget.effectRunsLeft() && index < script->triggers.size();
-             ++index)
+        for (std::size_t index = 0; !mStopped && index < script->triggers.size(); ++index)
         {
             const bool isClient = localPlayer != nullptr && localPlayer->getPlayerIndex() != 0;
             const bool isHost = localPlayer != nullptr && localPlayer->getPlayerIndex() == 0;
@@ -156,6 +154,12 @@ void ScenarioHandler::Update(const qsf::JobArguments& arguments)
             const bool fired = conditions.EvaluateConditions(
                 script->time - stored.lastFiredTime, stored.conditions,
                 static_cast<std::uint32_t>(stored.requiredConditionCount), counted, &script->triggers[index]);
+            // A trigger that would fire once the update's effect runs are spent waits, with the rest,
+            // for the next update, rather than fire with no effect.
+            if (fired && !budget.effectRunsLeft())
+            {
+                break;
+            }
             if (fired)
             {
                 Trigger& firing = script->triggers[index];

@@ -2,6 +2,7 @@
 
 #include "scenario/runtime/ResidentMemory.h"
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -46,15 +47,21 @@ public:
     // True when `bytes` of text may be written, and counts them; false with one ERROR for the
     // update.
     bool takeText(std::string_view effect, std::size_t bytes);
-    // True when one more effect may run, and counts it; false with one ERROR for the update.
-    [[gnu::always_inline]] bool takeEffectRun(std::string_view effect)
+    // True when one more effect may run, and counts it; false with one ERROR for the update, which
+    // names the effect `nameOf()` gives. Asked on every effect run: the name is only looked up when
+    // refused.
+    template <std::invocable NameOf> [[gnu::always_inline]] bool takeEffectRun(const NameOf& nameOf)
     {
         if (mEffectRuns < MAX_EFFECT_RUNS) [[likely]]
         {
             ++mEffectRuns;
             return true;
         }
-        return refuseEffectRun(effect);
+        return refuseEffectRun(nameOf());
+    }
+    bool takeEffectRun(std::string_view effect)
+    {
+        return takeEffectRun([effect] { return effect; });
     }
     // True when one more block may run, and counts it; false with one ERROR for the update.
     bool takeBlockRun(int blockIndex, int triggerIndex);
