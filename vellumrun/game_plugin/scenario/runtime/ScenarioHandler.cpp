@@ -221,10 +221,15 @@ void ScenarioHandler::SetStringVariable(std::string_view name, std::string value
     }
 }
 
+bool ScenarioHandler::MayWriteStringVariable(std::string_view effect, std::string_view name,
+                                             std::size_t length, std::size_t written)
+{
+    return FitsStringVariable(name, length) && UpdateBudget::get().takeText(effect, written);
+}
+
 bool ScenarioHandler::WriteStringVariable(std::string_view effect, std::string_view name, std::string value)
 {
-    // The size first: a value refused for its length spends nothing.
-    if (!FitsStringVariable(name, value.size()) || !UpdateBudget::get().takeText(effect, value.size()))
+    if (!MayWriteStringVariable(effect, name, value.size(), value.size()))
     {
         return false;
     }

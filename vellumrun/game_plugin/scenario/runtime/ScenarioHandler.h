@@ -70,6 +70,10 @@ public:
     // SetStringVariable for an effect, refused whole as well when the update's text is spent;
     // false when refused.
     bool WriteStringVariable(std::string_view effect, std::string_view name, std::string value);
+    // Whether an effect may make the string variable `length` bytes long by writing `written`
+    // of them: the size first, so that a value refused for its length spends nothing.
+    static bool MayWriteStringVariable(std::string_view effect, std::string_view name, std::size_t length,
+                                       std::size_t written);
     // A text holding "svar(" names a string variable after its first five characters;
     // any other text is returned as it is.
     std::string ReplaceStringVariable(std::string_view text);

@@ -14,9 +14,19 @@ void UpdateBudget::startUpdate()
     mTold = 0;
     if (!mHasBaseline)
     {
-        mBaseline = mMeasure();
+        readProcessSize();
+    }
+}
+
+std::size_t UpdateBudget::readProcessSize()
+{
+    const std::size_t now = mMeasure();
+    if (!mHasBaseline)
+    {
+        mBaseline = now;
         mHasBaseline = true;
     }
+    return now;
 }
 
 bool UpdateBudget::firstRefusal(Kind kind)
@@ -108,12 +118,7 @@ bool UpdateBudget::withinMemoryLimit(std::string_view effect, std::size_t& since
         return !mOverLimit;
     }
     sinceMeasure = 0;
-    const std::size_t now = mMeasure();
-    if (!mHasBaseline)
-    {
-        mBaseline = now;
-        mHasBaseline = true;
-    }
+    const std::size_t now = readProcessSize();
     mOverLimit = now > mBaseline && now - mBaseline > MAX_MEMORY_GROWTH;
     if (mOverLimit && firstRefusal(MEMORY))
     {

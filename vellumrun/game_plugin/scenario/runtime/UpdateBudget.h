@@ -90,6 +90,8 @@ private:
                            std::size_t perMeasure);
     // Whether this update has not yet told of that kind, and marks it told.
     bool firstRefusal(Kind kind);
+    // The process's size now; the first reading is the baseline of the game's growth.
+    std::size_t readProcessSize();
 
     std::size_t mEntities = 0;
     std::size_t mTextBytes = 0;

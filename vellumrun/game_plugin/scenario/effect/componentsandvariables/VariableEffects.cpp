@@ -4,7 +4,6 @@
 #include "scenario/effect/componentsandvariables/ComponentsAndVariablesEffects.h"
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/TextReading.h"
-#include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/application/ZavudavorEda.h"
 #include "qsf/Qsf.h"
@@ -168,8 +167,8 @@ void ComponentsAndVariablesEffects::AppendStringToStringVar(
     NamedStore<std::string>* store = handler->stringStore(isGlobalName(name));
     if (std::string* value = store != nullptr ? store->find(name) : nullptr; value != nullptr)
     {
-        if (!ScenarioHandler::FitsStringVariable(name, value->size() + appended.size()) ||
-            !UpdateBudget::get().takeText(record.name.str(), appended.size()))
+        if (!ScenarioHandler::MayWriteStringVariable(record.name.str(), name, value->size() + appended.size(),
+                                                     appended.size()))
         {
             return;
         }

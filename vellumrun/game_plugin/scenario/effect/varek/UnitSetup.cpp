@@ -1,5 +1,7 @@
 #include "scenario/effect/varek/UnitSetup.h"
 
+#include "scenario/runtime/UpdateBudget.h"
+
 #include "em5/action/EnterVehicleAction.h"
 #include "em5/action/SpawnUnitAction.h"
 #include "em5/map/MiniMapIconRegistrationLogic.h"

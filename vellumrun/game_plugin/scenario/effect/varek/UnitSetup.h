@@ -1,13 +1,12 @@
 #pragma once
 
-#include "scenario/runtime/UpdateBudget.h"
-
 #include "em5/game/Game.h"
 #include "em5/game/units/OrderInfo.h"
 #include "qsf/map/Entity.h"
 #include "qsf/map/Map.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace script::varek
 {
