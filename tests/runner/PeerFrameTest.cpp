@@ -122,6 +122,13 @@ TEST_F(PeerFrameTest, AMessageAHandlerRefusesStopsTheFrame)
     EXPECT_EQ(host().getNetworkManager()->getRefusedOperationMessage(), std::optional<std::uint32_t>(50));
     // The message for no handler after it was never handed on.
     EXPECT_TRUE(logTexts().empty());
+
+    // A new session owes nothing to the last one's refusal: a message for no handler is only dropped.
+    host().getNetworkManager()->startSession(false);
+    EXPECT_FALSE(host().getNetworkManager()->getRefusedOperationMessage().has_value());
+    ASSERT_TRUE(deliver(afterIt, error)) << error;
+    EXPECT_EQ(logTexts(),
+              std::vector<std::string>{"Dropped operation message 77: no handler in this session"});
 }
 
 // A peer flooding the client with records it refuses (no handler, stamped far ahead,
