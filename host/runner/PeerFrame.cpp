@@ -42,15 +42,35 @@ public:
     // Whether a record of that size fits in a piece at all.
     static bool fits(std::size_t recordBytes) { return recordBytes <= MAX_PIECE_BYTES; }
 
+    // The frame's size, its end included, were records of these sizes laid next, in order
+    // (a size of 0 lays none).
+    std::size_t sizeWith(std::size_t recordBytes, std::size_t lastRecordBytes) const
+    {
+        std::size_t size = mFrame.size();
+        std::size_t pieceBytes = openPieceBytes();
+        for (const std::size_t bytes : {recordBytes, lastRecordBytes})
+        {
+            if (bytes == 0)
+            {
+                continue;
+            }
+            if (opensPiece(pieceBytes, bytes))
+            {
+                size += 4;
+                pieceBytes = 0;
+            }
+            size += bytes;
+            pieceBytes += bytes;
+        }
+        return size + 4;
+    }
+
     // Where the record of that size goes: its bytes are appended to the result.
     std::vector<std::uint8_t>& beginRecord(std::size_t recordBytes)
     {
-        if (mPieceStart != NO_PIECE && mFrame.size() - mPieceStart - 4 + recordBytes > MAX_PIECE_BYTES)
+        if (opensPiece(openPieceBytes(), recordBytes))
         {
             closePiece();
-        }
-        if (mPieceStart == NO_PIECE)
-        {
             mPieceStart = mFrame.size();
             putField(mFrame, 0);
         }
@@ -67,6 +87,16 @@ public:
 private:
     static constexpr std::size_t NO_PIECE = static_cast<std::size_t>(-1);
 
+    static bool opensPiece(std::size_t pieceBytes, std::size_t recordBytes)
+    {
+        return pieceBytes + recordBytes > MAX_PIECE_BYTES;
+    }
+    // The bytes of the piece records go into; none is open as if a full one were.
+    std::size_t openPieceBytes() const
+    {
+        return mPieceStart == NO_PIECE ? MAX_PIECE_BYTES : mFrame.size() - mPieceStart - 4;
+    }
+
     void closePiece()
     {
         if (mPieceStart == NO_PIECE)
@@ -81,10 +111,9 @@ private:
     std::size_t mPieceStart = NO_PIECE;
 };
 
-void warnTooLarge(const std::string& what, std::size_t recordBytes)
+std::size_t recordBytesOf(const em5::multiplayer::SentOperationMessage& message)
 {
-    qsf::logHostWarning("Dropped " + what + " for the other peer: " + std::to_string(recordBytes) +
-                        " bytes, more than the " + std::to_string(MAX_PIECE_BYTES) + " a frame piece holds");
+    return MESSAGE_HEADER_BYTES + message.bytes.size();
 }
 
 // Reads from a piece, never past its end.
@@ -141,40 +170,95 @@ std::uint32_t loadField(const std::uint8_t* at)
     return value;
 }
 
-std::vector<std::uint8_t> encodeFrame(const std::vector<em5::multiplayer::SentOperationMessage>& messages,
-                                      const qsf::game::BitStream* dataCacheUpdate, std::uint32_t step)
+std::size_t OutgoingMessages::waitingBytesOf(const em5::multiplayer::SentOperationMessage& message)
 {
-    PieceWriter pieces;
-    for (const auto& message : messages)
+    return message.bytes.size() + sizeof(message);
+}
+
+bool OutgoingMessages::nextFrame(std::vector<em5::multiplayer::SentOperationMessage> sent,
+                                 const qsf::game::BitStream* dataCacheUpdate, std::uint32_t step,
+                                 std::vector<std::uint8_t>& frame, std::string& error)
+{
+    if (!queue(std::move(sent), error))
     {
-        const std::size_t recordBytes = MESSAGE_HEADER_BYTES + message.bytes.size();
-        if (!PieceWriter::fits(recordBytes))
+        forget();
+        return false;
+    }
+    std::vector<std::uint8_t> laid = takeFrame(dataCacheUpdate, step);
+    if (mWaitingBytes > MAX_WAITING_BYTES)
+    {
+        error = std::to_string(mWaitingBytes) +
+                " bytes of its operation messages wait for the frames after, " + "more than the " +
+                std::to_string(MAX_WAITING_BYTES) + " that may";
+        forget();
+        return false;
+    }
+    frame = std::move(laid);
+    return true;
+}
+
+bool OutgoingMessages::queue(std::vector<em5::multiplayer::SentOperationMessage> sent, std::string& error)
+{
+    for (auto& message : sent)
+    {
+        if (!PieceWriter::fits(recordBytesOf(message)))
         {
-            warnTooLarge("operation message " + std::to_string(message.operationMessageId), recordBytes);
-            continue;
+            error = "operation message " + std::to_string(message.operationMessageId) + " is " +
+                    std::to_string(recordBytesOf(message)) + " bytes, more than the " +
+                    std::to_string(MAX_PIECE_BYTES) + " a frame piece holds";
+            return false;
         }
-        std::vector<std::uint8_t>& out = pieces.beginRecord(recordBytes);
+        mWaitingBytes += waitingBytesOf(message);
+        mWaiting.push_back(std::move(message));
+    }
+    return true;
+}
+
+std::vector<std::uint8_t> OutgoingMessages::takeFrame(const qsf::game::BitStream* dataCacheUpdate,
+                                                      std::uint32_t step)
+{
+    std::size_t updateBytes = 0;
+    if (dataCacheUpdate != nullptr)
+    {
+        updateBytes = UPDATE_HEADER_BYTES + dataCacheUpdate->getBytes().size();
+        if (!PieceWriter::fits(updateBytes))
+        {
+            // The data cache keeps its updates far smaller; its items count themselves as sent.
+            qsf::logHostWarning("Dropped the data-cache update of step " + std::to_string(step) +
+                                " for the other peer: " + std::to_string(updateBytes) +
+                                " bytes, more than the " + std::to_string(MAX_PIECE_BYTES) +
+                                " a frame piece holds");
+            updateBytes = 0;
+        }
+    }
+    PieceWriter pieces;
+    // A frame's first message always goes, as no message is larger than a piece: what waits moves.
+    while (!mWaiting.empty() &&
+           pieces.sizeWith(recordBytesOf(mWaiting.front()), updateBytes) <= MAX_FRAME_BYTES)
+    {
+        const em5::multiplayer::SentOperationMessage& message = mWaiting.front();
+        std::vector<std::uint8_t>& out = pieces.beginRecord(recordBytesOf(message));
         out.push_back('M');
         putField(out, message.operationMessageId);
         putField(out, message.clientId);
         putPayload(out, message.bitLength, message.bytes);
+        mWaitingBytes -= waitingBytesOf(message);
+        mWaiting.pop_front();
     }
-    if (dataCacheUpdate != nullptr)
+    if (updateBytes != 0)
     {
-        const std::size_t recordBytes = UPDATE_HEADER_BYTES + dataCacheUpdate->getBytes().size();
-        if (!PieceWriter::fits(recordBytes))
-        {
-            warnTooLarge("the data-cache update of step " + std::to_string(step), recordBytes);
-        }
-        else
-        {
-            std::vector<std::uint8_t>& out = pieces.beginRecord(recordBytes);
-            out.push_back('D');
-            putField(out, step);
-            putPayload(out, dataCacheUpdate->getBitLength(), dataCacheUpdate->getBytes());
-        }
+        std::vector<std::uint8_t>& out = pieces.beginRecord(updateBytes);
+        out.push_back('D');
+        putField(out, step);
+        putPayload(out, dataCacheUpdate->getBitLength(), dataCacheUpdate->getBytes());
     }
     return pieces.finish();
+}
+
+void OutgoingMessages::forget()
+{
+    mWaiting.clear();
+    mWaitingBytes = 0;
 }
 
 bool deliverPiece(const std::vector<std::uint8_t>& piece, em5::NetworkManager& network,

@@ -3,7 +3,6 @@
 #include "runner/PeerFrame.h"
 
 #include "em5/multiplayer/PeerFaultLog.h"
-#include "qsf/log/HostWarning.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -125,41 +124,6 @@ private:
     std::size_t mBytesRead = 0;
 };
 
-// A frame larger than the other peer takes, as it goes: without pieces from its end, all but the
-// last, which holds the host's data-cache update, whose items count themselves as sent.
-std::vector<std::uint8_t> cutToFrameLimit(const std::vector<std::uint8_t>& frame)
-{
-    std::vector<std::size_t> pieceStarts;
-    std::size_t at = 0;
-    while (at + FIELD_BYTES <= frame.size() && loadField(frame.data() + at) != 0)
-    {
-        pieceStarts.push_back(at);
-        at += FIELD_BYTES + loadField(frame.data() + at);
-    }
-    if (pieceStarts.empty() || at > frame.size())
-    {
-        return frame;
-    }
-    const std::size_t lastStart = pieceStarts.back();
-    const std::size_t lastBytes = at - lastStart;
-    std::size_t keptEnd = 0;
-    std::size_t kept = 0;
-    while (kept + 1 < pieceStarts.size() &&
-           pieceStarts[kept + 1] + lastBytes + FIELD_BYTES <= MAX_FRAME_BYTES)
-    {
-        keptEnd = pieceStarts[++kept];
-    }
-    qsf::logHostWarning("Dropped the operation messages of " + std::to_string(pieceStarts.size() - 1 - kept) +
-                        " of the " + std::to_string(pieceStarts.size()) +
-                        " pieces of a frame for the other peer: " + std::to_string(frame.size()) +
-                        " bytes, more than the " + std::to_string(MAX_FRAME_BYTES) + " a frame holds");
-    std::vector<std::uint8_t> cut(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(keptEnd));
-    cut.insert(cut.end(), frame.begin() + static_cast<std::ptrdiff_t>(lastStart),
-               frame.begin() + static_cast<std::ptrdiff_t>(at));
-    cut.insert(cut.end(), FIELD_BYTES, 0);
-    return cut;
-}
-
 } // namespace
 
 std::string secondsText(PeerLink::Seconds seconds)
@@ -227,13 +191,18 @@ void PeerLink::close(const std::string& reason)
     mSocket = -1;
 }
 
-bool PeerLink::exchange(const std::vector<std::uint8_t>& whole, const PieceReceiver& receive)
+void PeerLink::end(const std::string& reason)
+{
+    if (mSocket >= 0)
+    {
+        close(reason);
+    }
+}
+
+bool PeerLink::exchange(const std::vector<std::uint8_t>& frame, const PieceReceiver& receive)
 {
     if (mSocket < 0)
         return false;
-    std::vector<std::uint8_t> cut;
-    const std::vector<std::uint8_t>& frame =
-        whole.size() <= MAX_FRAME_BYTES ? whole : (cut = cutToFrameLimit(whole));
     IncomingFrame incoming;
     bool received = false;
     std::size_t sent = 0;

@@ -12,11 +12,6 @@
 namespace host::runner
 {
 
-// What one frame may hold in all: two full pieces, so that beside a piece of messages the
-// data cache's largest update always goes. Everything the other peer's frame makes this one
-// do grows with its bytes, and a frame of endless pieces would never end.
-constexpr std::size_t MAX_FRAME_BYTES = 2 * (4 + std::size_t(MAX_PIECE_BYTES)) + 4;
-
 // One end of the connection between the two peers of a session, each a process of its
 // own. At the end of every frame each peer sends its frame (see PeerFrame.h) while it
 // reads the other's: both play in step, and neither waits on the other to read first,
@@ -40,11 +35,14 @@ public:
     PeerLink(const PeerLink&) = delete;
     PeerLink& operator=(const PeerLink&) = delete;
 
-    // Sends this peer's frame and hands each piece of the other's to receive. False once
-    // the link is gone or the other sent something not taken or more than MAX_FRAME_BYTES
-    // (logged); the peer then plays alone. A frame of this peer's larger than that goes
-    // without pieces from its end but for its last, with a warning.
+    // Sends this peer's frame (of at most MAX_FRAME_BYTES, as OutgoingMessages lays them) and
+    // hands each piece of the other's to receive. False once the link is gone or the other sent
+    // something not taken or more than MAX_FRAME_BYTES (logged); the peer then plays alone.
     bool exchange(const std::vector<std::uint8_t>& frame, const PieceReceiver& receive);
+
+    // Ends the session from this peer's side, as a frame not taken does: the reason is logged,
+    // and the other peer finds the connection ended.
+    void end(const std::string& reason);
 
     // Closes this end without a word once this peer plays no more frames: a peer still waiting
     // for one (this peer stopped play early) learns at once that none comes.

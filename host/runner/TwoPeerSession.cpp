@@ -112,8 +112,17 @@ void TwoPeerSession::exchange(qsf::Qsf& host, std::uint32_t frame)
     }
     const std::optional<qsf::game::BitStream> update =
         isHost() ? network.writeDataCacheUpdate() : std::optional<qsf::game::BitStream>();
-    const std::vector<std::uint8_t> sent =
-        encodeFrame(network.takeOutbox(), update.has_value() ? &*update : nullptr, frame);
+    std::vector<std::uint8_t> sent;
+    std::string refusal;
+    if (!mOutgoing.nextFrame(network.takeOutbox(), update.has_value() ? &*update : nullptr, frame, sent,
+                             refusal))
+    {
+        // What this peer sent cannot all reach the other: the games would part, so the session ends.
+        qsf::logHostError("This peer cannot send all it sent to the other peer: " + refusal +
+                          "; the session ends");
+        mLink.end("this peer sent more than the link carries");
+        return;
+    }
     const bool received = mLink.exchange(sent, [&](const std::vector<std::uint8_t>& piece, std::string& error)
                                          { return deliverPiece(piece, network, mPlayerIndex, error); });
     if (isHost() && mLink.wentSilent())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runner/ClientProcess.h"
+#include "runner/PeerFrame.h"
 #include "runner/PeerLink.h"
 #include "runner/PrefixedLines.h"
 
@@ -45,7 +46,8 @@ public:
     void prepare(qsf::Qsf& host);
     // After they started, in the game: this peer's players and its side of the session.
     void join(qsf::Qsf& host);
-    // At the end of every frame: what this peer sent goes over, what the other sent comes in.
+    // At the end of every frame: what this peer sent goes over, as much as a frame holds (the
+    // rest in the frames after), and what the other sent comes in. What cannot go ends the session.
     void exchange(qsf::Qsf& host, std::uint32_t frame);
     // Before the plug-ins shut down: the session ends and its handlers go, and the peer
     // prints its multiplayer log files as "[MPLOG] <file>: <line>" lines.
@@ -61,6 +63,7 @@ private:
     std::uint32_t mPlayerIndex;
     PeerLink::Seconds mSilenceLimit;
     PeerLink mLink;
+    OutgoingMessages mOutgoing;
     ClientProcess mClient;
     bool mClientWentSilent = false;
     PrefixedLines mLines;

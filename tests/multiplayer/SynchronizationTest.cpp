@@ -524,11 +524,13 @@ TEST_F(SynchronizationTest, ValuesBeyondWhatAFramePieceHoldsAllArrive)
     }
 
     std::vector<std::vector<std::uint8_t>> frames;
+    host::runner::OutgoingMessages outgoing;
     for (std::uint32_t step = 1; frames.size() < 20; ++step)
     {
         const qsf::game::BitStream update = hostUpdate();
         EXPECT_LE(update.getBytes().size(), em5::multiplayer::DataCache::MAX_UPDATE_BYTES);
-        frames.push_back(host::runner::encodeFrame({}, &update, step));
+        std::string error;
+        EXPECT_TRUE(outgoing.nextFrame({}, &update, step, frames.emplace_back(), error)) << error;
         if (update.getBitLength() == 16)
         {
             break;

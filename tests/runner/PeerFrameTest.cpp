@@ -166,50 +166,189 @@ TEST_F(PeerFrameTest, RefusedRecordsKeepNoLineBelowTheMinimumSeverity)
     EXPECT_EQ(texts.at(2), "Data cache: an update announces more items than it holds");
 }
 
-// A frame larger than a piece goes in pieces the receiver takes one at a time; only a
-// message no piece can hold stays behind, with a warning at the sender.
-TEST_F(PeerFrameTest, LargeFramesGoInPiecesAndOnlyAnOversizedMessageIsDropped)
+// The pieces of a frame as the receiver takes them, each at most a piece's bytes.
+std::vector<Bytes> piecesOf(const Bytes& frame)
 {
-    using host::runner::MAX_PIECE_BYTES;
-    constexpr std::size_t MESSAGE_HEADER_BYTES = 17;
-    std::vector<em5::multiplayer::SentOperationMessage> messages;
-    for (const std::size_t size :
-         {std::size_t(1) << 20, std::size_t(1) << 20, std::size_t(1) << 20,
-          MAX_PIECE_BYTES - MESSAGE_HEADER_BYTES, MAX_PIECE_BYTES - MESSAGE_HEADER_BYTES + 1, std::size_t(1)})
+    std::vector<Bytes> pieces;
+    for (std::size_t at = 0;;)
     {
-        messages.push_back({1, 77, Bytes(size, 0), size * 8});
-    }
-    const Bytes frame = host::runner::encodeFrame(messages, nullptr, 0);
-    EXPECT_EQ(logTextsAt(qsf::LOG_WARNING),
-              std::vector<std::string>{"Dropped operation message 77 for the other peer: 4194305 "
-                                       "bytes, more than the 4194304 a frame piece holds"});
-
-    log().clear();
-    std::size_t position = 0;
-    std::size_t pieces = 0;
-    for (;;)
-    {
-        ASSERT_LE(position + 4, frame.size());
-        const std::uint32_t size = std::uint32_t(frame[position]) | std::uint32_t(frame[position + 1]) << 8 |
-                                   std::uint32_t(frame[position + 2]) << 16 |
-                                   std::uint32_t(frame[position + 3]) << 24;
-        position += 4;
+        EXPECT_LE(at + 4, frame.size());
+        if (at + 4 > frame.size())
+        {
+            return pieces;
+        }
+        const std::size_t size = host::runner::loadField(&frame[at]);
+        at += 4;
         if (size == 0)
         {
-            break;
+            EXPECT_EQ(at, frame.size());
+            return pieces;
         }
-        ASSERT_LE(size, MAX_PIECE_BYTES);
-        ASSERT_LE(position + size, frame.size());
-        const Bytes piece(frame.begin() + static_cast<std::ptrdiff_t>(position),
-                          frame.begin() + static_cast<std::ptrdiff_t>(position + size));
-        position += size;
-        ++pieces;
-        std::string error;
-        ASSERT_TRUE(host::runner::deliverPiece(piece, *host().getNetworkManager(), 1, error)) << error;
+        EXPECT_LE(size, host::runner::MAX_PIECE_BYTES);
+        EXPECT_LE(at + size, frame.size());
+        if (at + size > frame.size())
+        {
+            return pieces;
+        }
+        pieces.emplace_back(frame.begin() + static_cast<std::ptrdiff_t>(at),
+                            frame.begin() + static_cast<std::ptrdiff_t>(at + size));
+        at += size;
     }
-    EXPECT_EQ(position, frame.size());
-    EXPECT_EQ(pieces, 3u);
-    EXPECT_EQ(countLogLines("Dropped operation message 77: no handler in this session"), 5u);
+}
+
+// The messages this peer sends, each numbered in its first byte, and what the other peer's
+// handler of them gets.
+class OutgoingMessagesTest : public PeerFrameTest
+{
+protected:
+    static constexpr std::uint32_t NUMBERED = 78;
+    // A message record's bytes before the message's own.
+    static constexpr std::size_t HEADER_BYTES = 17;
+
+    OutgoingMessagesTest()
+    {
+        struct Recording : em5::multiplayer::OperationMessageHandler
+        {
+            explicit Recording(std::vector<std::uint8_t>& numbers) : mNumbers(numbers) {}
+            bool receiveMessage(std::uint32_t, std::uint64_t, const qsf::game::BitStream& stream) override
+            {
+                mNumbers.push_back(stream.getBytes().at(0));
+                return true;
+            }
+            std::vector<std::uint8_t>& mNumbers;
+        };
+        host().getNetworkManager()->getSession()->getOperationMessageHandlerManager().registerHandler(
+            NUMBERED, *new Recording(mReceived));
+    }
+
+    // Messages whose records are of these sizes, numbered on from the last sent.
+    std::vector<em5::multiplayer::SentOperationMessage> numbered(const std::vector<std::size_t>& recordSizes)
+    {
+        std::vector<em5::multiplayer::SentOperationMessage> messages;
+        for (const std::size_t recordSize : recordSizes)
+        {
+            Bytes bytes(recordSize - HEADER_BYTES, 0);
+            bytes[0] = mNextNumber++;
+            messages.push_back({1, NUMBERED, std::move(bytes), 8});
+        }
+        return messages;
+    }
+
+    // Lays the next frame and hands it to the other peer: how many messages it carried.
+    std::size_t sendFrame(std::vector<em5::multiplayer::SentOperationMessage> sent,
+                          const qsf::game::BitStream* update)
+    {
+        Bytes frame;
+        std::string error;
+        EXPECT_TRUE(mOutgoing.nextFrame(std::move(sent), update, 1, frame, error)) << error;
+        EXPECT_LE(frame.size(), host::runner::MAX_FRAME_BYTES);
+        const std::size_t before = mReceived.size();
+        const std::vector<Bytes> pieces = piecesOf(frame);
+        for (const Bytes& piece : pieces)
+        {
+            std::string deliveryError;
+            EXPECT_TRUE(deliverPiece(piece, deliveryError)) << deliveryError;
+        }
+        if (update != nullptr)
+        {
+            // The update closes every frame: a record of 13 bytes before its own.
+            const std::size_t updateRecordBytes = 13 + update->getBytes().size();
+            EXPECT_TRUE(!pieces.empty() && pieces.back().size() >= updateRecordBytes &&
+                        pieces.back()[pieces.back().size() - updateRecordBytes] == 'D');
+        }
+        return mReceived.size() - before;
+    }
+
+    bool deliverPiece(const Bytes& piece, std::string& error)
+    {
+        return host::runner::deliverPiece(piece, *host().getNetworkManager(), 1, error);
+    }
+
+    host::runner::OutgoingMessages mOutgoing;
+    std::vector<std::uint8_t> mReceived;
+    std::uint8_t mNextNumber = 0;
+};
+
+constexpr std::size_t MIB = std::size_t(1) << 20;
+
+// What one frame cannot carry goes in the next, whole and in order, after what waited before
+// it; the data-cache update goes in every frame.
+TEST_F(OutgoingMessagesTest, WhatAFrameCannotCarryGoesInTheNextFramesInOrder)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::vector<std::size_t>> sentPerFrame;
+        bool withUpdate;
+        std::vector<std::size_t> carriedPerFrame;
+    };
+    const std::size_t piece = host::runner::MAX_PIECE_BYTES;
+    const std::vector<std::size_t> frameAndOne(9, MIB);
+    const Case cases[] = {
+        {"a frame's worth and one", {frameAndOne, {}}, false, {8, 1}},
+        {"beside the data-cache update", {frameAndOne, {}}, true, {7, 2}},
+        {"what waits goes before what is sent next", {frameAndOne, {100, 100}}, false, {8, 3}},
+        {"messages as large as a piece", {{piece, piece, MIB}, {}}, false, {2, 1}},
+    };
+    for (const Case& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.name);
+        mOutgoing = {};
+        mReceived.clear();
+        mNextNumber = 0;
+        qsf::game::BitStream update;
+        update.write(0u, 16);
+        std::vector<std::size_t> carried;
+        for (const std::vector<std::size_t>& sent : testCase.sentPerFrame)
+        {
+            carried.push_back(sendFrame(numbered(sent), testCase.withUpdate ? &update : nullptr));
+        }
+        EXPECT_EQ(carried, testCase.carriedPerFrame);
+        EXPECT_EQ(mOutgoing.getWaitingCount(), 0u);
+        std::vector<std::uint8_t> inOrder(mNextNumber);
+        for (std::size_t number = 0; number < inOrder.size(); ++number)
+        {
+            inOrder[number] = static_cast<std::uint8_t>(number);
+        }
+        EXPECT_EQ(mReceived, inOrder);
+    }
+}
+
+// What could never reach the other peer, or would wait past what the other keeps waiting too,
+// is refused whole: the session ends, and nothing is laid or kept.
+TEST_F(OutgoingMessagesTest, WhatCannotGoIsRefusedWithWhy)
+{
+    using host::runner::OutgoingMessages;
+    // One frame carries 8 messages of a MiB; the rest waits, each counting what keeping it costs.
+    const std::size_t waitingBytes = MIB - HEADER_BYTES + sizeof(em5::multiplayer::SentOperationMessage);
+    const std::size_t fitting = 8 + OutgoingMessages::MAX_WAITING_BYTES / waitingBytes;
+    struct Case
+    {
+        const char* name;
+        std::vector<std::size_t> sent;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"all the bound allows", std::vector<std::size_t>(fitting, MIB), ""},
+        {"one past the bound", std::vector<std::size_t>(fitting + 1, MIB),
+         std::to_string((fitting + 1 - 8) * waitingBytes) +
+             " bytes of its operation messages wait for the frames after, more than the 67108864 that may"},
+        {"a message larger than a piece",
+         {100, host::runner::MAX_PIECE_BYTES + 1},
+         "operation message 78 is 4194305 bytes, more than the 4194304 a frame piece holds"},
+    };
+    for (const Case& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.name);
+        OutgoingMessages outgoing;
+        Bytes frame;
+        std::string error;
+        EXPECT_EQ(outgoing.nextFrame(numbered(testCase.sent), nullptr, 1, frame, error),
+                  testCase.error.empty());
+        EXPECT_EQ(error, testCase.error);
+        EXPECT_EQ(frame.empty(), !testCase.error.empty());
+        EXPECT_EQ(outgoing.getWaitingCount(), testCase.error.empty() ? testCase.sent.size() - 8 : 0u);
+    }
 }
 
 } // namespace

@@ -36,7 +36,12 @@ Bytes frameOf(std::size_t totalBytes)
         messages.push_back({1, 140, Bytes(size, static_cast<std::uint8_t>(left)), size * 8});
         left -= size;
     }
-    return host::runner::encodeFrame(messages, nullptr, 0);
+    host::runner::OutgoingMessages outgoing;
+    Bytes frame;
+    std::string error;
+    EXPECT_TRUE(outgoing.nextFrame(std::move(messages), nullptr, 0, frame, error)) << error;
+    EXPECT_EQ(outgoing.getWaitingCount(), 0u);
+    return frame;
 }
 
 struct Received
@@ -108,20 +113,6 @@ TEST(PeerLinkTest, FramesOfAnySizeGoBothWaysAtOnce)
     }
 }
 
-// The pieces of a frame, each with its byte count, without the frame's end.
-std::vector<Bytes> piecesOf(const Bytes& frame)
-{
-    std::vector<Bytes> pieces;
-    for (std::size_t at = 0; host::runner::loadField(&frame[at]) != 0;)
-    {
-        const std::size_t end = at + 4 + host::runner::loadField(&frame[at]);
-        pieces.emplace_back(frame.begin() + static_cast<std::ptrdiff_t>(at),
-                            frame.begin() + static_cast<std::ptrdiff_t>(end));
-        at = end;
-    }
-    return pieces;
-}
-
 // Writes bytes into its end of the connection, as a peer that sends whatever it likes, until
 // they are all written or the other end is closed.
 class RawPeer
@@ -154,41 +145,23 @@ private:
 
 using FrameLimitTest = host::testing::HostFixture;
 
-// A frame larger than the other peer takes goes without the pieces of messages that do not fit
-// beside its last piece, which holds the data-cache update; the other peer takes the rest.
-TEST_F(FrameLimitTest, AFrameBeyondTheLimitGoesWithoutPiecesBeforeItsLast)
+// A peer that cannot send all it sent ends the session with why; the other finds the connection
+// ended and plays on alone.
+TEST_F(FrameLimitTest, APeerThatEndsTheSessionLeavesTheOtherAlone)
 {
-    std::vector<em5::multiplayer::SentOperationMessage> messages;
-    for (int message = 0; message < 200; ++message)
-    {
-        messages.push_back({1, 140, Bytes(60000, static_cast<std::uint8_t>(message)), 60000 * 8});
-    }
-    qsf::game::BitStream update;
-    update.write(0u, 16);
-    const Bytes frame = host::runner::encodeFrame(messages, &update, 9);
-    const std::vector<Bytes> pieces = piecesOf(frame);
-    ASSERT_EQ(pieces.size(), 3u);
-    ASSERT_GT(frame.size(), host::runner::MAX_FRAME_BYTES);
-    Bytes expected = pieces.front();
-    expected.insert(expected.end(), pieces.back().begin(), pieces.back().end());
-    expected.insert(expected.end(), 4, 0);
-
     int sockets[2];
     ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, sockets), 0);
-    PeerLink sender(sockets[0], PeerLink::Seconds(60));
-    PeerLink taker(sockets[1], PeerLink::Seconds(60));
-    std::future<Received> atTaker = std::async(std::launch::async,
-                                               [&] {
-                                                   return exchangeOn(taker, {0, 0, 0, 0});
-                                               });
-    EXPECT_TRUE(exchangeOn(sender, frame).complete);
-    const Received taken = atTaker.get();
-    EXPECT_TRUE(taken.complete);
-    EXPECT_TRUE(taken.frame == expected);
-    EXPECT_EQ(logTexts(), std::vector<std::string>{
-                              "Dropped the operation messages of 1 of the 3 pieces of a frame "
-                              "for the other peer: " +
-                              std::to_string(frame.size()) + " bytes, more than the 8388620 a frame holds"});
+    PeerLink ending(sockets[0], PeerLink::Seconds(60));
+    PeerLink other(sockets[1], PeerLink::Seconds(60));
+    ending.end("this peer sent more than the link carries");
+    EXPECT_FALSE(ending.isOpen());
+    EXPECT_FALSE(exchangeOn(ending, frameOf(100)).complete);
+    EXPECT_FALSE(exchangeOn(other, frameOf(100)).complete);
+    EXPECT_FALSE(other.isOpen());
+    EXPECT_FALSE(other.wentSilent());
+    EXPECT_EQ(logTexts(),
+              (std::vector<std::string>{"The other peer is gone: this peer sent more than the link carries",
+                                        "The other peer is gone: its connection ended"}));
 }
 
 // A peer that sends more than a frame holds, however it cuts it into pieces, is refused before

@@ -496,16 +496,37 @@ TEST_F(TwoPeerRunnerTest, ThousandsOfLinesOnEachPeerInOneFrame)
     expectThePlayGoesOnAfter(floodScript("", texts));
 }
 
+// A trigger that makes the string variable Long of that many characters.
+std::string longTextScript(std::size_t characters)
+{
+    return std::string("InitNewTrigger(\"Text\", true, false, MP_Run_Independend);\n{\n\tInitConditions();\n"
+                       "\t\tAlways();\n\tInitEffects();\n\t\tAppendStringToStringVar(\"Long\", \"") +
+           std::string(characters, 'y') + "\");\n}\n";
+}
+
 // 80 texts of 60,000 characters: about 5 MB in one frame of the host, more than the
 // receiver takes in one piece.
 TEST_F(TwoPeerRunnerTest, AFrameOfFiveMegabytesFromTheHost)
 {
-    const std::string longText =
-        std::string("InitNewTrigger(\"Text\", true, false, MP_Run_Independend);\n{\n\tInitConditions();\n"
-                    "\t\tAlways();\n\tInitEffects();\n\t\tAppendStringToStringVar(\"Long\", \"") +
-        std::string(60000, 'y') + "\");\n}\n";
-    expectThePlayGoesOnAfter(longText +
+    expectThePlayGoesOnAfter(longTextScript(60000) +
                              floodScript("GetLocalPlayerId(0);", std::vector<std::string>(80, "svar(Long)")));
+}
+
+// 200 texts of 64,000 characters: more than a frame carries. What does not fit goes in the
+// frames after, and the client's file has every line, in order before the later one.
+TEST_F(TwoPeerRunnerTest, WhatAFrameCannotCarryReachesTheClientInTheFramesAfter)
+{
+    expectThePlayGoesOnAfter(
+        longTextScript(64000) +
+        floodScript("GetLocalPlayerId(0);", std::vector<std::string>(200, "svar(Long)")));
+    std::ifstream file(temporaryFolder() / "client" / "vellumrun" / "Player1.txt");
+    const std::string longLine = "]: " + std::string(64000, 'y');
+    int floodLines = 0;
+    for (std::string line; std::getline(file, line);)
+    {
+        floodLines += line.ends_with(longLine) ? 1 : 0;
+    }
+    EXPECT_EQ(floodLines, 200);
 }
 
 // A client that stops answering mid-session (here stopped by a signal) is given up after the
