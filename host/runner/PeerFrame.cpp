@@ -188,7 +188,7 @@ bool OutgoingMessages::nextFrame(std::vector<em5::multiplayer::SentOperationMess
     if (mWaitingBytes > MAX_WAITING_BYTES)
     {
         error = std::to_string(mWaitingBytes) +
-                " bytes of its operation messages wait for the frames after, " + "more than the " +
+                " bytes of its operation messages wait for the frames after, more than the " +
                 std::to_string(MAX_WAITING_BYTES) + " that may";
         forget();
         return false;
