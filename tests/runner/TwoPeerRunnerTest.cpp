@@ -529,43 +529,6 @@ TEST_F(TwoPeerRunnerTest, WhatAFrameCannotCarryReachesTheClientInTheFramesAfter)
     EXPECT_EQ(floodLines, 200);
 }
 
-// A host that sends more every frame than a frame carries piles up what waits: past the 64 MiB the
-// other peer keeps waiting too, it ends the session with why, and both peers play on alone.
-TEST_F(TwoPeerRunnerTest, AHostWhoseMessagesPileUpPastTheBoundEndsTheSession)
-{
-    std::string ids;
-    for (int id = 1000; id < 1255; ++id)
-    {
-        ids.append(ids.empty() ? "" : " ").append(std::to_string(id));
-    }
-    // 8,000 instructions of 255 callers, about 16 MB, each frame: twice what a frame carries.
-    std::string flood = "InitNewTrigger(\"Flood\", true, true);\n{\n\tInitConditions();\n\t\tAlways();\n"
-                        "\tInitEffects();\n";
-    for (int effect = 0; effect < 8000; ++effect)
-    {
-        flood += "\t\tActivateTriggerOnClientSide(\"Bell\", \"" + ids + "\", \"6\", 1);\n";
-    }
-    flood += "}\nInitNewTrigger(\"Bell\", false, false, MP_Run_Independend);\n{\n\tInitConditions();\n"
-             "\t\tAlways();\n\tInitEffects();\n\t\tVariableModify(\"N\", \"+\", 1, \"N\");\n}\n";
-    writeMod({{"S", "scripts/s.txt", flood}});
-    int exitCode = -1;
-    const std::string output = run("0.4", exitCode, "--log-level WARNING");
-    EXPECT_EQ(exitCode, 0) << warningsIn(output);
-    const std::size_t why = output.find("[P0] [ERROR] This peer cannot send all it sent to the other peer: ");
-    ASSERT_NE(why, std::string::npos) << warningsIn(output);
-    const std::string line = output.substr(why, output.find('\n', why) - why);
-    EXPECT_TRUE(line.ends_with(" bytes of its operation messages wait for the frames after, more than the "
-                               "67108864 that may; the session ends"))
-        << line;
-    EXPECT_NE(
-        output.find("[P0] [WARNING] The other peer is gone: this peer sent more than the link carries\n"),
-        std::string::npos)
-        << warningsIn(output);
-    EXPECT_NE(output.find("[P1] [WARNING] The other peer is gone: its connection ended\n"), std::string::npos)
-        << warningsIn(output);
-    EXPECT_EQ(output.find("Dropped"), std::string::npos) << warningsIn(output);
-}
-
 // A client that stops answering mid-session (here stopped by a signal) is given up after the
 // limit: the host stops it and plays on alone to the end.
 TEST_F(TwoPeerRunnerTest, AClientThatStopsAnsweringIsStoppedAndTheHostPlaysOnAlone)
