@@ -22,7 +22,7 @@ std::unique_ptr<script::Condition> ConditionsFixture::create(const std::vector<s
 std::uint32_t ConditionsFixture::check(script::Condition& record, qsf::Time elapsed)
 {
     script::ScenarioConditions_Varek set(&handler);
-    return set.CheckCondition(elapsed, &record);
+    return set.CheckCondition(elapsed, &record, &seenDown);
 }
 
 bool ConditionsFixture::holds(const std::vector<std::string>& tokens, qsf::Time elapsed)

@@ -3,6 +3,7 @@
 #include "testing/HostFixture.h"
 
 #include "qsf/map/Entity.h"
+#include "scenario/condition/ControlsSeenDown.h"
 #include "scenario/runtime/Condition.h"
 #include "scenario/runtime/ScenarioHandler.h"
 
@@ -30,7 +31,7 @@ protected:
     template <typename Set> std::uint32_t checkWith(script::Condition& record)
     {
         Set set(&handler);
-        return set.CheckCondition(qsf::Time::ZERO, &record);
+        return set.CheckCondition(qsf::Time::ZERO, &record, &seenDown);
     }
     // Makes the record, checks it once and answers whether it holds.
     bool holds(const std::vector<std::string>& tokens, qsf::Time elapsed = qsf::Time::ZERO);
@@ -43,6 +44,8 @@ protected:
     std::vector<std::string> infoLines() const;
 
     script::ScenarioHandler handler;
+    // What the trigger of every record checked here saw of their controls.
+    script::ControlsSeenDown seenDown;
 };
 
 std::string idText(std::uint64_t id);

@@ -56,7 +56,7 @@ protected:
     std::uint32_t answer(script::Condition& record)
     {
         script::GamepadConditions set(&handler);
-        return set.CheckCondition(qsf::Time::ZERO, &record);
+        return set.CheckCondition(qsf::Time::ZERO, &record, &seenDown);
     }
 };
 

@@ -313,7 +313,6 @@ TEST_F(OndineConditionsTest, OnMousePressedWatchesItsButtonAndAnswersOncePerPres
     // A button index beyond the mouse's buttons is never pressed.
     auto& beyond = dynamic_cast<script::ondine::OnMousePressedCondition&>(*record);
     beyond.buttonIndex = 3;
-    beyond.wasPressed = false;
     EXPECT_EQ(ask(*record), 0u);
 }
 

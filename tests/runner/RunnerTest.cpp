@@ -1997,6 +1997,52 @@ TEST_F(RunnerPlayTest, PlaysTheHarbourKeysWithTheDemosInputFile)
     EXPECT_EQ(result.output.find("[HINT] The crane turns.\n", crane + 1), std::string::npos);
 }
 
+// Two entries naming one file share its records, but each keeps what its press conditions saw: both
+// count every press of a key, a mouse button, a gamepad button and the hat, in a trigger's conditions
+// and in a block's.
+TEST_F(RunnerPlayTest, EntriesNamingOneFileEachCountEveryPress)
+{
+    struct Case
+    {
+        std::string condition;
+        std::string down; // input words that press
+        std::string up;   // input words that release
+        bool inBlock;
+    };
+    const Case cases[] = {
+        {R"(OnHotkeyPressed("F1"))", "key F1 down", "key F1 up", false},
+        {R"(OnMousePressed("Left"))", "button Left down", "button Left up", false},
+        {"OnGamepadButtonPressed(1)", "gamepad button 1 down", "gamepad button 1 up", false},
+        {R"(OnGamepadPOVPressed("North"))", "gamepad hat North", "gamepad hat None", false},
+        {R"(OnHotkeyPressed("F1"))", "key F1 down", "key F1 up", true},
+    };
+    const std::string counting = "VariableModify(\"N\", \"+\", 1, \"N\");\n"
+                                 "ConvertVariableToStringvar(\"N\", \"Text\");\n"
+                                 "SendHint(svar(Text));\n";
+    for (const Case& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.condition + (testCase.inBlock ? " in a block" : ""));
+        const std::string script = testCase.inBlock
+                                       ? "InitNewTrigger(\"Presses\", true, true);\nInitEffects();\nIf();\n" +
+                                             testCase.condition + ";\nThen();\n" + counting + "ThenEnd();\n"
+                                       : "InitNewTrigger(\"Presses\", true, true);\nInitConditions();\n" +
+                                             testCase.condition + ";\nInitEffects();\n" + counting;
+        const std::filesystem::path mod = writeGameMod(script);
+        std::ofstream(mod / "x64" / "vellumrun" / "MapScript.json")
+            << R"({"MapScripts": {"One": {"Path": "scripts/s.txt", "Mode": "MAP_STARTUP", "Maps": ["All"]},)"
+            << R"( "Two": {"Path": "scripts/s.txt", "Mode": "MAP_STARTUP", "Maps": ["All"]}}})";
+        std::ofstream(mod / "maps" / "yard.json") << R"({"LocalAssetName": "m/map/yard", "Entities": []})";
+        const std::filesystem::path input = temporaryFolder() / "input.txt";
+        std::ofstream(input) << "0.5 " << testCase.down << "\n0.7 " << testCase.up << "\n1.0 "
+                             << testCase.down << "\n";
+        const RunResult result = runHost(playArguments((temporaryFolder() / "mods").string()) +
+                                         " --map m/map/yard --seconds 1.5 --input " + input.string());
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        EXPECT_TRUE(containsInOrder(result.output, {"[HINT] 1\n", "[HINT] 1\n", "[HINT] 2\n", "[HINT] 2\n"}));
+        EXPECT_EQ(result.output.find("[HINT] 3\n"), std::string::npos) << result.output;
+    }
+}
+
 // Each line of an input file either plays (exit code 0 and its [INPUT] line) or stops the host
 // before play with its line number (exit code 2); a number is read as the float it is applied as.
 TEST_F(RunnerPlayTest, PlaysEachInputLineItCanReadAndRefusesTheOthersWithTheirLineNumber)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qsf/time/Time.h"
+#include "scenario/condition/ControlsSeenDown.h"
 #include "scenario/runtime/Condition.h"
 #include "scenario/runtime/DocumentationDictionary.h"
 #include "scenario/runtime/SetDispatchTable.h"
@@ -21,6 +22,9 @@ struct ConditionContext
     qsf::Time elapsed;
     // Global hash of the trigger being evaluated.
     std::uint32_t globalHash = 0xFFFFFFFFu;
+    // What the trigger being evaluated saw of its controls; null without a trigger, when a press
+    // condition remembers nothing and a control down counts as going down.
+    ControlsSeenDown* controlsSeenDown = nullptr;
 };
 
 // Answers of CheckCondition.
@@ -32,8 +36,8 @@ enum ConditionAnswer : std::uint32_t
 };
 
 // The dispatch every condition set shares: its factory and its check go through the
-// set's one name table. A set keeps no state of its own; state a condition keeps
-// between updates lives in its record.
+// set's one name table. A set keeps no state of its own, and records are shared by the
+// entries of one file: state a condition keeps between updates lives with the trigger.
 template <typename Set> class ConditionSet
 {
 public:
@@ -60,9 +64,10 @@ public:
     }
 
     // 1 holds, 0 does not hold (after the record's expected result), 2 not the set's name.
-    std::uint32_t CheckCondition(qsf::Time elapsed, Condition* record)
+    // `seenDown` stands for the trigger's memory of its controls.
+    std::uint32_t CheckCondition(qsf::Time elapsed, Condition* record, ControlsSeenDown* seenDown = nullptr)
     {
-        return check(*record, ConditionContext{elapsed});
+        return check(*record, ConditionContext{elapsed, 0xFFFFFFFFu, seenDown});
     }
 
     ScenarioHandler* handler;

@@ -10,8 +10,6 @@
 namespace script
 {
 
-class ScenarioHandler;
-
 // One "script::UseEquipment" message. Every use-equipment listener's window shares it.
 struct UseEquipmentEvent
 {
@@ -28,34 +26,16 @@ struct TriggerActivation
     std::vector<std::uint64_t> unitIds;
 };
 
-// Each listener keeps, for one registered handler, what the handler's conditions see
-// (the current window) and what arrived since its last latch (the pending window).
-// `handler` is a key only; it is never called.
-
-struct SpawnListener
+// What one registration of a handler keeps, for each kind of message: what the handler's
+// conditions see (the current window) and what arrived since its last latch (the pending window).
+struct HandlerListener
 {
-    ScenarioHandler* handler = nullptr;
     std::vector<std::uint64_t> spawnedIds;
     std::vector<std::uint64_t> pendingSpawnedIds;
-};
-
-struct UseEquipmentListener
-{
-    ScenarioHandler* handler = nullptr;
-    std::vector<std::shared_ptr<const UseEquipmentEvent>> events;
-    std::vector<std::shared_ptr<const UseEquipmentEvent>> pendingEvents;
-};
-
-struct SelectionListener
-{
-    ScenarioHandler* handler = nullptr;
+    std::vector<std::shared_ptr<const UseEquipmentEvent>> useEquipmentEvents;
+    std::vector<std::shared_ptr<const UseEquipmentEvent>> pendingUseEquipmentEvents;
     bool selectionChanged = false;
     bool pendingSelectionChanged = false;
-};
-
-struct TriggerActivatorListener
-{
-    ScenarioHandler* handler = nullptr;
     std::vector<std::shared_ptr<const TriggerActivation>> activations;
     std::vector<std::shared_ptr<const TriggerActivation>> pendingActivations;
 };

@@ -8,42 +8,12 @@
 #include <boost/bind/bind.hpp>
 
 #include <algorithm>
+#include <span>
 
 namespace script
 {
 
 ScenarioMessageReciever* gScenarioMessageReciever = nullptr;
-
-namespace
-{
-template <typename Listener>
-void dropListenersOf(std::vector<std::unique_ptr<Listener>>& listeners, const ScenarioHandler* handler)
-{
-    listeners.erase(std::remove_if(listeners.begin(), listeners.end(),
-                                   [handler](const std::unique_ptr<Listener>& listener)
-                                   { return listener->handler == handler; }),
-                    listeners.end());
-}
-
-template <typename Listener>
-bool hasListenerOf(const std::vector<std::unique_ptr<Listener>>& listeners, const ScenarioHandler* handler)
-{
-    return std::any_of(listeners.begin(), listeners.end(),
-                       [handler](const std::unique_ptr<Listener>& listener)
-                       { return listener->handler == handler; });
-}
-
-// The first listener of the handler; null when it has none.
-template <typename Listener>
-const Listener* firstListenerOf(const std::vector<std::unique_ptr<Listener>>& listeners,
-                                const ScenarioHandler* handler)
-{
-    const auto found = std::find_if(listeners.begin(), listeners.end(),
-                                    [handler](const std::unique_ptr<Listener>& listener)
-                                    { return listener->handler == handler; });
-    return found != listeners.end() ? found->get() : nullptr;
-}
-} // namespace
 
 void ScenarioMessageReciever::CreateInstance()
 {
@@ -85,70 +55,52 @@ ScenarioMessageReciever::~ScenarioMessageReciever()
 
 void ScenarioMessageReciever::RegisterScenarioHandler(ScenarioHandler* handler)
 {
-    spawnListeners.push_back(std::make_unique<SpawnListener>(SpawnListener{handler, {}, {}}));
-    useEquipmentListeners.push_back(
-        std::make_unique<UseEquipmentListener>(UseEquipmentListener{handler, {}, {}}));
-    selectionListeners.push_back(
-        std::make_unique<SelectionListener>(SelectionListener{handler, false, false}));
-    triggerActivatorListeners.push_back(
-        std::make_unique<TriggerActivatorListener>(TriggerActivatorListener{handler, {}, {}}));
+    listeners[handler].emplace_back();
 }
 
 void ScenarioMessageReciever::UnregisterScenarioHandler(ScenarioHandler* handler)
 {
-    dropListenersOf(spawnListeners, handler);
-    dropListenersOf(useEquipmentListeners, handler);
-    dropListenersOf(selectionListeners, handler);
-    dropListenersOf(triggerActivatorListeners, handler);
+    listeners.erase(handler);
 }
 
 bool ScenarioMessageReciever::IsRegistered(const ScenarioHandler* handler) const
 {
-    return hasListenerOf(spawnListeners, handler) || hasListenerOf(useEquipmentListeners, handler) ||
-           hasListenerOf(selectionListeners, handler) || hasListenerOf(triggerActivatorListeners, handler);
+    return listeners.count(handler) != 0;
+}
+
+std::span<HandlerListener> ScenarioMessageReciever::ListenersOf(const ScenarioHandler* handler)
+{
+    const auto found = listeners.find(handler);
+    return found != listeners.end() ? std::span<HandlerListener>(found->second)
+                                    : std::span<HandlerListener>();
 }
 
 void ScenarioMessageReciever::LatchSpawnAndEquipmentEvents(ScenarioHandler* handler)
 {
-    for (const auto& listener : spawnListeners)
+    for (HandlerListener& listener : ListenersOf(handler))
     {
-        if (listener->handler == handler)
-        {
-            listener->spawnedIds = std::move(listener->pendingSpawnedIds);
-            listener->pendingSpawnedIds.clear();
-        }
-    }
-    for (const auto& listener : useEquipmentListeners)
-    {
-        if (listener->handler == handler)
-        {
-            listener->events = std::move(listener->pendingEvents);
-            listener->pendingEvents.clear();
-        }
+        listener.spawnedIds = std::move(listener.pendingSpawnedIds);
+        listener.pendingSpawnedIds.clear();
+        listener.useEquipmentEvents = std::move(listener.pendingUseEquipmentEvents);
+        listener.pendingUseEquipmentEvents.clear();
     }
 }
 
 void ScenarioMessageReciever::LatchSelectionChanged(ScenarioHandler* handler)
 {
-    for (const auto& listener : selectionListeners)
+    for (HandlerListener& listener : ListenersOf(handler))
     {
-        if (listener->handler == handler)
-        {
-            listener->selectionChanged = listener->pendingSelectionChanged;
-            listener->pendingSelectionChanged = false;
-        }
+        listener.selectionChanged = listener.pendingSelectionChanged;
+        listener.pendingSelectionChanged = false;
     }
 }
 
 void ScenarioMessageReciever::LatchTriggerActivations(ScenarioHandler* handler)
 {
-    for (const auto& listener : triggerActivatorListeners)
+    for (HandlerListener& listener : ListenersOf(handler))
     {
-        if (listener->handler == handler)
-        {
-            listener->activations = std::move(listener->pendingActivations);
-            listener->pendingActivations.clear();
-        }
+        listener.activations = std::move(listener.pendingActivations);
+        listener.pendingActivations.clear();
     }
 }
 
@@ -166,13 +118,9 @@ std::pair<std::vector<std::uint64_t>, std::vector<std::uint64_t>>
 ScenarioMessageReciever::GetUseEquipmentEvents(std::string message, ScenarioHandler* handler)
 {
     std::pair<std::vector<std::uint64_t>, std::vector<std::uint64_t>> callersAndTargets;
-    for (const auto& listener : useEquipmentListeners)
+    for (const HandlerListener& listener : ListenersOf(handler))
     {
-        if (listener->handler != handler)
-        {
-            continue;
-        }
-        for (const auto& event : listener->events)
+        for (const auto& event : listener.useEquipmentEvents)
         {
             if (event->messageName == USE_EQUIPMENT_MESSAGE && event->message == message)
             {
@@ -186,14 +134,14 @@ ScenarioMessageReciever::GetUseEquipmentEvents(std::string message, ScenarioHand
 
 std::vector<std::uint64_t> ScenarioMessageReciever::GetSpawnedEntities(ScenarioHandler* handler)
 {
-    const SpawnListener* listener = firstListenerOf(spawnListeners, handler);
-    return listener != nullptr ? listener->spawnedIds : std::vector<std::uint64_t>();
+    const std::span<HandlerListener> own = ListenersOf(handler);
+    return own.empty() ? std::vector<std::uint64_t>() : own.front().spawnedIds;
 }
 
 bool ScenarioMessageReciever::HasSelectionChanged(ScenarioHandler* handler)
 {
-    const SelectionListener* listener = firstListenerOf(selectionListeners, handler);
-    return listener != nullptr && listener->selectionChanged;
+    const std::span<HandlerListener> own = ListenersOf(handler);
+    return !own.empty() && own.front().selectionChanged;
 }
 
 std::vector<std::uint64_t> ScenarioMessageReciever::GetTriggerActivatorUnits(ScenarioHandler* handler,
@@ -201,13 +149,9 @@ std::vector<std::uint64_t> ScenarioMessageReciever::GetTriggerActivatorUnits(Sce
 {
     const std::uint32_t hash = qsf::StringHash(idText);
     std::vector<std::uint64_t> units;
-    for (const auto& listener : triggerActivatorListeners)
+    for (const HandlerListener& listener : ListenersOf(handler))
     {
-        if (listener->handler != handler)
-        {
-            continue;
-        }
-        for (const auto& activation : listener->activations)
+        for (const auto& activation : listener.activations)
         {
             if (activation->triggerHash == hash)
             {

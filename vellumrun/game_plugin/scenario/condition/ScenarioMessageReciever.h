@@ -5,8 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <span>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -77,19 +78,32 @@ public:
     void OnHotkeyMessage(const qsf::MessageParameters& parameters);
 
 private:
+    // The handler's listeners, none when it is not registered.
+    std::span<HandlerListener> ListenersOf(const ScenarioHandler* handler);
+    // Every registration's listener, for a message all handlers hear.
+    template <typename Visit> void ForEachListener(Visit visit)
+    {
+        for (auto& registered : listeners)
+        {
+            for (HandlerListener& listener : registered.second)
+            {
+                visit(listener);
+            }
+        }
+    }
+
     std::unordered_set<std::uint32_t> usedCommandHashes;
     // Set once a use was dropped for want of room, until a command is asked about.
     bool usedCommandDropped = false;
     qsf::MessageProxy commandUsedProxy;
     qsf::MessageProxy useEquipmentProxy;
-    std::vector<std::unique_ptr<UseEquipmentListener>> useEquipmentListeners;
     qsf::MessageProxy spawnEntityProxy;
-    std::vector<std::unique_ptr<SpawnListener>> spawnListeners;
     qsf::MessageProxy speakToPersonProxy;
     qsf::MessageProxy changeSelectionProxy;
-    std::vector<std::unique_ptr<SelectionListener>> selectionListeners;
     qsf::MessageProxy triggerActivatorProxy;
-    std::vector<std::unique_ptr<TriggerActivatorListener>> triggerActivatorListeners;
+    // Each registered handler's listeners, one per registration, found by the handler: an update
+    // latches its own in time that does not grow with the other handlers. The key is never called.
+    std::unordered_map<const ScenarioHandler*, std::vector<HandlerListener>> listeners;
     qsf::MessageProxy hotkeyProxy;
     std::vector<std::pair<std::string, bool>> hotkeyStates;
     std::uint32_t handlerDestructionListener;

@@ -69,10 +69,8 @@ void ScenarioMessageReciever::OnUseEquipment(const qsf::MessageParameters& param
     event->callerId = parameters.getFilter(1);
     event->targetId = parameters.getFilter(2);
     event->message = textParameter(parameters, "Message");
-    for (const auto& listener : useEquipmentListeners)
-    {
-        listener->pendingEvents.push_back(event);
-    }
+    ForEachListener([&event](HandlerListener& listener)
+                    { listener.pendingUseEquipmentEvents.push_back(event); });
 }
 
 void ScenarioMessageReciever::OnCommandUsed(const qsf::MessageParameters& parameters)
@@ -102,18 +100,13 @@ void ScenarioMessageReciever::OnSpawnEntity(const qsf::MessageParameters& parame
         return;
     }
     const std::uint64_t entityId = parameters.getFilter(1);
-    for (const auto& listener : spawnListeners)
-    {
-        listener->pendingSpawnedIds.push_back(entityId);
-    }
+    ForEachListener([entityId](HandlerListener& listener)
+                    { listener.pendingSpawnedIds.push_back(entityId); });
 }
 
 void ScenarioMessageReciever::OnChangeSelection(const qsf::MessageParameters&)
 {
-    for (const auto& listener : selectionListeners)
-    {
-        listener->pendingSelectionChanged = true;
-    }
+    ForEachListener([](HandlerListener& listener) { listener.pendingSelectionChanged = true; });
 }
 
 void ScenarioMessageReciever::OnSpeakToPerson(const qsf::MessageParameters& parameters)
@@ -150,10 +143,8 @@ void ScenarioMessageReciever::OnTriggerActivator(const qsf::MessageParameters& p
     auto activation = std::make_shared<TriggerActivation>();
     activation->triggerHash = static_cast<std::uint32_t>(parameters.getFilter(1));
     appendIds(textParameter(parameters, "units"), activation->unitIds);
-    for (const auto& listener : triggerActivatorListeners)
-    {
-        listener->pendingActivations.push_back(activation);
-    }
+    ForEachListener([&activation](HandlerListener& listener)
+                    { listener.pendingActivations.push_back(activation); });
 }
 
 void ScenarioMessageReciever::OnHotkeyMessage(const qsf::MessageParameters& parameters)

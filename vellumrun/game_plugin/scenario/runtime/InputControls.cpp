@@ -1,6 +1,7 @@
 #include "scenario/runtime/InputControls.h"
 
 #include "qsf/Qsf.h"
+#include "scenario/condition/ConditionSet.h"
 
 #include <vector>
 
@@ -44,6 +45,16 @@ const qsf::InputButton* mouseButtonAt(std::uint64_t index)
 {
     qsf::Qsf* host = qsf::Qsf::instance();
     return host != nullptr ? buttonAt(host->getInputSystem().getMouse(), index) : nullptr;
+}
+
+bool wentDown(const ConditionContext& context, const Condition& record, bool down)
+{
+    return context.controlsSeenDown != nullptr ? context.controlsSeenDown->wentDown(record, down) : down;
+}
+
+bool wentDown(const ConditionContext& context, const Condition& record, const qsf::InputButton* button)
+{
+    return wentDown(context, record, button != nullptr && button->isPressed());
 }
 
 } // namespace script

@@ -9,6 +9,9 @@
 namespace script
 {
 
+struct Condition;
+struct ConditionContext;
+
 // The position of the first keyboard key whose description or name is `key`; nothing
 // without a host or such a key.
 std::optional<std::uint64_t> findKeyboardKeyIndex(const std::string& key);
@@ -18,18 +21,10 @@ std::optional<std::uint64_t> findKeyboardKeyIndex(const std::string& key);
 const qsf::InputButton* keyboardKeyAt(std::uint64_t index);
 const qsf::InputButton* mouseButtonAt(std::uint64_t index);
 
-// True when a control is down now and was not at the last look, which `wasPressed` keeps.
-inline bool wentDown(bool pressed, bool& wasPressed)
-{
-    const bool answer = !wasPressed && pressed;
-    wasPressed = pressed;
-    return answer;
-}
-
+// True when the record's control is down now and was not at its last look in the trigger
+// being evaluated (`context.controlsSeenDown`); without a trigger, whether it is down.
+bool wentDown(const ConditionContext& context, const Condition& record, bool down);
 // The same for a button; a missing button is up.
-inline bool wentDown(const qsf::InputButton* button, bool& wasPressed)
-{
-    return wentDown(button != nullptr && button->isPressed(), wasPressed);
-}
+bool wentDown(const ConditionContext& context, const Condition& record, const qsf::InputButton* button);
 
 } // namespace script

@@ -131,7 +131,8 @@ bool ScenarioConditions::EvaluateConditions(qsf::Time elapsed, std::span<Conditi
     const auto requiredWide =
         static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(required)));
     const std::uint64_t total = conditions.size();
-    const ConditionContext context{elapsed, trigger != nullptr ? trigger->globalHash : 0xFFFFFFFFu};
+    const ConditionContext context{elapsed, trigger != nullptr ? trigger->globalHash : 0xFFFFFFFFu,
+                                   trigger != nullptr ? &trigger->controlsSeenDown : nullptr};
     std::uint64_t falses = 0;
     std::uint64_t visited = 0;
     bool result = true;

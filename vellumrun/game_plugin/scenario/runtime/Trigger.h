@@ -2,6 +2,7 @@
 
 #include "qsf/base/StringHash.h"
 #include "qsf/time/Time.h"
+#include "scenario/condition/ControlsSeenDown.h"
 
 #include <cstdint>
 #include <string>
@@ -26,8 +27,8 @@ enum TriggerMultiplayerMode : std::uint32_t
 };
 
 // One trigger of a script. Copies share the condition, effect and block records,
-// which belong to the parsed script; a copy never frees them, so state a condition
-// keeps between updates lives in its record and every copy sees it.
+// which belong to the parsed script; a copy never frees them. What changes in play
+// lives here, so each copy keeps its own.
 struct Trigger
 {
     std::string name = "trigger1";
@@ -49,6 +50,8 @@ struct Trigger
     std::uint64_t syncTargetId = 0xFFFFFFFFFFFFFFFFull;
     // Written before a GUI-sync trigger's effects run; zero until then so copies never read an unset value.
     std::uint32_t syncPlayerIndex = 0;
+    // What its press conditions, its blocks' too, saw of their controls at their last look.
+    ControlsSeenDown controlsSeenDown;
 
     // Its name among the triggers of every script: the script's global-name base, "/", its name.
     void NameGlobally(const std::string& globalNameBase)

@@ -27,8 +27,6 @@ struct GamepadControlCondition : Condition
 {
     Parameter control = "1";
     std::uint64_t controlValue = 0;
-    // The state the last evaluation saw, for the conditions that wait for a new press.
-    bool wasPressed = false;
     bool isValid = true;
 };
 

@@ -74,14 +74,15 @@ bool GamepadConditions::GamepadButtonIsPressed(GamepadButtonIsPressedCondition& 
     return pressed;
 }
 
-bool GamepadConditions::OnGamepadButtonPressed(GamepadControlCondition& record, const ConditionContext&)
+bool GamepadConditions::OnGamepadButtonPressed(GamepadControlCondition& record,
+                                               const ConditionContext& context)
 {
     const OIS::JoyStick* joystick = findOisJoystick();
     if (!record.isValid || joystick == nullptr)
     {
         return false;
     }
-    return wentDown(buttonIsDown(joystick, record.controlValue), record.wasPressed);
+    return wentDown(context, record, buttonIsDown(joystick, record.controlValue));
 }
 
 bool GamepadConditions::CompareGamepadVendor(CompareGamepadVendorCondition& record, const ConditionContext&)
@@ -90,14 +91,14 @@ bool GamepadConditions::CompareGamepadVendor(CompareGamepadVendorCondition& reco
     return joystick != nullptr && record.vendor.resolvedText(*handler) == joystick->vendor();
 }
 
-bool GamepadConditions::OnGamepadPOVPressed(GamepadControlCondition& record, const ConditionContext&)
+bool GamepadConditions::OnGamepadPOVPressed(GamepadControlCondition& record, const ConditionContext& context)
 {
     const OIS::JoyStick* joystick = findOisJoystick();
     if (!record.isValid || joystick == nullptr)
     {
         return false;
     }
-    return wentDown(hatPointsTo(joystick, record.controlValue), record.wasPressed);
+    return wentDown(context, record, hatPointsTo(joystick, record.controlValue));
 }
 
 bool GamepadConditions::CompareGamepadAxisValue(CompareGamepadAxisValueCondition& record,

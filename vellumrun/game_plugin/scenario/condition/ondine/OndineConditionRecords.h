@@ -54,8 +54,6 @@ struct OnMousePressedCondition : Condition
 {
     std::string mouseButton;
     std::uint64_t buttonIndex = 0;
-    // The button was down at the record's last evaluation.
-    bool wasPressed = false;
 
     static Condition* create(const ConditionTokens& tokens);
 };

@@ -117,9 +117,10 @@ bool ScenarioConditions_Ondine::HasSelectionMouseClickCommand(HasSelectionMouseC
     return true;
 }
 
-bool ScenarioConditions_Ondine::OnMousePressed(OnMousePressedCondition& record, const ConditionContext&)
+bool ScenarioConditions_Ondine::OnMousePressed(OnMousePressedCondition& record,
+                                               const ConditionContext& context)
 {
-    return wentDown(mouseButtonAt(record.buttonIndex), record.wasPressed);
+    return wentDown(context, record, mouseButtonAt(record.buttonIndex));
 }
 
 bool ScenarioConditions_Ondine::IsAnyEntityUnderMouse(IsAnyEntityUnderMouseCondition& record,

@@ -59,9 +59,10 @@ bool ScenarioConditions_Varek::IsHotkeyPressed(IsHotkeyPressedCondition& record,
     return key != nullptr && key->isPressed();
 }
 
-bool ScenarioConditions_Varek::OnHotkeyPressed(OnHotkeyPressedCondition& record, const ConditionContext&)
+bool ScenarioConditions_Varek::OnHotkeyPressed(OnHotkeyPressedCondition& record,
+                                               const ConditionContext& context)
 {
-    return wentDown(keyboardKeyAt(record.keyIndex), record.wasPressed);
+    return wentDown(context, record, keyboardKeyAt(record.keyIndex));
 }
 
 bool ScenarioConditions_Varek::MouseWheelIsMoving(MouseWheelIsMovingCondition& record,

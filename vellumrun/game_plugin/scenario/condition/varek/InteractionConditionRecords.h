@@ -57,9 +57,6 @@ struct IsHotkeyPressedCondition : Condition
 
 struct OnHotkeyPressedCondition : IsHotkeyPressedCondition
 {
-    // The key was down at the record's last evaluation.
-    bool wasPressed = false;
-
     static Condition* create(const ConditionTokens& tokens);
 };
 

@@ -16,11 +16,6 @@ class ScenarioConditions_Varek : public ConditionSet<ScenarioConditions_Varek>
 public:
     using ConditionSet::ConditionSet;
 
-    std::uint32_t CheckCondition(qsf::Time elapsed, Condition* record)
-    {
-        return check(*record, ConditionContext{elapsed});
-    }
-
     static const Table& table();
 
     // Values and time (ValueConditions.cpp).
