@@ -79,11 +79,11 @@ inline RootField readRootField(const std::string& file, std::string_view name)
         bool Bool(bool value) { return this->value(JsonKind::BOOLEAN, value ? "true" : "false"); }
         bool RawNumber(const char* text, rapidjson::SizeType length, bool)
         {
-            return value(JsonKind::NUMBER, std::string(text, length));
+            return value(JsonKind::NUMBER, std::string_view(text, length));
         }
         bool String(const char* text, rapidjson::SizeType length, bool)
         {
-            return value(JsonKind::TEXT, std::string(text, length));
+            return value(JsonKind::TEXT, std::string_view(text, length));
         }
         bool StartObject() { return opened(JsonKind::OBJECT); }
         bool StartArray() { return opened(JsonKind::LIST); }
@@ -97,7 +97,7 @@ inline RootField readRootField(const std::string& file, std::string_view name)
         }
 
     private:
-        bool value(JsonKind kind, std::string text)
+        bool value(JsonKind kind, std::string_view text)
         {
             if (mDepth == 0)
             {
@@ -105,7 +105,7 @@ inline RootField readRootField(const std::string& file, std::string_view name)
             }
             if (mWanted)
             {
-                found.field.emplace(kind, std::move(text));
+                found.field.emplace(kind, std::string(text));
                 mWanted = false;
             }
             return true;
