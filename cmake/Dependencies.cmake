@@ -5,6 +5,8 @@ find_package(CAMP REQUIRED)
 find_package(glm REQUIRED)
 find_package(TBB REQUIRED)
 find_package(pugixml REQUIRED)
+# Header-only; its package sets the include folder alone.
+find_package(RapidJSON REQUIRED)
 pkg_check_modules(OGRE REQUIRED IMPORTED_TARGET OGRE)
 pkg_check_modules(OIS REQUIRED IMPORTED_TARGET OIS)
 # Bullet is used for its collision-object types only (header code).

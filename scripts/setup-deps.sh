@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config clang-format
     libboost-dev libboost-system-dev libboost-thread-dev libboost-date-time-dev
-    libcamp-dev libglm-dev libogre-1.12-dev libbullet-dev libtbb-dev libois-dev libpugixml-dev
+    libcamp-dev libglm-dev libogre-1.12-dev libbullet-dev libtbb-dev libois-dev libpugixml-dev rapidjson-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     "$@"
 )

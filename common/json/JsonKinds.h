@@ -83,14 +83,18 @@ inline std::string mustBeAnObject(const boost::property_tree::ptree& node, const
 
 // How a message shows a value that should have been a text, number or true/false: as written,
 // or by its kind where that would show nothing (a list, an object, an empty text).
-inline std::string shownValue(const boost::property_tree::ptree& node, const JsonKinds& kinds)
+inline std::string shownValue(JsonKind kind, const std::string& text)
 {
-    const JsonKind kind = kinds.of(node);
     if (kind == JsonKind::LIST || kind == JsonKind::OBJECT)
     {
         return kindName(kind);
     }
-    return node.data().empty() ? std::string("an empty text") : node.data();
+    return text.empty() ? std::string("an empty text") : text;
+}
+
+inline std::string shownValue(const boost::property_tree::ptree& node, const JsonKinds& kinds)
+{
+    return shownValue(kinds.of(node), node.data());
 }
 
 namespace detail

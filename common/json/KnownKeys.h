@@ -12,16 +12,32 @@ namespace vellumrun::json
 
 // Empty when no two members of the JSON object share a name; else, for the first that does, "has
 // the key "K" twice". The tree keeps both, and a reader that looks the key up finds the first only.
+inline std::string keyTwice(std::string_view key)
+{
+    return "has the key \"" + std::string(key) + "\" twice";
+}
+
 inline std::string checkKeysOnce(const boost::property_tree::ptree& object)
 {
     for (const auto& [key, value] : object)
     {
         if (object.count(key) > 1)
         {
-            return "has the key \"" + key + "\" twice";
+            return keyTwice(key);
         }
     }
     return {};
+}
+
+// What checkKnownKeys says of a key that is none of the `known` names.
+inline std::string unknownKey(std::string_view key, std::initializer_list<std::string_view> known)
+{
+    std::string names;
+    for (const std::string_view name : known)
+    {
+        names += (names.empty() ? "" : ", ") + std::string(name);
+    }
+    return "has an unknown key \"" + std::string(key) + "\" (known: " + names + ")";
 }
 
 // Empty when each member of the JSON object has one of the `known` names, each once; else, for the
@@ -36,12 +52,7 @@ inline std::string checkKnownKeys(const boost::property_tree::ptree& object,
         {
             continue;
         }
-        std::string names;
-        for (const std::string_view name : known)
-        {
-            names += (names.empty() ? "" : ", ") + std::string(name);
-        }
-        return "has an unknown key \"" + key + "\" (known: " + names + ")";
+        return unknownKey(key, known);
     }
     return checkKeysOnce(object);
 }

@@ -26,7 +26,7 @@ void FrameReport::showParticles()
     {
         return;
     }
-    for (const qsf::Entity* entity : host->getMainMap().getEntities())
+    for (const qsf::Entity* entity : host->getMainMap().getEntitiesWithComponent<qsf::ParticlesComponent>())
     {
         const auto* particles = entity->getComponent<qsf::ParticlesComponent>();
         if (particles == nullptr)

@@ -2,6 +2,7 @@
 
 #include "em5/component/BuildingComponent.h"
 #include "em5/component/TreeComponent.h"
+#include "em5/component/VehicleComponent.h"
 #include "em5/game/EntityHelper.h"
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/component/TransformComponent.h"
@@ -201,6 +202,79 @@ TEST_F(MapTest, ComponentsAreCreatedByIdThroughTheirReflectedClass)
     EXPECT_EQ(entity.createComponentById(em5::TreeComponent::COMPONENT_ID), tree);
     EXPECT_EQ(entity.createComponentById(qsf::StringHash("no::SuchComponent")), nullptr);
     EXPECT_EQ(entity.getComponents().size(), 3u);
+}
+
+// The entities a frame looks at for one kind of component are those a walk over every entity
+// finds, in creation order, however their components and the entities came and went.
+TEST_F(MapTest, EntitiesWithAComponentAreThoseThatHaveOneInCreationOrder)
+{
+    using Ids = std::vector<std::uint64_t>;
+    struct Case
+    {
+        // w<id>: createEntityWithId, +<id><class> and -<id><class>: make and destroy a component of
+        // the entity (T transform, V vehicle, B building; vehicles and buildings are damage
+        // components), d<id>: destroy the entity, c: clear
+        std::string steps;
+        Ids transforms;
+        Ids damageComponents;
+    };
+    const std::vector<Case> cases = {
+        {"w1 w2 w3 +3T +1T", {1, 3}, {}},
+        {"w1 w2 +2B +1V", {}, {1, 2}},
+        {"w1 +1T +1V -1T", {}, {1}},
+        {"w1 +1V +1B -1V", {}, {1}},
+        {"w1 +1V -1V +1V", {}, {1}},
+        {"w1 w2 +1T +2T +2V d1", {2}, {2}},
+        {"w5 w2 +2T +5T d5 w5 +5T", {2, 5}, {}},
+        {"w1 +1T d1 w1 +1V", {}, {1}},
+        {"w1 +1T w2 +2B c w1 w2 +2T", {2}, {}},
+    };
+    const auto componentId = [](char kind)
+    {
+        return kind == 'T'   ? qsf::TransformComponent::COMPONENT_ID
+               : kind == 'V' ? em5::VehicleComponent::COMPONENT_ID
+                             : em5::BuildingComponent::COMPONENT_ID;
+    };
+    for (const Case& c : cases)
+    {
+        qsf::Map map;
+        std::istringstream steps(c.steps);
+        for (std::string step; steps >> step;)
+        {
+            const std::uint64_t id = step.size() > 1 ? std::stoull(step.substr(1)) : 0;
+            qsf::Entity* entity = map.getEntityById(id);
+            switch (step[0])
+            {
+            case 'w':
+                map.createEntityWithId(id);
+                break;
+            case '+':
+                ASSERT_NE(entity, nullptr) << c.steps;
+                ASSERT_NE(entity->createComponentById(componentId(step.back())), nullptr) << c.steps;
+                break;
+            case '-':
+                ASSERT_NE(entity, nullptr) << c.steps;
+                entity->destroyComponentById(componentId(step.back()));
+                break;
+            case 'd':
+                map.destroyEntityById(id);
+                break;
+            default:
+                map.clear();
+            }
+        }
+        const auto ids = [](const std::vector<qsf::Entity*>& entities)
+        {
+            Ids listed;
+            for (const qsf::Entity* entity : entities)
+            {
+                listed.push_back(entity->getId());
+            }
+            return listed;
+        };
+        EXPECT_EQ(ids(map.getEntitiesWithComponent<qsf::TransformComponent>()), c.transforms) << c.steps;
+        EXPECT_EQ(ids(map.getEntitiesWithComponent<em5::DamageComponent>()), c.damageComponents) << c.steps;
+    }
 }
 
 TEST_F(MapTest, EntityHelperAnswersTheUnitFlagsATestSets)

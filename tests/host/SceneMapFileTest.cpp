@@ -402,9 +402,30 @@ TEST_F(SceneMapFileTest, AMapThatCannotBeReadIsNamedOnce)
     std::string error;
     EXPECT_FALSE(qsf::mapfile::load(file, host().getMainMap(), error));
     EXPECT_EQ(error, "map cannot be read: " + file.string() + ": cannot open file: there is no such file");
-    std::ofstream(file) << "{\n  \"Entities\": [\n}";
-    EXPECT_FALSE(qsf::mapfile::load(file, host().getMainMap(), error));
-    EXPECT_EQ(error, "map cannot be read: " + file.string() + "(3): expected value");
+    using namespace std::string_literals;
+    // What the file holds, and the line and reason of the refusal: a NUL must not end the read
+    // early, as if the file ended there.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"{\n  \"Entities\": [\n}", "(3): expected value"},
+        {"{\"Entities\": []}\0\n{"s, "(1): garbage after data"},
+        {"{\"Entities\": [{\"Id\": 3}],\n\"LocalAssetName\": \"a\0b\"}"s, "(2): invalid code sequence"},
+    };
+    for (const auto& [text, refusal] : cases)
+    {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+        EXPECT_FALSE(qsf::mapfile::load(file, host().getMainMap(), error)) << text;
+        EXPECT_EQ(error, "map cannot be read: " + file.string() + refusal);
+    }
+}
+
+// A file that starts with a UTF-8 byte-order mark reads as the same file without one.
+TEST_F(SceneMapFileTest, AByteOrderMarkIsPassedOver)
+{
+    const std::filesystem::path file = temporaryFolder() / "marked.json";
+    std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF{\"Entities\": [{\"Id\": 3}]}";
+    std::string error;
+    EXPECT_TRUE(qsf::mapfile::load(file, host().getMainMap(), error)) << error;
+    EXPECT_NE(host().getMainMap().getEntityById(3), nullptr);
 }
 
 TEST_F(SceneMapFileTest, BoundariesThatAreNotTwoPositionsAreRefused)

@@ -771,6 +771,10 @@ TEST_F(RunnerPlayTest, ASwitchCarriesOutTheFramesLastRequestToAMapThatCanBePlaye
     };
     const std::string badFile = (temporaryFolder() / "mods" / "m" / "maps" / "bad.json").string();
     const std::string yardState = "[MAP] 1 entities\n[MAP] 1 \"Yard\"\n";
+    const std::string crewWarning = "[WARNING] map " +
+                                    (temporaryFolder() / "mods" / "m" / "maps" / "crew.json").string() +
+                                    ", order info RTW: its start personnel Medic is no order info of the "
+                                    "map, so its crew gets no Medic\n";
     const std::vector<Case> cases = {
         {"LoadMap(\"m/prefab/crate\");",
          0,
@@ -812,6 +816,14 @@ TEST_F(RunnerPlayTest, ASwitchCarriesOutTheFramesLastRequestToAMapThatCanBePlaye
           "[MAP] 1 entities\n[MAP] 3 \"Base\"\n"},
          {"names no prefab", "[ERROR]", "[WARNING]"},
          "[MAP] start game: freeplay on off/map/base\n"},
+        // A map is read when it is loaded, once: the crew map's warning comes then, and never
+        // from its mod's mounting.
+        {"LoadMap(\"m/map/crew\");",
+         0,
+         {"[MAP] start game: freeplay on m/map/crew\n", crewWarning,
+          "[MAP] m/map/crew: loaded, the new game starts\n"},
+         {},
+         "[MAP] start game: freeplay on m/map/crew\n"},
     };
     for (const Case& row : cases)
     {
@@ -826,6 +838,8 @@ TEST_F(RunnerPlayTest, ASwitchCarriesOutTheFramesLastRequestToAMapThatCanBePlaye
             << R"({"LocalAssetName": "m/map/pier", "Entities": [{"Id": 9}]})";
         std::ofstream(mod / "maps" / "bad.json") << R"({"LocalAssetName": "m/map/bad", "Entities": [
             {"Id": 5, "Hidden": true}, {"Id": 6, "Components": {"qsf::TransformComponent": "1 2 3"}}]})";
+        std::ofstream(mod / "maps" / "crew.json") << R"({"LocalAssetName": "m/map/crew",
+            "OrderInfos": {"RTW": {"StartPersonnel": {"Medic": 1}}}, "Entities": [{"Id": 4}]})";
         std::ofstream(mod / "prefabs" / "crate.json")
             << R"({"LocalAssetName": "m/prefab/crate", "Components": ["qsf::TransformComponent"]})";
         const std::filesystem::path off = temporaryFolder() / "mods" / "off";
@@ -841,6 +855,10 @@ TEST_F(RunnerPlayTest, ASwitchCarriesOutTheFramesLastRequestToAMapThatCanBePlaye
             runHost(playArguments((temporaryFolder() / "mods").string()) + " --map m/map/yard --seconds 0.5");
         EXPECT_EQ(result.exitCode, row.exitCode) << result.output;
         expectInOrder(result.output, row.inOrder);
+        const std::size_t crewWarnings = row.effects.find("m/map/crew") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(result.output.find(crewWarning), result.output.rfind(crewWarning)) << result.output;
+        EXPECT_EQ(result.output.find(crewWarning) != std::string::npos ? 1u : 0u, crewWarnings)
+            << result.output;
         for (const std::string& line : row.absent)
         {
             EXPECT_EQ(result.output.find(line), std::string::npos) << line << " in:\n" << result.output;

@@ -1,32 +1,44 @@
 #include "qsf/asset/LocalAssetNameField.h"
 
+#include "json/JsonDocument.h"
 #include "json/JsonKinds.h"
 
 namespace qsf
 {
 
-std::optional<std::string> readNameField(const boost::property_tree::ptree& file, const std::string& field,
-                                         const vellumrun::json::JsonKinds& kinds, const std::string& owner,
-                                         std::string& error)
+std::optional<std::string> readNameField(const vellumrun::json::RootField& file, const std::string& field,
+                                         const std::string& owner, std::string& error)
 {
-    if (const std::string problem = vellumrun::json::mustBeAnObject(file, kinds); !problem.empty())
+    using vellumrun::json::JsonKind;
+    if (file.fileKind != JsonKind::OBJECT)
     {
-        error = owner + " " + problem;
+        error = owner + " must be an object, not " + vellumrun::json::kindName(file.fileKind);
         return std::nullopt;
     }
-    const auto name = file.find(field);
-    if (name != file.not_found() && kinds.of(name->second) != vellumrun::json::JsonKind::TEXT)
+    if (file.field && file.field->first != JsonKind::TEXT)
     {
-        error = owner + " has a \"" + field +
-                "\" that is not a text: " + vellumrun::json::shownValue(name->second, kinds);
+        error = owner + " has a \"" + field + "\" that is not a text: " +
+                vellumrun::json::shownValue(file.field->first, file.field->second);
         return std::nullopt;
     }
-    if (name == file.not_found() || name->second.data().empty())
+    if (!file.field || file.field->second.empty())
     {
         error = owner + " has no \"" + field + "\"";
         return std::nullopt;
     }
-    return name->second.data();
+    return file.field->second;
+}
+
+std::optional<std::string> readNameField(const boost::property_tree::ptree& file, const std::string& field,
+                                         const vellumrun::json::JsonKinds& kinds, const std::string& owner,
+                                         std::string& error)
+{
+    vellumrun::json::RootField read{kinds.of(file), std::nullopt};
+    if (const auto name = file.find(field); name != file.not_found())
+    {
+        read.field.emplace(kinds.of(name->second), name->second.data());
+    }
+    return readNameField(read, field, owner, error);
 }
 
 std::optional<std::string> readLocalAssetNameField(const boost::property_tree::ptree& file,

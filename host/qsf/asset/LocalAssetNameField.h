@@ -8,7 +8,8 @@
 namespace vellumrun::json
 {
 class JsonKinds;
-}
+struct RootField;
+} // namespace vellumrun::json
 
 namespace qsf
 {
@@ -21,6 +22,10 @@ namespace qsf
 std::optional<std::string> readNameField(const boost::property_tree::ptree& file, const std::string& field,
                                          const vellumrun::json::JsonKinds& kinds, const std::string& owner,
                                          std::string& error);
+
+// The same, of a file whose top value and field alone were read (vellumrun::json::readRootField).
+std::optional<std::string> readNameField(const vellumrun::json::RootField& file, const std::string& field,
+                                         const std::string& owner, std::string& error);
 
 // The "LocalAssetName" of a map, prefab or event pool file, as readNameField reads it, for
 // `owner` "map <file>", "prefab <file>", ...

@@ -12,6 +12,7 @@
 #include <camp/version.hpp>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace qsf
@@ -55,15 +56,23 @@ template struct ConstructorListAccess<&camp::Class::m_constructors>;
 
 const camp::Class* findClassByComponentId(std::uint32_t componentId)
 {
-    for (std::size_t index = 0; index < camp::classCount(); ++index)
+    // Asked for every component a map builds. Classes are declared, never undeclared: a new count
+    // means new classes, which may come anywhere in camp's order, so the table is made anew.
+    static std::size_t classesHashed = 0;
+    static std::unordered_map<std::uint32_t, const camp::Class*> byComponentId;
+    if (classesHashed != camp::classCount())
     {
-        const camp::Class& campClass = camp::classByIndex(index);
-        if (StringHash(campClass.name()).getHash() == componentId)
+        classesHashed = camp::classCount();
+        byComponentId.clear();
+        for (std::size_t index = 0; index < classesHashed; ++index)
         {
-            return &campClass;
+            // The first in camp's order keeps an id two names share.
+            const camp::Class& campClass = camp::classByIndex(index);
+            byComponentId.try_emplace(StringHash(campClass.name()).getHash(), &campClass);
         }
     }
-    return nullptr;
+    const auto found = byComponentId.find(componentId);
+    return found != byComponentId.end() ? found->second : nullptr;
 }
 
 bool canBeMadeForAnEntity(const camp::Class& campClass)

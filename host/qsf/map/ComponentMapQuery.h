@@ -33,7 +33,7 @@ public:
     template <typename T> std::vector<T*> getAllInstancesById() const
     {
         std::vector<T*> instances;
-        for (Entity* entity : mMap.getEntities())
+        for (Entity* entity : mMap.getEntitiesWithComponent<T>())
         {
             if (T* component = entity->getComponent<T>(); component != nullptr)
             {
@@ -50,7 +50,7 @@ public:
     std::vector<T*> getInstancesInCircleById(const glm::vec3& centre, float radius) const
     {
         std::vector<T*> instances;
-        for (Entity* entity : mMap.getEntities())
+        for (Entity* entity : mMap.getEntitiesWithComponent<T>())
         {
             T* component = entity->getComponent<T>();
             const TransformComponent* transform = entity->getComponent<TransformComponent>();

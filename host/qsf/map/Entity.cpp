@@ -1,5 +1,7 @@
 #include "qsf/map/Entity.h"
 
+#include "qsf/map/Map.h"
+
 #include "shown/ShownEvents.h"
 
 #include <string>
@@ -15,6 +17,22 @@ std::uint64_t entitiesCreated = 0;
 } // namespace
 
 Entity::Entity(std::uint64_t id) : Prototype(id), mCreationNumber(++entitiesCreated) {}
+
+void Entity::onComponentAdded(Component& component)
+{
+    if (mMap != nullptr)
+    {
+        mMap->mComponentIndex.add(*this, component);
+    }
+}
+
+void Entity::onComponentRemoved(Component& component)
+{
+    if (mMap != nullptr)
+    {
+        mMap->mComponentIndex.remove(*this, component);
+    }
+}
 
 void Entity::setHidden(bool hidden)
 {

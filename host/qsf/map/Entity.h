@@ -7,6 +7,8 @@
 namespace qsf
 {
 
+class Map;
+
 class Entity : public Prototype
 {
 public:
@@ -27,8 +29,16 @@ public:
 
     CAMP_RTTI()
 
+protected:
+    void onComponentAdded(Component& component) override;
+    void onComponentRemoved(Component& component) override;
+
 private:
+    friend class Map;
+
     std::uint64_t mCreationNumber;
+    // The map that lists it, told of its components; null once the map no longer does.
+    Map* mMap = nullptr;
     std::uint32_t mUnitFlags = 0;
     bool mHidden = false;
 };

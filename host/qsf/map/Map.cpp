@@ -8,6 +8,22 @@
 namespace qsf
 {
 
+Map::~Map()
+{
+    // The entities go with the map, their components after them.
+    for (auto& [id, entity] : mEntities)
+    {
+        entity->mMap = nullptr;
+    }
+    mComponentIndex.clear();
+}
+
+void Map::forget(Entity& entity)
+{
+    mComponentIndex.removeEntity(entity);
+    entity.mMap = nullptr;
+}
+
 Entity& Map::createEntity()
 {
     const std::uint64_t id = getNextUnusedId();
@@ -29,6 +45,7 @@ Entity* Map::createEntityWithId(std::uint64_t id)
     }
     auto entity = std::make_unique<Entity>(id);
     Entity* created = entity.get();
+    created->mMap = this;
     mEntities.insert(id, std::move(entity));
     mFreedInRun.erase(id);
     while (mEntities.contains(mUsedRunEnd))
@@ -49,6 +66,7 @@ bool Map::destroyEntityById(std::uint64_t id)
     // finds a map without it.
     const std::unique_ptr<Entity> entity = std::move(*found);
     mEntities.erase(id);
+    forget(*entity);
     if (id >= mNextId && id < mUsedRunEnd)
     {
         mFreedInRun.insert(id);
@@ -70,6 +88,11 @@ void Map::clear()
     // Destroyed as this returns: as in destroyEntityById, their components go once neither the
     // map nor a layer lists them and the host has been told.
     auto entities = mEntities.takeAll();
+    for (auto& [id, entity] : entities)
+    {
+        entity->mMap = nullptr;
+    }
+    mComponentIndex.clear();
     mFreedInRun.clear();
     mUsedRunEnd = mNextId;
     if (Qsf* host = Qsf::instance(); host != nullptr)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qsf/base/InsertionOrderedMap.h"
+#include "qsf/map/ComponentIndex.h"
 #include "qsf/map/Entity.h"
 #include "qsf/map/LayerManager.h"
 #include "qsf/map/MapGeometry.h"
@@ -19,6 +20,7 @@ class Map
 {
 public:
     Map() = default;
+    ~Map();
     Map(const Map&) = delete;
     Map& operator=(const Map&) = delete;
 
@@ -56,6 +58,13 @@ public:
     // In creation order.
     std::vector<Entity*> getEntities() const;
     std::size_t getEntityCount() const { return mEntities.size(); }
+    // In creation order, as getEntities: the entities that have a component of class T or of a
+    // class derived from it, found without a look at the others.
+    template <typename T> std::vector<Entity*> getEntitiesWithComponent() const
+    {
+        return mComponentIndex.entitiesWith([](const Component& component)
+                                            { return dynamic_cast<const T*>(&component) != nullptr; });
+    }
 
     // The global asset id of the map asset loaded into this map; all bits set while none is.
     std::uint64_t getGlobalAssetId() const { return mGlobalAssetId; }
@@ -71,7 +80,13 @@ public:
     const MapGeometry& getGeometry() const { return mGeometry; }
 
 private:
+    friend class Entity;
+
+    // What the map no longer lists neither is in the index nor tells it of its components.
+    void forget(Entity& entity);
+
     InsertionOrderedMap<std::uint64_t, std::unique_ptr<Entity>> mEntities;
+    ComponentIndex mComponentIndex;
     // A new id is the lowest unused id from mNextId on; only createEntity moves mNextId.
     // Every id from mNextId up to mUsedRunEnd (unused) is in use or in mFreedInRun, so the
     // next id costs no walk past the ids in use (the editor makes thousands at a time).

@@ -2,6 +2,8 @@
 
 #include "qsf/math/VectorText.h"
 
+#include "json/JsonDocument.h"
+
 #include <camp/error.hpp>
 #include <glm/common.hpp>
 
@@ -10,25 +12,27 @@
 namespace qsf::mapfile
 {
 
-bool readBoundaries(const boost::property_tree::ptree& mapTree,
+bool readBoundaries(const rapidjson::Value& mapTree,
                     std::optional<std::pair<glm::vec2, glm::vec2>>& boundaries, std::string& error)
 {
+    using namespace vellumrun::json;
     boundaries.reset();
-    const auto given = mapTree.find("Boundaries");
-    if (given == mapTree.not_found())
+    const JsonValue* given = member(mapTree, "Boundaries");
+    if (given == nullptr)
     {
         return true;
     }
     std::vector<glm::vec3> corners;
     try
     {
-        for (const auto& [key, corner] : given->second)
+        // Corners are the items of a list, each one value.
+        for (rapidjson::SizeType index = 0; given->IsArray() && index < given->Size(); ++index)
         {
-            if (!key.empty() || !corner.empty())
+            if (childCount((*given)[index]) != 0)
             {
                 break;
             }
-            corners.push_back(parseVectorText(corner.data()));
+            corners.push_back(parseVectorText(textOf((*given)[index])));
         }
     }
     catch (const camp::Error& exception)
@@ -36,7 +40,7 @@ bool readBoundaries(const boost::property_tree::ptree& mapTree,
         error = "\"Boundaries\" has a corner that is not a position: " + std::string(exception.what());
         return false;
     }
-    if (corners.size() != 2 || given->second.size() != 2)
+    if (corners.size() != 2 || childCount(*given) != 2)
     {
         error = "\"Boundaries\" must be a list of two corners, such as [\"-60 0 -40\", \"80 0 60\"]";
         return false;

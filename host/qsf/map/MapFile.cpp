@@ -7,10 +7,9 @@
 #include "qsf/map/MapBuilding.h"
 #include "qsf/map/MapReading.h"
 
-#include "json/JsonKinds.h"
+#include "json/JsonDocument.h"
 
 #include <boost/property_tree/json_parser.hpp>
-#include <boost/property_tree/ptree.hpp>
 
 #include <cstdint>
 
@@ -20,44 +19,44 @@ namespace qsf::mapfile
 namespace
 {
 
-using boost::property_tree::ptree;
-using vellumrun::json::JsonKinds;
-
-bool readTree(const std::filesystem::path& file, ptree& tree, JsonKinds& kinds, std::string& error)
+// What a refusal of a file that cannot be read says; its what() names the file, with the line when
+// there is one.
+std::string cannotBeRead(const boost::property_tree::json_parser_error& exception)
 {
-    try
-    {
-        vellumrun::json::readJsonFile(file.string(), tree, kinds);
-        return true;
-    }
-    catch (const boost::property_tree::json_parser_error& exception)
-    {
-        // Its what() names the file, with the line when there is one.
-        error = std::string("map cannot be read: ") + exception.what();
-        return false;
-    }
+    return std::string("map cannot be read: ") + exception.what();
 }
 
 // The whole file, read and checked; nothing is built from it yet.
 bool readMapFile(const std::filesystem::path& file, MapDescription& description, std::string& error)
 {
-    ptree tree;
-    JsonKinds kinds;
-    return readTree(file, tree, kinds, error) &&
-           readMapDescription(file.string(), tree, kinds, description, error);
+    vellumrun::json::JsonDocument json;
+    try
+    {
+        json.read(file.string());
+    }
+    catch (const boost::property_tree::json_parser_error& exception)
+    {
+        error = cannotBeRead(exception);
+        return false;
+    }
+    return readMapDescription(file.string(), json, description, error);
 }
 
 } // namespace
 
 std::optional<std::string> readLocalAssetName(const std::filesystem::path& file, std::string& error)
 {
-    ptree tree;
-    JsonKinds kinds;
-    if (!readTree(file, tree, kinds, error))
+    // A mod's maps are listed when it is mounted, and most are never played: only the name is kept.
+    try
     {
+        return readNameField(vellumrun::json::readRootField(file.string(), "LocalAssetName"),
+                             "LocalAssetName", "map " + file.string(), error);
+    }
+    catch (const boost::property_tree::json_parser_error& exception)
+    {
+        error = cannotBeRead(exception);
         return std::nullopt;
     }
-    return readLocalAssetNameField(tree, kinds, "map " + file.string(), error);
 }
 
 std::optional<MapDescription> readMap(const std::filesystem::path& file, std::string& error)

@@ -12,7 +12,7 @@
 #include "qsf/reflection/PropertyValueText.h"
 #include "qsf/renderer/animation/CodeSkeleton.h"
 
-#include "json/KnownKeys.h"
+#include "json/JsonDocument.h"
 
 #include <camp/arrayproperty.hpp>
 #include <camp/class.hpp>
@@ -32,26 +32,22 @@ namespace qsf::mapfile
 namespace
 {
 
-using boost::property_tree::ptree;
 using vellumrun::json::checkKeysOnce;
 using vellumrun::json::checkKnownKeys;
+using vellumrun::json::childCount;
+using vellumrun::json::JsonDocument;
 using vellumrun::json::JsonKind;
-using vellumrun::json::JsonKinds;
+using vellumrun::json::JsonValue;
 using vellumrun::json::kindName;
-using vellumrun::json::shownValue;
-
-// The child of that name, looked up without path splitting so names may hold dots.
-const ptree* child(const ptree& tree, const std::string& name)
-{
-    const auto found = tree.find(name);
-    return found != tree.not_found() ? &found->second : nullptr;
-}
+using vellumrun::json::member;
+using vellumrun::json::nameOf;
+using vellumrun::json::textOf;
 
 // Empty when `node` is an object whose members content names (component classes, order infos,
 // layers, ...), each once; else what it is not.
-std::string checkNamedMembers(const ptree& node, const JsonKinds& kinds)
+std::string checkNamedMembers(const JsonValue& node, const JsonDocument& kinds)
 {
-    if (kinds.of(node) != JsonKind::OBJECT)
+    if (kinds.kindOf(node) != JsonKind::OBJECT)
     {
         return "must be an object whose members are named";
     }
@@ -122,9 +118,10 @@ std::string expectedList(const camp::ArrayProperty& array)
 
 // Whether a list item is of the kind the array's elements are: a text for texts; a number or
 // its text otherwise (never null, which reads as the text "null").
-bool fitsElement(const camp::ArrayProperty& array, const ptree& item, JsonKind kind)
+bool fitsElement(const camp::ArrayProperty& array, const JsonValue& item, JsonKind kind)
 {
-    if (!item.empty() || kind == JsonKind::LIST || kind == JsonKind::OBJECT || kind == JsonKind::NULL_VALUE)
+    if (childCount(item) != 0 || kind == JsonKind::LIST || kind == JsonKind::OBJECT ||
+        kind == JsonKind::NULL_VALUE)
     {
         return false;
     }
@@ -132,7 +129,7 @@ bool fitsElement(const camp::ArrayProperty& array, const ptree& item, JsonKind k
 }
 
 // A JSON array fills an array property, its items in order.
-void readArraySetting(const camp::Property& property, const ptree& items, const JsonKinds& kinds,
+void readArraySetting(const camp::Property& property, const JsonValue& items, const JsonDocument& kinds,
                       PropertySetting& setting)
 {
     if (property.type() != camp::arrayType)
@@ -145,26 +142,26 @@ void readArraySetting(const camp::Property& property, const ptree& items, const 
         throw PropertyValueError("the array has a fixed size");
     }
     std::size_t position = 0;
-    for (const auto& item : items)
+    for (const JsonValue& item : items.GetArray())
     {
         ++position;
-        if (!fitsElement(array, item.second, kinds.of(item.second)))
+        if (!fitsElement(array, item, kinds.kindOf(item)))
         {
             throw PropertyValueError("it takes " + expectedList(array) + ", and item " +
                                      std::to_string(position) + " is not one");
         }
     }
     setting.isList = true;
-    setting.items.reserve(items.size());
-    for (const auto& item : items)
+    setting.items.reserve(items.Size());
+    for (const JsonValue& item : items.GetArray())
     {
-        setting.items.push_back(convertArrayItemText(array, item.second.data()));
+        setting.items.push_back(convertArrayItemText(array, textOf(item)));
     }
 }
 
 // A value that is not a list sets a property that is not an array; an object sets none, as its
 // members would be passed over.
-void readSingleSetting(const camp::Property& property, const ptree& value, JsonKind kind,
+void readSingleSetting(const camp::Property& property, const JsonValue& value, JsonKind kind,
                        PropertySetting& setting)
 {
     if (property.type() == camp::arrayType)
@@ -176,14 +173,14 @@ void readSingleSetting(const camp::Property& property, const ptree& value, JsonK
     {
         throw PropertyValueError("it takes one value");
     }
-    setting.value = convertPropertyText(property, value.data());
+    setting.value = convertPropertyText(property, textOf(value));
 }
 
-bool readProperties(const camp::Class& campClass, const std::string& className, const ptree& properties,
-                    const JsonKinds& kinds, ComponentDescription& component, std::string& error)
+bool readProperties(const camp::Class& campClass, const std::string& className, const JsonValue& properties,
+                    const JsonDocument& kinds, ComponentDescription& component, std::string& error)
 {
     // Anything else would set nothing, or read a list's items as properties without a name.
-    if (const JsonKind kind = kinds.of(properties); kind != JsonKind::OBJECT)
+    if (const JsonKind kind = kinds.kindOf(properties); kind != JsonKind::OBJECT)
     {
         error = className + " must be an object of property values, not " + kindName(kind);
         return false;
@@ -193,10 +190,12 @@ bool readProperties(const camp::Class& campClass, const std::string& className, 
         error = className + " " + twice;
         return false;
     }
-    component.properties.reserve(properties.size());
-    for (const auto& [propertyName, value] : properties)
+    component.properties.reserve(properties.MemberCount());
+    for (const auto& each : properties.GetObject())
     {
-        const JsonKind kind = kinds.of(value);
+        const std::string propertyName(nameOf(each));
+        const JsonValue& value = each.value;
+        const JsonKind kind = kinds.kindOf(value);
         // Read as a text, null would set the text "null".
         if (kind == JsonKind::NULL_VALUE)
         {
@@ -222,7 +221,7 @@ bool readProperties(const camp::Class& campClass, const std::string& className, 
         {
             const std::string given = kind == JsonKind::LIST     ? std::string("the list given")
                                       : kind == JsonKind::OBJECT ? std::string("the object given")
-                                                                 : "\"" + value.data() + "\"";
+                                                                 : "\"" + textOf(value) + "\"";
             error = "property " + propertyName + " of " + className + " cannot be set to " + given + ": " +
                     exception.what();
             return false;
@@ -240,44 +239,44 @@ const camp::Class* findEntityComponentClass(std::uint32_t componentId)
 }
 
 // Entity keys besides its components: "Hidden", "Burning" and "CivilPerson", true or false.
-bool readEntityFlags(const ptree& description, EntityDescription& entity, const JsonKinds& kinds,
+bool readEntityFlags(const JsonValue& description, EntityDescription& entity, const JsonDocument& kinds,
                      const std::string& where, std::string& error)
 {
     for (const auto& [key, flag] :
          {std::pair{"Hidden", &entity.hidden}, std::pair{"Burning", &entity.burning},
           std::pair{"CivilPerson", &entity.civilPerson}})
     {
-        const ptree* node = child(description, key);
+        const JsonValue* node = member(description, key);
         if (node == nullptr)
         {
             continue;
         }
-        if (node->data() != "true" && node->data() != "false")
+        if (textOf(*node) != "true" && textOf(*node) != "false")
         {
             error =
-                where + " has a \"" + key + "\" that is neither true nor false: " + shownValue(*node, kinds);
+                where + " has a \"" + key + "\" that is neither true nor false: " + kinds.shownValue(*node);
             return false;
         }
-        *flag = node->data() == "true";
+        *flag = textOf(*node) == "true";
     }
     return true;
 }
 
-bool isId(const ptree& idNode, std::uint64_t& id)
+bool isId(const JsonValue& idNode, std::uint64_t& id)
 {
-    return idNode.empty() && parseId(idNode.data(), id);
+    return childCount(idNode) == 0 && parseId(textOf(idNode), id);
 }
 
 // How messages name an entity: by its "Id" as written, or by its place in "Entities" when it has
 // none or one that is not an id.
-std::string entityName(const ptree* idNode, std::size_t position)
+std::string entityName(const JsonValue* idNode, std::size_t position)
 {
     std::uint64_t id = 0;
     if (idNode == nullptr)
     {
         return entityPlace(position) + " (no \"Id\")";
     }
-    return isId(*idNode, id) ? "entity " + idNode->data() : entityPlace(position);
+    return isId(*idNode, id) ? "entity " + textOf(*idNode) : entityPlace(position);
 }
 
 // The id names both entities, so each is named by its place.
@@ -289,20 +288,21 @@ std::string idTakenBefore(std::uint64_t id, std::size_t position, const FreshIds
 
 // Bone names are texts, and so are the names of their parents; the rest of a skeleton is
 // readSkeleton's to check.
-bool checkBoneNames(const ptree& bones, const JsonKinds& kinds, const std::string& where, std::string& error)
+bool checkBoneNames(const JsonValue& bones, const JsonDocument& kinds, const std::string& where,
+                    std::string& error)
 {
-    if (kinds.of(bones) != JsonKind::LIST)
+    if (kinds.kindOf(bones) != JsonKind::LIST)
     {
         return true;
     }
     std::size_t position = 0;
-    for (const auto& [key, bone] : bones)
+    for (const JsonValue& bone : bones.GetArray())
     {
         ++position;
         for (const char* field : {"Name", "Parent"})
         {
-            if (const ptree* name = child(bone, field);
-                name != nullptr && (!name->empty() || kinds.of(*name) != JsonKind::TEXT))
+            if (const JsonValue* name = member(bone, field);
+                name != nullptr && (childCount(*name) != 0 || kinds.kindOf(*name) != JsonKind::TEXT))
             {
                 error = where + ", bone " + std::to_string(position) + " has a \"" + field +
                         "\" that is not a text";
@@ -350,7 +350,7 @@ private:
     std::unordered_map<std::string, Found> mFound;
 };
 
-bool readComponents(const ptree& components, const JsonKinds& kinds, const std::string& where,
+bool readComponents(const JsonValue& components, const JsonDocument& kinds, const std::string& where,
                     ComponentClassLookup& classes, EntityDescription& entity, std::string& error)
 {
     // A list's items would read as classes without a name.
@@ -359,9 +359,11 @@ bool readComponents(const ptree& components, const JsonKinds& kinds, const std::
         error = where + ", \"Components\" " + problem;
         return false;
     }
-    entity.components.reserve(components.size());
-    for (const auto& [className, properties] : components)
+    entity.components.reserve(components.MemberCount());
+    for (const auto& each : components.GetObject())
     {
+        const std::string className(nameOf(each));
+        const JsonValue& properties = each.value;
         const ComponentClassLookup::Found& found = classes.find(className);
         if (found.campClass == nullptr)
         {
@@ -379,12 +381,13 @@ bool readComponents(const ptree& components, const JsonKinds& kinds, const std::
     return true;
 }
 
-bool readEntity(const ptree& description, std::size_t position, FreshIds& ids, ComponentClassLookup& classes,
-                const JsonKinds& kinds, EntityDescription& entity, std::string& error)
+bool readEntity(const JsonValue& description, std::size_t position, FreshIds& ids,
+                ComponentClassLookup& classes, const JsonDocument& kinds, EntityDescription& entity,
+                std::string& error)
 {
-    const ptree* idNode = child(description, "Id");
+    const JsonValue* idNode = member(description, "Id");
     const std::string where = entityName(idNode, position);
-    if (kinds.of(description) != JsonKind::OBJECT)
+    if (kinds.kindOf(description) != JsonKind::OBJECT)
     {
         error = where + " is not an object";
         return false;
@@ -401,7 +404,7 @@ bool readEntity(const ptree& description, std::size_t position, FreshIds& ids, C
         if (!isId(*idNode, entity.id))
         {
             error = where + " has an id that is not a whole number from 0 to " +
-                    std::to_string(Prototype::UNINITIALIZED_ID - 1) + ": " + shownValue(*idNode, kinds);
+                    std::to_string(Prototype::UNINITIALIZED_ID - 1) + ": " + kinds.shownValue(*idNode);
             return false;
         }
         if (const FreshIds::Taker* earlier = ids.take(entity.id, {position, true}); earlier != nullptr)
@@ -419,7 +422,7 @@ bool readEntity(const ptree& description, std::size_t position, FreshIds& ids, C
     {
         return false;
     }
-    if (const ptree* skeleton = child(description, "Skeleton"); skeleton != nullptr)
+    if (const JsonValue* skeleton = member(description, "Skeleton"); skeleton != nullptr)
     {
         if (!checkBoneNames(*skeleton, kinds, where, error))
         {
@@ -431,7 +434,7 @@ bool readEntity(const ptree& description, std::size_t position, FreshIds& ids, C
             return false;
         }
     }
-    const ptree* components = child(description, "Components");
+    const JsonValue* components = member(description, "Components");
     return components == nullptr || readComponents(*components, kinds, where, classes, entity, error);
 }
 
@@ -467,11 +470,11 @@ bool namesMountedPrefab(const std::string& name)
 }
 
 // The fields of an order info: known keys, each once, of their kinds.
-bool checkOrderInfo(const std::string& name, const ptree& description, const JsonKinds& kinds,
+bool checkOrderInfo(const std::string& name, const JsonValue& description, const JsonDocument& kinds,
                     std::string& error)
 {
     const std::string where = "order info " + name;
-    if (kinds.of(description) != JsonKind::OBJECT)
+    if (kinds.kindOf(description) != JsonKind::OBJECT)
     {
         error = where + " is not an object";
         return false;
@@ -485,13 +488,14 @@ bool checkOrderInfo(const std::string& name, const ptree& description, const Jso
     }
     for (const char* key : {"Prefab", "MiniMapIconType"})
     {
-        if (const ptree* node = child(description, key); node != nullptr && kinds.of(*node) != JsonKind::TEXT)
+        if (const JsonValue* node = member(description, key);
+            node != nullptr && kinds.kindOf(*node) != JsonKind::TEXT)
         {
             error = where + " has a \"" + key + "\" that is not a text";
             return false;
         }
     }
-    if (const ptree* personnel = child(description, "StartPersonnel"); personnel != nullptr)
+    if (const JsonValue* personnel = member(description, "StartPersonnel"); personnel != nullptr)
     {
         if (const std::string problem = checkNamedMembers(*personnel, kinds); !problem.empty())
         {
@@ -506,10 +510,13 @@ bool checkOrderInfo(const std::string& name, const ptree& description, const Jso
 //                          "StartPersonnel": { "Paramedic": 2 }, "MaxAvailable": 3 } }
 // Read whole in every mode, so a map that one mode refuses no mode plays; building decides what
 // applies (without a game, nothing of them).
-bool readOrderInfos(const ptree& orderInfos, const JsonKinds& kinds, MapDescription& map, std::string& error)
+bool readOrderInfos(const JsonValue& orderInfos, const JsonDocument& kinds, MapDescription& map,
+                    std::string& error)
 {
-    for (const auto& [name, description] : orderInfos)
+    for (const auto& each : orderInfos.GetObject())
     {
+        const std::string name(nameOf(each));
+        const JsonValue& description = each.value;
         if (!checkOrderInfo(name, description, kinds, error))
         {
             return false;
@@ -517,38 +524,40 @@ bool readOrderInfos(const ptree& orderInfos, const JsonKinds& kinds, MapDescript
         const std::string where = "order info " + name;
         OrderInfoDescription& orderInfo = map.orderInfos.emplace_back();
         orderInfo.name = name;
-        if (const ptree* prefab = child(description, "Prefab"); prefab != nullptr)
+        if (const JsonValue* prefab = member(description, "Prefab"); prefab != nullptr)
         {
-            if (!namesMountedPrefab(prefab->data()))
+            if (!namesMountedPrefab(textOf(*prefab)))
             {
                 error = where + " has a \"Prefab\" that names no prefab of a mounted mod: " +
-                        shownValue(*prefab, kinds);
+                        kinds.shownValue(*prefab);
                 return false;
             }
-            orderInfo.prefab = prefab->data();
+            orderInfo.prefab = textOf(*prefab);
         }
-        if (const ptree* icon = child(description, "MiniMapIconType"); icon != nullptr)
+        if (const JsonValue* icon = member(description, "MiniMapIconType"); icon != nullptr)
         {
-            orderInfo.miniMapIconType = icon->data();
+            orderInfo.miniMapIconType = textOf(*icon);
         }
-        if (const ptree* personnel = child(description, "StartPersonnel"); personnel != nullptr)
+        if (const JsonValue* personnel = member(description, "StartPersonnel"); personnel != nullptr)
         {
             // Every entry is walked for every vehicle a crew is made for, persons or none.
-            if (personnel->size() > MAX_CREW_SIZE)
+            if (personnel->MemberCount() > MAX_CREW_SIZE)
             {
-                error = where + " has " + std::to_string(personnel->size()) +
+                error = where + " has " + std::to_string(personnel->MemberCount()) +
                         " start personnel entries, more than the " + std::to_string(MAX_CREW_SIZE) +
                         " persons a whole crew may have";
                 return false;
             }
             std::uint64_t crew = 0;
-            for (const auto& [person, number] : *personnel)
+            for (const auto& entry : personnel->GetObject())
             {
+                const std::string person(nameOf(entry));
+                const JsonValue& number = entry.value;
                 std::uint32_t count = 0;
-                if (!parseCount(number.data(), count, MAX_CREW_SIZE))
+                if (!parseCount(textOf(number), count, MAX_CREW_SIZE))
                 {
                     error = where + " has a start personnel count for " + person + " that is not " +
-                            countRange(MAX_CREW_SIZE) + ": " + shownValue(number, kinds);
+                            countRange(MAX_CREW_SIZE) + ": " + kinds.shownValue(number);
                     return false;
                 }
                 orderInfo.startPersonnel.emplace_back(person, count);
@@ -561,13 +570,13 @@ bool readOrderInfos(const ptree& orderInfos, const JsonKinds& kinds, MapDescript
                 return false;
             }
         }
-        if (const ptree* maximum = child(description, "MaxAvailable"); maximum != nullptr)
+        if (const JsonValue* maximum = member(description, "MaxAvailable"); maximum != nullptr)
         {
             int count = 0;
-            if (!parseCount(maximum->data(), count))
+            if (!parseCount(textOf(*maximum), count))
             {
                 error = where + " has a \"MaxAvailable\" that is not " + countRange<int>() + ": " +
-                        shownValue(*maximum, kinds);
+                        kinds.shownValue(*maximum);
                 return false;
             }
             orderInfo.maxAvailable = count;
@@ -629,24 +638,26 @@ void warnOfCrewsNeverMade(const std::string& file, const MapDescription& map)
 }
 
 // "Layers": { "Night lights": [31, 32] }: named layers and the ids of their entities.
-bool readLayers(const ptree& layers, const FreshIds& ids, const JsonKinds& kinds, MapDescription& map,
+bool readLayers(const JsonValue& layers, const FreshIds& ids, const JsonDocument& kinds, MapDescription& map,
                 std::string& error)
 {
     std::unordered_set<std::uint64_t> layered;
-    for (const auto& [name, members] : layers)
+    for (const auto& each : layers.GetObject())
     {
+        const std::string name(nameOf(each));
+        const JsonValue& members = each.value;
         const std::string refusal =
             "layer \"" + name + "\" must list ids of entities of the map that are in no other layer";
-        if (kinds.of(members) != JsonKind::LIST)
+        if (kinds.kindOf(members) != JsonKind::LIST)
         {
             error = refusal;
             return false;
         }
         auto& [layerName, entityIds] = map.layers.emplace_back(name, std::vector<std::uint64_t>());
-        for (const auto& [key, id] : members)
+        for (const JsonValue& id : members.GetArray())
         {
             std::uint64_t entityId = 0;
-            if (!key.empty() || !id.empty() || !parseId(id.data(), entityId) || !ids.contains(entityId) ||
+            if (childCount(id) != 0 || !parseId(textOf(id), entityId) || !ids.contains(entityId) ||
                 !layered.insert(entityId).second)
             {
                 error = refusal;
@@ -665,10 +676,11 @@ std::string entityPlace(std::size_t position)
     return "entity number " + std::to_string(position + 1) + " in \"Entities\"";
 }
 
-bool readMapDescription(const std::string& file, const ptree& tree, const JsonKinds& kinds,
-                        MapDescription& map, std::string& error)
+bool readMapDescription(const std::string& file, const JsonDocument& kinds, MapDescription& map,
+                        std::string& error)
 {
     map = MapDescription();
+    const JsonValue& tree = kinds.root();
     if (const std::string unknown =
             checkKnownKeys(tree, {"LocalAssetName", "Entities", "OrderInfos", "Boundaries", "Layers"});
         !unknown.empty())
@@ -677,14 +689,14 @@ bool readMapDescription(const std::string& file, const ptree& tree, const JsonKi
         return false;
     }
     // A mod's map has its name checked when the mod is mounted.
-    const ptree* localAssetName = child(tree, "LocalAssetName");
-    map.name = localAssetName != nullptr && kinds.of(*localAssetName) == JsonKind::TEXT &&
-                       !localAssetName->data().empty()
-                   ? localAssetName->data()
+    const JsonValue* localAssetName = member(tree, "LocalAssetName");
+    map.name = localAssetName != nullptr && kinds.kindOf(*localAssetName) == JsonKind::TEXT &&
+                       localAssetName->GetStringLength() != 0
+                   ? textOf(*localAssetName)
                    : file;
     for (const char* byName : {"OrderInfos", "Layers"})
     {
-        const ptree* node = child(tree, byName);
+        const JsonValue* node = member(tree, byName);
         if (const std::string problem = node != nullptr ? checkNamedMembers(*node, kinds) : "";
             !problem.empty())
         {
@@ -692,7 +704,7 @@ bool readMapDescription(const std::string& file, const ptree& tree, const JsonKi
             return false;
         }
     }
-    if (const ptree* orderInfos = child(tree, "OrderInfos");
+    if (const JsonValue* orderInfos = member(tree, "OrderInfos");
         orderInfos != nullptr && !readOrderInfos(*orderInfos, kinds, map, error))
     {
         error = "map " + file + ", " + error;
@@ -705,27 +717,26 @@ bool readMapDescription(const std::string& file, const ptree& tree, const JsonKi
     }
     FreshIds ids;
     ComponentClassLookup classes;
-    if (const ptree* entities = child(tree, "Entities"); entities != nullptr)
+    if (const JsonValue* entities = member(tree, "Entities"); entities != nullptr)
     {
         // A number or text there would read as a map without entities.
-        if (kinds.of(*entities) != JsonKind::LIST)
+        if (kinds.kindOf(*entities) != JsonKind::LIST)
         {
             error = "map " + file + ", \"Entities\" must be a list";
             return false;
         }
-        map.entities.reserve(entities->size());
+        map.entities.reserve(entities->Size());
         std::size_t position = 0;
-        for (const auto& entry : *entities)
+        for (const JsonValue& entry : entities->GetArray())
         {
-            if (!readEntity(entry.second, position++, ids, classes, kinds, map.entities.emplace_back(),
-                            error))
+            if (!readEntity(entry, position++, ids, classes, kinds, map.entities.emplace_back(), error))
             {
                 error = "map " + file + ", " + error;
                 return false;
             }
         }
     }
-    if (const ptree* layers = child(tree, "Layers");
+    if (const JsonValue* layers = member(tree, "Layers");
         layers != nullptr && !readLayers(*layers, ids, kinds, map, error))
     {
         error = "map " + file + ", " + error;

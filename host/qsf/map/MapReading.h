@@ -2,9 +2,7 @@
 
 #include "qsf/map/MapDescription.h"
 
-#include "json/JsonKinds.h"
-
-#include <boost/property_tree/ptree.hpp>
+#include "json/JsonDocument.h"
 
 #include <cstddef>
 #include <string>
@@ -19,7 +17,7 @@ std::string entityPlace(std::size_t position);
 // with a message in `error` when an entity, a component, a property or anything else of it is
 // not right. It makes no entity or component and tells the game nothing. An order info's "Prefab"
 // must be a prefab of the mounted mods, so a map is read once the mods are mounted.
-bool readMapDescription(const std::string& file, const boost::property_tree::ptree& tree,
-                        const vellumrun::json::JsonKinds& kinds, MapDescription& map, std::string& error);
+bool readMapDescription(const std::string& file, const vellumrun::json::JsonDocument& json,
+                        MapDescription& map, std::string& error);
 
 } // namespace qsf::mapfile

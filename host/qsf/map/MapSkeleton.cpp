@@ -3,9 +3,8 @@
 #include "qsf/math/VectorText.h"
 #include "qsf/renderer/animation/CodeSkeleton.h"
 
-#include "json/KnownKeys.h"
+#include "json/JsonDocument.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <camp/error.hpp>
 
 #include <OgreBone.h>
@@ -20,18 +19,19 @@ namespace qsf::mapfile
 namespace
 {
 
-using boost::property_tree::ptree;
+using vellumrun::json::childCount;
+using vellumrun::json::JsonValue;
 
-std::optional<std::string> text(const ptree& bone, const char* key)
+std::optional<std::string> text(const JsonValue& bone, const char* key)
 {
-    const auto found = bone.find(key);
-    return found != bone.not_found() ? std::optional<std::string>(found->second.data()) : std::nullopt;
+    const JsonValue* found = vellumrun::json::member(bone, key);
+    return found != nullptr ? std::optional<std::string>(vellumrun::json::textOf(*found)) : std::nullopt;
 }
 
 // One bone of the list; false with a message in `error` when it is not right.
-bool addBone(const ptree& description, Ogre::Skeleton& skeleton, std::string& error)
+bool addBone(const JsonValue& description, Ogre::Skeleton& skeleton, std::string& error)
 {
-    if (description.empty())
+    if (childCount(description) == 0)
     {
         error = "is not an object with a \"Name\"";
         return false;
@@ -88,30 +88,32 @@ bool addBone(const ptree& description, Ogre::Skeleton& skeleton, std::string& er
 
 } // namespace
 
-std::shared_ptr<CodeSkeleton> readSkeleton(const ptree& bones, std::uint64_t entityId,
+std::shared_ptr<CodeSkeleton> readSkeleton(const JsonValue& bones, std::uint64_t entityId,
                                            const std::string& where, std::string& error)
 {
-    if (!bones.data().empty() || bones.size() > OGRE_MAX_NUM_BONES)
+    if (!vellumrun::json::textOf(bones).empty() || childCount(bones) > OGRE_MAX_NUM_BONES)
     {
         error = where + " has a \"Skeleton\" that is not a list of at most " +
                 std::to_string(OGRE_MAX_NUM_BONES) + " bones";
         return nullptr;
     }
     // A skeleton is built from its root bone, which an empty list lacks.
-    if (bones.empty())
+    if (childCount(bones) == 0)
     {
         error = where + " has a \"Skeleton\" without bones";
         return nullptr;
     }
     auto skeleton = std::make_shared<CodeSkeleton>("entity " + std::to_string(entityId));
     std::size_t position = 0;
-    for (const auto& [key, bone] : bones)
+    // An object's members are no bones.
+    const bool isList = bones.IsArray();
+    for (std::size_t count = childCount(bones); position < count;)
     {
         ++position;
-        if (!key.empty() || !addBone(bone, *skeleton, error))
+        if (!isList || !addBone(bones[static_cast<rapidjson::SizeType>(position - 1)], *skeleton, error))
         {
             error = where + ", bone " + std::to_string(position) + " " +
-                    (key.empty() ? error : "is not an item of a list");
+                    (isList ? error : "is not an item of a list");
             return nullptr;
         }
     }

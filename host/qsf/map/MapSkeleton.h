@@ -1,6 +1,6 @@
 #pragma once
 
-#include <boost/property_tree/ptree_fwd.hpp>
+#include <rapidjson/document.h>
 
 #include <cstdint>
 #include <memory>
@@ -24,7 +24,7 @@ namespace mapfile
 // as a transform's; both default to "0 0 0". The entity's qsf::MeshAnimationComponent,
 // made when missing, gets the skeleton when the map is built. Null with a message in `error`
 // when a bone is not right.
-std::shared_ptr<CodeSkeleton> readSkeleton(const boost::property_tree::ptree& bones, std::uint64_t entityId,
+std::shared_ptr<CodeSkeleton> readSkeleton(const rapidjson::Value& bones, std::uint64_t entityId,
                                            const std::string& where, std::string& error);
 
 } // namespace mapfile

@@ -71,6 +71,7 @@ bool Prototype::destroyComponentById(std::uint32_t componentId)
     std::unique_ptr<Component> component = std::move(found->second);
     mComponents.erase(found);
     ++mComponentChangeCounter;
+    onComponentRemoved(*component);
     component->shutdown();
     return true;
 }
@@ -129,6 +130,7 @@ void Prototype::addComponent(std::uint32_t componentId, Component* component)
 {
     mComponents.emplace_back(componentId, std::unique_ptr<Component>(component));
     ++mComponentChangeCounter;
+    onComponentAdded(*component);
 }
 
 bool Component::startup()

@@ -77,19 +77,28 @@ public:
 
     template <typename T> T* getOrCreateComponent() { return createComponent<T>(); }
 
+    using ComponentList = std::vector<std::pair<std::uint32_t, std::unique_ptr<Component>>>;
     // (id, component) in creation order.
     std::vector<std::pair<std::uint32_t, Component*>> getComponents() const;
+    // The same, without a copy, for a walk that changes no component.
+    const ComponentList& getComponentList() const { return mComponents; }
     // Grows with every component made or destroyed: who keeps something made from the
     // components can tell when to look at them again.
     std::uint64_t getComponentChangeCounter() const { return mComponentChangeCounter; }
 
     CAMP_RTTI()
 
+protected:
+    // A component has been added, or taken out and not yet shut down or destroyed. Not called as
+    // the prototype itself goes.
+    virtual void onComponentAdded(Component& component) { (void)component; }
+    virtual void onComponentRemoved(Component& component) { (void)component; }
+
 private:
     void addComponent(std::uint32_t componentId, Component* component);
 
     std::uint64_t mId;
-    std::vector<std::pair<std::uint32_t, std::unique_ptr<Component>>> mComponents;
+    ComponentList mComponents;
     std::uint64_t mComponentChangeCounter = 0;
 };
 

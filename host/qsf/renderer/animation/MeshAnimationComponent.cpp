@@ -208,7 +208,7 @@ void showChangedBonesOfMainMap()
 {
     if (Qsf* const qsf = Qsf::instance())
     {
-        for (Entity* entity : qsf->getMainMap().getEntities())
+        for (Entity* entity : qsf->getMainMap().getEntitiesWithComponent<MeshAnimationComponent>())
         {
             if (auto* component = entity->getComponent<MeshAnimationComponent>(); component != nullptr)
             {
