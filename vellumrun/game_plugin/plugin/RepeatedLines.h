@@ -67,9 +67,9 @@ private:
     std::size_t mBytes = 0;
 };
 
-// The plug-in's log (printLog) folds the repeats of each update of the scripts:
-// an update begins: each line the last one repeated is printed once more with its count, and from now on
-// repeats are counted.
+// The plug-in's log (printLog, VELLUMRUN_LOG) counts the repeats of each update of the scripts. An update
+// begins: each line the last one repeated is printed once more with its count, and from now on repeats
+// are counted.
 void startUpdateLines();
 // The scripts' updates end (the plug-in shuts down): the last one's repeats are told, and lines print
 // as they come.
