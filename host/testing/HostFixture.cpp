@@ -49,6 +49,24 @@ std::size_t HostFixture::countLogLines(const std::string& text) const
     return static_cast<std::size_t>(std::count(texts.begin(), texts.end(), text));
 }
 
+std::size_t HostFixture::timesLogged(const std::string& text) const
+{
+    const std::string repeated = text + " (repeated ";
+    std::size_t times = 0;
+    for (const std::string& line : logTexts())
+    {
+        if (line == text)
+        {
+            ++times;
+        }
+        else if (line.starts_with(repeated) && line.ends_with(" in this update)"))
+        {
+            times += std::stoul(line.substr(repeated.size()));
+        }
+    }
+    return times;
+}
+
 std::size_t HostFixture::findLogLine(const std::string& text) const
 {
     const auto texts = logTexts();

@@ -36,6 +36,9 @@ protected:
     // Those of the lines logged at this severity (every line without one), in order.
     std::vector<std::string> logTextsAt(std::optional<std::uint8_t> severity) const;
     std::size_t countLogLines(const std::string& text) const;
+    // How often a line was logged, the repeats told as "<text> (repeated N more times in this update)"
+    // at an update's end included.
+    std::size_t timesLogged(const std::string& text) const;
     // Position of the first line with this text, or npos.
     std::size_t findLogLine(const std::string& text) const;
 

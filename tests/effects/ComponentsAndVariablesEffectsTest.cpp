@@ -153,6 +153,7 @@ TEST_F(ComponentsAndVariablesEffectsTest, AStringVariableHoldsAtMostAMebibyte)
     {
         SCOPED_TRACE(tokens[0] + " " + tokens[2]);
         log().clear();
+        script::UpdateBudget::get().startUpdate();
         runTokens(tokens);
         EXPECT_EQ(text(*handler, "s"), std::string(MOST, 'a'));
         EXPECT_EQ(logTextsAt(qsf::LOG_ERROR), std::vector<std::string>{refused});
@@ -160,13 +161,21 @@ TEST_F(ComponentsAndVariablesEffectsTest, AStringVariableHoldsAtMostAMebibyte)
         EXPECT_TRUE(infoLines().empty());
     }
 
-    // Every other writer goes through the handler, for a shared name too.
+    // Every other writer goes through the handler, for a shared name too. The refusal is told once an
+    // update, naming the first variable refused, however many writes are refused.
     const std::string shared = "s" + SECTION_SIGN;
     manager->globalStringVariables.set(shared, "kept");
     log().clear();
+    script::UpdateBudget::get().startUpdate();
     handler->SetStringVariable("s", std::string(MOST + 1, 'b'));
     handler->SetStringVariable(shared, std::string(MOST + 1, 'b'));
+    handler->SetStringVariable("s", std::string(MOST + 1, 'b'));
     EXPECT_EQ(text(*handler, "s")->size(), MOST);
+    EXPECT_EQ(*manager->globalStringVariables.find(shared), "kept");
+    EXPECT_EQ(logTextsAt(qsf::LOG_ERROR), std::vector<std::string>{refused});
+
+    script::UpdateBudget::get().startUpdate();
+    handler->SetStringVariable(shared, std::string(MOST + 1, 'b'));
     EXPECT_EQ(*manager->globalStringVariables.find(shared), "kept");
     EXPECT_EQ(logTextsAt(qsf::LOG_ERROR),
               (std::vector<std::string>{refused, "String variable " + shared +

@@ -2,8 +2,10 @@
 
 #include "gui/AudioTrackerGUI.h"
 #include "gui/GuiInstanceRegistry.h"
+#include "scenario/runtime/EffectWeights.h"
 #include "scenario/runtime/MapScript.h"
 #include "scenario/runtime/ScenarioEffects.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/application/ZavudavorEda.h"
 #include "qsf/Qsf.h"
@@ -78,6 +80,36 @@ TEST_F(GuiEffectsTest, DocumentsThatCannotBeLoadedAreStillRegistered)
         EXPECT_EQ(script::gGuiInstanceRegistry->documents.size(), c.documents);
     }
     EXPECT_TRUE(script::gGuiInstanceRegistry->IsDocumentVisible("m"));
+}
+
+// Each LoadRmlFile adds a document and an effect on a document walks them all, so the walk weighs each
+// document walked on top of the effect's own run.
+TEST_F(GuiEffectsTest, AWalkOfTheDocumentsWeighsEachDocument)
+{
+    run({"LoadRmlFile", "menu.rml", "menu"});
+    run({"LoadRmlFile", "menu.rml", "menu"});
+    run({"LoadRmlFile", "menu.rml", "hud"});
+    const std::vector<std::vector<std::string>> walks{
+        {"ShowElement", "start", "false", "menu"},
+        {"ShowGuiDocument", "hud", "false"},
+        {"AddOrRemoveClass", "menu", "start", "lit"},
+        {"SetInnerRML", "menu", "title", "Pier"},
+        {"SetAttribute", "nothing", "title", "class", "big"},
+    };
+    script::UpdateBudget& budget = script::UpdateBudget::get();
+    for (const std::vector<std::string>& tokens : walks)
+    {
+        budget.startUpdate();
+        run(tokens);
+        std::uint32_t left = 0;
+        while (budget.takeEffectRun("Mark"))
+        {
+            ++left;
+        }
+        EXPECT_EQ(script::UpdateBudget::MAX_EFFECT_RUNS - left,
+                  script::effectWeight(tokens[0]) + 3 * script::AUTHOR_DOCUMENT_WEIGHT)
+            << tokens[0];
+    }
 }
 
 TEST_F(GuiEffectsTest, WithoutTheGameGuiNothingIsLoaded)

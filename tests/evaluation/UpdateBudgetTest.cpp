@@ -1,6 +1,8 @@
 #include "evaluation/EvaluationFixture.h"
 
+#include "scenario/runtime/EffectWeights.h"
 #include "scenario/runtime/ScenarioEffects.h"
+#include "scenario/runtime/SetBinding.h"
 #include "scenario/runtime/UpdateBudget.h"
 #include "scenario/runtime/UpdateStart.h"
 
@@ -103,6 +105,60 @@ TEST_F(UpdateBudgetTest, EveryKindStopsAtItsFigureWithOneErrorAnUpdate)
             EXPECT_FALSE(c.takeOne()) << c.kind;
             EXPECT_EQ(errorsContaining(c.error), static_cast<std::size_t>(update + 1)) << c.kind;
         }
+    }
+}
+
+// A costly effect's run counts as its weight: an update takes runs while any are left, so the last
+// one overdraws, and an effect heavier than a whole update still runs, alone, on a fresh one.
+TEST_F(UpdateBudgetTest, AWeighedRunCountsAsItsWeight)
+{
+    UpdateBudget& budget = UpdateBudget::get();
+    constexpr std::uint32_t MOST = UpdateBudget::MAX_EFFECT_RUNS;
+    struct Case
+    {
+        std::uint32_t weight;
+        std::size_t runs;
+    };
+    const std::vector<Case> cases{{1, MOST}, {7, (MOST + 6) / 7}, {MOST / 2, 2}, {MOST, 1}, {MOST * 3, 1}};
+    for (const Case& c : cases)
+    {
+        budget.startUpdate();
+        std::size_t taken = 0;
+        while (taken <= MOST && budget.takeEffectRun("Heavy", c.weight))
+        {
+            ++taken;
+        }
+        EXPECT_EQ(taken, c.runs) << c.weight;
+        EXPECT_FALSE(budget.effectRunsLeft()) << c.weight;
+    }
+}
+
+// What the table weighs reaches the effect loop through each name's binding.
+TEST_F(UpdateBudgetTest, TheEffectLoopTakesTheWeightOfEachName)
+{
+    const std::uint32_t weight = script::effectWeight("SendHint");
+    ASSERT_GT(weight, 1u);
+    EXPECT_EQ(script::ScenarioEffects::BindingFor("SendHint").weight, weight);
+    script::Trigger& weighed = addTrigger("Weighed", {}, {"SendHint"});
+    for (std::uint32_t made = 0; made < UpdateBudget::MAX_EFFECT_RUNS; ++made)
+    {
+        weighed.effects.push_back(script::ScenarioEffects::CreateEffect({"Mark"}));
+    }
+    start();
+    UpdateBudget::get().startUpdate();
+    tickScript();
+    EXPECT_EQ(effectSet.ran.size(), UpdateBudget::MAX_EFFECT_RUNS - weight);
+}
+
+// A name spelt wrong in the table would weigh nothing: each is an effect the runtime runs.
+TEST_F(UpdateBudgetTest, EveryWeighedNameIsAnEffect)
+{
+    for (const auto& [name, weight] : script::weighedEffects())
+    {
+        const script::EffectBinding& binding = script::ScenarioEffects::BindingFor(name);
+        EXPECT_TRUE(binding.set != script::NO_SET || binding.runner != script::EffectRunner::SET) << name;
+        EXPECT_EQ(binding.weight, weight) << name;
+        EXPECT_GT(weight, 1) << name;
     }
 }
 

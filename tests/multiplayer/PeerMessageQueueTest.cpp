@@ -173,7 +173,10 @@ TEST_F(SessionMessagesTest, EachHandlersMessagesWaitWhileTheUpdateIsSpent)
         }
         EXPECT_EQ(countLogLines(testCase.handledLine), 0u);
         nextUpdate();
-        EXPECT_EQ(countLogLines(testCase.handledLine), 1000u);
+        // Printed once in the update that handles them, and counted when it ends.
+        EXPECT_EQ(countLogLines(testCase.handledLine), 1u);
+        nextUpdate();
+        EXPECT_EQ(timesLogged(testCase.handledLine), 1000u);
     }
 }
 
@@ -196,8 +199,8 @@ TEST_F(SessionMessagesTest, AHostsBurstOfActivationsArrivesWhole)
     nextUpdate();
     log().clear();
     ASSERT_TRUE(deliver(sent));
-    EXPECT_EQ(countLogLines("MultiplayerSync found the trigger with the hash: " + std::to_string(hash)),
-              6000u);
+    nextUpdate();
+    EXPECT_EQ(timesLogged("MultiplayerSync found the trigger with the hash: " + std::to_string(hash)), 6000u);
     EXPECT_EQ(trigger(0, 0).syncCallerIds, std::vector<std::uint64_t>{6000});
     EXPECT_TRUE(trigger(0, 0).active);
     EXPECT_TRUE(warnings().empty());

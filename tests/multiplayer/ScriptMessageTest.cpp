@@ -5,6 +5,7 @@
 #include "scenario/condition/ScenarioMessageReciever.h"
 #include "scenario/runtime/MapScript.h"
 #include "scenario/runtime/MapScriptManager.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "qsf/base/StringHash.h"
 
@@ -64,8 +65,11 @@ TEST_F(ScriptMessageTest, ClientGuiSyncTriggerRunsOnTheHostWithItsCallersAndTarg
     const std::string hash = std::to_string(order.globalHash);
     EXPECT_EQ(logTexts().at(0), "Recieved Bitstream with length" + std::to_string(sent[0].bitLength));
     EXPECT_EQ(logTexts().at(1), "Message Triggerhash " + hash + " Player 2Target: 13 was send from Client");
-    EXPECT_EQ(countLogLines("Caller 11"), 2u);
     EXPECT_EQ(countLogLines("MultiplayerSync found the trigger with the hash: " + hash), 1u);
+    // The second line of the same caller is counted, and told when the update ends.
+    EXPECT_EQ(countLogLines("Caller 11"), 1u);
+    script::UpdateBudget::get().startUpdate();
+    EXPECT_EQ(timesLogged("Caller 11"), 2u);
 }
 
 // Scripts read under one global name base share the global hash of a trigger name.

@@ -1419,7 +1419,7 @@ TEST_F(RunnerPlayTest, RefusesGuiMarkupDeeperThanTheBoundAndPlaysOn)
 
     const RunResult result = runHost(playArguments((temporaryFolder() / "mods").string()) + " --seconds 0.5");
     ASSERT_EQ(result.exitCode, 0) << result.output.substr(0, 4000);
-    // LoadRmlFile itself says "Loaded RML" at that severity each time.
+    // LoadRmlFile itself says "Loaded RML" at that severity each time, once an update with its count.
     std::vector<std::string> errors;
     for (std::size_t at = result.output.find("[ERROR]"); at != std::string::npos;
          at = result.output.find("[ERROR]", at + 1))
@@ -1428,8 +1428,9 @@ TEST_F(RunnerPlayTest, RefusesGuiMarkupDeeperThanTheBoundAndPlaysOn)
     }
     const std::vector<std::string> expected = {
         "[ERROR] Loaded RML", "[ERROR] deep.rml: the markup nests deeper than 512 levels and is not loaded",
-        "[ERROR] Loaded RML", "[ERROR] box.rml#box: the markup nests deeper than 512 levels and is not shown",
-        "[ERROR] ShowTextEffect: the message for big_text nests deeper than 512 levels and is not shown"};
+        "[ERROR] box.rml#box: the markup nests deeper than 512 levels and is not shown",
+        "[ERROR] ShowTextEffect: the message for big_text nests deeper than 512 levels and is not shown",
+        "[ERROR] Loaded RML (repeated 1 more time in this update)"};
     EXPECT_EQ(errors, expected);
     // Nothing of it is shown: the box keeps its text, the shown text never appears.
     EXPECT_EQ(result.output.find("<p>"), std::string::npos);
@@ -1868,7 +1869,8 @@ TEST_F(RunnerPlayTest, PlaysTheDemosMessagesAndScriptDebuggerWithTheDemosInputFi
         {"[INPUT] message em5::Messages::EM5_SPAWN_ENTITY 22\n[HINT] The ambulance has arrived at the "
          "harbour.\n",
          "[INPUT] message em5::Messages::EM5_ACTION_REPAIRED_OR_USED 122\n",
-         "[EBOX] repaired on entity 122\n[OBJECTIVE] event 2: EM5_EVENTOBJECTIVE_38 1/1\n"
+         // The hint comes in the next update, after the lines that tell the last one's repeats.
+         "[EBOX] repaired on entity 122\n[OBJECTIVE] event 2: EM5_EVENTOBJECTIVE_38 1/1\n",
          "[HINT] The harbour e-box works again.\n",
          "[INPUT] key Escape down\n[GUI] ingame_main_menu.rml: shown\n"
          "[GUI] ingame_main_menu.rml#caption: shown \"Game menu\"\n",

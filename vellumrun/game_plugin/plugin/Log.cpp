@@ -1,5 +1,7 @@
 #include "plugin/Log.h"
 
+#include "plugin/RepeatedLines.h"
+
 #include "qsf/Qsf.h"
 
 namespace script
@@ -12,6 +14,21 @@ qsf::LogSystem* hostLogSystem()
     qsf::Qsf* qsf = qsf::Qsf::instance();
     return qsf != nullptr ? qsf->getLogSystem() : nullptr;
 }
+
+void printToHost(std::uint8_t severity, const std::string& text)
+{
+    if (qsf::LogSystem* logSystem = hostLogSystem();
+        logSystem != nullptr && logSystem->shouldBeLogged(severity))
+    {
+        logSystem->print(severity, text);
+    }
+}
+
+RepeatedLines& updateLines()
+{
+    static RepeatedLines lines;
+    return lines;
+}
 } // namespace
 
 bool shouldLog(std::uint8_t severity)
@@ -22,11 +39,20 @@ bool shouldLog(std::uint8_t severity)
 
 void printLog(std::uint8_t severity, const std::string& text)
 {
-    if (qsf::LogSystem* logSystem = hostLogSystem();
-        logSystem != nullptr && logSystem->shouldBeLogged(severity))
+    if (updateLines().firstTime(severity, text))
     {
-        logSystem->print(severity, text);
+        printToHost(severity, text);
     }
+}
+
+void startUpdateLines()
+{
+    updateLines().start(&printToHost);
+}
+
+void endUpdateLines()
+{
+    updateLines().stop(&printToHost);
 }
 
 } // namespace script

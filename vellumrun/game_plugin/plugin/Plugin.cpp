@@ -21,6 +21,7 @@
 #include "plugin/AssertionReport.h"
 #include "plugin/BuildStamp.h"
 #include "plugin/Log.h"
+#include "plugin/RepeatedLines.h"
 #include "scenario/event/ScenarioEvent.h"
 #include "scenario/event/ScenarioEventFactory.h"
 #include "scenario/runtime/MapScriptManager.h"
@@ -131,6 +132,8 @@ bool Plugin::onStartup()
 
 void Plugin::onShutdown()
 {
+    // The last update's repeated lines are told before the lines of the shut-down.
+    endUpdateLines();
     VELLUMRUN_LOG(qsf::LOG_INFO, "Start Shutdown of Vellumrun Plugin");
     delete gMapScriptManager;
     gMapScriptManager = nullptr;

@@ -59,7 +59,7 @@ bool ScenarioEffects::ExecuteEffects(std::span<Effect* const> effects, std::uint
         }
         const EffectBinding& binding = *record->binding;
         // A refused run ends the list, as a Return does: each later one would be refused alike.
-        if (!budget.takeEffectRun([record] { return std::string_view(record->name.str()); }))
+        if (!budget.takeEffectRun([record] { return std::string_view(record->name.str()); }, binding.weight))
         {
             return true;
         }

@@ -4,6 +4,7 @@
 #include "plugin/Log.h"
 #include "scenario/runtime/AppendedSets.h"
 #include "scenario/runtime/BuiltInEffectFactories.h"
+#include "scenario/runtime/EffectWeights.h"
 #include "scenario/runtime/SetBinding.h"
 
 #include <tuple>
@@ -46,8 +47,8 @@ struct EffectNames
             if (entry.run != nullptr)
             {
                 bindings.try_emplace(entry.name,
-                                     EffectBinding{EffectRunner::SET, static_cast<std::uint8_t>(Position),
-                                                   reinterpret_cast<void (*)()>(entry.run)});
+                                     EffectBinding{.set = static_cast<std::uint8_t>(Position),
+                                                   .handler = reinterpret_cast<void (*)()>(entry.run)});
             }
         }
     }
@@ -67,6 +68,10 @@ struct EffectNames
         bindings.try_emplace("ShowDebuggingGui", EffectBinding{EffectRunner::SHOW_DEBUGGING_GUI});
         addFactories(builtInEffectTable());
         addInOrder(std::make_index_sequence<std::tuple_size_v<ScenarioEffects::Sets>>());
+        for (auto& [name, binding] : bindings)
+        {
+            binding.weight = effectWeight(name);
+        }
     }
 };
 

@@ -207,9 +207,12 @@ bool ScenarioHandler::FitsStringVariable(std::string_view name, std::size_t leng
     {
         return true;
     }
-    VELLUMRUN_LOG(qsf::LOG_ERROR, "String variable "
-                                      << name << " keeps its value: the new one is longer than "
-                                      << MAX_STRING_VARIABLE_LENGTH << " bytes, the most it holds");
+    if (UpdateBudget::get().firstOverlongString())
+    {
+        VELLUMRUN_LOG(qsf::LOG_ERROR, "String variable "
+                                          << name << " keeps its value: the new one is longer than "
+                                          << MAX_STRING_VARIABLE_LENGTH << " bytes, the most it holds");
+    }
     return false;
 }
 

@@ -37,6 +37,8 @@ struct EffectBinding
     // For a set's name: the set's place in the dispatcher's order (NO_SET when no set
     // runs the name) and its handler in the form its table holds it.
     std::uint8_t set = NO_SET;
+    // How many of the update's effect runs one run of the name costs (see EffectWeights.h).
+    std::uint16_t weight = 1;
     void (*handler)() = nullptr;
 };
 

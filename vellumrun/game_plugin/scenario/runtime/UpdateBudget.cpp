@@ -1,12 +1,14 @@
 #include "scenario/runtime/UpdateBudget.h"
 
 #include "plugin/Log.h"
+#include "plugin/RepeatedLines.h"
 
 namespace script
 {
 
 void UpdateBudget::startUpdate()
 {
+    startUpdateLines();
     mEntities = 0;
     mTextBytes = 0;
     mEffectRuns = 0;

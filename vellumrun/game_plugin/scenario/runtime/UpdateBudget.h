@@ -47,26 +47,34 @@ public:
     // True when `bytes` of text may be written, and counts them; false with one ERROR for the
     // update.
     bool takeText(std::string_view effect, std::size_t bytes);
-    // True when one more effect may run, and counts it; false with one ERROR for the update, which
-    // names the effect `nameOf()` gives. Asked on every effect run: the name is only looked up when
-    // refused.
-    template <std::invocable NameOf> [[gnu::always_inline]] bool takeEffectRun(const NameOf& nameOf)
+    // True when one more effect may run, and counts it as `weight` runs (a costly effect weighs more,
+    // see EffectWeights.h); false with one ERROR for the update, which names the effect `nameOf()`
+    // gives. A run is taken while any runs are left, so an effect heavier than a whole update still
+    // runs on a fresh one. Asked on every effect run: the name is only looked up when refused.
+    template <std::invocable NameOf>
+    [[gnu::always_inline]] bool takeEffectRun(const NameOf& nameOf, std::uint32_t weight = 1)
     {
         if (mEffectRuns < MAX_EFFECT_RUNS) [[likely]]
         {
-            ++mEffectRuns;
+            mEffectRuns += weight;
             return true;
         }
         return refuseEffectRun(nameOf());
     }
-    bool takeEffectRun(std::string_view effect)
+    bool takeEffectRun(std::string_view effect, std::uint32_t weight = 1)
     {
-        return takeEffectRun([effect] { return effect; });
+        return takeEffectRun([effect] { return effect; }, weight);
     }
     // True when one more block may run, and counts it; false with one ERROR for the update.
     bool takeBlockRun(int blockIndex, int triggerIndex);
+    // Counts work an effect did beyond its own run as that many more runs: an effect whose work grows
+    // with what it walks pays for each piece. May overdraw; the later effects of the update wait.
+    void spendEffectRuns(std::uint32_t runs) { mEffectRuns += runs; }
     // Whether effects may still run in this update, asked before work that would run some.
     bool effectRunsLeft() const { return mEffectRuns < MAX_EFFECT_RUNS; }
+    // Whether a refused over-long string variable is the first of this update, and marks it told: its
+    // line is told once an update, however many writes are refused.
+    bool firstOverlongString() { return firstRefusal(OVERLONG_STRING); }
 
     void setMemoryMeasure(MemoryMeasure measure) { mMeasure = measure; }
 
@@ -81,7 +89,8 @@ private:
         TEXT = 2,
         EFFECT_RUNS = 4,
         BLOCK_RUNS = 8,
-        MEMORY = 16
+        MEMORY = 16,
+        OVERLONG_STRING = 32
     };
 
     bool refuseEffectRun(std::string_view effect);
@@ -95,7 +104,8 @@ private:
 
     std::size_t mEntities = 0;
     std::size_t mTextBytes = 0;
-    std::uint32_t mEffectRuns = 0;
+    // Wide enough that an overdraw by any weight cannot wrap.
+    std::uint64_t mEffectRuns = 0;
     std::uint32_t mBlockRuns = 0;
     unsigned mTold = 0;
 

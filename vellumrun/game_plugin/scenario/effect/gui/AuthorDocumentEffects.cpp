@@ -4,6 +4,7 @@
 #include "gui/GuiInstanceRegistry.h"
 #include "plugin/Log.h"
 #include "scenario/effect/gui/ScenarioEffects_Gui.h"
+#include "scenario/runtime/EffectWeights.h"
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/UpdateBudget.h"
 
@@ -107,6 +108,8 @@ template <typename Act> void forEachDocument(const Parameter& uniqueId, Act&& ac
     }
     // A copy: an effect never loads documents while it walks them, but a handler may.
     const auto documents = gGuiInstanceRegistry->documents;
+    UpdateBudget::get().spendEffectRuns(static_cast<std::uint32_t>(documents.size()) *
+                                        AUTHOR_DOCUMENT_WEIGHT);
     for (const auto& [document, id] : documents)
     {
         if (uniqueId == id)

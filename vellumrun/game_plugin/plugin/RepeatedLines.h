@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace script
+{
+
+// The lines printed within one update of the scripts, so that a line printed again (same severity and
+// text) is counted instead of printed: an effect that runs thousands of times an update would otherwise
+// repeat its line as often. What is tracked is bounded; past the bound a line is printed as it comes.
+class RepeatedLines
+{
+public:
+    // Far more distinct lines than an update of the scripts tells; the bytes bound the memory kept.
+    static constexpr std::size_t MAX_LINES = 1024;
+    static constexpr std::size_t MAX_BYTES = std::size_t{256} << 10;
+
+    using Print = std::function<void(std::uint8_t severity, const std::string& text)>;
+
+    // True when the line is to be printed now: it is not tracked, or it comes for the first time since
+    // the last start; false when it is counted as a repeat.
+    bool firstTime(std::uint8_t severity, std::string_view text);
+    // Tracks from now on; the lines repeated since the last start are told first.
+    void start(const Print& print);
+    // Tells the lines repeated since the last start, and tracks no more: lines print as they come.
+    void stop(const Print& print);
+    bool tracking() const { return mTracking; }
+
+    // The line that tells how many more times `text` came in one update.
+    static std::string repeatedLine(std::string_view text, std::uint64_t repeats);
+
+private:
+    struct Key
+    {
+        std::uint8_t severity = 0;
+        std::string_view text;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash
+    {
+        std::size_t operator()(const Key& key) const
+        {
+            return std::hash<std::string_view>{}(key.text) ^ key.severity;
+        }
+    };
+    struct Line
+    {
+        std::uint8_t severity = 0;
+        std::string text;
+        std::uint64_t repeats = 0;
+    };
+
+    void tellRepeats(const Print& print);
+
+    bool mTracking = false;
+    // In the order they first came, so the repeats are told in that order; the index's keys view
+    // their texts, so the lines never move once made.
+    std::vector<std::unique_ptr<Line>> mLines;
+    std::unordered_map<Key, Line*, KeyHash> mIndex;
+    std::size_t mBytes = 0;
+};
+
+// The plug-in's log (printLog, VELLUMRUN_LOG) counts the repeats of each update of the scripts. An update
+// begins: each line the last one repeated is printed once more with its count, and from now on repeats
+// are counted.
+void startUpdateLines();
+// The scripts' updates end (the plug-in shuts down): the last one's repeats are told, and lines print
+// as they come.
+void endUpdateLines();
+
+} // namespace script
