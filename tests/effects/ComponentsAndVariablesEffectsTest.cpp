@@ -2,6 +2,8 @@
 #include "SceneEntities.h"
 #include "UpdateBudgetSpent.h"
 
+#include "action/PluginActions.h"
+
 #include "em5/application/ZavudavorEda.h"
 #include "qsf/Qsf.h"
 #include "qsf/component/MetadataComponent.h"
@@ -223,6 +225,7 @@ TEST_F(ComponentsAndVariablesEffectsTest, EveryTextWriterAsksTheUpdatesText)
     };
     const auto variable = [this](const std::string& name)
     { return [this, name] { return *text(*handler, name); }; };
+    script::registerPluginActions(host().getActionRegistry());
     const auto* plan = unit.getOrCreateComponent<qsf::ActionComponent>();
     const std::function<std::string()> actions = [plan] { return std::to_string(plan->getPlanSize()); };
     const std::vector<Case> cases{

@@ -399,7 +399,11 @@ TEST_F(EventRescueEffectsTest, DamagedEboxesMakeAtMostTheParticlesOneUpdateMakes
     for (std::uint64_t id = 100; id < 100 + boxes; ++id)
     {
         entity(id);
-        ids += std::to_string(id) + ' ';
+        if (!ids.empty())
+        {
+            ids += ' ';
+        }
+        ids += std::to_string(id);
     }
     run(Tokens{"DamageEbox", "1", ids});
     EXPECT_EQ(host().getMainMap().getEntityCount(), boxes + script::UpdateBudget::MAX_ENTITIES);

@@ -14,12 +14,13 @@ namespace script
 class FillLimit
 {
 public:
-    // A frame of the release stand-in host costs about 2 µs for each crate or person it holds, so
-    // this many keep a frame near 40 ms; far more than a scenario's scripts make.
+    // A frame of the release stand-in host costs about 0.5 µs for each crate and 1.3 µs for each
+    // crew person it holds, so this many keep a frame under 30 ms; far more than a scenario's
+    // scripts make. May be raised as the host's frame costs less.
     static constexpr std::size_t MAX_LIVE_ENTITIES = 20000;
     // Room for three hundred string variables of the largest size and more beside them, which one
     // peer's own triggers may hold while the other peer holds none: below it both peers decide
-    // alike. A looped writer at the limit keeps the host well under 600 MB.
+    // alike. A looped writer at the limit holds the host near 420 MB.
     static constexpr std::size_t MAX_KEPT_TEXT_BYTES = std::size_t{384} << 20;
 
     // What one value of a JSON tree or a value list keeps besides its text: its node or entry.
