@@ -14,8 +14,8 @@ namespace script
 class FillLimit
 {
 public:
-    // A frame of the release stand-in host costs about 0.5 µs for each crate and 1.3 µs for each
-    // crew person it holds, so this many keep a frame under 30 ms; far more than a scenario's
+    // A frame of the release stand-in host costs about 0.2 µs for each crate and 1.1 µs for each
+    // crew person it holds, so this many keep a frame under 25 ms; far more than a scenario's
     // scripts make. May be raised as the host's frame costs less.
     static constexpr std::size_t MAX_LIVE_ENTITIES = 20000;
     // Room for three hundred string variables of the largest size and more beside them, which one
