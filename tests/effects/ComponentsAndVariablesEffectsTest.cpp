@@ -2,12 +2,16 @@
 #include "SceneEntities.h"
 #include "UpdateBudgetSpent.h"
 
+#include "action/PluginActions.h"
+
 #include "em5/application/ZavudavorEda.h"
 #include "qsf/Qsf.h"
 #include "qsf/component/MetadataComponent.h"
 #include "qsf/component/TransformComponent.h"
+#include "qsf/logic/ActionComponent.h"
 #include "qsf/map/Entity.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -230,6 +234,9 @@ TEST_F(ComponentsAndVariablesEffectsTest, EveryTextWriterAsksTheUpdatesText)
     };
     const auto variable = [this](const std::string& name)
     { return [this, name] { return *text(*handler, name); }; };
+    script::registerPluginActions(host().getActionRegistry());
+    const auto* plan = unit.getOrCreateComponent<qsf::ActionComponent>();
+    const std::function<std::string()> actions = [plan] { return std::to_string(plan->getPlanSize()); };
     const std::vector<Case> cases{
         {{"SetStringVariableToValue", "v", "new"}, 3, variable("v")},
         {{"AppendStringToStringVar", "v", "new"}, 3, variable("v")},
@@ -239,8 +246,17 @@ TEST_F(ComponentsAndVariablesEffectsTest, EveryTextWriterAsksTheUpdatesText)
          3,
          [&unit] { return unit.getComponent<qsf::MetadataComponent>()->getName(); }},
         {{"AddValueToRoot", "R", "key", "new"},
-         3,
+         3 + script::FillLimit::BYTES_PER_KEPT_VALUE,
          [this] { return handler->jsonRoots.getOrCreate("R").get<std::string>("key", "old"); }},
+        {{"PushWaitUntilPropertyIsValueAction", unitId, "qsf::MetadataComponent", "Name", "new"}, 3, actions},
+        {{"PushSetCampPropertyAction", unitId, "qsf::MetadataComponent", "Name", "new"}, 3, actions},
+        {{"DoLogEntry", "INFO", "new"},
+         3,
+         [this]
+         {
+             const std::vector<std::string> lines = infoLines();
+             return std::to_string(std::count(lines.begin(), lines.end(), "new"));
+         }},
     };
     for (const Case& c : cases)
     {
@@ -261,6 +277,59 @@ TEST_F(ComponentsAndVariablesEffectsTest, EveryTextWriterAsksTheUpdatesText)
         script::UpdateBudget::get().startUpdate();
         runTokens(c.tokens);
         EXPECT_NE(c.written(), before);
+    }
+}
+
+// What a writer keeps over the game is its new text less the text it replaced, so a value written
+// again and again keeps only its last size.
+TEST_F(ComponentsAndVariablesEffectsTest, AWriteKeepsItsNewTextLessWhatItReplaced)
+{
+    qsf::Entity& unit = effects_testing::placeEntity(0.0f);
+    const std::string unitId = std::to_string(unit.getId());
+    struct Case
+    {
+        std::function<std::vector<std::string>(const std::string&)> tokens;
+        std::size_t kept;
+        std::size_t keptAfterShorter;
+    };
+    // A JSON value also keeps its node.
+    const std::size_t node = script::FillLimit::BYTES_PER_KEPT_VALUE;
+    const std::vector<Case> cases{
+        {[](const std::string& value) {
+             return std::vector<std::string>{"SetStringVariableToValue", "v", value};
+         },
+         6, 2},
+        {[](const std::string& value) {
+             return std::vector<std::string>{"AppendStringToStringVar", "v", value};
+         },
+         6, 8},
+        {[&](const std::string& value) {
+             return std::vector<std::string>{"SetComponentProperty", unitId, "qsf::MetadataComponent", "Name",
+                                             value};
+         },
+         6, 2},
+        {[&](const std::string& value) {
+             return std::vector<std::string>{"SetName", unitId, value};
+         },
+         6, 2},
+        {[](const std::string& value) {
+             return std::vector<std::string>{"AddValueToRoot", "R", "key", value};
+         },
+         6 + node, 2 + node},
+    };
+    script::UpdateBudget& budget = script::UpdateBudget::get();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.tokens("")[0]);
+        handler->stringVariables.clear();
+        handler->jsonRoots.clear();
+        unit.getComponent<qsf::MetadataComponent>()->setName("");
+        budget.startGame();
+        budget.startUpdate();
+        runTokens(c.tokens("abcdef"));
+        EXPECT_EQ(budget.fill().keptTextBytes(), c.kept);
+        runTokens(c.tokens("xy"));
+        EXPECT_EQ(budget.fill().keptTextBytes(), c.keptAfterShorter);
     }
 }
 

@@ -387,6 +387,32 @@ TEST_F(EventRescueEffectsTest, ADamagedEboxSparksOnceAndIsCountedWhenRepaired)
     EXPECT_EQ(objective(event, "build_ebox")->getCurrentNumber(), 1u);
 }
 
+// Each box makes two particle entities: a list of more boxes than one update makes particles for
+// damages the boxes it can make whole and leaves the rest as they were.
+TEST_F(EventRescueEffectsTest, DamagedEboxesMakeAtMostTheParticlesOneUpdateMakes)
+{
+    host().getPrefabManager().addPrefab("em5/prefab/particles/ebox_lightning", {"qsf::TransformComponent"});
+    host().getPrefabManager().addPrefab("em5/prefab/particles/ebox_funken", {"qsf::TransformComponent"});
+    startEvent(1);
+    const std::uint64_t boxes = script::UpdateBudget::MAX_ENTITIES / 2 + 1;
+    std::string ids;
+    for (std::uint64_t id = 100; id < 100 + boxes; ++id)
+    {
+        entity(id);
+        if (!ids.empty())
+        {
+            ids += ' ';
+        }
+        ids += std::to_string(id);
+    }
+    run(Tokens{"DamageEbox", "1", ids});
+    EXPECT_EQ(host().getMainMap().getEntityCount(), boxes + script::UpdateBudget::MAX_ENTITIES);
+    EXPECT_TRUE(entity(100 + boxes - 2).getComponent<em5::EboxComponent>()->isDefect());
+    EXPECT_FALSE(entity(100 + boxes - 1).getComponent<em5::EboxComponent>()->isDefect());
+    EXPECT_EQ(logTextsAt(qsf::LOG_ERROR),
+              std::vector<std::string>{effects_testing::entitiesSpent("DamageEbox")});
+}
+
 TEST_F(EventRescueEffectsTest, AnEboxOutsideAnEventIsDamagedWithoutObjective)
 {
     script::ScenarioEvent& event = startEvent(1);

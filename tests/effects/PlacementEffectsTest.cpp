@@ -22,6 +22,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -519,55 +520,60 @@ TEST_F(PlacementEffectsTest, SetNameOfManyUnitsStopsAtTheTextOneUpdateWrites)
     EXPECT_TRUE(logTextsAt(qsf::LOG_ERROR).empty());
 }
 
-// ---- What scripts fill over a game ----
+// ---- What scripts hold over a game ----
 
-std::size_t gHeldBytes = 0;
-
-std::size_t heldBytes()
-{
-    return gHeldBytes;
-}
-
-// Past what scripts may fill, makers and writers are refused with one error an update while the
-// game goes on; once the game holds less again, they make and write.
-TEST_F(PlacementEffectsTest, PastWhatScriptsMayFillNothingIsMadeOrWritten)
+// Past the most entities the scripts hold, SpawnObject makes nothing, with one error an update; once
+// some they made go (destroyed, or with the map they stood on) or a new game starts, it makes again.
+// What the map holds of its own never counts.
+TEST_F(PlacementEffectsTest, ScriptsHoldAtMostSoManyEntitiesOfAGame)
 {
     host().getPrefabManager().addPrefab("demo/prefab/cone", {});
-    handler->SetStringVariable("B", std::string(script::UpdateBudget::TEXT_BYTES_PER_MEASURE, 'b'));
+    qsf::Map& map = host().getMainMap();
     script::UpdateBudget& budget = script::UpdateBudget::get();
-    budget.setMemoryMeasure(&heldBytes);
-    // The baseline: the first update's measure.
-    gHeldBytes = 0;
-    budget.startUpdate();
-    const std::size_t grownMiB = (script::UpdateBudget::MAX_MEMORY_GROWTH >> 20) + 1;
-    const std::size_t before = host().getMainMap().getEntityCount();
-    const Tokens write{"SetStringVariableToValue", "written", "svar(B"};
+    std::vector<std::uint64_t> held;
+    const auto holdTheMost = [&]
+    {
+        held.clear();
+        for (std::size_t made = 0; made < script::FillLimit::MAX_LIVE_ENTITIES; ++made)
+        {
+            held.push_back(placeEntity(0.0f).getId());
+            budget.madeEntity(held.back());
+        }
+    };
+    const std::uint64_t mapsOwn = placeEntity(0.0f).getId();
+    holdTheMost();
     const Tokens make{"SpawnObject", "demo/prefab/cone", "cones"};
+    const std::vector<std::string> refused{effects_testing::entitiesHeld("SpawnObject")};
     struct Update
     {
-        std::size_t heldMiB;
-        std::vector<std::string> errors;
+        std::string name;
+        std::function<void()> before;
         bool made;
     };
     const std::vector<Update> updates{
-        {grownMiB, {effects_testing::memoryFilled("SetStringVariableToValue", grownMiB)}, false},
-        {grownMiB, {effects_testing::memoryFilled("SetStringVariableToValue", grownMiB)}, false},
-        {0, {}, true},
+        {"full", [] {}, false},
+        {"one of the map's own went", [&] { map.destroyEntityById(mapsOwn); }, false},
+        {"one the scripts made went", [&] { map.destroyEntityById(held.front()); }, true},
+        {"full again", [] {}, false},
+        {"the map was left", [&] { map.clear(); }, true},
+        {"a new game",
+         [&]
+         {
+             holdTheMost();
+             budget.startGame();
+         },
+         true},
     };
-    for (std::size_t index = 0; index < updates.size(); ++index)
+    for (const Update& update : updates)
     {
-        const Update& update = updates[index];
-        SCOPED_TRACE(index);
-        gHeldBytes = update.heldMiB << 20;
+        SCOPED_TRACE(update.name);
         log().clear();
         budget.startUpdate();
-        // The first update finds the limit passed where a mebibyte is written; a later one asks
-        // again at once.
-        run(write);
+        update.before();
+        const std::size_t before = map.getEntityCount();
         run(make);
-        EXPECT_EQ(handler->stringVariables.find("written") != nullptr, update.made);
-        EXPECT_EQ(host().getMainMap().getEntityCount(), before + (update.made ? 1 : 0));
-        EXPECT_EQ(logTextsAt(qsf::LOG_ERROR), update.errors);
+        EXPECT_EQ(map.getEntityCount(), before + (update.made ? 1 : 0));
+        EXPECT_EQ(logTextsAt(qsf::LOG_ERROR), update.made ? std::vector<std::string>{} : refused);
     }
 }
 

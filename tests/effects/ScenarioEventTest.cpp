@@ -1,4 +1,5 @@
 #include "EventFixture.h"
+#include "UpdateBudgetSpent.h"
 
 #include "component/EventTargetComponent.h"
 
@@ -112,6 +113,23 @@ TEST_F(ScenarioEventTest, UniqueIdsAreComparedAsFloats)
     }
     run(Tokens{"SetScriptedScenarioName", "8", "Nobody"});
     EXPECT_EQ(infoLines().back(), "ScenarioEvent is a nullptr");
+}
+
+// The event keeps the name it is given: a new name asks the update's text first.
+TEST_F(ScenarioEventTest, ANewEventNameAsksTheUpdatesText)
+{
+    run(Tokens{"StartScriptedEvent", "7", "Seven"});
+    script::UpdateBudget& budget = script::UpdateBudget::get();
+    budget.startUpdate();
+    ASSERT_TRUE(budget.takeText("Spender", script::UpdateBudget::MAX_TEXT_BYTES));
+    run(Tokens{"SetScriptedScenarioName", "7", "Renamed"});
+    EXPECT_EQ(scenarioEvent(7)->getEventName(), "Seven");
+    EXPECT_EQ(logTextsAt(qsf::LOG_ERROR),
+              std::vector<std::string>{effects_testing::textSpent("SetScriptedScenarioName", 7)});
+
+    budget.startUpdate();
+    run(Tokens{"SetScriptedScenarioName", "7", "Renamed"});
+    EXPECT_EQ(scenarioEvent(7)->getEventName(), "Renamed");
 }
 
 TEST_F(ScenarioEventTest, EffectsOnAnEventNoScriptStartedLogAndDoNothing)

@@ -24,13 +24,12 @@ inline std::string textSpent(const std::string& effect, std::size_t bytes,
            " bytes one update of the scripts writes are spent; no script writes more in this update";
 }
 
-// The error of an effect refused because the game has grown by `grownMiB` since its scripts started.
-inline std::string memoryFilled(const std::string& effect, std::size_t grownMiB)
+// The error of an effect that finds the scripts of the game holding the most entities they may.
+inline std::string entitiesHeld(const std::string& effect)
 {
-    return effect + ": refused: the game has grown by " + std::to_string(grownMiB) +
-           " MiB since its scripts started, more than the " +
-           std::to_string(script::UpdateBudget::MAX_MEMORY_GROWTH >> 20) +
-           " MiB scripts may fill; nothing is made or written in this update";
+    return effect + ": not made: the scripts of this game hold " +
+           std::to_string(script::FillLimit::MAX_LIVE_ENTITIES) +
+           " entities they made, the most they hold at once; no script makes more in this update";
 }
 
 // An id text that names one entity once more than one update makes entities for.

@@ -2,6 +2,7 @@
 
 #include "scenario/runtime/EffectWeights.h"
 #include "scenario/runtime/ScenarioEffects.h"
+#include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/SetBinding.h"
 #include "scenario/runtime/UpdateBudget.h"
 #include "scenario/runtime/UpdateStart.h"
@@ -9,7 +10,10 @@
 #include "em5/job/Jobs.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,11 +21,16 @@ namespace
 {
 
 using evaluation::EvaluationFixture;
+using script::FillLimit;
 using script::UpdateBudget;
 
 class UpdateBudgetTest : public EvaluationFixture
 {
 protected:
+    // The budget is one for the process: each test starts it afresh.
+    UpdateBudgetTest() { UpdateBudget::get().reset(); }
+    ~UpdateBudgetTest() override { UpdateBudget::get().reset(); }
+
     std::size_t errorsContaining(const std::string& part)
     {
         std::size_t count = 0;
@@ -32,9 +41,9 @@ protected:
         return count;
     }
 
-    // Fakes the process's size for the limit on what scripts fill.
-    static inline std::size_t sProcessBytes = 0;
-    static std::size_t processBytes() { return sProcessBytes; }
+    // Stands for the map: the ids of entities that went.
+    static inline std::set<std::uint64_t> sGone;
+    static bool stillThere(std::uint64_t id) { return !sGone.contains(id); }
 };
 
 const std::string EFFECTS_SPENT =
@@ -175,42 +184,135 @@ TEST_F(UpdateBudgetTest, ATextPastWhatIsLeftSpendsTheUpdatesText)
     EXPECT_TRUE(budget.takeText("SetName", UpdateBudget::MAX_TEXT_BYTES));
 }
 
-// Past the growth scripts may fill, making and writing are refused with one error an update, and
-// are allowed again once the game has shrunk back; effects still run meanwhile.
-TEST_F(UpdateBudgetTest, WhatScriptsFillOverAGameHasALimit)
+// The entities the scripts made and still hold have a most for a game, asked once an update more
+// when full: those that went make room, and a new game starts from none.
+TEST_F(UpdateBudgetTest, TheEntitiesScriptsHoldHaveAMostThatFreesAsTheyGo)
 {
     UpdateBudget& budget = UpdateBudget::get();
-    sProcessBytes = std::size_t{100} << 20;
-    budget.setMemoryMeasure(&processBytes);
-    budget.startUpdate();
-    const std::string refused =
-        "refused: the game has grown by 257 MiB since its scripts started, more than the "
-        "256 MiB scripts may fill";
-
-    // Measured only every so many entities: the growth is seen at the next measure.
-    sProcessBytes += UpdateBudget::MAX_MEMORY_GROWTH + (std::size_t{1} << 20);
-    std::size_t made = 0;
-    while (made < UpdateBudget::MAX_ENTITIES && budget.takeEntity("SpawnObject"))
+    budget.fill().setStillThere(&stillThere);
+    sGone.clear();
+    std::uint64_t nextId = 1;
+    // A looped maker: as many as each update makes.
+    const auto makeInOneUpdate = [&]
     {
-        ++made;
+        budget.startUpdate();
+        std::size_t made = 0;
+        while (made <= UpdateBudget::MAX_ENTITIES && budget.takeEntity("SpawnObject"))
+        {
+            budget.madeEntity(nextId++);
+            ++made;
+        }
+        return made;
+    };
+    const std::string refused = "SpawnObject: not made: the scripts of this game hold 20000 entities they "
+                                "made, the most they hold at once; no script makes more in this update";
+    std::size_t made = 0;
+    for (std::size_t update = 0; update < FillLimit::MAX_LIVE_ENTITIES / UpdateBudget::MAX_ENTITIES; ++update)
+    {
+        made += makeInOneUpdate();
     }
-    EXPECT_EQ(made, UpdateBudget::ENTITIES_PER_MEASURE - 1);
-    EXPECT_FALSE(budget.takeText("SetName", 1));
-    EXPECT_TRUE(budget.takeEffectRun("Mark"));
-    EXPECT_EQ(errorsContaining("SpawnObject: " + refused), 1u);
+    EXPECT_EQ(made, FillLimit::MAX_LIVE_ENTITIES);
+    EXPECT_EQ(errorsContaining(refused), 0u);
+
+    struct Update
+    {
+        std::string name;
+        std::function<void()> before;
+        std::size_t made;
+        std::size_t errors;
+    };
+    const std::vector<Update> updates{
+        {"full", [] {}, 0, 1},
+        {"still full", [] {}, 0, 2},
+        // Five of the first go.
+        {"some went",
+         [] {
+             sGone.insert({1, 2, 3, 4, 5});
+         },
+         5, 3},
+        {"a new game", [&] { budget.startGame(); }, UpdateBudget::MAX_ENTITIES, 3},
+    };
+    for (const Update& update : updates)
+    {
+        update.before();
+        EXPECT_EQ(makeInOneUpdate(), update.made) << update.name;
+        EXPECT_EQ(errorsContaining(refused), update.errors) << update.name;
+    }
+    // Those of the last game count no more.
+    EXPECT_EQ(budget.fill().liveEntities(), UpdateBudget::MAX_ENTITIES);
+}
+
+// The text the scripts keep has a most for a game: a write is its new size less what it replaced,
+// so an overwrite at the most still writes; text that only passes (shown, sent) is not kept.
+TEST_F(UpdateBudgetTest, TheTextScriptsKeepHasAMostAndAnOverwriteKeepsOnlyTheDifference)
+{
+    UpdateBudget& budget = UpdateBudget::get();
+    const std::size_t piece = UpdateBudget::MAX_TEXT_BYTES;
+    for (std::size_t update = 0; update < FillLimit::MAX_KEPT_TEXT_BYTES / piece; ++update)
+    {
+        budget.startUpdate();
+        ASSERT_TRUE(budget.takeKeptText("SetName", piece, 0)) << update;
+    }
+    const std::string refused =
+        "SetName: 2 bytes of text not written: the scripts of this game keep 402653184 "
+        "bytes of text, and 402653184 is the most they keep";
+    budget.startUpdate();
+    EXPECT_FALSE(budget.takeKeptText("SetName", 2, 0));
+    EXPECT_FALSE(budget.takeKeptText("SetName", 2, 1));
     EXPECT_EQ(errorsContaining(refused), 1u);
+    EXPECT_TRUE(budget.takeKeptText("SetName", 2, 2));
+    EXPECT_TRUE(budget.takeKeptText("SetName", 1, 2));
+    EXPECT_TRUE(budget.takeText("ShowText", 1000));
+    EXPECT_EQ(budget.fill().keptTextBytes(), FillLimit::MAX_KEPT_TEXT_BYTES - 1);
 
+    budget.releaseText(piece);
     budget.startUpdate();
-    EXPECT_FALSE(budget.takeText("SetName", 1));
-    EXPECT_FALSE(budget.takeEntity("SpawnObject"));
-    EXPECT_EQ(errorsContaining("SetName: " + refused), 1u);
-    EXPECT_EQ(errorsContaining(refused), 2u);
+    EXPECT_TRUE(budget.takeKeptText("SetName", piece, 0));
 
-    sProcessBytes = std::size_t{200} << 20;
+    budget.startGame();
+    EXPECT_EQ(budget.fill().keptTextBytes(), 0u);
     budget.startUpdate();
-    EXPECT_TRUE(budget.takeText("SetName", 1));
-    EXPECT_TRUE(budget.takeEntity("SpawnObject"));
-    EXPECT_EQ(errorsContaining(refused), 2u);
+    EXPECT_TRUE(budget.takeKeptText("SetName", piece, 0));
+}
+
+// A script's own string variables and JSON values keep their text until overwritten, removed, or
+// the script's handler goes; another script's text stays kept.
+TEST_F(UpdateBudgetTest, AScriptsOwnTextIsReleasedWhenOverwrittenRemovedOrItsHandlerGoes)
+{
+    UpdateBudget& budget = UpdateBudget::get();
+    const FillLimit& fill = budget.fill();
+    budget.startUpdate();
+    auto own = std::make_unique<script::ScenarioHandler>();
+    struct Step
+    {
+        std::string name;
+        std::function<bool()> write;
+        std::size_t kept;
+    };
+    const std::vector<Step> steps{
+        {"written", [&] { return own->WriteStringVariable("Set", "a", std::string(100, 'x')); }, 100},
+        {"overwritten shorter", [&] { return own->WriteStringVariable("Set", "a", std::string(30, 'x')); },
+         30},
+        {"appended", [&] { return own->AppendToStringVariable("Append", "a", std::string(20, 'y')); }, 50},
+        {"another", [&] { return own->WriteStringVariable("Set", "b", std::string(10, 'z')); }, 60},
+        {"removed",
+         [&]
+         {
+             own->EraseLocalStringVariable("b");
+             return true;
+         },
+         50},
+        {"a JSON value", [&] { return own->KeepText("AddValueToRoot", 7, 0); }, 57},
+        {"another script's", [&] { return handler->WriteStringVariable("Set", "c", std::string(5, 'w')); },
+         62},
+    };
+    for (const Step& step : steps)
+    {
+        EXPECT_TRUE(step.write()) << step.name;
+        EXPECT_EQ(fill.keptTextBytes(), step.kept) << step.name;
+    }
+    own.reset();
+    EXPECT_EQ(fill.keptTextBytes(), 5u);
 }
 
 // An update starts where one of the scripts' jobs ticks again, whatever the order of the jobs and

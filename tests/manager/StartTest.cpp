@@ -7,6 +7,7 @@
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/Script.h"
 #include "scenario/runtime/ScriptFileParser.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/application/ZavudavorEda.h"
 #include "em5/job/Jobs.h"
@@ -489,6 +490,24 @@ TEST_F(GameStartTest, GameShutdownLeavesNoJobHookOrScriptBehind)
     startGame();
     EXPECT_EQ(running(), (std::vector<std::string>{"Both", "Simulation"}));
     EXPECT_EQ(host().getJobManager().getRegistrationCount(em5::Jobs::ANIMATION_VEHICLE), 0u);
+}
+
+// What the scripts made and kept in one game is not theirs to fill in the next: a game's start
+// empties it, also for the game-startup script that outlives the game before.
+TEST_F(GameStartTest, EachGameStartsWithNothingTheScriptsHold)
+{
+    host().setMode(qsf::HostMode::GAME);
+    buildManager();
+    script::UpdateBudget& budget = script::UpdateBudget::get();
+    for (int game = 0; game < 2; ++game)
+    {
+        budget.startUpdate();
+        ASSERT_TRUE(budget.takeKeptText("SetName", 10, 0));
+        budget.madeEntity(7);
+        startGame();
+        EXPECT_EQ(budget.fill().keptTextBytes(), 0u) << game;
+        EXPECT_EQ(budget.fill().liveEntities(), 0u) << game;
+    }
 }
 
 TEST_F(GameStartTest, OnAnotherMapOnlyItsOwnAndAllScriptsStart)

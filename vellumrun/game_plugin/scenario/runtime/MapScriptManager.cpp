@@ -15,6 +15,7 @@
 #include "scenario/runtime/Script.h"
 #include "scenario/runtime/ScriptFileParser.h"
 #include "scenario/runtime/TextTableLookup.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/application/ZavudavorEda.h"
 #include "em5/command/CommandContext.h"
@@ -434,6 +435,8 @@ void MapScriptManager::OnGameStartupFinishedMessage(const qsf::MessageParameters
 {
     if (isInGame())
     {
+        // A new game: what the scripts made and kept in the last one is not theirs to fill.
+        UpdateBudget::get().startGame();
         OnGameStartupFinished();
     }
 }

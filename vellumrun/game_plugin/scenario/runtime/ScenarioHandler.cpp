@@ -134,6 +134,7 @@ ScenarioHandler::ScenarioHandler() = default;
 ScenarioHandler::~ScenarioHandler()
 {
     updateJobProxy.unregister();
+    UpdateBudget::get().releaseText(mKeptText);
     // Copies, so a listener may add or remove listeners while being told.
     const std::vector<DestructionListenerEntry> listeners = destructionListeners();
     for (const DestructionListenerEntry& entry : listeners)
@@ -224,20 +225,63 @@ void ScenarioHandler::SetStringVariable(std::string_view name, std::string value
     }
 }
 
-bool ScenarioHandler::MayWriteStringVariable(std::string_view effect, std::string_view name,
-                                             std::size_t length, std::size_t written)
+bool ScenarioHandler::KeepText(std::string_view effect, std::size_t bytes, std::size_t replaced)
 {
-    return FitsStringVariable(name, length) && UpdateBudget::get().takeText(effect, written);
+    if (!UpdateBudget::get().takeKeptText(effect, bytes, replaced))
+    {
+        return false;
+    }
+    mKeptText = mKeptText - std::min(replaced, mKeptText) + bytes;
+    return true;
+}
+
+bool ScenarioHandler::keepStringText(std::string_view effect, std::string_view name, std::size_t bytes,
+                                     std::size_t replaced)
+{
+    return isGlobalName(name) ? UpdateBudget::get().takeKeptText(effect, bytes, replaced)
+                              : KeepText(effect, bytes, replaced);
 }
 
 bool ScenarioHandler::WriteStringVariable(std::string_view effect, std::string_view name, std::string value)
 {
-    if (!MayWriteStringVariable(effect, name, value.size(), value.size()))
+    const std::string* held = FindStringVariable(name);
+    // The size first, so that a value refused for its length spends nothing.
+    if (!FitsStringVariable(name, value.size()) ||
+        !keepStringText(effect, name, value.size(), held != nullptr ? held->size() : 0))
     {
         return false;
     }
     storeStringVariable(name, std::move(value));
     return true;
+}
+
+bool ScenarioHandler::AppendToStringVariable(std::string_view effect, std::string_view name,
+                                             const std::string& appended)
+{
+    NamedStore<std::string>* store = stringStore(isGlobalName(name));
+    std::string* value = store != nullptr ? store->find(name) : nullptr;
+    if (value == nullptr)
+    {
+        return WriteStringVariable(effect, name, appended);
+    }
+    if (!FitsStringVariable(name, value->size() + appended.size()) ||
+        !keepStringText(effect, name, appended.size(), 0))
+    {
+        return false;
+    }
+    value->append(appended);
+    return true;
+}
+
+void ScenarioHandler::EraseLocalStringVariable(std::string_view name)
+{
+    if (const std::string* value = stringVariables.find(name); value != nullptr)
+    {
+        const std::size_t released = std::min(value->size(), mKeptText);
+        mKeptText -= released;
+        UpdateBudget::get().releaseText(released);
+        stringVariables.erase(name);
+    }
 }
 
 void ScenarioHandler::storeStringVariable(std::string_view name, std::string value)

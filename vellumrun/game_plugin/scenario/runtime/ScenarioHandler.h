@@ -67,13 +67,17 @@ public:
     // Refused whole when the value does not fit: the variable keeps what it held. The
     // host's and a test's own write; an effect writes through WriteStringVariable.
     void SetStringVariable(std::string_view name, std::string value);
-    // SetStringVariable for an effect, refused whole as well when the update's text is spent;
-    // false when refused.
+    // SetStringVariable for an effect, refused whole as well when the update's text is spent or
+    // the scripts keep the most text of a game; false when refused.
     bool WriteStringVariable(std::string_view effect, std::string_view name, std::string value);
-    // Whether an effect may make the string variable `length` bytes long by writing `written`
-    // of them: the size first, so that a value refused for its length spends nothing.
-    static bool MayWriteStringVariable(std::string_view effect, std::string_view name, std::size_t length,
-                                       std::size_t written);
+    // WriteStringVariable of the value with `appended` after it, appended in place so a long text
+    // is not copied on every append; `appended` may be that very variable.
+    bool AppendToStringVariable(std::string_view effect, std::string_view name, const std::string& appended);
+    // Removes the script's own string variable of that name, and the text it kept.
+    void EraseLocalStringVariable(std::string_view name);
+    // Whether an effect may keep `bytes` of text in the script's own JSON trees or value lists in
+    // place of `replaced` bytes they kept, and counts them (UpdateBudget::takeKeptText).
+    bool KeepText(std::string_view effect, std::size_t bytes, std::size_t replaced);
     // A text holding "svar(" names a string variable after its first five characters;
     // any other text is returned as it is.
     std::string ReplaceStringVariable(std::string_view text);
@@ -136,11 +140,17 @@ public:
 private:
     static NamedStore<float>* globalNumericStore();
     void storeStringVariable(std::string_view name, std::string value);
+    // KeepText for a string variable, whose text is the script's own unless its name is shared.
+    bool keepStringText(std::string_view effect, std::string_view name, std::size_t bytes,
+                        std::size_t replaced);
     Trigger* findTriggerByName(std::string_view triggerName);
     Trigger* findTriggerByHash(std::uint32_t globalHash);
     void activateTrigger(Trigger& trigger, bool active);
 
     bool mStopped = false;
+    // The text the script's own stores keep, counted in what the scripts hold; released with the
+    // handler.
+    std::size_t mKeptText = 0;
 };
 
 } // namespace script

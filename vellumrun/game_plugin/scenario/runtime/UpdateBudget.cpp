@@ -14,21 +14,7 @@ void UpdateBudget::startUpdate()
     mEffectRuns = 0;
     mBlockRuns = 0;
     mTold = 0;
-    if (!mHasBaseline)
-    {
-        readProcessSize();
-    }
-}
-
-std::size_t UpdateBudget::readProcessSize()
-{
-    const std::size_t now = mMeasure();
-    if (!mHasBaseline)
-    {
-        mBaseline = now;
-        mHasBaseline = true;
-    }
-    return now;
+    mFill.startUpdate();
 }
 
 bool UpdateBudget::firstRefusal(Kind kind)
@@ -50,8 +36,15 @@ bool UpdateBudget::takeEntity(std::string_view effect)
         }
         return false;
     }
-    if (!withinMemoryLimit(effect, mEntitiesSinceMeasure, 1, ENTITIES_PER_MEASURE))
+    if (!mFill.mayMakeEntity())
     {
+        if (firstRefusal(LIVE_ENTITIES))
+        {
+            VELLUMRUN_LOG(qsf::LOG_ERROR, effect << ": not made: the scripts of this game hold "
+                                                 << mFill.liveEntities()
+                                                 << " entities they made, the most they hold at once;"
+                                                    " no script makes more in this update");
+        }
         return false;
     }
     ++mEntities;
@@ -73,11 +66,29 @@ bool UpdateBudget::takeText(std::string_view effect, std::size_t bytes)
         mTextBytes = MAX_TEXT_BYTES;
         return false;
     }
-    if (!withinMemoryLimit(effect, mTextSinceMeasure, bytes, TEXT_BYTES_PER_MEASURE))
+    mTextBytes += bytes;
+    return true;
+}
+
+bool UpdateBudget::takeKeptText(std::string_view effect, std::size_t bytes, std::size_t replaced)
+{
+    if (!mFill.mayKeepText(bytes, replaced))
+    {
+        if (firstRefusal(KEPT_TEXT))
+        {
+            VELLUMRUN_LOG(qsf::LOG_ERROR, effect
+                                              << ": " << bytes
+                                              << " bytes of text not written: the scripts of this game keep "
+                                              << mFill.keptTextBytes() << " bytes of text, and "
+                                              << FillLimit::MAX_KEPT_TEXT_BYTES << " is the most they keep");
+        }
+        return false;
+    }
+    if (!takeText(effect, bytes))
     {
         return false;
     }
-    mTextBytes += bytes;
+    mFill.keepText(bytes, replaced);
     return true;
 }
 
@@ -108,30 +119,6 @@ bool UpdateBudget::takeBlockRun(int blockIndex, int triggerIndex)
     }
     ++mBlockRuns;
     return true;
-}
-
-bool UpdateBudget::withinMemoryLimit(std::string_view effect, std::size_t& sinceMeasure, std::size_t step,
-                                     std::size_t perMeasure)
-{
-    // Once over, asked again once an update: what the game destroys may bring it back under.
-    const bool measure = mOverLimit ? (mTold & MEMORY) == 0 : (sinceMeasure += step) >= perMeasure;
-    if (!measure)
-    {
-        return !mOverLimit;
-    }
-    sinceMeasure = 0;
-    const std::size_t now = readProcessSize();
-    mOverLimit = now > mBaseline && now - mBaseline > MAX_MEMORY_GROWTH;
-    if (mOverLimit && firstRefusal(MEMORY))
-    {
-        VELLUMRUN_LOG(qsf::LOG_ERROR, effect << ": refused: the game has grown by "
-                                             << ((now - mBaseline + (std::size_t{1} << 20) - 1) >> 20)
-                                             << " MiB since its scripts started, more than the "
-                                             << (MAX_MEMORY_GROWTH >> 20)
-                                             << " MiB scripts may fill; nothing is made or written"
-                                                " in this update");
-    }
-    return !mOverLimit;
 }
 
 } // namespace script

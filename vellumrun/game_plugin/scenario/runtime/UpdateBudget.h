@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenario/runtime/ResidentMemory.h"
+#include "scenario/runtime/FillLimit.h"
 
 #include <concepts>
 #include <cstddef>
@@ -14,8 +14,7 @@ namespace script
 // every instruction from the other peer. Counts multiply (effect lines times blocks times lists
 // times peers), so each effect asks here before it makes an entity, writes text or runs, and an
 // update that has spent one kind is refused more of it until the next update starts. What the
-// scripts fill over a whole game has a limit too: the process's growth since the first update,
-// measured only every so many entities made or bytes written.
+// scripts hold over a whole game has a limit too (FillLimit), asked here as well.
 class UpdateBudget
 {
 public:
@@ -27,26 +26,29 @@ public:
     static constexpr std::uint32_t MAX_EFFECT_RUNS = 100000;
     // Blocks that name others more than once multiply their runs with every level.
     static constexpr std::uint32_t MAX_BLOCK_RUNS = 10000;
-    // What the scripts may grow the process by over a game: far above what scenarios fill, and low
-    // enough that the game's own work on that many entities keeps a frame well under a second.
-    static constexpr std::size_t MAX_MEMORY_GROWTH = std::size_t{256} << 20;
-    // How often the growth is measured: it reads a file of the system.
-    static constexpr std::size_t ENTITIES_PER_MEASURE = 256;
-    static constexpr std::size_t TEXT_BYTES_PER_MEASURE = std::size_t{1} << 20;
-
-    // Bytes the process holds; replaced by tests.
-    using MemoryMeasure = std::size_t (*)();
 
     static UpdateBudget& get() { return sBudget; }
 
-    // Everything spent is there again; the first update also takes the memory baseline.
+    // Everything spent is there again.
     void startUpdate();
+    // A game starts: the scripts hold nothing of it yet.
+    void startGame() { mFill.startGame(); }
+    // As at the process's start: tests share the one budget of their process.
+    void reset() { *this = UpdateBudget(); }
 
-    // True when one more entity may be made, and counts it; false with one ERROR for the update.
+    // True when one more entity may be made, and counts it; false with one ERROR for the update,
+    // also when the scripts hold the most entities of a game. The maker tells madeEntity what it
+    // made.
     bool takeEntity(std::string_view effect);
+    void madeEntity(std::uint64_t id) { mFill.madeEntity(id); }
     // True when `bytes` of text may be written, and counts them; false with one ERROR for the
-    // update.
+    // update. For text that passes: shown, sent or logged.
     bool takeText(std::string_view effect, std::size_t bytes);
+    // takeText for text the scripts keep (a variable, a JSON value, a text in an entity) in place
+    // of `replaced` bytes: refused too when the scripts would keep more than a game's most.
+    bool takeKeptText(std::string_view effect, std::size_t bytes, std::size_t replaced);
+    // Kept text that went: a variable removed, a handler's own stores with the handler.
+    void releaseText(std::size_t bytes) { mFill.releaseText(bytes); }
     // True when one more effect may run, and counts it as `weight` runs (a costly effect weighs more,
     // see EffectWeights.h); false with one ERROR for the update, which names the effect `nameOf()`
     // gives. A run is taken while any runs are left, so an effect heavier than a whole update still
@@ -76,7 +78,7 @@ public:
     // line is told once an update, however many writes are refused.
     bool firstOverlongString() { return firstRefusal(OVERLONG_STRING); }
 
-    void setMemoryMeasure(MemoryMeasure measure) { mMeasure = measure; }
+    FillLimit& fill() { return mFill; }
 
 private:
     constexpr UpdateBudget() = default;
@@ -89,18 +91,14 @@ private:
         TEXT = 2,
         EFFECT_RUNS = 4,
         BLOCK_RUNS = 8,
-        MEMORY = 16,
-        OVERLONG_STRING = 32
+        LIVE_ENTITIES = 16,
+        KEPT_TEXT = 32,
+        OVERLONG_STRING = 64
     };
 
     bool refuseEffectRun(std::string_view effect);
-    // False, with the limit's ERROR once an update, when the scripts have filled what they may.
-    bool withinMemoryLimit(std::string_view effect, std::size_t& sinceMeasure, std::size_t step,
-                           std::size_t perMeasure);
     // Whether this update has not yet told of that kind, and marks it told.
     bool firstRefusal(Kind kind);
-    // The process's size now; the first reading is the baseline of the game's growth.
-    std::size_t readProcessSize();
 
     std::size_t mEntities = 0;
     std::size_t mTextBytes = 0;
@@ -108,14 +106,7 @@ private:
     std::uint64_t mEffectRuns = 0;
     std::uint32_t mBlockRuns = 0;
     unsigned mTold = 0;
-
-    MemoryMeasure mMeasure = &residentMemoryBytes;
-    bool mHasBaseline = false;
-    std::size_t mBaseline = 0;
-    bool mOverLimit = false;
-    // Made or written since the growth was last measured; past the step, it is measured again.
-    std::size_t mEntitiesSinceMeasure = 0;
-    std::size_t mTextSinceMeasure = 0;
+    FillLimit mFill;
 };
 
 // Constant-initialized, so the asks on every effect run check no guard.

@@ -216,7 +216,7 @@ void ComponentsAndVariablesEffects::AddEntryToPropertyArray(AddEntryToPropertyAr
                 [&](const camp::ArrayProperty& array, const camp::UserObject& object)
                 {
                     if (!findEntry(array, object, record.value.text()) &&
-                        UpdateBudget::get().takeText(record.name.str(), record.value.text().size()))
+                        UpdateBudget::get().takeKeptText(record.name.str(), record.value.text().size(), 0))
                     {
                         array.insert(object, 0, camp::Value(record.value.text()));
                     }

@@ -163,21 +163,7 @@ void ComponentsAndVariablesEffects::AppendStringToStringVar(
 {
     // Resolved before the look-up: resolving may create the variable it names.
     const std::string& appended = record.appendedString.resolvedText(*handler);
-    const std::string& name = record.modifiedStringVar.text();
-    NamedStore<std::string>* store = handler->stringStore(isGlobalName(name));
-    if (std::string* value = store != nullptr ? store->find(name) : nullptr; value != nullptr)
-    {
-        if (!ScenarioHandler::MayWriteStringVariable(record.name.str(), name, value->size() + appended.size(),
-                                                     appended.size()))
-        {
-            return;
-        }
-        // In place, so a long text is not copied on every append; the appended text may
-        // be this very variable, which append allows.
-        value->append(appended);
-        return;
-    }
-    handler->WriteStringVariable(record.name.str(), name, appended);
+    handler->AppendToStringVariable(record.name.str(), record.modifiedStringVar.text(), appended);
 }
 
 void ComponentsAndVariablesEffects::ConvertVariableToStringvar(

@@ -92,6 +92,7 @@ void ScenarioEffects_Editor::Editor_CreateUnit(Editor_CreateUnitEffect& record, 
         {
             break;
         }
+        UpdateBudget::get().madeEntity(id);
         created.push_back(id);
     }
     addEntitiesToList(*handler, record.entityList.text(), created);

@@ -79,6 +79,7 @@ void ScenarioEffects_Event::SetupBurningBuildingWithPersonAtWindow(EventEntities
                       {
                           return;
                       }
+                      UpdateBudget::get().madeEntity(person->getId());
                       em5::EntityHelper(*person).enterContainer(entity, 0, true);
                       ScenarioEvent* scenarioEvent = FindScenarioEventById(record.uniqueId);
                       if (scenarioEvent == nullptr)

@@ -5,6 +5,7 @@
 #include "scenario/effect/event/TruncatedNumber.h"
 #include "scenario/event/ScenarioEvent.h"
 #include "scenario/runtime/EntityListWrites.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/component/EventIdComponent.h"
 #include "em5/freeplay/FreeplaySystem.h"
@@ -95,9 +96,16 @@ void ScenarioEffects_Event::ObjectiveSetRequiredNumber(ObjectiveSetNumberEffect&
 void ScenarioEffects_Event::SetScriptedScenarioName(SetScriptedScenarioNameEffect& record,
                                                     const EffectContext&)
 {
-    if (ScenarioEvent* scenarioEvent = FindScenarioEventById(record.uniqueId); scenarioEvent != nullptr)
+    ScenarioEvent* scenarioEvent = FindScenarioEventById(record.uniqueId);
+    if (scenarioEvent == nullptr)
     {
-        scenarioEvent->SetEventName(record.eventName.resolvedText(*handler));
+        return;
+    }
+    std::string name = record.eventName.resolvedText(*handler);
+    if (UpdateBudget::get().takeKeptText(record.name.str(), name.size(),
+                                         scenarioEvent->getEventName().size()))
+    {
+        scenarioEvent->SetEventName(std::move(name));
     }
 }
 

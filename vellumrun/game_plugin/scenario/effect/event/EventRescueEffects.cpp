@@ -59,6 +59,7 @@ void addEboxParticles(qsf::Entity& ebox, std::vector<std::uint64_t>& particleIds
     {
         return;
     }
+    UpdateBudget::get().madeEntity(particles->getId());
     particles->getOrCreateComponent<qsf::TransformComponent>()->setPosition(
         qsf::EntityHelper(ebox).getPosition() + glm::vec3(0.0f, 0.8f, 0.0f));
     auto* link = particles->getOrCreateComponent<qsf::LinkComponent>();
@@ -90,10 +91,26 @@ void ScenarioEffects_Event::DamageEbox(DamageEboxEffect& record, const EffectCon
 {
     static const qsf::NamedIdentifier LIGHTNING("em5/prefab/particles/ebox_lightning");
     static const qsf::NamedIdentifier SPARKS("em5/prefab/particles/ebox_funken");
+    bool stopped = false;
     forEachEntity(*handler, record.entityList,
                   [&](qsf::Entity& entity)
                   {
+                      if (stopped)
+                      {
+                          return;
+                      }
                       auto* ebox = entity.getOrCreateComponent<em5::EboxComponent>();
+                      // Asked before the box changes, so a box is made whole or not at all.
+                      const int particlesMade = (ebox->getLightningParticleIds().empty() ? 1 : 0) +
+                                                (ebox->getSparkParticleIds().empty() ? 1 : 0);
+                      for (int made = 0; made < particlesMade; ++made)
+                      {
+                          if (!UpdateBudget::get().takeEntity(record.name.str()))
+                          {
+                              stopped = true;
+                              return;
+                          }
+                      }
                       ebox->setEboxDefectiveWithGaping(record.gapeChance.number(*handler),
                                                        record.gapeRadius.number(*handler));
                       addEboxParticles(entity, ebox->getLightningParticleIds(), LIGHTNING);
@@ -168,6 +185,7 @@ void ScenarioEffects_Event::CreatePersonThatNeedToBeResucedByDLK(
     {
         return;
     }
+    UpdateBudget::get().madeEntity(person->getId());
     em5::EventIdComponent::addToEvent(*person, event, EVENT_CONTENT);
     auto* gameLogic = person->getOrCreateComponent<qsf::GameLogicComponent>();
     if (gameLogic == nullptr)

@@ -111,6 +111,7 @@ qsf::Entity* ScenarioEffects_Event::TrapPersonInVehicle(std::uint64_t vehicleEnt
                                     transformOf(*vehicle), map, em5::assets::SPAWNPOOL_DEFAULT_PERSON, false);
     if (person != nullptr)
     {
+        UpdateBudget::get().madeEntity(person->getId());
         trapInVehicle(*person, *vehicle, *roadVehicle, event, injuryId);
     }
     else

@@ -265,6 +265,13 @@ void attach(pt::ptree& tree, const std::string& path, const pt::ptree& leaf, boo
     parent->push_back(pt::ptree::value_type(steps[step], branch));
 }
 
+// What a value of a tree or a value list keeps: its text, and its node or entry, so that many small
+// values count what they fill.
+std::size_t keptBytes(const std::string& value)
+{
+    return value.size() + FillLimit::BYTES_PER_KEPT_VALUE;
+}
+
 // The value at the path, as the tree library's put sets it: an existing node keeps its
 // children and gets the value as its text.
 void putValue(pt::ptree& tree, const std::string& path, const std::string& value)
@@ -360,11 +367,14 @@ void ScenarioEffects_Ondine::AddValueToRoot(ondine::AddValueToRootEffect& record
         return;
     }
     const std::string value = record.value.resolvedText(*handler);
-    if (!UpdateBudget::get().takeText(record.name.str(), value.size()))
+    pt::ptree& tree = handler->jsonRoots.getOrCreate(record.root.text());
+    const pt::ptree* replaced = findNode(tree, record.variable.text());
+    if (!handler->KeepText(record.name.str(), keptBytes(value),
+                           replaced != nullptr ? keptBytes(replaced->data()) : 0))
     {
         return;
     }
-    putValue(handler->jsonRoots.getOrCreate(record.root.text()), record.variable.text(), value);
+    putValue(tree, record.variable.text(), value);
 }
 
 void ScenarioEffects_Ondine::AddValueListToRoot(ondine::AddValueListToRootEffect& record,
@@ -382,9 +392,9 @@ void ScenarioEffects_Ondine::AddValueListToRoot(ondine::AddValueListToRootEffect
     std::size_t bytes = 0;
     for (const std::string& value : values)
     {
-        bytes += value.size();
+        bytes += keptBytes(value);
     }
-    if (!UpdateBudget::get().takeText(record.name.str(), bytes))
+    if (!handler->KeepText(record.name.str(), bytes, 0))
     {
         return;
     }
@@ -410,7 +420,10 @@ void ScenarioEffects_Ondine::AddValueToValueList(ondine::AddValueToValueListEffe
         VELLUMRUN_LOG(qsf::LOG_ERROR, "AddValueToValueListEffect::Value was not found");
         return;
     }
-    if (!UpdateBudget::get().takeText(record.name.str(), value.size()))
+    // A list holds each value once: a value it holds keeps no more text.
+    const std::vector<std::string>& list = handler->valueLists.getOrCreate(record.valueList.text());
+    if (std::find(list.begin(), list.end(), value) != list.end() ||
+        !handler->KeepText(record.name.str(), keptBytes(value), 0))
     {
         return;
     }
@@ -470,13 +483,18 @@ void ScenarioEffects_Ondine::GetValueFromJson(ondine::GetValueFromJsonEffect& re
         std::size_t bytes = 0;
         for (const pt::ptree::value_type& element : *array)
         {
-            bytes += element.second.data().size();
+            bytes += keptBytes(element.second.data());
         }
-        if (!UpdateBudget::get().takeText(record.name.str(), bytes))
+        std::vector<std::string>& values = handler->valueLists.getOrCreate(target);
+        std::size_t replaced = 0;
+        for (const std::string& value : values)
+        {
+            replaced += keptBytes(value);
+        }
+        if (!handler->KeepText(record.name.str(), bytes, replaced))
         {
             return;
         }
-        std::vector<std::string>& values = handler->valueLists.getOrCreate(target);
         values.clear();
         // A value list holds each value once; a search of the list per element made the
         // filling quadratic.

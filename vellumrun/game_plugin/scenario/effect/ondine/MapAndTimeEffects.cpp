@@ -4,6 +4,7 @@
 #include "scenario/effect/ondine/OndineHelpers.h"
 #include "scenario/effect/ondine/ScenarioEffects_Ondine.h"
 #include "scenario/runtime/ScenarioHandler.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/application/ZavudavorEda.h"
 #include "em5/game/Game.h"
@@ -106,7 +107,9 @@ void ScenarioEffects_Ondine::DoLogEntry(ondine::DoLogEntryEffect& record, const 
     const std::string severityName = record.severityLevel.resolvedText(*handler);
     const std::string message = record.message.resolvedText(*handler);
     std::uint8_t severity = qsf::LOG_INFO;
-    if (severityNamed(severityName, severity))
+    // The log keeps what it is given: a line is text the update writes.
+    if (severityNamed(severityName, severity) &&
+        UpdateBudget::get().takeText(record.name.str(), message.size()))
     {
         VELLUMRUN_LOG(severity, message);
     }

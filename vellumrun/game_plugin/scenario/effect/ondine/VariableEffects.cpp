@@ -79,7 +79,7 @@ void ScenarioEffects_Ondine::SetLocalVariableGlobal(ondine::SetLocalVariableGlob
                                      ondine::sharedNameFor(record.globalVariable, "no_varG", stringName),
                                      std::move(value)))
     {
-        handler->stringVariables.erase(stringName);
+        handler->EraseLocalStringVariable(stringName);
     }
 }
 

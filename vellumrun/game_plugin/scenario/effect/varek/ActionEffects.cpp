@@ -281,6 +281,13 @@ qsf::Entity* findVehicleWithEquipment(const qsf::Entity& caller, const std::stri
     return candidates.empty() ? nullptr : selectClosestEntity(caller, candidates, SQUARED_REACH);
 }
 
+// The action keeps its own copy of the value in the entity, as long as it waits and when it writes
+// it: text the scripts keep.
+bool mayCopyIntoAction(std::string_view effect, const std::string& value)
+{
+    return UpdateBudget::get().takeKeptText(effect, value.size(), 0);
+}
+
 } // namespace
 
 void ScenarioEffects_Varek::GetEquipment(varek::GetEquipmentEffect& record, const EffectContext&)
@@ -447,6 +454,10 @@ void ScenarioEffects_Varek::PushWaitUntilPropertyIsValueAction(
     forEachPlan(*handler, record.callerList,
                 [&record](qsf::Entity&, qsf::ActionComponent& actions)
                 {
+                    if (!mayCopyIntoAction(record.name.str(), record.value.text()))
+                    {
+                        return;
+                    }
                     const qsf::NamedIdentifier componentId(record.componentName.text());
                     const qsf::NamedIdentifier propertyId(record.propertyName.text());
                     if (auto* wait = pushActionById<WaitUntilPropertyIsValue>(actions, ACTION_PRIORITY, 0);
@@ -463,8 +474,7 @@ void ScenarioEffects_Varek::PushSetCampPropertyAction(varek::PushSetCampProperty
     forEachPlan(*handler, record.callerList,
                 [&record](qsf::Entity& entity, qsf::ActionComponent& actions)
                 {
-                    // The action keeps its own copy of the value until it runs.
-                    if (!UpdateBudget::get().takeText(record.name.str(), record.value.text().size()))
+                    if (!mayCopyIntoAction(record.name.str(), record.value.text()))
                     {
                         return;
                     }

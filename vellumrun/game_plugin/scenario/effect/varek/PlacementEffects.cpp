@@ -342,6 +342,7 @@ void ScenarioEffects_Varek::SpawnPlayerVehicle(varek::SpawnPlayerVehicleEffect& 
     {
         return;
     }
+    UpdateBudget::get().madeEntity(vehicle->getId());
     const std::vector<std::uint64_t> spawnIds = record.spawnpointId.copyIds(*handler);
     const qsf::Entity* spawnPoint = spawnIds.empty() ? nullptr : findMainMapEntity(spawnIds.front());
     if (spawnPoint == nullptr)
@@ -415,6 +416,7 @@ void ScenarioEffects_Varek::SpawnObject(varek::SpawnObjectEffect& record, const 
         VELLUMRUN_LOG(qsf::LOG_INFO, "Unit was not created");
         return;
     }
+    UpdateBudget::get().madeEntity(entity->getId());
     if (record.addToEntityList != "empty_list" && record.addToEntityList != " " &&
         !record.addToEntityList.empty())
     {
@@ -561,20 +563,21 @@ void ScenarioEffects_Varek::UnlinkFromParent(varek::UnlinkFromParentEffect& reco
 
 void ScenarioEffects_Varek::SetName(varek::SetNameEffect& record, const EffectContext&)
 {
-    forEachEntity(*handler, record.unitName,
-                  [this, &record](const qsf::Entity& unit)
-                  {
-                      auto* metadata = unit.getComponent<qsf::MetadataComponent>();
-                      if (metadata == nullptr)
-                      {
-                          return;
-                      }
-                      const std::string& name = record.entityList.resolvedText(*handler);
-                      if (UpdateBudget::get().takeText(record.name.str(), name.size()))
-                      {
-                          metadata->setName(name);
-                      }
-                  });
+    forEachEntity(
+        *handler, record.unitName,
+        [this, &record](const qsf::Entity& unit)
+        {
+            auto* metadata = unit.getComponent<qsf::MetadataComponent>();
+            if (metadata == nullptr)
+            {
+                return;
+            }
+            const std::string& name = record.entityList.resolvedText(*handler);
+            if (UpdateBudget::get().takeKeptText(record.name.str(), name.size(), metadata->getName().size()))
+            {
+                metadata->setName(name);
+            }
+        });
     emitMessage(qsf::MessageConfiguration(em5::Messages::EM5_CHANGE_SELECTION));
 }
 

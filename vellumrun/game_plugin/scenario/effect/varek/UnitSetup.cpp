@@ -61,6 +61,7 @@ bool spawnStartCrew(em5::Game& game, qsf::Map& map, qsf::Entity& vehicle, const 
             {
                 break;
             }
+            UpdateBudget::get().madeEntity(entity->getId());
             ++crew;
             em5::SpawnUnitAction::setupCreatedEntityAsUnitPerson(*entity, vehicle, *personInfo, owner, true);
             if (auto* actions = entity->getComponent<qsf::ActionComponent>(); actions != nullptr)

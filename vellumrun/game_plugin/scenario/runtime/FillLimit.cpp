@@ -1,0 +1,61 @@
+#include "scenario/runtime/FillLimit.h"
+
+#include "scenario/runtime/MainMapEntity.h"
+
+#include <algorithm>
+
+namespace script
+{
+
+namespace
+{
+bool onMainMap(std::uint64_t id)
+{
+    return findMainMapEntity(id) != nullptr;
+}
+} // namespace
+
+void FillLimit::startGame()
+{
+    mMade.clear();
+    mPrunedThisUpdate = false;
+    mKeptText = 0;
+}
+
+bool FillLimit::mayMakeEntity()
+{
+    if (mMade.size() >= MAX_LIVE_ENTITIES && !mPrunedThisUpdate)
+    {
+        mPrunedThisUpdate = true;
+        dropGone();
+    }
+    return mMade.size() < MAX_LIVE_ENTITIES;
+}
+
+void FillLimit::dropGone()
+{
+    const StillThere stillThere = mStillThere != nullptr ? mStillThere : &onMainMap;
+    std::erase_if(mMade, [stillThere](std::uint64_t id) { return !stillThere(id); });
+    // An id the map handed out again after its entity went is one entity.
+    std::sort(mMade.begin(), mMade.end());
+    mMade.erase(std::unique(mMade.begin(), mMade.end()), mMade.end());
+}
+
+bool FillLimit::mayKeepText(std::size_t bytes, std::size_t replaced) const
+{
+    // A write that keeps no more than it replaces is always allowed.
+    if (bytes <= replaced)
+    {
+        return true;
+    }
+    const std::size_t kept = mKeptText - std::min(replaced, mKeptText);
+    return bytes <= MAX_KEPT_TEXT_BYTES - std::min(kept, MAX_KEPT_TEXT_BYTES);
+}
+
+void FillLimit::keepText(std::size_t bytes, std::size_t replaced)
+{
+    releaseText(replaced);
+    mKeptText += bytes;
+}
+
+} // namespace script

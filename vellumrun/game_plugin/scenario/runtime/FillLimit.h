@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace script
+{
+
+// What the scripts of one game hold, counted from what they did: the entities they made that are
+// still in the map, and the bytes of text they keep. Nothing the game loads or builds itself
+// counts (a map, a switch of maps, the editor, the other peer's waiting messages), so the same
+// effects count the same on every peer. Both start from zero with each game.
+class FillLimit
+{
+public:
+    // A frame of the release stand-in host costs about 0.2 µs for each crate and 1.1 µs for each
+    // crew person it holds, so this many keep a frame under 25 ms; far more than a scenario's
+    // scripts make. May be raised as the host's frame costs less.
+    static constexpr std::size_t MAX_LIVE_ENTITIES = 20000;
+    // Room for three hundred string variables of the largest size and more beside them, which one
+    // peer's own triggers may hold while the other peer holds none: below it both peers decide
+    // alike. A looped writer at the limit holds the host near 420 MB.
+    static constexpr std::size_t MAX_KEPT_TEXT_BYTES = std::size_t{384} << 20;
+
+    // What one value of a JSON tree or a value list keeps besides its text: its node or entry.
+    static constexpr std::size_t BYTES_PER_KEPT_VALUE = 64;
+
+    // Whether an entity of that id is still there; the host's main map, replaced by tests.
+    using StillThere = bool (*)(std::uint64_t id);
+
+    constexpr FillLimit() = default;
+
+    // A new game: nothing is held.
+    void startGame();
+    // The ids of entities that went are dropped at most once an update, when the count is full.
+    void startUpdate() { mPrunedThisUpdate = false; }
+
+    // Whether the scripts may make one more entity.
+    bool mayMakeEntity();
+    void madeEntity(std::uint64_t id) { mMade.push_back(id); }
+    std::size_t liveEntities() const { return mMade.size(); }
+
+    // Whether the scripts may keep `bytes` of text in place of `replaced` bytes they kept.
+    bool mayKeepText(std::size_t bytes, std::size_t replaced) const;
+    void keepText(std::size_t bytes, std::size_t replaced);
+    void releaseText(std::size_t bytes) { mKeptText -= bytes < mKeptText ? bytes : mKeptText; }
+    std::size_t keptTextBytes() const { return mKeptText; }
+
+    void setStillThere(StillThere stillThere) { mStillThere = stillThere; }
+
+private:
+    // Drops the ids of entities no longer in the map, and any id made twice.
+    void dropGone();
+
+    // Made in this game, in the order made; may name some that went since the last drop.
+    std::vector<std::uint64_t> mMade;
+    bool mPrunedThisUpdate = false;
+    std::size_t mKeptText = 0;
+    StillThere mStillThere = nullptr;
+};
+
+} // namespace script
