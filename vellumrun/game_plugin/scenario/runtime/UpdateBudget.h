@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace script
@@ -13,7 +14,8 @@ namespace script
 // What one update of all scripts may make, write and run: every handler's triggers and blocks,
 // every instruction from the other peer. Counts multiply (effect lines times blocks times lists
 // times peers), so each effect asks here before it makes an entity, writes text or runs, and an
-// update that has spent one kind is refused more of it until the next update starts. What the
+// update that has spent one kind is refused more of it until the next update starts. What is
+// refused is not lost: the run it belongs to waits for its turn in the next update (UpdateTurns). What the
 // scripts fill over a whole game has a limit too: the process's growth since the first update,
 // measured only every so many entities made or bytes written.
 class UpdateBudget
@@ -23,10 +25,10 @@ public:
     static constexpr std::size_t MAX_ENTITIES = 2000;
     // Sixteen of the largest string values.
     static constexpr std::size_t MAX_TEXT_BYTES = std::size_t{16} << 20;
-    // Ten times the triggers of the largest scripts measured, each firing.
+    // Ten times the triggers of the largest scripts measured, each firing. A conditional block
+    // counts as the one effect that enters it: blocks that name others more than once multiply
+    // their runs with every level, and are bounded by this as any other effect.
     static constexpr std::uint32_t MAX_EFFECT_RUNS = 100000;
-    // Blocks that name others more than once multiply their runs with every level.
-    static constexpr std::uint32_t MAX_BLOCK_RUNS = 10000;
     // What the scripts may grow the process by over a game: far above what scenarios fill, and low
     // enough that the game's own work on that many entities keeps a frame well under a second.
     static constexpr std::size_t MAX_MEMORY_GROWTH = std::size_t{256} << 20;
@@ -48,8 +50,8 @@ public:
     // update.
     bool takeText(std::string_view effect, std::size_t bytes);
     // True when one more effect may run, and counts it; false with one ERROR for the update, which
-    // names the effect `nameOf()` gives. Asked on every effect run: the name is only looked up when
-    // refused.
+    // names what `nameOf()` gives (the effect and its trigger). Asked on every effect run: the name
+    // is only made when refused.
     template <std::invocable NameOf> [[gnu::always_inline]] bool takeEffectRun(const NameOf& nameOf)
     {
         if (mEffectRuns < MAX_EFFECT_RUNS) [[likely]]
@@ -63,10 +65,35 @@ public:
     {
         return takeEffectRun([effect] { return effect; });
     }
-    // True when one more block may run, and counts it; false with one ERROR for the update.
-    bool takeBlockRun(int blockIndex, int triggerIndex);
     // Whether effects may still run in this update, asked before work that would run some.
     bool effectRunsLeft() const { return mEffectRuns < MAX_EFFECT_RUNS; }
+
+    // Called by an effect that did nothing because a limit of this update stopped it: the effect
+    // runs again, first in its line, in the next update, and the scripts' share of this update
+    // ends (effectRunsLeft() is false from then on).
+    void runAgainNextUpdate();
+    // Asked by the effect loop after each effect: true once after runAgainNextUpdate().
+    [[gnu::always_inline]] bool takeRunAgain()
+    {
+        if (!mRunAgain) [[likely]]
+        {
+            return false;
+        }
+        mRunAgain = false;
+        return true;
+    }
+    // A run that ended with the update's effect runs spent names itself, once an update, for the
+    // ERROR told when something then waits without an effect being refused.
+    template <std::invocable NameOf> void noteSpentBy(const NameOf& nameOf)
+    {
+        if (mSpentBy.empty())
+        {
+            mSpentBy = nameOf();
+        }
+    }
+    // One ERROR an update, unless one was told already: the effect runs are spent and what is
+    // left waits for the next update.
+    void tellSpent();
 
     void setMemoryMeasure(MemoryMeasure measure) { mMeasure = measure; }
 
@@ -80,11 +107,15 @@ private:
         ENTITIES = 1,
         TEXT = 2,
         EFFECT_RUNS = 4,
-        BLOCK_RUNS = 8,
-        MEMORY = 16
+        MEMORY = 8
     };
 
-    bool refuseEffectRun(std::string_view effect);
+    bool refuseEffectRun(std::string_view what);
+    // After a refusal of this update's entities or text: the scripts' share of the update ends, and
+    // an effect run that took none of that kind before (`lastTakenIn`, the run that took one
+    // last) runs again in the next, unless it could not fit in a whole update.
+    void refusedForThisUpdate(std::uint32_t lastTakenIn, bool fitsAnUpdate);
+    void endScriptsShare();
     // False, with the limit's ERROR once an update, when the scripts have filled what they may.
     bool withinMemoryLimit(std::string_view effect, std::size_t& sinceMeasure, std::size_t step,
                            std::size_t perMeasure);
@@ -96,8 +127,13 @@ private:
     std::size_t mEntities = 0;
     std::size_t mTextBytes = 0;
     std::uint32_t mEffectRuns = 0;
-    std::uint32_t mBlockRuns = 0;
     unsigned mTold = 0;
+    bool mRunAgain = false;
+    // The effect run (by its count) that last took an entity, or text.
+    static constexpr std::uint32_t NO_RUN = 0xFFFFFFFFu;
+    std::uint32_t mEntityTakenIn = NO_RUN;
+    std::uint32_t mTextTakenIn = NO_RUN;
+    std::string mSpentBy;
 
     MemoryMeasure mMeasure = &residentMemoryBytes;
     bool mHasBaseline = false;
