@@ -98,6 +98,16 @@ protected:
         return *handlers.back();
     }
 
+    // No scripts, nothing waiting and a log of nothing, as a case of a table begins.
+    void startAfresh()
+    {
+        handlers.clear();
+        scripts.clear();
+        runs.clear();
+        update();
+        log().clear();
+    }
+
     // One frame: the update starts, what waited takes its turn, then each script's job ticks.
     void update()
     {
@@ -153,10 +163,7 @@ TEST_F(SharedUpdatesTest, WhatTheBudgetStopsGoesOnInOrderAndEveryScriptGetsItsTu
     for (const Case& testCase : cases)
     {
         SCOPED_TRACE(testCase.name);
-        handlers.clear();
-        scripts.clear();
-        runs.clear();
-        update();
+        startAfresh();
         for (const std::vector<TriggerOf>& triggers : testCase.scripts)
         {
             addScript(triggers);
@@ -210,11 +217,7 @@ TEST_F(SharedUpdatesTest, TheErrorNamesTheTriggerThatSpentTheUpdate)
     for (const Case& testCase : cases)
     {
         SCOPED_TRACE(testCase.name);
-        handlers.clear();
-        scripts.clear();
-        runs.clear();
-        update();
-        log().clear();
+        startAfresh();
         addScript({{{{"A", testCase.spent}}}});
         addScript({{{{"B"}}}});
         update();
@@ -279,10 +282,7 @@ TEST_F(SharedUpdatesTest, AnEffectRefusedEntitiesRunsAgainUnlessItMadeSome)
     for (const Case& testCase : cases)
     {
         SCOPED_TRACE(testCase.name);
-        handlers.clear();
-        scripts.clear();
-        update();
-        log().clear();
+        startAfresh();
         made = 0;
         addScript({{testCase.effects}});
         for (const std::size_t expected : testCase.madeAfter)
