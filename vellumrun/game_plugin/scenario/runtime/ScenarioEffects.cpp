@@ -74,18 +74,67 @@ ScenarioEffects::RunEnd ScenarioEffects::RunTriggerEffects(std::uint32_t trigger
                                                            std::span<Effect* const> effects,
                                                            std::uint32_t globalHash, WaitingRun& rest)
 {
+    // Most lists enter no block and are not cut: the trigger's own list runs without a frame until
+    // a block or a cut needs one, beneath the block's.
     const std::uint32_t base = depth;
-    if (!Push(effects, static_cast<std::int32_t>(triggerIndex), EffectFrame::TRIGGER_EFFECTS, true, 0))
+    UpdateBudget& budget = UpdateBudget::get();
+    RunEnd end = RunEnd::FINISHED;
+    for (std::size_t at = 0; at < effects.size(); ++at)
     {
-        return RunEnd::STOPPED;
+        const Step step = RunOne(effects[at], globalHash, budget);
+        if (step == Step::NEXT) [[likely]]
+        {
+            continue;
+        }
+        if (step == Step::BLOCK)
+        {
+            if (depth == frames.size())
+            {
+                // No room beneath the block for the list: as a block past the most nested.
+                depth = base;
+                return RunEnd::STOPPED;
+            }
+            frames[base + 1] = frames[base];
+            ++depth;
+        }
+        else
+        {
+            depth = base + 1;
+        }
+        frames[base] = RunningFrame{effects.data(),
+                                    static_cast<std::uint32_t>(effects.size()),
+                                    static_cast<std::uint32_t>(step == Step::AGAIN ? at : at + 1),
+                                    static_cast<std::int32_t>(triggerIndex),
+                                    EffectFrame::TRIGGER_EFFECTS,
+                                    true};
+        switch (step)
+        {
+        case Step::NEXT:
+        case Step::BLOCK:
+            end = RunFrames(base, globalHash);
+            break;
+        case Step::AGAIN:
+            end = RunEnd::CUT;
+            break;
+        case Step::RETURN:
+            end = RunEnd::RETURNED;
+            break;
+        case Step::STOPPED:
+            end = RunEnd::STOPPED;
+            break;
+        }
+        break;
     }
-    const RunEnd end = RunFrames(base, globalHash);
     if (end == RunEnd::CUT)
     {
         rest.globalHash = globalHash;
         KeepFrames(base, rest);
     }
-    NoteWhetherSpent(end, globalHash);
+    depth = base;
+    if (end != RunEnd::CUT && !budget.effectRunsLeft()) [[unlikely]]
+    {
+        NoteSpentBy(globalHash);
+    }
     return end;
 }
 
@@ -131,7 +180,10 @@ ScenarioEffects::RunEnd ScenarioEffects::ResumeRun(WaitingRun& rest)
     {
         KeepFrames(base, rest);
     }
-    NoteWhetherSpent(end, rest.globalHash);
+    else if (!UpdateBudget::get().effectRunsLeft())
+    {
+        NoteSpentBy(rest.globalHash);
+    }
     return end;
 }
 
@@ -147,13 +199,65 @@ void ScenarioEffects::KeepFrames(std::uint32_t base, WaitingRun& rest)
     depth = base;
 }
 
-void ScenarioEffects::NoteWhetherSpent(RunEnd end, std::uint32_t globalHash) const
+void ScenarioEffects::NoteSpentBy(std::uint32_t globalHash) const
 {
-    UpdateBudget& budget = UpdateBudget::get();
-    if (end != RunEnd::CUT && !budget.effectRunsLeft() && handler != nullptr) [[unlikely]]
+    if (handler != nullptr)
     {
-        budget.noteSpentBy([this, globalHash] { return handler->DescribeTrigger(globalHash); });
+        UpdateBudget::get().noteSpentBy([this, globalHash] { return handler->DescribeTrigger(globalHash); });
     }
+}
+
+[[gnu::always_inline]] inline ScenarioEffects::Step
+ScenarioEffects::RunOne(Effect* record, std::uint32_t globalHash, UpdateBudget& budget)
+{
+    if (handler != nullptr && handler->IsStopped())
+    {
+        return Step::STOPPED;
+    }
+    if (record->binding == nullptr)
+    {
+        record->binding = &BindingFor(record->name.str());
+    }
+    const EffectBinding& binding = *record->binding;
+    // A refused run waits with the rest of its lists: each later effect would be refused alike.
+    if (!budget.takeEffectRun(
+            [this, record, globalHash]
+            {
+                return std::string(record->name.str()) +
+                       (handler != nullptr ? " in " + handler->DescribeTrigger(globalHash) : std::string());
+            }))
+    {
+        return Step::AGAIN;
+    }
+    switch (binding.runner)
+    {
+    case EffectRunner::RETURN:
+        return Step::RETURN;
+    case EffectRunner::PRINT_TRIGGER_INFO:
+        PrintTriggerInfo(globalHash);
+        break;
+    case EffectRunner::CONDITIONAL_BLOCK:
+        return EnterConditionalBlock(static_cast<const UseConditionalBlockEffect&>(*record)) ? Step::BLOCK
+                                                                                             : Step::NEXT;
+    case EffectRunner::SEND_HINT:
+        ExecuteSendHint(static_cast<const SendHintEffect&>(*record));
+        break;
+    case EffectRunner::SHOW_DEBUGGING_GUI:
+        ExecuteShowDebuggingGui(static_cast<const ShowDebuggingGuiEffect&>(*record));
+        break;
+    case EffectRunner::SET:
+        if (!Run(binding, *record, EffectContext{globalHash}) && !documentationMode)
+        {
+            VELLUMRUN_LOG(qsf::LOG_INFO, "[MS] Error: Effect " << record->name << " was not found");
+        }
+        // A limit of this update stopped the effect before it did anything: it runs again.
+        if (budget.takeRunAgain()) [[unlikely]]
+        {
+            return Step::AGAIN;
+        }
+        break;
+    }
+    return Step::NEXT;
 }
 
 ScenarioEffects::RunEnd ScenarioEffects::RunFrames(std::uint32_t base, std::uint32_t globalHash)
@@ -165,64 +269,26 @@ ScenarioEffects::RunEnd ScenarioEffects::RunFrames(std::uint32_t base, std::uint
         RunningFrame& frame = frames[depth - 1];
         while (frame.next < frame.size)
         {
-            if (handler != nullptr && handler->IsStopped())
+            // Past it before it runs, so that a block it enters goes on after it.
+            ++frame.next;
+            switch (RunOne(frame.effects[frame.next - 1], globalHash, budget))
             {
+            case Step::NEXT:
+                continue;
+            case Step::BLOCK:
+                break;
+            case Step::AGAIN:
+                --frame.next;
+                return RunEnd::CUT;
+            case Step::RETURN:
+                depth = base;
+                return RunEnd::RETURNED;
+            case Step::STOPPED:
                 depth = base;
                 return RunEnd::STOPPED;
             }
-            Effect* record = frame.effects[frame.next];
-            if (record->binding == nullptr)
-            {
-                record->binding = &BindingFor(record->name.str());
-            }
-            const EffectBinding& binding = *record->binding;
-            // A refused run waits with the rest of its lists: each later effect would be refused alike.
-            if (!budget.takeEffectRun(
-                    [this, record, globalHash]
-                    {
-                        return std::string(record->name.str()) +
-                               (handler != nullptr ? " in " + handler->DescribeTrigger(globalHash)
-                                                   : std::string());
-                    }))
-            {
-                return RunEnd::CUT;
-            }
-            ++frame.next;
-            switch (binding.runner)
-            {
-            case EffectRunner::RETURN:
-                depth = base;
-                return RunEnd::RETURNED;
-            case EffectRunner::PRINT_TRIGGER_INFO:
-                PrintTriggerInfo(globalHash);
-                break;
-            case EffectRunner::CONDITIONAL_BLOCK:
-                EnterConditionalBlock(static_cast<const UseConditionalBlockEffect&>(*record));
-                break;
-            case EffectRunner::SEND_HINT:
-                ExecuteSendHint(static_cast<const SendHintEffect&>(*record));
-                break;
-            case EffectRunner::SHOW_DEBUGGING_GUI:
-                ExecuteShowDebuggingGui(static_cast<const ShowDebuggingGuiEffect&>(*record));
-                break;
-            case EffectRunner::SET:
-                if (!Run(binding, *record, EffectContext{globalHash}) && !documentationMode)
-                {
-                    VELLUMRUN_LOG(qsf::LOG_INFO, "[MS] Error: Effect " << record->name << " was not found");
-                }
-                // A limit of this update stopped the effect before it did anything: it runs again.
-                if (budget.takeRunAgain()) [[unlikely]]
-                {
-                    --frame.next;
-                    return RunEnd::CUT;
-                }
-                break;
-            }
-            if (depth != depthHere)
-            {
-                // A block was entered: its branch runs before the rest of this list.
-                break;
-            }
+            // A block was entered: its branch runs before the rest of this list.
+            break;
         }
         if (depth == depthHere)
         {
@@ -261,7 +327,7 @@ void ScenarioEffects::ExecuteShowDebuggingGui(const ShowDebuggingGuiEffect& reco
     hud->getDebugGuiWindow()->setVisible(record.show);
 }
 
-void ScenarioEffects::EnterConditionalBlock(const UseConditionalBlockEffect& record)
+bool ScenarioEffects::EnterConditionalBlock(const UseConditionalBlockEffect& record)
 {
     // The parser writes valid indices; a block written by hand may not.
     Script* script = handler != nullptr ? handler->GetScript() : nullptr;
@@ -269,7 +335,7 @@ void ScenarioEffects::EnterConditionalBlock(const UseConditionalBlockEffect& rec
         static_cast<std::size_t>(record.triggerIndex) >= script->triggers.size())
     {
         VELLUMRUN_LOG(qsf::LOG_ERROR, "UseConditionalBlock: there is no trigger " << record.triggerIndex);
-        return;
+        return false;
     }
     Trigger& trigger = script->triggers[static_cast<std::size_t>(record.triggerIndex)];
     if (record.blockIndex < 0 ||
@@ -277,7 +343,7 @@ void ScenarioEffects::EnterConditionalBlock(const UseConditionalBlockEffect& rec
     {
         VELLUMRUN_LOG(qsf::LOG_ERROR, "UseConditionalBlock: trigger "
                                           << record.triggerIndex << " has no block " << record.blockIndex);
-        return;
+        return false;
     }
     // A block that names itself, directly or through other blocks, is not entered again.
     for (std::uint32_t at = 0; at < depth; ++at)
@@ -287,7 +353,7 @@ void ScenarioEffects::EnterConditionalBlock(const UseConditionalBlockEffect& rec
             VELLUMRUN_LOG(qsf::LOG_ERROR, "UseConditionalBlock: block " << record.blockIndex << " of trigger "
                                                                         << record.triggerIndex
                                                                         << " is already running");
-            return;
+            return false;
         }
     }
     // A chain of distinct blocks naming each other takes a frame per block.
@@ -297,7 +363,7 @@ void ScenarioEffects::EnterConditionalBlock(const UseConditionalBlockEffect& rec
                                                                     << record.triggerIndex
                                                                     << " is not run: " << MAX_RUNNING_BLOCKS
                                                                     << " blocks are already running");
-        return;
+        return false;
     }
     // The block belongs to the parsed script and stays put while its effects change triggers.
     const ConditionalBlock& block = *trigger.conditionalBlocks[static_cast<std::size_t>(record.blockIndex)];
@@ -309,7 +375,8 @@ void ScenarioEffects::EnterConditionalBlock(const UseConditionalBlockEffect& rec
                                               static_cast<std::uint32_t>(block.conditions.size()), scratch,
                                               &trigger);
     }
-    Push(fired ? block.thenEffects : block.elseEffects, record.triggerIndex, record.blockIndex, fired, 0);
+    return Push(fired ? block.thenEffects : block.elseEffects, record.triggerIndex, record.blockIndex, fired,
+                0);
 }
 
 } // namespace script

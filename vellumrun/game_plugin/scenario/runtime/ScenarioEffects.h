@@ -30,6 +30,7 @@ struct SendHintEffect;
 struct ShowDebuggingGuiEffect;
 struct UseConditionalBlockEffect;
 class ScenarioHandler;
+class UpdateBudget;
 
 // Runs effects: the runtime's own first, then the effect sets in a fixed order. A
 // dispatcher lives for one update or one received instruction, and marks it as a run
@@ -111,10 +112,23 @@ private:
     RunEnd RunFrames(std::uint32_t base, std::uint32_t globalHash);
     // Keeps the frames above `base` as the rest of a cut run and takes them off the stack.
     void KeepFrames(std::uint32_t base, WaitingRun& rest);
-    // After a run ends: the one that ran the update's last effect is named when something waits.
-    void NoteWhetherSpent(RunEnd end, std::uint32_t globalHash) const;
-    // Evaluates the block's conditions and pushes the branch that runs.
-    void EnterConditionalBlock(const UseConditionalBlockEffect& record);
+    // A run that ended with the update's effects spent is named when something then waits.
+    void NoteSpentBy(std::uint32_t globalHash) const;
+    enum class Step
+    {
+        NEXT,
+        // It entered a block, whose frame is pushed.
+        BLOCK,
+        // Refused, or asked to run again: it runs first in the next update.
+        AGAIN,
+        RETURN,
+        STOPPED
+    };
+    // Runs one effect of a list; a block it enters is pushed.
+    Step RunOne(Effect* record, std::uint32_t globalHash, UpdateBudget& budget);
+    // Evaluates the block's conditions and pushes the branch that runs; false, with a line, when
+    // the block is not entered.
+    bool EnterConditionalBlock(const UseConditionalBlockEffect& record);
     void PrintTriggerInfo(std::uint32_t globalHash);
 
     // Declared first so it ends last, after the sets: the waiting work it does then may
