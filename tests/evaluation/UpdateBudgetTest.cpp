@@ -47,37 +47,8 @@ protected:
 };
 
 const std::string EFFECTS_SPENT =
-    "Mark: not run: 100000 effects have run, the most one update of the scripts "
-    "runs; no effect runs more in this update";
-
-// The effect that would run once more than the update's most stops there with one error, the
-// triggers after it wait with their state as it was, and the next update runs them.
-TEST_F(UpdateBudgetTest, EffectRunsStopAtTheMostOfOneUpdateAndLaterTriggersWait)
-{
-    script::Trigger& many = addTrigger("Many", {}, {});
-    for (std::uint32_t made = 0; made <= UpdateBudget::MAX_EFFECT_RUNS; ++made)
-    {
-        many.effects.push_back(script::ScenarioEffects::CreateEffect({"Mark"}));
-    }
-    effectSet.actions["Later"] = [] {};
-    addTrigger("Later", {}, {"Later"});
-    start();
-    UpdateBudget::get().startUpdate();
-    tickScript();
-    EXPECT_EQ(effectSet.ran.size(), UpdateBudget::MAX_EFFECT_RUNS);
-    EXPECT_EQ(errorsContaining(EFFECTS_SPENT), 1u);
-    EXPECT_TRUE(trigger(1).active);
-
-    effectSet.ran.clear();
-    tickScript();
-    EXPECT_TRUE(effectSet.ran.empty()) << "the update has not started afresh";
-
-    UpdateBudget::get().startUpdate();
-    tickScript();
-    EXPECT_EQ(effectSet.ran, std::vector<std::string>{"Later"});
-    EXPECT_FALSE(trigger(1).active);
-    EXPECT_EQ(errorsContaining(EFFECTS_SPENT), 1u);
-}
+    "Mark: not run yet: 100000 effects have run, the most one update of the scripts runs; it and the rest "
+    "wait for the next update, where what waited goes first";
 
 TEST_F(UpdateBudgetTest, EveryKindStopsAtItsFigureWithOneErrorAnUpdate)
 {
@@ -96,8 +67,6 @@ TEST_F(UpdateBudgetTest, EveryKindStopsAtItsFigureWithOneErrorAnUpdate)
          "SetName: 1024 bytes of text not written: 16777216 of the 16777216 bytes"},
         {"effects", [&] { return budget.takeEffectRun("Mark"); }, UpdateBudget::MAX_EFFECT_RUNS,
          EFFECTS_SPENT},
-        {"blocks", [&] { return budget.takeBlockRun(2, 7); }, UpdateBudget::MAX_BLOCK_RUNS,
-         "UseConditionalBlock: block 2 of trigger 7 is not run, nor any later block of this update: 10000"},
     };
     for (const Case& c : cases)
     {

@@ -257,8 +257,9 @@ TEST_F(UpdateTest, ChainOfBlocksStopsAtSixtyFourRunningAtOnce)
                   "UseConditionalBlock: block 64 of trigger 0 is not run: 64 blocks are already running"});
 }
 
-// Forty blocks, each naming the next twice, would run 2^40 blocks in one update.
-TEST_F(UpdateTest, BlocksStopAtTenThousandRunsPerUpdate)
+// Forty blocks, each naming the next twice, would run 2^40 blocks in one update: each block counts
+// as one effect run, and the run waits for the handler's turn once the update's are spent.
+TEST_F(UpdateTest, DoublingBlocksStopAtTheEffectRunsOfAnUpdateAndWait)
 {
     constexpr int LEVELS = 40;
     script::Trigger& trigger = addTrigger("Doubling", {}, {}, true);
@@ -277,24 +278,26 @@ TEST_F(UpdateTest, BlocksStopAtTenThousandRunsPerUpdate)
         trigger.conditionalBlocks.push_back(block);
     }
     trigger.effects.push_back(script::ScenarioEffects::CreateEffect({"UseConditionalBlock", "0", "0"}));
-    // Effects that are no blocks still run; a later block of the update does not.
-    trigger.effects.push_back(script::ScenarioEffects::CreateEffect({"Mark"}));
-    trigger.effects.push_back(
-        script::ScenarioEffects::CreateEffect({"UseConditionalBlock", "0", std::to_string(LEVELS - 1)}));
     start();
-    for (int update = 1; update <= 2; ++update)
-    {
-        effectSet.ran.clear();
-        script::UpdateBudget::get().startUpdate();
-        tickScript();
-        EXPECT_EQ(effectSet.ran.size(), 10001u);
-        EXPECT_EQ(
-            countLogLines("UseConditionalBlock: block 39 of trigger 0 is not run, nor any later block of "
-                          "this update: 10000 blocks have run, the most one update of the scripts runs"),
-            static_cast<std::size_t>(update));
-        ASSERT_FALSE(log().getLines().empty());
-        EXPECT_EQ(log().getLines().back().severity, qsf::LOG_ERROR);
-    }
+    script::UpdateBudget::get().startUpdate();
+    tickScript();
+    // About half the runs enter a block, the others run a Mark.
+    EXPECT_GT(effectSet.ran.size(), script::UpdateBudget::MAX_EFFECT_RUNS / 2 - LEVELS);
+    EXPECT_LT(effectSet.ran.size(), script::UpdateBudget::MAX_EFFECT_RUNS / 2 + LEVELS);
+    EXPECT_TRUE(handler->waitsForTurn());
+    const std::vector<std::string> errors = logTextsAt(qsf::LOG_ERROR);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(
+        errors[0].find(" in trigger \"Doubling\" of Demo/script.txt: not run yet: 100000 effects have run"),
+        std::string::npos);
+
+    // Until its turn, its job's ticks only add their time.
+    effectSet.ran.clear();
+    const qsf::Time before = parsed->time;
+    script::UpdateBudget::get().startUpdate();
+    tickScript();
+    EXPECT_TRUE(effectSet.ran.empty());
+    EXPECT_EQ(parsed->time, before + qsf::Time::fromMilliseconds(100));
 }
 
 TEST_F(UpdateTest, RecordThatNoSetRunsIsLoggedAtEveryFiring)

@@ -5,15 +5,18 @@
 #include "multiplayer/ScriptHandler.h"
 #include "multiplayer/ScriptMessage.h"
 #include "scenario/runtime/UpdateBudget.h"
+#include "scenario/runtime/UpdateStart.h"
 
+#include "em5/application/ZavudavorEda.h"
 #include "em5/job/Jobs.h"
 #include "qsf/Qsf.h"
 
 #include <numeric>
 
 // However many messages the other peer sends, each may run a trigger's effects: they are
-// handled in order within the update's budget, what it leaves waits for the next updates, and
-// a peer that sends more than may wait is refused rather than have a message dropped.
+// handled in order within the update's budget, what it leaves (the rest of a message too) waits
+// for the queue's turn in the next updates, and a peer that sends more than may wait is refused
+// rather than have a message dropped.
 namespace
 {
 
@@ -36,10 +39,9 @@ void spendEffectRuns(std::uint32_t runs)
     }
 }
 
-// The next update: the budget starts afresh, then the queue's job handles what waits.
+// The next update: the budget starts afresh, then what waits takes its turn.
 void nextUpdate()
 {
-    UpdateBudget::get().startUpdate();
     qsf::Qsf::instance()->getJobManager().tick(em5::Jobs::REALTIME_GUI_DEBUG,
                                                qsf::Time::fromMilliseconds(33));
 }
@@ -47,7 +49,12 @@ void nextUpdate()
 class PeerMessageQueueTest : public host::testing::HostFixture
 {
 protected:
-    PeerMessageQueueTest() { UpdateBudget::get().startUpdate(); }
+    PeerMessageQueueTest()
+    {
+        updates.start();
+        UpdateBudget::get().startUpdate();
+    }
+    ~PeerMessageQueueTest() override { updates.stop(); }
 
     // A message of that many bytes that begins with its number.
     bool send(std::uint32_t number, std::size_t bytes = 4)
@@ -60,6 +67,7 @@ protected:
         return queue.receive(qsf::game::BitStream(content, bytes * 8));
     }
 
+    script::UpdateStart updates;
     Numbers handled;
     // The effect runs each message's handling spends.
     std::uint32_t runsPerMessage = 1;
@@ -99,8 +107,9 @@ TEST_F(PeerMessageQueueTest, ABurstBeyondTheUpdatesBudgetArrivesWholeInOrderOver
         }
         EXPECT_EQ(handled, range(0, testCase.perUpdate));
 
-        // A message that comes while others wait goes behind them, whatever the budget.
-        nextUpdate();
+        // A message that comes while others wait goes behind them, even before their turn in an
+        // update whose budget is whole.
+        UpdateBudget::get().startUpdate();
         EXPECT_TRUE(send(250));
         while (queue.getWaitingCount() > 0)
         {
@@ -108,7 +117,58 @@ TEST_F(PeerMessageQueueTest, ABurstBeyondTheUpdatesBudgetArrivesWholeInOrderOver
         }
         EXPECT_EQ(handled, range(0, 251));
     }
-    EXPECT_TRUE(logTexts().empty());
+    // Only a burst of whole updates waits long (251 updates of 33 ms), and is told so twice.
+    EXPECT_EQ(logTexts(),
+              (std::vector<std::string>{
+                  "The other peer's messages to Test have waited more than a second for their turn in "
+                  "the scripts' updates; they go on as each update's budget allows",
+                  "The other peer's messages to Test have caught up after waiting 8.25 s for their turn"}));
+}
+
+// A message whose handling the budget cuts goes on first in the next update, and those that come
+// meanwhile wait behind it.
+TEST_F(PeerMessageQueueTest, AMessageCutMidwayGoesOnFirstAndLaterOnesWaitBehindIt)
+{
+    constexpr std::uint32_t RUNS = 60000;
+    Numbers finished;
+    // Takes what is left of its runs, one at a time, as an effect loop does.
+    const auto runFor = [&finished](std::uint32_t number, std::uint32_t& left)
+    {
+        while (left > 0 && UpdateBudget::get().takeEffectRun("Spent"))
+        {
+            --left;
+        }
+        if (left == 0)
+        {
+            finished.push_back(number);
+        }
+        return left == 0;
+    };
+    PeerMessageQueue resumable{
+        "Test", PeerMessageQueue::ResumableHandle(
+                    [&runFor](const qsf::game::BitStream& stream, PeerMessageQueue::Rest& rest)
+                    {
+                        std::uint32_t number = 0;
+                        stream.read(number, 32);
+                        std::uint32_t left = RUNS;
+                        if (!runFor(number, left))
+                        {
+                            rest = [&runFor, number, left]() mutable { return runFor(number, left); };
+                        }
+                        return true;
+                    })};
+    nextUpdate();
+    for (std::uint32_t number = 0; number < 4; ++number)
+    {
+        std::vector<std::uint8_t> content{static_cast<std::uint8_t>(number), 0, 0, 0};
+        EXPECT_TRUE(resumable.receive(qsf::game::BitStream(content, 32)));
+    }
+    EXPECT_EQ(finished, (Numbers{0}));
+    nextUpdate();
+    EXPECT_EQ(finished, (Numbers{0, 1, 2}));
+    nextUpdate();
+    EXPECT_EQ(finished, (Numbers{0, 1, 2, 3}));
+    EXPECT_FALSE(resumable.waitsForTurn());
 }
 
 TEST_F(PeerMessageQueueTest, MoreThanMayWaitIsRefusedFromThenOnWithOneLine)
@@ -236,6 +296,90 @@ TEST_F(SessionMessagesTest, TwoHundredLoopedGuiSyncTriggersRunOnTheHostEveryFram
     }
     EXPECT_TRUE(logTextsAt(qsf::LOG_WARNING).empty());
     EXPECT_TRUE(logTextsAt(qsf::LOG_ERROR).empty());
+}
+
+namespace
+{
+// A trigger of that many effects that count in N (or the variable named) and a hint last.
+std::string countingTrigger(const std::string& name, const std::string& head, std::size_t effects,
+                            const std::string& variable, const std::string& hint)
+{
+    std::string text =
+        "InitNewTrigger(\"" + name + "\", " + head + ");\n{\n  InitConditions();\n  InitEffects();\n";
+    for (std::size_t effect = 0; effect < effects; ++effect)
+    {
+        text += "    VariableModify(\"" + variable + "\", \"+\", 1, \"" + variable + "\");\n";
+    }
+    if (!hint.empty())
+    {
+        text += "    SendHint(\"" + hint + "\");\n";
+    }
+    return text + "}\n";
+}
+
+void receiveInstruction(em5::NetworkManager& network, std::uint32_t triggerHash)
+{
+    qsf::game::BitStream instruction;
+    multiplayer::writeTriggerMessage(instruction, triggerHash, 1, {}, 0);
+    EXPECT_TRUE(network.receiveOperationMessage(48, instruction.getBytes(), instruction.getBitLength()));
+}
+
+std::vector<std::string> shownHints()
+{
+    std::vector<std::string> texts;
+    for (const auto& hint : em5::ZavudavorEda::getInstance()->getShownHints())
+    {
+        texts.push_back(hint.text);
+    }
+    return texts;
+}
+} // namespace
+
+// The client's GUI-sync instructions of more effects than an update runs all run on the host, in
+// order: the one the budget cuts goes on where it stopped in the next update.
+TEST_F(SessionMessagesTest, AClientsInstructionsOfManyEffectsAllRunOnTheHostInOrder)
+{
+    std::string text;
+    for (int number = 1; number <= 3; ++number)
+    {
+        text += countingTrigger("Sync" + std::to_string(number), "false, false, MP_GUI_Sync", 40000, "N",
+                                std::to_string(number));
+    }
+    joinAs(0);
+    script::ScenarioHandler& scenario = runScript(text);
+    nextUpdate();
+    for (std::size_t index = 0; index < 3; ++index)
+    {
+        receiveInstruction(network(), trigger(0, index).globalHash);
+    }
+    EXPECT_EQ(shownHints(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(scenario.GetNumericValue("N"), 100000.0f - 2);
+    nextUpdate();
+    EXPECT_EQ(shownHints(), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(scenario.GetNumericValue("N"), 120000.0f);
+}
+
+// A host-side trigger that spends every update does not starve the client's instructions: they
+// wait for the next update and go first there, frame after frame.
+TEST_F(SessionMessagesTest, TheHostRunsAClientsInstructionsBesideItsOwnSpender)
+{
+    joinAs(0);
+    script::ScenarioHandler& scenario =
+        runScript(countingTrigger("Spender", "true, true", UpdateBudget::MAX_EFFECT_RUNS, "S", "") +
+                  countingTrigger("Sync", "false, false, MP_GUI_Sync", 1, "R", ""));
+    const std::uint32_t sync = trigger(0, 1).globalHash;
+    log().clear();
+    for (int frame = 1; frame <= 4; ++frame)
+    {
+        tickScripts();
+        EXPECT_EQ(scenario.GetNumericValue("R"), 10.0f * static_cast<float>(frame - 1));
+        for (int sent = 0; sent < 10; ++sent)
+        {
+            receiveInstruction(network(), sync);
+        }
+    }
+    EXPECT_EQ(scenario.GetNumericValue("S"), 4.0f * UpdateBudget::MAX_EFFECT_RUNS - 30);
+    EXPECT_TRUE(warnings().empty());
 }
 
 // The host learns of a message the queue refuses: the session cannot go on with the two games alike.

@@ -3,8 +3,6 @@
 #include "plugin/Log.h"
 #include "scenario/runtime/UpdateBudget.h"
 
-#include "em5/job/Jobs.h"
-
 #include <utility>
 
 namespace multiplayer
@@ -19,16 +17,31 @@ bool budgetLeft()
 } // namespace
 
 PeerMessageQueue::PeerMessageQueue(std::string owner, Handle handle)
+    : PeerMessageQueue(std::move(owner), [handle = std::move(handle)](const qsf::game::BitStream& stream,
+                                                                      Rest&) { return handle(stream); })
+{
+}
+
+PeerMessageQueue::PeerMessageQueue(std::string owner, ResumableHandle handle)
     : mOwner(std::move(owner)), mHandle(std::move(handle))
 {
-    // Real time, so that a paused game still handles what waits.
-    mUpdateJob.registerAt(em5::Jobs::REALTIME_GUI_DEBUG,
-                          [this](const qsf::JobArguments&) { handleWaiting(); });
 }
 
 std::size_t PeerMessageQueue::waitingBytesOf(const qsf::game::BitStream& stream)
 {
     return (stream.getBitLength() + 7) / 8 + sizeof(qsf::game::BitStream);
+}
+
+bool PeerMessageQueue::handle(const qsf::game::BitStream& stream, bool& read)
+{
+    Rest rest;
+    read = mHandle(stream, rest);
+    if (rest)
+    {
+        mRest = std::move(rest);
+        return false;
+    }
+    return true;
 }
 
 bool PeerMessageQueue::receive(const qsf::game::BitStream& stream)
@@ -37,15 +50,23 @@ bool PeerMessageQueue::receive(const qsf::game::BitStream& stream)
     {
         return false;
     }
-    if (mWaiting.empty() && budgetLeft())
+    // Nothing overtakes what waits, nor the rest of a cut message.
+    if (!waitsForTurn() && budgetLeft())
     {
-        return mHandle(stream);
+        bool read = false;
+        if (!handle(stream, read))
+        {
+            waitForTurn(false);
+        }
+        return read;
     }
     const std::size_t bytes = waitingBytesOf(stream);
     if (bytes <= MAX_WAITING_BYTES - mWaitingBytes)
     {
         mWaiting.push_back(stream);
         mWaitingBytes += bytes;
+        // Told only once it waits long: the other peer's messages wait in turns as a matter of course.
+        waitForTurn(true);
         return true;
     }
     mRefusing = true;
@@ -56,16 +77,34 @@ bool PeerMessageQueue::receive(const qsf::game::BitStream& stream)
     return false;
 }
 
-void PeerMessageQueue::handleWaiting()
+bool PeerMessageQueue::takeTurn()
 {
+    if (mRest)
+    {
+        if (!mRest())
+        {
+            return false;
+        }
+        mRest = nullptr;
+    }
     while (!mWaiting.empty() && budgetLeft())
     {
         const qsf::game::BitStream stream = std::move(mWaiting.front());
         mWaiting.pop_front();
         mWaitingBytes -= waitingBytesOf(stream);
         // The handler's own warning tells of a message that cannot be read.
-        mHandle(stream);
+        bool read = false;
+        if (!handle(stream, read))
+        {
+            return false;
+        }
     }
+    return mWaiting.empty();
+}
+
+std::string PeerMessageQueue::turnOwner() const
+{
+    return "The other peer's messages to " + mOwner;
 }
 
 } // namespace multiplayer

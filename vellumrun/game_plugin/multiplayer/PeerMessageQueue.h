@@ -1,7 +1,7 @@
 #pragma once
 
 #include "qsf/game/BitStream.h"
-#include "qsf/job/JobProxy.h"
+#include "scenario/runtime/UpdateTurns.h"
 
 #include <cstddef>
 #include <deque>
@@ -13,23 +13,28 @@ namespace multiplayer
 
 // The operation messages of one kind that the other peer sends, handled in order within the
 // budget of the scripts' update: each may run a trigger's effects. What the budget leaves waits
-// for the next updates. A dropped message would leave the two games different, so one that would
-// make more than MAX_WAITING_BYTES wait is refused, told once, and so is every later one: the
-// host learns from the refusal that this peer cannot go on with the other.
-class PeerMessageQueue
+// for the queue's turn in the next updates (script::UpdateTurns), the rest of a cut instruction
+// first, and a message that arrives while others wait goes behind them. A dropped message would
+// leave the two games different, so one that would make more than MAX_WAITING_BYTES wait is
+// refused, told once, and so is every later one: the host learns from the refusal that this
+// peer cannot go on with the other.
+class PeerMessageQueue : public script::TurnTaker
 {
 public:
     // About a million small instructions, ten updates of effect runs; each message counts its
     // bits and what keeping it costs.
     static constexpr std::size_t MAX_WAITING_BYTES = std::size_t(64) << 20;
 
+    // Goes on with what the update's budget cut of a message's handling; true when done.
+    using Rest = std::function<bool()>;
     // False when the message could not be read.
     using Handle = std::function<bool(const qsf::game::BitStream& stream)>;
+    // As Handle, and sets `rest` when the budget cut the handling.
+    using ResumableHandle = std::function<bool(const qsf::game::BitStream& stream, Rest& rest)>;
 
     // `owner` begins the line of a refusal.
     PeerMessageQueue(std::string owner, Handle handle);
-    PeerMessageQueue(const PeerMessageQueue&) = delete;
-    PeerMessageQueue& operator=(const PeerMessageQueue&) = delete;
+    PeerMessageQueue(std::string owner, ResumableHandle handle);
 
     // The handler's answer when the message is handled at once, true when it waits, false when
     // it is refused.
@@ -37,15 +42,21 @@ public:
 
     std::size_t getWaitingCount() const { return mWaiting.size(); }
 
+protected:
+    bool takeTurn() override;
+    std::string turnOwner() const override;
+
 private:
-    void handleWaiting();
     static std::size_t waitingBytesOf(const qsf::game::BitStream& stream);
+    // Handles one message; false when the budget cut it, with its rest kept.
+    bool handle(const qsf::game::BitStream& stream, bool& read);
 
     std::string mOwner;
-    Handle mHandle;
-    qsf::JobProxy mUpdateJob;
+    ResumableHandle mHandle;
     std::deque<qsf::game::BitStream> mWaiting;
     std::size_t mWaitingBytes = 0;
+    // The rest of the message handled last, while the budget keeps it waiting.
+    Rest mRest;
     bool mRefusing = false;
 };
 

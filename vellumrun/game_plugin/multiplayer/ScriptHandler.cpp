@@ -7,6 +7,8 @@
 #include "scenario/condition/ScenarioMessageReciever.h"
 #include "scenario/runtime/ScenarioEffects.h"
 #include "scenario/runtime/ScenarioHandler.h"
+#include "scenario/runtime/Script.h"
+#include "scenario/runtime/UpdateTurns.h"
 
 #include "em5/network/NetworkManager.h"
 #include "qsf/Qsf.h"
@@ -127,7 +129,7 @@ bool ScriptHandler::receiveMessage(std::uint32_t, std::uint64_t, const qsf::game
     return mReceived.receive(stream);
 }
 
-bool ScriptHandler::handleMessage(const qsf::game::BitStream& stream)
+bool ScriptHandler::handleMessage(const qsf::game::BitStream& stream, PeerMessageQueue::Rest& rest)
 {
     VELLUMRUN_LOG(qsf::LOG_INFO, "Recieved Bitstream with length" << stream.getBitLength());
     std::string error;
@@ -151,8 +153,8 @@ bool ScriptHandler::handleMessage(const qsf::game::BitStream& stream)
     em5::NetworkManager* network = em5::NetworkManager::getInstance();
     if (network != nullptr && network->getMultiplayerHost() != nullptr)
     {
-        HandleTriggerFromClient(message->hash, message->playerIndex, std::move(message->callerIds),
-                                message->targetId);
+        rest = HandleTriggerFromClient(message->hash, message->playerIndex, std::move(message->callerIds),
+                                       message->targetId);
         return true;
     }
     VELLUMRUN_LOG(qsf::LOG_INFO, "1- " << static_cast<std::uint32_t>(message->playerIndex));
@@ -161,29 +163,54 @@ bool ScriptHandler::handleMessage(const qsf::game::BitStream& stream)
     return true;
 }
 
-void ScriptHandler::HandleTriggerFromClient(std::uint32_t triggerHash, std::uint8_t playerIndex,
-                                            std::vector<std::uint64_t> callerIds, std::uint64_t targetId)
+PeerMessageQueue::Rest ScriptHandler::HandleTriggerFromClient(std::uint32_t triggerHash,
+                                                              std::uint8_t playerIndex,
+                                                              std::vector<std::uint64_t> callerIds,
+                                                              std::uint64_t targetId)
 {
     VELLUMRUN_LOG(qsf::LOG_INFO, "Message Triggerhash " << triggerHash << " Player "
                                                         << static_cast<std::uint32_t>(playerIndex)
                                                         << "Target: " << targetId << " was send from Client");
     logCallers(callerIds);
-    auto [handler, trigger] = findInstructedTrigger(triggerHash);
-    if (handler == nullptr)
+    script::ScenarioHandler* handler = findInstructedTrigger(triggerHash).first;
+    script::Script* instructed = handler != nullptr ? handler->GetScript() : nullptr;
+    const script::Trigger* trigger =
+        instructed != nullptr ? instructed->FindTriggerByHash(triggerHash) : nullptr;
+    if (trigger == nullptr)
     {
-        return;
+        return nullptr;
     }
     // A client may only ask for what it could have fired itself: a GUI-sync trigger.
-    if (trigger.multiplayerMode != script::MP_GUI_Sync)
+    if (trigger->multiplayerMode != script::MP_GUI_Sync)
     {
         VELLUMRUN_LOG(qsf::LOG_WARNING, "MultiplayerSync refuses the trigger with the hash "
                                             << triggerHash << ": a client may only run GUI-sync triggers");
-        return;
+        return nullptr;
     }
     storeInstruction(triggerHash, callerIds, targetId, playerIndex);
-    script::ScenarioEffects effects(handler);
-    const std::vector<script::Effect*> effectList = trigger.effects;
-    effects.ExecuteEffects(effectList, triggerHash);
+    const auto index = static_cast<std::uint32_t>(trigger - instructed->triggers.data());
+    // Taken before the effects run: they may stop the handler's script, which then goes with the run.
+    const std::uint32_t handlerId = handler->turnId();
+    script::WaitingRun cut;
+    {
+        script::ScenarioEffects effects(handler);
+        if (effects.RunTriggerEffects(index, trigger->effects, triggerHash, cut) !=
+            script::ScenarioEffects::RunEnd::CUT)
+        {
+            return nullptr;
+        }
+    }
+    // The rest goes on with the handler's script, found again by its id: it may be gone by then.
+    return [handlerId, cut = std::move(cut)]() mutable
+    {
+        auto* resumed = dynamic_cast<script::ScenarioHandler*>(script::UpdateTurns::get().find(handlerId));
+        if (resumed == nullptr)
+        {
+            return true;
+        }
+        script::ScenarioEffects effects(resumed);
+        return effects.ResumeRun(cut) != script::ScenarioEffects::RunEnd::CUT;
+    };
 }
 
 void ScriptHandler::HandleTriggerFromHost(std::uint32_t triggerHash, std::vector<std::uint64_t> callerIds,

@@ -33,13 +33,16 @@ public:
     // Host side: a scripted command was used on a unit of that client's player.
     void SendCommandUsedToClient(std::uint32_t commandHash, std::uint8_t clientId);
 
-    static void HandleTriggerFromClient(std::uint32_t triggerHash, std::uint8_t playerIndex,
-                                        std::vector<std::uint64_t> callerIds, std::uint64_t targetId);
+    // Runs the client's GUI-sync trigger here; what the update's budget cuts of its effects is
+    // returned, to go on in a later turn.
+    static PeerMessageQueue::Rest HandleTriggerFromClient(std::uint32_t triggerHash, std::uint8_t playerIndex,
+                                                          std::vector<std::uint64_t> callerIds,
+                                                          std::uint64_t targetId);
     static void HandleTriggerFromHost(std::uint32_t triggerHash, std::vector<std::uint64_t> callerIds,
                                       std::uint64_t targetId, std::uint8_t playerIndex);
 
 private:
-    bool handleMessage(const qsf::game::BitStream& stream);
+    bool handleMessage(const qsf::game::BitStream& stream, PeerMessageQueue::Rest& rest);
     void warnOfCutCallers(std::uint32_t triggerHash, std::size_t callerCount);
 
     // Per trigger hash, the caller count last warned of as cut; a held selection is sent
@@ -47,7 +50,9 @@ private:
     std::unordered_map<std::uint32_t, std::size_t> mWarnedCallerCounts;
     // Last, so that it goes first: no frame handles a message with the rest gone.
     PeerMessageQueue mReceived{"ScriptHandler",
-                               [this](const qsf::game::BitStream& stream) { return handleMessage(stream); }};
+                               PeerMessageQueue::ResumableHandle(
+                                   [this](const qsf::game::BitStream& stream, PeerMessageQueue::Rest& rest)
+                                   { return handleMessage(stream, rest); })};
 };
 
 } // namespace multiplayer

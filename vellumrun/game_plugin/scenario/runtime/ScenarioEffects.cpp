@@ -14,6 +14,7 @@
 #include "em5/application/ZavudavorEda.h"
 #include "em5/hint/HintHelper.h"
 
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -44,53 +45,258 @@ template <std::size_t... Set>
            (gAppendedEffectSet != nullptr && gAppendedEffectSet->ExecuteEffect(&record, context.globalHash));
 }
 
+bool ScenarioEffects::Push(std::span<Effect* const> effects, std::int32_t triggerIndex,
+                           std::int32_t blockIndex, bool thenBranch, std::uint32_t next)
+{
+    if (depth == frames.size())
+    {
+        return false;
+    }
+    frames[depth++] = RunningFrame{effects.data(), static_cast<std::uint32_t>(effects.size()),
+                                   next,           triggerIndex,
+                                   blockIndex,     thenBranch};
+    return true;
+}
+
 bool ScenarioEffects::ExecuteEffects(std::span<Effect* const> effects, std::uint32_t globalHash)
 {
-    UpdateBudget& budget = UpdateBudget::get();
-    for (Effect* record : effects)
+    const std::uint32_t base = depth;
+    if (!Push(effects, NO_TRIGGER, EffectFrame::TRIGGER_EFFECTS, true, 0))
     {
-        if (handler != nullptr && handler->IsStopped())
+        return true;
+    }
+    const RunEnd end = RunFrames(base, globalHash);
+    depth = base;
+    return end != RunEnd::FINISHED;
+}
+
+ScenarioEffects::RunEnd ScenarioEffects::RunTriggerEffects(std::uint32_t triggerIndex,
+                                                           std::span<Effect* const> effects,
+                                                           std::uint32_t globalHash, WaitingRun& rest)
+{
+    // Most lists enter no block and are not cut: the trigger's own list runs without a frame until
+    // a block or a cut needs one, beneath the block's.
+    const std::uint32_t base = depth;
+    UpdateBudget& budget = UpdateBudget::get();
+    RunEnd end = RunEnd::FINISHED;
+    for (std::size_t at = 0; at < effects.size(); ++at)
+    {
+        const Step step = RunOne(effects[at], globalHash, budget);
+        if (step == Step::NEXT) [[likely]]
         {
-            return true;
+            continue;
         }
-        if (record->binding == nullptr)
+        if (step == Step::BLOCK)
         {
-            record->binding = &BindingFor(record->name.str());
-        }
-        const EffectBinding& binding = *record->binding;
-        // A refused run ends the list, as a Return does: each later one would be refused alike.
-        if (!budget.takeEffectRun([record] { return std::string_view(record->name.str()); }, binding.weight))
-        {
-            return true;
-        }
-        switch (binding.runner)
-        {
-        case EffectRunner::RETURN:
-            return true;
-        case EffectRunner::PRINT_TRIGGER_INFO:
-            PrintTriggerInfo(globalHash);
-            break;
-        case EffectRunner::CONDITIONAL_BLOCK:
-            if (ExecuteConditionalBlock(static_cast<const UseConditionalBlockEffect&>(*record)))
+            if (depth == frames.size())
             {
-                return true;
+                // No room beneath the block for the list: as a block past the most nested.
+                depth = base;
+                return RunEnd::STOPPED;
             }
+            frames[base + 1] = frames[base];
+            ++depth;
+        }
+        else
+        {
+            depth = base + 1;
+        }
+        frames[base] = RunningFrame{effects.data(),
+                                    static_cast<std::uint32_t>(effects.size()),
+                                    static_cast<std::uint32_t>(step == Step::AGAIN ? at : at + 1),
+                                    static_cast<std::int32_t>(triggerIndex),
+                                    EffectFrame::TRIGGER_EFFECTS,
+                                    true};
+        switch (step)
+        {
+        case Step::NEXT:
+        case Step::BLOCK:
+            end = RunFrames(base, globalHash);
             break;
-        case EffectRunner::SEND_HINT:
-            ExecuteSendHint(static_cast<const SendHintEffect&>(*record));
+        case Step::AGAIN:
+            end = RunEnd::CUT;
             break;
-        case EffectRunner::SHOW_DEBUGGING_GUI:
-            ExecuteShowDebuggingGui(static_cast<const ShowDebuggingGuiEffect&>(*record));
+        case Step::RETURN:
+            end = RunEnd::RETURNED;
             break;
-        case EffectRunner::SET:
-            if (!Run(binding, *record, EffectContext{globalHash}) && !documentationMode)
-            {
-                VELLUMRUN_LOG(qsf::LOG_INFO, "[MS] Error: Effect " << record->name << " was not found");
-            }
+        case Step::STOPPED:
+            end = RunEnd::STOPPED;
             break;
+        }
+        break;
+    }
+    if (end == RunEnd::CUT)
+    {
+        rest.globalHash = globalHash;
+        KeepFrames(base, rest);
+    }
+    depth = base;
+    if (end != RunEnd::CUT && !budget.effectRunsLeft()) [[unlikely]]
+    {
+        NoteSpentBy(globalHash);
+    }
+    return end;
+}
+
+ScenarioEffects::RunEnd ScenarioEffects::ResumeRun(WaitingRun& rest)
+{
+    const std::uint32_t base = depth;
+    Script* script = handler != nullptr && !handler->IsStopped() ? handler->GetScript() : nullptr;
+    for (const EffectFrame& frame : rest.frames)
+    {
+        // The script's triggers only grow, so the lists are where they were; checked all the same.
+        const Trigger* trigger = script != nullptr && frame.triggerIndex < script->triggers.size()
+                                     ? &script->triggers[frame.triggerIndex]
+                                     : nullptr;
+        std::span<Effect* const> list;
+        if (trigger != nullptr && frame.blockIndex == EffectFrame::TRIGGER_EFFECTS &&
+            trigger->globalHash == rest.globalHash)
+        {
+            list = trigger->effects;
+        }
+        else if (trigger != nullptr && frame.blockIndex >= 0 &&
+                 static_cast<std::size_t>(frame.blockIndex) < trigger->conditionalBlocks.size())
+        {
+            const ConditionalBlock& block =
+                *trigger->conditionalBlocks[static_cast<std::size_t>(frame.blockIndex)];
+            list = frame.thenBranch ? block.thenEffects : block.elseEffects;
+        }
+        else
+        {
+            trigger = nullptr;
+        }
+        if (trigger == nullptr || frame.next > list.size() ||
+            !Push(list, static_cast<std::int32_t>(frame.triggerIndex), frame.blockIndex, frame.thenBranch,
+                  frame.next))
+        {
+            depth = base;
+            rest.frames.clear();
+            return RunEnd::STOPPED;
         }
     }
-    return false;
+    rest.frames.clear();
+    const RunEnd end = RunFrames(base, rest.globalHash);
+    if (end == RunEnd::CUT)
+    {
+        KeepFrames(base, rest);
+    }
+    else if (!UpdateBudget::get().effectRunsLeft())
+    {
+        NoteSpentBy(rest.globalHash);
+    }
+    return end;
+}
+
+void ScenarioEffects::KeepFrames(std::uint32_t base, WaitingRun& rest)
+{
+    rest.frames.clear();
+    for (std::uint32_t at = base; at < depth; ++at)
+    {
+        const RunningFrame& frame = frames[at];
+        rest.frames.push_back(EffectFrame{static_cast<std::uint32_t>(frame.triggerIndex), frame.blockIndex,
+                                          frame.thenBranch, frame.next});
+    }
+    depth = base;
+}
+
+void ScenarioEffects::NoteSpentBy(std::uint32_t globalHash) const
+{
+    if (handler != nullptr)
+    {
+        UpdateBudget::get().noteSpentBy([this, globalHash] { return handler->DescribeTrigger(globalHash); });
+    }
+}
+
+[[gnu::always_inline]] inline ScenarioEffects::Step
+ScenarioEffects::RunOne(Effect* record, std::uint32_t globalHash, UpdateBudget& budget)
+{
+    if (handler != nullptr && handler->IsStopped())
+    {
+        return Step::STOPPED;
+    }
+    if (record->binding == nullptr)
+    {
+        record->binding = &BindingFor(record->name.str());
+    }
+    const EffectBinding& binding = *record->binding;
+    // A refused run waits with the rest of its lists: each later effect would be refused alike.
+    if (!budget.takeEffectRun(
+            [this, record, globalHash]
+            {
+                return std::string(record->name.str()) +
+                       (handler != nullptr ? " in " + handler->DescribeTrigger(globalHash) : std::string());
+            },
+            binding.weight))
+    {
+        return Step::AGAIN;
+    }
+    switch (binding.runner)
+    {
+    case EffectRunner::RETURN:
+        return Step::RETURN;
+    case EffectRunner::PRINT_TRIGGER_INFO:
+        PrintTriggerInfo(globalHash);
+        break;
+    case EffectRunner::CONDITIONAL_BLOCK:
+        return EnterConditionalBlock(static_cast<const UseConditionalBlockEffect&>(*record)) ? Step::BLOCK
+                                                                                             : Step::NEXT;
+    case EffectRunner::SEND_HINT:
+        ExecuteSendHint(static_cast<const SendHintEffect&>(*record));
+        break;
+    case EffectRunner::SHOW_DEBUGGING_GUI:
+        ExecuteShowDebuggingGui(static_cast<const ShowDebuggingGuiEffect&>(*record));
+        break;
+    case EffectRunner::SET:
+        if (!Run(binding, *record, EffectContext{globalHash}) && !documentationMode)
+        {
+            VELLUMRUN_LOG(qsf::LOG_INFO, "[MS] Error: Effect " << record->name << " was not found");
+        }
+        // A limit of this update stopped the effect before it did anything: it runs again.
+        if (budget.takeRunAgain()) [[unlikely]]
+        {
+            return Step::AGAIN;
+        }
+        break;
+    }
+    return Step::NEXT;
+}
+
+ScenarioEffects::RunEnd ScenarioEffects::RunFrames(std::uint32_t base, std::uint32_t globalHash)
+{
+    UpdateBudget& budget = UpdateBudget::get();
+    while (depth > base)
+    {
+        const std::uint32_t depthHere = depth;
+        RunningFrame& frame = frames[depth - 1];
+        while (frame.next < frame.size)
+        {
+            // Past it before it runs, so that a block it enters goes on after it.
+            ++frame.next;
+            switch (RunOne(frame.effects[frame.next - 1], globalHash, budget))
+            {
+            case Step::NEXT:
+                continue;
+            case Step::BLOCK:
+                break;
+            case Step::AGAIN:
+                --frame.next;
+                return RunEnd::CUT;
+            case Step::RETURN:
+                depth = base;
+                return RunEnd::RETURNED;
+            case Step::STOPPED:
+                depth = base;
+                return RunEnd::STOPPED;
+            }
+            // A block was entered: its branch runs before the rest of this list.
+            break;
+        }
+        if (depth == depthHere)
+        {
+            --depth;
+        }
+    }
+    return RunEnd::FINISHED;
 }
 
 void ScenarioEffects::PrintTriggerInfo(std::uint32_t globalHash)
@@ -122,7 +328,7 @@ void ScenarioEffects::ExecuteShowDebuggingGui(const ShowDebuggingGuiEffect& reco
     hud->getDebugGuiWindow()->setVisible(record.show);
 }
 
-bool ScenarioEffects::ExecuteConditionalBlock(const UseConditionalBlockEffect& record)
+bool ScenarioEffects::EnterConditionalBlock(const UseConditionalBlockEffect& record)
 {
     // The parser writes valid indices; a block written by hand may not.
     Script* script = handler != nullptr ? handler->GetScript() : nullptr;
@@ -140,17 +346,19 @@ bool ScenarioEffects::ExecuteConditionalBlock(const UseConditionalBlockEffect& r
                                           << record.triggerIndex << " has no block " << record.blockIndex);
         return false;
     }
-    // The block belongs to the parsed script and stays put while its effects change triggers.
-    ConditionalBlock& block = *trigger.conditionalBlocks[static_cast<std::size_t>(record.blockIndex)];
-    if (block.running)
+    // A block that names itself, directly or through other blocks, is not entered again.
+    for (std::uint32_t at = 0; at < depth; ++at)
     {
-        VELLUMRUN_LOG(qsf::LOG_ERROR, "UseConditionalBlock: block " << record.blockIndex << " of trigger "
-                                                                    << record.triggerIndex
-                                                                    << " is already running");
-        return false;
+        if (frames[at].blockIndex == record.blockIndex && frames[at].triggerIndex == record.triggerIndex)
+        {
+            VELLUMRUN_LOG(qsf::LOG_ERROR, "UseConditionalBlock: block " << record.blockIndex << " of trigger "
+                                                                        << record.triggerIndex
+                                                                        << " is already running");
+            return false;
+        }
     }
-    // A chain of distinct blocks naming each other recurses once per block.
-    if (runningBlocks >= MAX_RUNNING_BLOCKS)
+    // A chain of distinct blocks naming each other takes a frame per block.
+    if (depth == frames.size())
     {
         VELLUMRUN_LOG(qsf::LOG_ERROR, "UseConditionalBlock: block " << record.blockIndex << " of trigger "
                                                                     << record.triggerIndex
@@ -158,24 +366,8 @@ bool ScenarioEffects::ExecuteConditionalBlock(const UseConditionalBlockEffect& r
                                                                     << " blocks are already running");
         return false;
     }
-    if (!UpdateBudget::get().takeBlockRun(record.blockIndex, record.triggerIndex))
-    {
-        return false;
-    }
-    // Cleared however the block's run ends.
-    struct Running
-    {
-        ConditionalBlock& entered;
-        std::uint32_t& nesting;
-        ~Running()
-        {
-            entered.running = false;
-            --nesting;
-        }
-    } running{block, runningBlocks};
-    block.running = true;
-    ++runningBlocks;
-    const std::uint32_t globalHash = trigger.globalHash;
+    // The block belongs to the parsed script and stays put while its effects change triggers.
+    const ConditionalBlock& block = *trigger.conditionalBlocks[static_cast<std::size_t>(record.blockIndex)];
     std::uint32_t scratch = 0;
     bool fired = false;
     {
@@ -184,7 +376,8 @@ bool ScenarioEffects::ExecuteConditionalBlock(const UseConditionalBlockEffect& r
                                               static_cast<std::uint32_t>(block.conditions.size()), scratch,
                                               &trigger);
     }
-    return ExecuteEffects(fired ? block.thenEffects : block.elseEffects, globalHash);
+    return Push(fired ? block.thenEffects : block.elseEffects, record.triggerIndex, record.blockIndex, fired,
+                0);
 }
 
 } // namespace script

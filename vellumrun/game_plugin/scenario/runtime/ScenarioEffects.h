@@ -10,7 +10,9 @@
 #include "scenario/effect/positionandrotation/PositionAndRotationEffects.h"
 #include "scenario/effect/varek/ScenarioEffects_Varek.h"
 #include "scenario/runtime/ScriptRun.h"
+#include "scenario/runtime/WaitingRun.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -28,21 +30,43 @@ struct SendHintEffect;
 struct ShowDebuggingGuiEffect;
 struct UseConditionalBlockEffect;
 class ScenarioHandler;
+class UpdateBudget;
 
 // Runs effects: the runtime's own first, then the effect sets in a fixed order. A
 // dispatcher lives for one update or one received instruction, and marks it as a run
 // of its handler's script; its sets live in it, so making one allocates nothing.
+// A run keeps its lists on a stack of its own rather than the machine's, so that one the
+// update's budget cuts can go on in a later update from the effect that was refused.
 class ScenarioEffects
 {
 public:
+    enum class RunEnd
+    {
+        FINISHED,
+        // A Return ended it, also inside a conditional block.
+        RETURNED,
+        // The handler's script was stopped, or the lists the run was in are gone.
+        STOPPED,
+        // The update's budget refused an effect; the rest waits.
+        CUT
+    };
+
     explicit ScenarioEffects(ScenarioHandler* owner);
     virtual ~ScenarioEffects() = default;
     ScenarioEffects(const ScenarioEffects&) = delete;
     ScenarioEffects& operator=(const ScenarioEffects&) = delete;
 
-    // True when a Return ended the list (also inside a conditional block), or when the
-    // handler's script was stopped or the update's effect runs are spent, which end it the same way.
+    // Runs a list that belongs to no trigger of the handler's script, so what a cut leaves is
+    // not kept. True when a Return ended it, or the handler's script was stopped or the update's
+    // effect runs are spent, which end it the same way.
     bool ExecuteEffects(std::span<Effect* const> effects, std::uint32_t globalHash);
+
+    // The effects of trigger `triggerIndex` of the handler's script; a cut run leaves its rest
+    // in `rest`.
+    RunEnd RunTriggerEffects(std::uint32_t triggerIndex, std::span<Effect* const> effects,
+                             std::uint32_t globalHash, WaitingRun& rest);
+    // Goes on with a run that was cut; cut again, it leaves its new rest there.
+    RunEnd ResumeRun(WaitingRun& rest);
 
     // A new record for the command, or null with a log line for unknown names.
     static Effect* CreateEffect(const std::vector<std::string>& tokens);
@@ -54,8 +78,6 @@ public:
 
     void ExecuteSendHint(const SendHintEffect& record);
     void ExecuteShowDebuggingGui(const ShowDebuggingGuiEffect& record);
-    // True when a Return ended the branch that ran.
-    bool ExecuteConditionalBlock(const UseConditionalBlockEffect& record);
 
     // The sets in the order they are asked.
     using Sets = std::tuple<ScenarioEffects_Varek, ScenarioEffects_Ondine, ScenarioEffects_Event,
@@ -63,12 +85,50 @@ public:
                             PositionAndRotationEffects, GamepadEffects, ScenarioEffects_Editor>;
 
 private:
+    // One list of the running stack. Left uninitialised until pushed: a dispatcher is made for
+    // every update of every script.
+    struct RunningFrame
+    {
+        Effect* const* effects;
+        std::uint32_t size;
+        std::uint32_t next;
+        // NO_TRIGGER for a list that belongs to no trigger of the script.
+        std::int32_t triggerIndex;
+        std::int32_t blockIndex;
+        bool thenBranch;
+    };
+    static constexpr std::int32_t NO_TRIGGER = -1;
+
     // False when no set runs the record's name.
     bool Run(const EffectBinding& binding, Effect& record, const EffectContext& context);
     template <std::size_t... Set>
     bool RunInSet(const EffectBinding& binding, Effect& record, const EffectContext& context,
                   std::index_sequence<Set...>);
 
+    // Pushes a list; false when the stack is full.
+    bool Push(std::span<Effect* const> effects, std::int32_t triggerIndex, std::int32_t blockIndex,
+              bool thenBranch, std::uint32_t next);
+    // Runs the stack down to `base`.
+    RunEnd RunFrames(std::uint32_t base, std::uint32_t globalHash);
+    // Keeps the frames above `base` as the rest of a cut run and takes them off the stack.
+    void KeepFrames(std::uint32_t base, WaitingRun& rest);
+    // A run that ended with the update's effects spent is named when something then waits.
+    void NoteSpentBy(std::uint32_t globalHash) const;
+    enum class Step
+    {
+        NEXT,
+        // It entered a block, whose frame is pushed.
+        BLOCK,
+        // Refused, or asked to run again: it runs first in the next update.
+        AGAIN,
+        RETURN,
+        STOPPED
+    };
+    // Runs one effect of a list; a block it enters is pushed.
+    Step RunOne(Effect* record, std::uint32_t globalHash, UpdateBudget& budget);
+    // Evaluates the block's conditions and pushes the branch that runs; false, with a line, when
+    // the block is not entered.
+    bool EnterConditionalBlock(const UseConditionalBlockEffect& record);
     void PrintTriggerInfo(std::uint32_t globalHash);
 
     // Declared first so it ends last, after the sets: the waiting work it does then may
@@ -76,10 +136,10 @@ private:
     ScriptRun run;
     Sets sets;
     ScenarioHandler* handler;
-    // Blocks run nested inside each other, each a few stack frames deep; far more than
-    // any script writes by hand.
+    // Blocks run nested inside each other; far more than any script writes by hand.
     static constexpr std::uint32_t MAX_RUNNING_BLOCKS = 64;
-    std::uint32_t runningBlocks = 0;
+    std::array<RunningFrame, MAX_RUNNING_BLOCKS + 1> frames;
+    std::uint32_t depth = 0;
 };
 
 } // namespace script

@@ -3,6 +3,8 @@
 #include "qsf/job/JobProxy.h"
 #include "scenario/runtime/NamedStore.h"
 #include "scenario/runtime/Trigger.h"
+#include "scenario/runtime/UpdateTurns.h"
+#include "scenario/runtime/WaitingRun.h"
 
 #include <boost/property_tree/ptree.hpp>
 
@@ -19,6 +21,7 @@ namespace script
 {
 
 struct Script;
+class ScenarioEffects;
 
 // The runtime of one loaded script: its local variable stores, the resolution of
 // parameter texts into values, and the lookup and activation of triggers. A name that
@@ -26,8 +29,9 @@ struct Script;
 // form) selects the manager's global store for numeric variables, string variables
 // and entity lists, where both spellings name the same entry; bool variables, JSON
 // trees and value lists are always local.
-// Reads create what they do not find, with an empty value.
-class ScenarioHandler
+// Reads create what they do not find, with an empty value. Its updates share the scripts'
+// budget in turn: where the budget stopped it, it goes on in its turn of a later update.
+class ScenarioHandler : public TurnTaker
 {
 public:
     using DestructionListener = std::function<void(ScenarioHandler*)>;
@@ -114,7 +118,8 @@ public:
     // Resets the script's time and triggers and registers the update job: on
     // SIMULATION_LOGIC for mode 1 (MAP_STARTUP_SIMULATION), else on REALTIME_GUI_DEBUG.
     void StartScript(std::uint32_t mode);
-    // One tick: evaluates every active trigger and runs the effects of those that fire.
+    // One tick: evaluates every active trigger and runs the effects of those that fire. While
+    // the handler waits for its turn, a tick only adds its time.
     void Update(const qsf::JobArguments& arguments);
     // From now on the script runs nothing more: not the rest of the effects or blocks
     // that are running, nor a later trigger or update. Whoever stops it frees it once no
@@ -137,7 +142,21 @@ public:
     static bool SetGlobalTriggerActiveByHash(std::uint32_t globalHash, bool active);
     static bool SetGlobalTriggerActiv(std::string_view globalName, bool active);
 
+    // The trigger of that hash and this handler's script, as log lines name them.
+    std::string DescribeTrigger(std::uint32_t globalHash) const;
+    // The script's file as its entry names it, or its triggers' global names when it has no entry.
+    std::string ScriptPath() const;
+
+protected:
+    bool takeTurn() override;
+    std::string turnOwner() const override;
+    std::uint32_t turnJob() const override;
+
 private:
+    // Evaluates the triggers from `first` on; false when the update's budget stopped it, which
+    // then waits for its turn. `ranBefore` when it already ran something in this update.
+    bool EvaluateTriggers(ScenarioEffects& effects, std::size_t first, bool ranBefore);
+
     static NamedStore<float>* globalNumericStore();
     void storeStringVariable(std::string_view name, std::string value);
     // KeepText for a string variable, whose text is the script's own unless its name is shared.
@@ -151,6 +170,9 @@ private:
     // The text the script's own stores keep, counted in what the scripts hold; released with the
     // handler.
     std::size_t mKeptText = 0;
+    // While it waits for its turn: the trigger it goes on at, and the rest of the run that was cut.
+    std::size_t mNextTrigger = 0;
+    WaitingRun mWaitingRun;
 };
 
 } // namespace script

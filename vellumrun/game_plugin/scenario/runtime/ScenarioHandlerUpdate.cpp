@@ -5,6 +5,8 @@
 #include "multiplayer/ScriptHandler.h"
 #include "plugin/Log.h"
 #include "scenario/condition/ScenarioMessageReciever.h"
+#include "scenario/runtime/MapScript.h"
+#include "scenario/runtime/MapScriptManager.h"
 #include "scenario/runtime/ScenarioConditions.h"
 #include "scenario/runtime/ScenarioEffects.h"
 #include "scenario/runtime/Script.h"
@@ -17,7 +19,9 @@
 
 #include <boost/bind/bind.hpp>
 
+#include <algorithm>
 #include <span>
+#include <string>
 
 namespace script
 {
@@ -109,6 +113,13 @@ void ScenarioHandler::Update(const qsf::JobArguments& arguments)
         VELLUMRUN_LOG(qsf::LOG_INFO, "There is no loaded script");
         return;
     }
+    script->time += arguments.getTimePassed();
+    // Its turn comes at the start of an update; the triggers it has not yet evaluated keep the
+    // messages they were due to see.
+    if (waitsForTurn())
+    {
+        return;
+    }
     if (gScenarioMessageReciever != nullptr)
     {
         if (em5::Game::getInstance() != nullptr)
@@ -122,80 +133,156 @@ void ScenarioHandler::Update(const qsf::JobArguments& arguments)
             gScenarioMessageReciever->LatchTriggerActivations(this);
         }
     }
-    script->time += arguments.getTimePassed();
 
     // The effects dispatcher marks this run: a script stopped meanwhile, this one
     // included, is freed when the dispatcher goes, so nothing of this handler is touched
     // after the block.
     {
         ScenarioEffects effects(this);
-        ScenarioConditions conditions(this);
-        // The count is read anew before each trigger: effects may add triggers.
-        // Asked again after effects ran: they may have ended the game.
-        const em5::Player* localPlayer = localPlayerOfGame();
-        const UpdateBudget& budget = UpdateBudget::get();
-        for (std::size_t index = 0; !mStopped && index < script->triggers.size(); ++index)
+        EvaluateTriggers(effects, 0, false);
+    }
+}
+
+bool ScenarioHandler::takeTurn()
+{
+    if (script == nullptr || mStopped)
+    {
+        mWaitingRun.frames.clear();
+        return true;
+    }
+    bool done = false;
+    // As in Update: nothing of this handler is touched after the block.
+    {
+        ScenarioEffects effects(this);
+        if (mWaitingRun.empty() || effects.ResumeRun(mWaitingRun) != ScenarioEffects::RunEnd::CUT)
         {
-            const bool isClient = localPlayer != nullptr && localPlayer->getPlayerIndex() != 0;
-            const bool isHost = localPlayer != nullptr && localPlayer->getPlayerIndex() == 0;
-            prefetchAhead(script->triggers, index);
-            // What evaluation reads, taken before any condition or effect can change the
-            // stored trigger. The record lists are the parsed script's and stay where they
-            // are while the trigger vector grows, so they are read in place.
-            const Trigger& stored = script->triggers[index];
-            const std::uint32_t multiplayerMode = stored.multiplayerMode;
-            if ((isClient && multiplayerMode == MP_Trigger_Runs_On_Hostside) || !stored.active)
+            done = EvaluateTriggers(effects, mNextTrigger, true);
+        }
+    }
+    return done;
+}
+
+bool ScenarioHandler::EvaluateTriggers(ScenarioEffects& effects, std::size_t first, bool ranBefore)
+{
+    ScenarioConditions conditions(this);
+    // The count is read anew before each trigger: effects may add triggers.
+    // Asked again after effects ran: they may have ended the game.
+    const em5::Player* localPlayer = localPlayerOfGame();
+    const UpdateBudget& budget = UpdateBudget::get();
+    bool ranAny = ranBefore;
+    for (std::size_t index = first; !mStopped && index < script->triggers.size(); ++index)
+    {
+        const bool isClient = localPlayer != nullptr && localPlayer->getPlayerIndex() != 0;
+        const bool isHost = localPlayer != nullptr && localPlayer->getPlayerIndex() == 0;
+        prefetchAhead(script->triggers, index);
+        // What evaluation reads, taken before any condition or effect can change the
+        // stored trigger. The record lists are the parsed script's and stay where they
+        // are while the trigger vector grows, so they are read in place.
+        const Trigger& stored = script->triggers[index];
+        const std::uint32_t multiplayerMode = stored.multiplayerMode;
+        if ((isClient && multiplayerMode == MP_Trigger_Runs_On_Hostside) || !stored.active)
+        {
+            continue;
+        }
+        // Once the update's effect runs are spent, the conditions wait unread with the rest: a
+        // condition that holds uses its input (a press, the callers it writes) as it is read.
+        if (!budget.effectRunsLeft()) [[unlikely]]
+        {
+            mNextTrigger = index;
+            UpdateBudget::get().tellSpent();
+            waitForTurn(!ranAny);
+            return false;
+        }
+        const std::uint32_t globalHash = stored.globalHash;
+        const std::span<Effect* const> triggerEffects(stored.effects);
+        std::uint32_t counted = 0;
+        const bool fired = conditions.EvaluateConditions(
+            script->time - stored.lastFiredTime, stored.conditions,
+            static_cast<std::uint32_t>(stored.requiredConditionCount), counted, &script->triggers[index]);
+        if (fired)
+        {
+            Trigger& firing = script->triggers[index];
+            if (isClient && multiplayerMode == MP_GUI_Sync)
             {
-                continue;
-            }
-            const std::uint32_t globalHash = stored.globalHash;
-            const std::span<Effect* const> triggerEffects(stored.effects);
-            std::uint32_t counted = 0;
-            const bool fired = conditions.EvaluateConditions(
-                script->time - stored.lastFiredTime, stored.conditions,
-                static_cast<std::uint32_t>(stored.requiredConditionCount), counted, &script->triggers[index]);
-            // A trigger that would fire once the update's effect runs are spent waits, with the rest,
-            // for the next update, rather than fire with no effect.
-            if (fired && !budget.effectRunsLeft())
-            {
-                break;
-            }
-            if (fired)
-            {
-                Trigger& firing = script->triggers[index];
-                if (isClient && multiplayerMode == MP_GUI_Sync)
+                deactivateUnlessLooped(firing, script->time);
+                // The GUI-sync condition wrote this tick's callers and target into the
+                // stored trigger while it was evaluated. Sending runs no effect.
+                auto* sender = dynamic_cast<multiplayer::ScriptHandler*>(
+                    em5::multiplayer::OperationMessageHandlerManager::getHandlerById(
+                        multiplayer::ScriptHandler::OPERATION_MESSAGE_ID, false));
+                if (sender != nullptr)
                 {
-                    deactivateUnlessLooped(firing, script->time);
-                    // The GUI-sync condition wrote this tick's callers and target into the
-                    // stored trigger while it was evaluated.
-                    auto* sender = dynamic_cast<multiplayer::ScriptHandler*>(
-                        em5::multiplayer::OperationMessageHandlerManager::getHandlerById(
-                            multiplayer::ScriptHandler::OPERATION_MESSAGE_ID, false));
-                    if (sender != nullptr)
-                    {
-                        sender->SendTriggerToHost(globalHash,
-                                                  static_cast<std::uint8_t>(localPlayer->getPlayerIndex()),
-                                                  firing.syncCallerIds, firing.syncTargetId);
-                    }
-                    else
-                    {
-                        VELLUMRUN_LOG(qsf::LOG_INFO, "Cant send Instructions (GUISYNC)");
-                    }
+                    sender->SendTriggerToHost(globalHash,
+                                              static_cast<std::uint8_t>(localPlayer->getPlayerIndex()),
+                                              firing.syncCallerIds, firing.syncTargetId);
                 }
                 else
                 {
-                    if (isHost && multiplayerMode == MP_GUI_Sync)
-                    {
-                        firing.syncPlayerIndex = 0;
-                    }
-                    deactivateUnlessLooped(firing, script->time);
-                    effects.ExecuteEffects(triggerEffects, globalHash);
-                    localPlayer = localPlayerOfGame();
+                    VELLUMRUN_LOG(qsf::LOG_INFO, "Cant send Instructions (GUISYNC)");
                 }
             }
-            script->triggers[index].trueConditionCount = counted;
+            else
+            {
+                if (isHost && multiplayerMode == MP_GUI_Sync)
+                {
+                    firing.syncPlayerIndex = 0;
+                }
+                deactivateUnlessLooped(firing, script->time);
+                ranAny = true;
+                // Fired: what the budget cuts of its effects runs in this handler's next turn.
+                if (effects.RunTriggerEffects(static_cast<std::uint32_t>(index), triggerEffects, globalHash,
+                                              mWaitingRun) == ScenarioEffects::RunEnd::CUT)
+                {
+                    script->triggers[index].trueConditionCount = counted;
+                    mNextTrigger = index + 1;
+                    waitForTurn(false);
+                    return false;
+                }
+                localPlayer = localPlayerOfGame();
+            }
+        }
+        script->triggers[index].trueConditionCount = counted;
+    }
+    return true;
+}
+
+std::string ScenarioHandler::ScriptPath() const
+{
+    if (gMapScriptManager != nullptr)
+    {
+        for (const MapScript* record : gMapScriptManager->mapScripts)
+        {
+            if (record != nullptr && record->handler == this)
+            {
+                return record->globalNameBase.empty() ? record->fullPath : record->globalNameBase;
+            }
         }
     }
+    // A trigger's global name is its script's, "/", its own.
+    if (script != nullptr && !script->triggers.empty())
+    {
+        const Trigger& any = script->triggers.front();
+        const std::size_t own = any.globalName.size() - std::min(any.globalName.size(), any.name.size() + 1);
+        return any.globalName.substr(0, own);
+    }
+    return "a script";
+}
+
+std::string ScenarioHandler::DescribeTrigger(std::uint32_t globalHash) const
+{
+    const Trigger* trigger = script != nullptr ? script->FindTriggerByHash(globalHash) : nullptr;
+    return (trigger != nullptr ? "trigger \"" + trigger->name + "\" of " : std::string("a trigger of ")) +
+           ScriptPath();
+}
+
+std::string ScenarioHandler::turnOwner() const
+{
+    return "The triggers of " + ScriptPath();
+}
+
+std::uint32_t ScenarioHandler::turnJob() const
+{
+    return updateJobProxy.getJobId();
 }
 
 } // namespace script

@@ -12,8 +12,11 @@ void UpdateBudget::startUpdate()
     mEntities = 0;
     mTextBytes = 0;
     mEffectRuns = 0;
-    mBlockRuns = 0;
     mTold = 0;
+    mRunAgain = false;
+    mEntityTakenIn = NO_RUN;
+    mTextTakenIn = NO_RUN;
+    mSpentBy.clear();
     mFill.startUpdate();
 }
 
@@ -34,6 +37,7 @@ bool UpdateBudget::takeEntity(std::string_view effect)
                                                  << " entities, the most one update of the scripts makes;"
                                                     " no script makes more in this update");
         }
+        refusedForThisUpdate(mEntityTakenIn, true);
         return false;
     }
     if (!mFill.mayMakeEntity())
@@ -48,6 +52,7 @@ bool UpdateBudget::takeEntity(std::string_view effect)
         return false;
     }
     ++mEntities;
+    mEntityTakenIn = mEffectRuns;
     return true;
 }
 
@@ -62,11 +67,13 @@ bool UpdateBudget::takeText(std::string_view effect, std::size_t bytes)
                                                  << " bytes one update of the scripts writes are spent;"
                                                     " no script writes more in this update");
         }
+        refusedForThisUpdate(mTextTakenIn, bytes <= MAX_TEXT_BYTES);
         // Spent: a smaller text later in the update is refused as well.
         mTextBytes = MAX_TEXT_BYTES;
         return false;
     }
     mTextBytes += bytes;
+    mTextTakenIn = mEffectRuns;
     return true;
 }
 
@@ -92,33 +99,55 @@ bool UpdateBudget::takeKeptText(std::string_view effect, std::size_t bytes, std:
     return true;
 }
 
-bool UpdateBudget::refuseEffectRun(std::string_view effect)
+void UpdateBudget::refusedForThisUpdate(std::uint64_t lastTakenIn, bool fitsAnUpdate)
 {
-    if (firstRefusal(EFFECT_RUNS))
+    if (!fitsAnUpdate)
     {
-        VELLUMRUN_LOG(qsf::LOG_ERROR, effect << ": not run: " << MAX_EFFECT_RUNS
-                                             << " effects have run, the most one update of the scripts runs;"
-                                                " no effect runs more in this update");
+        return;
+    }
+    if (lastTakenIn != mEffectRuns)
+    {
+        runAgainNextUpdate();
+    }
+    endScriptsShare();
+}
+
+void UpdateBudget::runAgainNextUpdate()
+{
+    mRunAgain = true;
+    endScriptsShare();
+}
+
+void UpdateBudget::endScriptsShare()
+{
+    if (mEffectRuns < MAX_EFFECT_RUNS)
+    {
+        mEffectRuns = MAX_EFFECT_RUNS;
+    }
+}
+
+bool UpdateBudget::refuseEffectRun(std::string_view what)
+{
+    // A refusal of another kind ended the update for the scripts and told why.
+    if (!endedByAnotherRefusal() && firstRefusal(EFFECT_RUNS))
+    {
+        VELLUMRUN_LOG(qsf::LOG_ERROR, what << ": not run yet: " << MAX_EFFECT_RUNS
+                                           << " effects have run, the most one update of the scripts runs;"
+                                              " it and the rest wait for the next update, where what waited"
+                                              " goes first");
     }
     return false;
 }
 
-bool UpdateBudget::takeBlockRun(int blockIndex, int triggerIndex)
+void UpdateBudget::tellSpent()
 {
-    if (mBlockRuns >= MAX_BLOCK_RUNS)
+    if (!endedByAnotherRefusal() && firstRefusal(EFFECT_RUNS))
     {
-        if (firstRefusal(BLOCK_RUNS))
-        {
-            VELLUMRUN_LOG(qsf::LOG_ERROR,
-                          "UseConditionalBlock: block "
-                              << blockIndex << " of trigger " << triggerIndex
-                              << " is not run, nor any later block of this update: " << MAX_BLOCK_RUNS
-                              << " blocks have run, the most one update of the scripts runs");
-        }
-        return false;
+        VELLUMRUN_LOG(qsf::LOG_ERROR, (mSpentBy.empty() ? std::string_view("The scripts") : mSpentBy)
+                                          << " ran the last of the " << MAX_EFFECT_RUNS
+                                          << " effects one update of the scripts runs; the rest waits for the"
+                                             " next update, where what waited goes first");
     }
-    ++mBlockRuns;
-    return true;
 }
 
 } // namespace script

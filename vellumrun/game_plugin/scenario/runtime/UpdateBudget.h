@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace script
@@ -13,8 +14,9 @@ namespace script
 // What one update of all scripts may make, write and run: every handler's triggers and blocks,
 // every instruction from the other peer. Counts multiply (effect lines times blocks times lists
 // times peers), so each effect asks here before it makes an entity, writes text or runs, and an
-// update that has spent one kind is refused more of it until the next update starts. What the
-// scripts hold over a whole game has a limit too (FillLimit), asked here as well.
+// update that has spent one kind is refused more of it until the next update starts. What is
+// refused is not lost: the run it belongs to waits for its turn in the next update (UpdateTurns). What
+// the scripts hold over a whole game has a limit too (FillLimit), asked here as well.
 class UpdateBudget
 {
 public:
@@ -22,10 +24,10 @@ public:
     static constexpr std::size_t MAX_ENTITIES = 2000;
     // Sixteen of the largest string values.
     static constexpr std::size_t MAX_TEXT_BYTES = std::size_t{16} << 20;
-    // Ten times the triggers of the largest scripts measured, each firing.
+    // Ten times the triggers of the largest scripts measured, each firing. A conditional block
+    // counts as the one effect that enters it: blocks that name others more than once multiply
+    // their runs with every level, and are bounded by this as any other effect.
     static constexpr std::uint32_t MAX_EFFECT_RUNS = 100000;
-    // Blocks that name others more than once multiply their runs with every level.
-    static constexpr std::uint32_t MAX_BLOCK_RUNS = 10000;
 
     static UpdateBudget& get() { return sBudget; }
 
@@ -50,8 +52,8 @@ public:
     // Kept text that went: a variable removed, a handler's own stores with the handler.
     void releaseText(std::size_t bytes) { mFill.releaseText(bytes); }
     // True when one more effect may run, and counts it as `weight` runs (a costly effect weighs more,
-    // see EffectWeights.h); false with one ERROR for the update, which names the effect `nameOf()`
-    // gives. A run is taken while any runs are left, so an effect heavier than a whole update still
+    // see EffectWeights.h); false with one ERROR for the update, which names what `nameOf()` gives
+    // (the effect and its trigger). A run is taken while any runs are left, so an effect heavier than a whole update still
     // runs on a fresh one. Asked on every effect run: the name is only looked up when refused.
     template <std::invocable NameOf>
     [[gnu::always_inline]] bool takeEffectRun(const NameOf& nameOf, std::uint32_t weight = 1)
@@ -67,8 +69,6 @@ public:
     {
         return takeEffectRun([effect] { return effect; }, weight);
     }
-    // True when one more block may run, and counts it; false with one ERROR for the update.
-    bool takeBlockRun(int blockIndex, int triggerIndex);
     // Counts work an effect did beyond its own run as that many more runs: an effect whose work grows
     // with what it walks pays for each piece. May overdraw; the later effects of the update wait.
     void spendEffectRuns(std::uint32_t runs) { mEffectRuns += runs; }
@@ -80,6 +80,33 @@ public:
 
     FillLimit& fill() { return mFill; }
 
+    // Called by an effect that did nothing because a limit of this update stopped it: the effect
+    // runs again, first in its line, in the next update, and the scripts' share of this update
+    // ends (effectRunsLeft() is false from then on).
+    void runAgainNextUpdate();
+    // Asked by the effect loop after each effect: true once after runAgainNextUpdate().
+    [[gnu::always_inline]] bool takeRunAgain()
+    {
+        if (!mRunAgain) [[likely]]
+        {
+            return false;
+        }
+        mRunAgain = false;
+        return true;
+    }
+    // A run that ended with the update's effect runs spent names itself, once an update, for the
+    // ERROR told when something then waits without an effect being refused.
+    template <std::invocable NameOf> void noteSpentBy(const NameOf& nameOf)
+    {
+        if (mSpentBy.empty())
+        {
+            mSpentBy = nameOf();
+        }
+    }
+    // One ERROR an update, unless one was told already: the effect runs are spent and what is
+    // left waits for the next update.
+    void tellSpent();
+
 private:
     constexpr UpdateBudget() = default;
 
@@ -90,22 +117,33 @@ private:
         ENTITIES = 1,
         TEXT = 2,
         EFFECT_RUNS = 4,
-        BLOCK_RUNS = 8,
-        LIVE_ENTITIES = 16,
-        KEPT_TEXT = 32,
-        OVERLONG_STRING = 64
+        LIVE_ENTITIES = 8,
+        KEPT_TEXT = 16,
+        OVERLONG_STRING = 32
     };
 
-    bool refuseEffectRun(std::string_view effect);
+    bool refuseEffectRun(std::string_view what);
+    // After a refusal of this update's entities or text: the scripts' share of the update ends, and
+    // an effect run that took none of that kind before (`lastTakenIn`, the run that took one
+    // last) runs again in the next, unless it could not fit in a whole update.
+    void refusedForThisUpdate(std::uint64_t lastTakenIn, bool fitsAnUpdate);
+    void endScriptsShare();
     // Whether this update has not yet told of that kind, and marks it told.
     bool firstRefusal(Kind kind);
+    // Whether a refusal of this update's entities or text ended the scripts' share and told why.
+    bool endedByAnotherRefusal() const { return (mTold & (ENTITIES | TEXT)) != 0; }
 
     std::size_t mEntities = 0;
     std::size_t mTextBytes = 0;
     // Wide enough that an overdraw by any weight cannot wrap.
     std::uint64_t mEffectRuns = 0;
-    std::uint32_t mBlockRuns = 0;
     unsigned mTold = 0;
+    bool mRunAgain = false;
+    // The effect run (by its count) that last took an entity, or text.
+    static constexpr std::uint64_t NO_RUN = ~std::uint64_t{0};
+    std::uint64_t mEntityTakenIn = NO_RUN;
+    std::uint64_t mTextTakenIn = NO_RUN;
+    std::string mSpentBy;
     FillLimit mFill;
 };
 

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "qsf/job/JobProxy.h"
+#include "qsf/time/Time.h"
 
 #include <cstdint>
 
 namespace script
 {
 
-// Starts each update of the scripts' budget. Scripts run on two jobs, which the game ticks once a
-// frame each in an order of its own, or only one of them; a frame begins where a job ticks that
-// has ticked since the last start.
+// Starts each update of the scripts: its budget, then the turns of what waited. Scripts run on two
+// jobs, which the game ticks once a frame each in an order of its own, or only one of them; a frame
+// begins where a job ticks that has ticked since the last start.
 class UpdateStart
 {
 public:
@@ -17,7 +18,7 @@ public:
     void stop();
 
 private:
-    void onTick(std::uint32_t jobId);
+    void onTick(std::uint32_t jobId, qsf::Time timePassed);
 
     qsf::JobProxy mRealtimeJob;
     qsf::JobProxy mSimulationJob;

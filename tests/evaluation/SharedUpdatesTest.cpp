@@ -1,0 +1,298 @@
+#include "evaluation/EvaluationFixture.h"
+
+#include "scenario/runtime/ConditionalBlock.h"
+#include "scenario/runtime/ScenarioConditions.h"
+#include "scenario/runtime/ScenarioEffects.h"
+#include "scenario/runtime/UpdateBudget.h"
+#include "scenario/runtime/UpdateStart.h"
+
+#include "em5/job/Jobs.h"
+#include "qsf/base/StringHash.h"
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Scripts share each update's budget in turn: what the budget stops goes on from where it stopped
+// in the next update, before anything new, and nothing waits for ever.
+namespace
+{
+
+using script::UpdateBudget;
+
+class SharedUpdatesTest : public evaluation::EvaluationFixture
+{
+protected:
+    // `count` runs of the scripted effect `name`, each in a conditional block of its own
+    // trigger when `inBlocks`.
+    struct Effects
+    {
+        std::string name;
+        std::uint32_t count = 1;
+        bool inBlocks = false;
+    };
+    struct TriggerOf
+    {
+        std::vector<Effects> effects;
+        bool looped = false;
+        std::vector<std::string> conditions{};
+    };
+
+    // Registered before any script's job, as the plug-in does.
+    SharedUpdatesTest() { updates.start(); }
+    ~SharedUpdatesTest() override
+    {
+        handlers.clear();
+        scripts.clear();
+        updates.stop();
+    }
+
+    // A script of its own, "Demo/s<number>.txt", started on the real-time job.
+    script::ScenarioHandler& addScript(const std::vector<TriggerOf>& triggers)
+    {
+        auto parsedScript = std::make_unique<script::Script>();
+        const std::string path = "Demo/s" + std::to_string(scripts.size()) + ".txt";
+        for (const TriggerOf& of : triggers)
+        {
+            script::Trigger trigger;
+            trigger.name = of.effects.front().name + std::to_string(parsedScript->triggers.size());
+            trigger.globalName = path + "/" + trigger.name;
+            trigger.globalHash = qsf::StringHash(trigger.globalName);
+            trigger.initiallyLooped = of.looped;
+            for (const std::string& condition : of.conditions)
+            {
+                trigger.conditions.push_back(script::ScenarioConditions::CreateCondition({condition}));
+            }
+            trigger.requiredConditionCount = static_cast<std::int32_t>(of.conditions.size());
+            for (const Effects& effects : of.effects)
+            {
+                if (effectSet.actions.count(effects.name) == 0)
+                {
+                    effectSet.actions[effects.name] = [this, name = effects.name] { ++runs[name]; };
+                }
+                if (effects.inBlocks)
+                {
+                    auto* block = new script::ConditionalBlock();
+                    block->thenEffects.push_back(script::ScenarioEffects::CreateEffect({effects.name}));
+                    trigger.conditionalBlocks.push_back(block);
+                }
+                const std::string blockIndex = std::to_string(trigger.conditionalBlocks.size() - 1);
+                const std::string triggerIndex = std::to_string(parsedScript->triggers.size());
+                for (std::uint32_t made = 0; made < effects.count; ++made)
+                {
+                    trigger.effects.push_back(effects.inBlocks
+                                                  ? script::ScenarioEffects::CreateEffect(
+                                                        {"UseConditionalBlock", triggerIndex, blockIndex})
+                                                  : script::ScenarioEffects::CreateEffect({effects.name}));
+                }
+            }
+            parsedScript->triggers.push_back(trigger);
+        }
+        auto scriptHandler = std::make_unique<script::ScenarioHandler>();
+        scriptHandler->SetScript(parsedScript.get());
+        scriptHandler->StartScript(0);
+        scripts.push_back(std::move(parsedScript));
+        handlers.push_back(std::move(scriptHandler));
+        return *handlers.back();
+    }
+
+    // No scripts, nothing waiting and a log of nothing, as a case of a table begins.
+    void startAfresh()
+    {
+        handlers.clear();
+        scripts.clear();
+        runs.clear();
+        update();
+        log().clear();
+    }
+
+    // One frame: the update starts, what waited takes its turn, then each script's job ticks.
+    void update()
+    {
+        tick(em5::Jobs::REALTIME_GUI_DEBUG, qsf::Time::fromMilliseconds(100));
+        effectSet.ran.clear();
+    }
+
+    std::size_t errorsContaining(const std::string& part)
+    {
+        std::size_t count = 0;
+        for (const std::string& line : logTextsAt(qsf::LOG_ERROR))
+        {
+            count += line.find(part) != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
+
+    script::UpdateStart updates;
+    std::vector<std::unique_ptr<script::Script>> scripts;
+    std::vector<std::unique_ptr<script::ScenarioHandler>> handlers;
+    // Runs of each scripted effect.
+    std::map<std::string, std::size_t> runs;
+};
+
+TEST_F(SharedUpdatesTest, WhatTheBudgetStopsGoesOnInOrderAndEveryScriptGetsItsTurn)
+{
+    constexpr std::uint32_t MOST = UpdateBudget::MAX_EFFECT_RUNS;
+    struct Case
+    {
+        std::string name;
+        // Per script, its triggers.
+        std::vector<std::vector<TriggerOf>> scripts;
+        // Per effect, its runs so far after each update.
+        std::map<std::string, std::vector<std::size_t>> runsAfter;
+    };
+    const std::vector<Case> cases{
+        {"a trigger of more effects than an update runs goes on in the next",
+         {{{{{"A", MOST + MOST / 2}}}}},
+         {{"A", {MOST, MOST + MOST / 2, MOST + MOST / 2}}}},
+        {"the cut trigger goes on where it stopped, then the triggers after it",
+         {{{{{"A", 60000}}}, {{{"B", 60000}}}, {{{"C", 1}}}}},
+         {{"A", {60000, 60000}}, {"B", {40000, 60000}}, {"C", {0, 1}}}},
+        {"a script after a looped spender runs in every update but the first",
+         {{{{{"A", MOST}}, true}}, {{{{"B", 1}}, true}}},
+         {{"A", {MOST, 2 * MOST - 1, 3 * MOST - 2, 4 * MOST - 3}}, {"B", {0, 1, 2, 3}}}},
+        {"a script before a looped spender runs in every update",
+         {{{{{"B", 1}}, true}}, {{{{"A", MOST}}, true}}},
+         {{"A", {MOST - 1, 2 * MOST - 2, 3 * MOST - 3}}, {"B", {1, 2, 3}}}},
+        {"two scripts of looped blocks each run all theirs, a block counting as one effect",
+         {{{{{"A", 6000, true}}, true}}, {{{{"B", 6000, true}}, true}}},
+         {{"A", {6000, 12000}}, {"B", {6000, 12000}}}},
+    };
+    for (const Case& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.name);
+        startAfresh();
+        for (const std::vector<TriggerOf>& triggers : testCase.scripts)
+        {
+            addScript(triggers);
+        }
+        const std::size_t updateCount = testCase.runsAfter.begin()->second.size();
+        for (std::size_t updateNumber = 0; updateNumber < updateCount; ++updateNumber)
+        {
+            update();
+            for (const auto& [effect, expected] : testCase.runsAfter)
+            {
+                EXPECT_EQ(runs[effect], expected[updateNumber])
+                    << effect << " after update " << updateNumber + 1;
+            }
+        }
+    }
+}
+
+// A trigger after the spent budget is not evaluated: its conditions would use their input (a
+// press, the callers they write) for a firing that could not run.
+TEST_F(SharedUpdatesTest, ConditionsWaitUnreadOnceTheUpdateIsSpent)
+{
+    addScript({{{{"A", UpdateBudget::MAX_EFFECT_RUNS}}}, {{{"B"}}, false, {"T"}}});
+    update();
+    EXPECT_TRUE(conditionSet.checked.empty());
+    EXPECT_EQ(runs["B"], 0u);
+    update();
+    EXPECT_EQ(conditionSet.checked, std::vector<std::string>{"T"});
+    EXPECT_EQ(runs["B"], 1u);
+}
+
+// The one ERROR of an update names the trigger and the script that spent it.
+TEST_F(SharedUpdatesTest, TheErrorNamesTheTriggerThatSpentTheUpdate)
+{
+    struct Case
+    {
+        std::string name;
+        std::uint32_t spent;
+        std::string error;
+    };
+    const std::string most = std::to_string(UpdateBudget::MAX_EFFECT_RUNS);
+    const std::vector<Case> cases{
+        {"cut midway", UpdateBudget::MAX_EFFECT_RUNS + 1,
+         "A in trigger \"A0\" of Demo/s0.txt: not run yet: " + most +
+             " effects have run, the most one update of the scripts runs; it and the rest wait for the next "
+             "update, where what waited goes first"},
+        {"spent exactly", UpdateBudget::MAX_EFFECT_RUNS,
+         "trigger \"A0\" of Demo/s0.txt ran the last of the " + most +
+             " effects one update of the scripts runs; the rest waits for the next update, where what waited "
+             "goes first"},
+    };
+    for (const Case& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.name);
+        startAfresh();
+        addScript({{{{"A", testCase.spent}}}});
+        addScript({{{{"B"}}}});
+        update();
+        EXPECT_EQ(logTextsAt(qsf::LOG_ERROR), std::vector<std::string>{testCase.error});
+        update();
+        EXPECT_EQ(runs["B"], 1u);
+    }
+}
+
+// A run that waits more than a second of updates is told once, and once more when it has caught up.
+TEST_F(SharedUpdatesTest, ALongWaitIsToldOnceAndSoIsItsEnd)
+{
+    addScript({{{{"A", 13 * UpdateBudget::MAX_EFFECT_RUNS}}}});
+    const std::vector<std::string> waited{
+        "The triggers of Demo/s0.txt have waited more than a second for their "
+        "turn in the scripts' updates; they go on as each update's budget allows"};
+    for (int updateNumber = 1; updateNumber <= 11; ++updateNumber)
+    {
+        update();
+    }
+    EXPECT_TRUE(logTextsAt(qsf::LOG_WARNING).empty());
+    update();
+    EXPECT_EQ(logTextsAt(qsf::LOG_WARNING), waited);
+    log().clear();
+    update();
+    EXPECT_EQ(runs["A"], 13 * UpdateBudget::MAX_EFFECT_RUNS);
+    EXPECT_EQ(logTextsAt(qsf::LOG_WARNING),
+              std::vector<std::string>{
+                  "The triggers of Demo/s0.txt have caught up after waiting 1.2 s for their turn"});
+    update();
+    EXPECT_EQ(logTextsAt(qsf::LOG_WARNING).size(), 1u);
+}
+
+// An effect that a limit of the update stopped before it did anything runs again, first, in the
+// next update; one stopped midway keeps what it did. Either way the rest waits.
+TEST_F(SharedUpdatesTest, AnEffectRefusedEntitiesRunsAgainUnlessItMadeSome)
+{
+    std::size_t made = 0;
+    effectSet.actions["Make"] = [&made] { made += UpdateBudget::get().takeEntity("Make") ? 1 : 0; };
+    effectSet.actions["MakeTwo"] = [&made]
+    {
+        for (int entity = 0; entity < 2 && UpdateBudget::get().takeEntity("MakeTwo"); ++entity)
+        {
+            ++made;
+        }
+    };
+    constexpr std::uint32_t MOST = UpdateBudget::MAX_ENTITIES;
+    struct Case
+    {
+        std::string name;
+        std::vector<Effects> effects;
+        std::vector<std::size_t> madeAfter;
+        std::string error;
+    };
+    const std::vector<Case> cases{
+        {"refused at its first", {{"Make", MOST + 1}}, {MOST, MOST + 1}, "Make: stopped at 2000 entities"},
+        {"refused midway",
+         {{"Make", MOST - 1}, {"MakeTwo"}, {"Make"}},
+         {MOST, MOST + 1},
+         "MakeTwo: stopped at 2000 entities"},
+    };
+    for (const Case& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.name);
+        startAfresh();
+        made = 0;
+        addScript({{testCase.effects}});
+        for (const std::size_t expected : testCase.madeAfter)
+        {
+            update();
+            EXPECT_EQ(made, expected);
+        }
+        EXPECT_EQ(logTextsAt(qsf::LOG_ERROR).size(), 1u);
+        EXPECT_EQ(errorsContaining(testCase.error), 1u);
+    }
+}
+
+} // namespace
