@@ -13,6 +13,7 @@
 #include "qsf/base/StringHash.h"
 #include "qsf/message/MessageConfiguration.h"
 
+#include <span>
 #include <string>
 #include <utility>
 
@@ -30,9 +31,8 @@ void logCallers(const std::vector<std::uint64_t>& callerIds)
     }
 }
 
-// The running handler and the copy of the first trigger with that hash; logs when there
-// is none.
-std::pair<script::ScenarioHandler*, script::Trigger> findInstructedTrigger(std::uint32_t triggerHash)
+// The running handler and the first trigger with that hash; logs when there is none.
+std::pair<script::ScenarioHandler*, const script::Trigger*> findInstructedTrigger(std::uint32_t triggerHash)
 {
     auto found = script::ScenarioHandler::FindTriggerByHash(triggerHash);
     if (found.first == nullptr)
@@ -174,7 +174,7 @@ void ScriptHandler::HandleTriggerFromClient(std::uint32_t triggerHash, std::uint
         return;
     }
     // A client may only ask for what it could have fired itself: a GUI-sync trigger.
-    if (trigger.multiplayerMode != script::MP_GUI_Sync)
+    if (trigger->multiplayerMode != script::MP_GUI_Sync)
     {
         VELLUMRUN_LOG(qsf::LOG_WARNING, "MultiplayerSync refuses the trigger with the hash "
                                             << triggerHash << ": a client may only run GUI-sync triggers");
@@ -182,7 +182,8 @@ void ScriptHandler::HandleTriggerFromClient(std::uint32_t triggerHash, std::uint
     }
     storeInstruction(triggerHash, callerIds, targetId, playerIndex);
     script::ScenarioEffects effects(handler);
-    const std::vector<script::Effect*> effectList = trigger.effects;
+    // The list belongs to the parsed script, which stays while the effects run, whatever they do.
+    const std::span<script::Effect* const> effectList = trigger->effects;
     effects.ExecuteEffects(effectList, triggerHash);
 }
 

@@ -2,6 +2,8 @@
 
 #include "plugin/Log.h"
 
+#include <algorithm>
+
 namespace script
 {
 
@@ -11,6 +13,7 @@ void UpdateBudget::startUpdate()
     mTextBytes = 0;
     mEffectRuns = 0;
     mBlockRuns = 0;
+    mParsedBytes = 0;
     mTold = 0;
     if (!mHasBaseline)
     {
@@ -106,6 +109,29 @@ bool UpdateBudget::takeBlockRun(int blockIndex, int triggerIndex)
     }
     ++mBlockRuns;
     return true;
+}
+
+bool UpdateBudget::takeParsedBytes(std::string_view effect, std::size_t bytes)
+{
+    if (mParsedBytes != 0 && bytes > MAX_PARSED_BYTES - std::min(mParsedBytes, MAX_PARSED_BYTES))
+    {
+        if (firstRefusal(PARSED_BYTES))
+        {
+            VELLUMRUN_LOG(qsf::LOG_INFO, effect << ": waits for the next update: this one has parsed "
+                                                << mParsedBytes << " bytes of script, and parses at most "
+                                                << MAX_PARSED_BYTES << " past its first file");
+        }
+        // Spent: a smaller file later in the update waits as well, so starts keep their order.
+        mParsedBytes = std::max(mParsedBytes, MAX_PARSED_BYTES);
+        return false;
+    }
+    mParsedBytes += bytes;
+    return true;
+}
+
+void UpdateBudget::runAgainNextUpdate()
+{
+    // wired by the effect loop
 }
 
 bool UpdateBudget::withinMemoryLimit(std::string_view effect, std::size_t& sinceMeasure, std::size_t step,

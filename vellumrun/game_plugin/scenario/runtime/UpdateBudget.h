@@ -27,6 +27,9 @@ public:
     static constexpr std::uint32_t MAX_EFFECT_RUNS = 100000;
     // Blocks that name others more than once multiply their runs with every level.
     static constexpr std::uint32_t MAX_BLOCK_RUNS = 10000;
+    // Script bytes StartScenario parses past the update's first file: about a seventh of a second
+    // of parsing, so that starting many large files spreads over frames well under a second each.
+    static constexpr std::size_t MAX_PARSED_BYTES = std::size_t{2} << 20;
     // What the scripts may grow the process by over a game: far above what scenarios fill, and low
     // enough that the game's own work on that many entities keeps a frame well under a second.
     static constexpr std::size_t MAX_MEMORY_GROWTH = std::size_t{256} << 20;
@@ -65,6 +68,13 @@ public:
     }
     // True when one more block may run, and counts it; false with one ERROR for the update.
     bool takeBlockRun(int blockIndex, int triggerIndex);
+    // True when `bytes` of script may be parsed, and counts them; always on an update that has
+    // parsed nothing yet, so a file larger than the figure is parsed too, alone. False, with one
+    // INFO line for the update, past the figure: the start waits for the next update.
+    bool takeParsedBytes(std::string_view effect, std::size_t bytes);
+    // Asked by an effect that did nothing because a limit of this update stopped it: it runs
+    // again, first in its line, in the next update, and the scripts' share of this update ends.
+    void runAgainNextUpdate();
     // Whether effects may still run in this update, asked before work that would run some.
     bool effectRunsLeft() const { return mEffectRuns < MAX_EFFECT_RUNS; }
 
@@ -81,7 +91,8 @@ private:
         TEXT = 2,
         EFFECT_RUNS = 4,
         BLOCK_RUNS = 8,
-        MEMORY = 16
+        MEMORY = 16,
+        PARSED_BYTES = 32
     };
 
     bool refuseEffectRun(std::string_view effect);
@@ -97,6 +108,7 @@ private:
     std::size_t mTextBytes = 0;
     std::uint32_t mEffectRuns = 0;
     std::uint32_t mBlockRuns = 0;
+    std::size_t mParsedBytes = 0;
     unsigned mTold = 0;
 
     MemoryMeasure mMeasure = &residentMemoryBytes;
