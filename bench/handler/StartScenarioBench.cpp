@@ -58,7 +58,8 @@ struct StartedFiles
         out << "InitNewTrigger(Start);\nInitConditions();\nAlways();\nInitEffects();\n";
         for (int file = 0; file < FILES; ++file)
         {
-            out << "StartScenario(\"" << (folder / ("part" + std::to_string(file) + ".txt")).string() << "\");\n";
+            out << "StartScenario(\"" << (folder / ("part" + std::to_string(file) + ".txt")).string()
+                << "\");\n";
         }
     }
     ~StartedFiles() { fs::remove_all(folder); }
@@ -72,8 +73,10 @@ struct StartedFiles
 std::size_t startedScripts(const script::MapScriptManager& manager)
 {
     return static_cast<std::size_t>(std::count_if(manager.mapScripts.begin(), manager.mapScripts.end(),
-                                                  [](const script::MapScript* record)
-                                                  { return record->startedByScript && record->handler != nullptr; }));
+                                                  [](const script::MapScript* record) {
+                                                      return record->startedByScript &&
+                                                             record->handler != nullptr;
+                                                  }));
 }
 
 // One play: the controller runs every frame, an update each, until all files have started.
@@ -88,8 +91,8 @@ void BM_StartScenarioOf64LargeFiles(benchmark::State& state)
         qsf::Qsf host;
         host.setLogSystemPresent(false);
         auto manager = std::make_unique<script::MapScriptManager>(false);
-        std::unique_ptr<script::Script> controller(
-            script::gScriptFileParser->LoadScript((files.folder / "controller.txt").string(), "Bench/controller.txt"));
+        std::unique_ptr<script::Script> controller(script::gScriptFileParser->LoadScript(
+            (files.folder / "controller.txt").string(), "Bench/controller.txt"));
         script::ScenarioHandler handler;
         handler.SetScript(controller.get());
         handler.StartScript(0);
@@ -100,8 +103,9 @@ void BM_StartScenarioOf64LargeFiles(benchmark::State& state)
             const auto start = std::chrono::steady_clock::now();
             script::UpdateBudget::get().startUpdate();
             handler.Update(frame);
-            longestFrame = std::max(
-                longestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            longestFrame =
+                std::max(longestFrame,
+                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
         state.PauseTiming();
         manager.reset();

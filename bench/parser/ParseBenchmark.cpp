@@ -150,10 +150,12 @@ void LoadScriptOfSetVariables(benchmark::State& state)
     qsf::Qsf host;
     host.setLogSystemPresent(false);
     constexpr int LINES = 45000;
-    std::vector<std::string> lines{"InitNewTrigger(Big);", "InitConditions();", "Timer(100000);", "InitEffects();"};
+    std::vector<std::string> lines{"InitNewTrigger(Big);", "InitConditions();", "Timer(100000);",
+                                   "InitEffects();"};
     for (int line = 0; line < LINES; ++line)
     {
-        lines.push_back("SetVariable(variable_" + std::to_string(10000 + line) + ", " + std::to_string(line) + ");");
+        lines.push_back("SetVariable(variable_" + std::to_string(10000 + line) + ", " + std::to_string(line) +
+                        ");");
     }
     const ScriptFile file(lines);
     const script::ScriptFileParser parser;

@@ -129,7 +129,7 @@ TEST_F(UpdateBudgetTest, ScriptParsedPastTheFigureWaitsForTheNextUpdate)
     {
         std::string name;
         std::vector<std::size_t> files;
-        std::vector<bool> parsed;
+        std::vector<bool> taken;
     };
     const std::vector<Case> cases{
         {"a file larger than the figure, alone", {2 * MOST, 1}, {true, false}},
@@ -151,12 +151,12 @@ TEST_F(UpdateBudgetTest, ScriptParsedPastTheFigureWaitsForTheNextUpdate)
         SCOPED_TRACE(c.name);
         log().clear();
         budget.startUpdate();
-        std::vector<bool> parsed;
+        std::vector<bool> taken;
         for (const std::size_t bytes : c.files)
         {
-            parsed.push_back(budget.takeParsedBytes("StartScenario", bytes));
+            taken.push_back(budget.takeParsedBytes("StartScenario", bytes));
         }
-        EXPECT_EQ(parsed, c.parsed);
+        EXPECT_EQ(taken, c.taken);
         EXPECT_EQ(waitLines(), 1u);
         budget.startUpdate();
         EXPECT_TRUE(budget.takeParsedBytes("StartScenario", c.files.back()));

@@ -236,7 +236,8 @@ TEST_F(ScriptControlEffectsTest, AStartedFileThatARecordHoldsParsedSharesItsPars
         EXPECT_EQ(run.effects.SharesItemsWith(listed.effects), testCase.shared);
         const auto texts = logTexts();
         EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
-                                [](const std::string& line) { return line.find("NoSuchEffect") != std::string::npos; }),
+                                [](const std::string& line)
+                                { return line.find("NoSuchEffect") != std::string::npos; }),
                   testCase.parses);
         EXPECT_EQ(run.globalName, "/" + (testCase.shared ? listed.name : std::string("Edited")));
         EXPECT_EQ(listed.globalName, "demo/helper.txt/Work");
@@ -250,8 +251,12 @@ TEST_F(ScriptControlEffectsTest, AStartedFileThatARecordHoldsParsedSharesItsPars
 // next update, where it runs first.
 TEST_F(ScriptControlEffectsTest, DISABLED_AStartPastTheUpdatesParsedBytesRunsInTheNextUpdate)
 {
-    const auto start = [this](const std::string& file) { return "StartScenario(" + quoted(scriptPath(file)) + ")"; };
-    play({{"Start", false, "Always()", {start("first.txt"), start("second.txt"), "DoLogEntry(\"INFO\", \"both\")"}}},
+    const auto start = [this](const std::string& file)
+    { return "StartScenario(" + quoted(scriptPath(file)) + ")"; };
+    play({{"Start",
+           false,
+           "Always()",
+           {start("first.txt"), start("second.txt"), "DoLogEntry(\"INFO\", \"both\")"}}},
          {});
     // A comment fills each file past half the figure and costs nothing to parse.
     const std::string padding = "$ " + std::string(script::UpdateBudget::MAX_PARSED_BYTES / 2, '.') + "\n";
@@ -263,7 +268,8 @@ TEST_F(ScriptControlEffectsTest, DISABLED_AStartPastTheUpdatesParsedBytesRunsInT
     // Each frame is an update of its own, as the plug-in's update start makes it.
     script::UpdateBudget::get().startUpdate();
     tickFrames(1);
-    EXPECT_EQ(runningPaths(), (std::vector<std::string>{scriptPath("controller.txt"), scriptPath("first.txt")}));
+    EXPECT_EQ(runningPaths(),
+              (std::vector<std::string>{scriptPath("controller.txt"), scriptPath("first.txt")}));
     EXPECT_EQ(countLogLines("both"), 0u);
     script::UpdateBudget::get().startUpdate();
     tickFrames(1);

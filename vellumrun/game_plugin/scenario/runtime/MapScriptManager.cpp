@@ -411,8 +411,8 @@ bool MapScriptManager::StartTemporaryScenario(std::string path)
     }
     const std::optional<ScriptFileStamp> file = stampOfPath(path);
     MapScript* parsed = manager->FindParsed(file);
-    if (parsed == nullptr &&
-        !UpdateBudget::get().takeParsedBytes("StartScenario", file ? static_cast<std::size_t>(file->size) : 0))
+    if (parsed == nullptr && !UpdateBudget::get().takeParsedBytes(
+                                 "StartScenario", file ? static_cast<std::size_t>(file->size) : 0))
     {
         return false;
     }
@@ -437,7 +437,8 @@ MapScript* MapScriptManager::FindParsed(const std::optional<ScriptFileStamp>& fi
     {
         return nullptr;
     }
-    const auto found = std::find_if(mapScripts.begin(), mapScripts.end(), [&file](const MapScript* record)
+    const auto found = std::find_if(mapScripts.begin(), mapScripts.end(),
+                                    [&file](const MapScript* record)
                                     { return record->script != nullptr && record->parsedFile == file; });
     return found != mapScripts.end() ? *found : nullptr;
 }

@@ -80,7 +80,10 @@ public:
     void clear() { *this = RecordList(); }
 
     // Whether both are one list: copies that no write has parted.
-    bool SharesItemsWith(const RecordList& other) const { return mItems != nullptr && mItems == other.mItems; }
+    bool SharesItemsWith(const RecordList& other) const
+    {
+        return mItems != nullptr && mItems == other.mItems;
+    }
 
     friend bool operator==(const RecordList& left, const RecordList& right)
     {

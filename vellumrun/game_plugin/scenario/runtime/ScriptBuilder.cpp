@@ -34,7 +34,8 @@ std::uint32_t multiplayerModeFromText(const std::string& text)
 }
 
 // Appends through a unique_ptr so the record is not lost if the list cannot grow.
-template <typename Records, typename Record> void appendOwned(Records& records, std::unique_ptr<Record> record)
+template <typename Records, typename Record>
+void appendOwned(Records& records, std::unique_ptr<Record> record)
 {
     records.push_back(record.get());
     record.release();

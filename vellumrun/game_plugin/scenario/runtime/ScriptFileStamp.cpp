@@ -13,9 +13,10 @@ std::optional<ScriptFileStamp> stampOfPath(const std::string& path)
         return std::nullopt;
     }
     constexpr std::int64_t NANOSECONDS = 1000000000;
-    return ScriptFileStamp{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
-                           static_cast<std::int64_t>(status.st_size),
-                           static_cast<std::int64_t>(status.st_mtim.tv_sec) * NANOSECONDS + status.st_mtim.tv_nsec};
+    return ScriptFileStamp{
+        static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+        static_cast<std::int64_t>(status.st_size),
+        static_cast<std::int64_t>(status.st_mtim.tv_sec) * NANOSECONDS + status.st_mtim.tv_nsec};
 }
 
 } // namespace script

@@ -118,8 +118,9 @@ bool UpdateBudget::takeParsedBytes(std::string_view effect, std::size_t bytes)
         if (firstRefusal(PARSED_BYTES))
         {
             VELLUMRUN_LOG(qsf::LOG_INFO, effect << ": waits for the next update: this one has parsed "
-                                                << mParsedBytes << " bytes of script, and parses at most "
-                                                << MAX_PARSED_BYTES << " past its first file");
+                                                << mParsedBytes
+                                                << " bytes of script; one update parses at most "
+                                                << MAX_PARSED_BYTES << ", or one file of any size");
         }
         // Spent: a smaller file later in the update waits as well, so starts keep their order.
         mParsedBytes = std::max(mParsedBytes, MAX_PARSED_BYTES);

@@ -27,8 +27,9 @@ public:
     static constexpr std::uint32_t MAX_EFFECT_RUNS = 100000;
     // Blocks that name others more than once multiply their runs with every level.
     static constexpr std::uint32_t MAX_BLOCK_RUNS = 10000;
-    // Script bytes StartScenario parses past the update's first file: about a seventh of a second
-    // of parsing, so that starting many large files spreads over frames well under a second each.
+    // Script bytes StartScenario parses in one update, unless it is the update's first file: about
+    // a seventh of a second of parsing, so that starting many large files spreads over frames well
+    // under a second each.
     static constexpr std::size_t MAX_PARSED_BYTES = std::size_t{2} << 20;
     // What the scripts may grow the process by over a game: far above what scenarios fill, and low
     // enough that the game's own work on that many entities keeps a frame well under a second.
