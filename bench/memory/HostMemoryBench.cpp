@@ -2,7 +2,7 @@
 // of two real plays, with N triggers and with none, so the host's own footprint, the
 // plug-ins and start-up cancel out. Over time: a looped script that changes nothing, or
 // that shows and hides the same GUI, played for a minute and for ten, whose peaks should
-// not differ.
+// not differ. At start: many entries naming one large script.
 #include "HostPlay.h"
 
 #include <benchmark/benchmark.h>
@@ -164,10 +164,67 @@ void BM_HostPeakMemoryShowingGuiOverTime(benchmark::State& state, const char* ef
     peakOverTime(state, effects);
 }
 
+// N MAP_STARTUP entries naming one script of 10,000 SetVariable lines in one trigger (349 KB):
+// what starting them costs. The entries share the file's parse and its record lists, so the peak
+// and the time should grow with a small figure per entry, not with the file.
+void BM_HostStartEntriesOfOneFile(benchmark::State& state)
+{
+    const bench::BuiltHost host = bench::builtHost();
+    const bench::TemporaryFolder folder;
+    if (!bench::readyToPlay(state, host, folder))
+    {
+        return;
+    }
+    const std::int64_t entries = state.range(0);
+    const path mods = folder.path / "mods";
+    const path work = folder.path / "play";
+    const path scripts = mods / "EntriesMod" / "x64" / "vellumrun";
+    bench::fs::create_directories(scripts);
+    bench::fs::create_directories(work);
+    {
+        std::ofstream script(scripts / "big.txt");
+        // Never fires: the cost measured is the start's.
+        script << "InitNewTrigger(Big);\nInitConditions();\nTimer(100000);\nInitEffects();\n";
+        for (int line = 0; line < 10000; ++line)
+        {
+            script << "SetVariable(variable_" << 10000 + line << ", " << line << ");\n";
+        }
+        std::ofstream list(scripts / "MapScript.json");
+        list << "{ \"MapScripts\": {\n";
+        for (std::int64_t entry = 0; entry < entries; ++entry)
+        {
+            list << (entry == 0 ? "" : ",\n") << "\"e" << entry
+                 << R"(": { "Path": "big.txt", "Mode": "MAP_STARTUP", "Maps": ["All"] })";
+        }
+        list << "\n} }\n";
+    }
+
+    bench::ProgramRun start;
+    for (auto _ : state)
+    {
+        start = bench::runProgram({host.program.string(), "--plugins", host.plugins.string(), "--mods",
+                                   mods.string(), "--seconds", "0", "--workdir", work.string(), "--log-level",
+                                   "ERROR", "--map-state", "off"});
+        if (!start.error.empty())
+        {
+            state.SkipWithError(start.error.c_str());
+            return;
+        }
+    }
+    if (!peakIsTheHosts(state, start))
+    {
+        return;
+    }
+    state.counters["peak"] = bytesCounter(start.peakBytes);
+    state.counters["seconds"] = static_cast<double>(start.wallNanoseconds) * 1e-9;
+}
+
 // Each run plays twice for a second of simulated time; one is enough for a peak.
 BENCHMARK(BM_HostPeakMemoryPerTrigger)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 // Plays 18,000 frames and 1,800; once is enough.
 BENCHMARK(BM_HostPeakMemoryOverTime)->Iterations(1)->Unit(benchmark::kMillisecond);
+// A start of 20,000 entries; once is enough.
+BENCHMARK(BM_HostStartEntriesOfOneFile)->Arg(10000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_HostPeakMemoryShowingGuiOverTime, subtitle, SUBTITLE_EFFECTS)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

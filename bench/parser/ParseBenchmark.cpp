@@ -1,11 +1,14 @@
 // Parse throughput of a large generated script file: every line goes through the
-// command grammar and, for conditions and effects, the factory chains.
+// command grammar and, for conditions and effects, the factory chains (stand-ins, or the
+// real effect sets).
 
 #include "scenario/runtime/AppendedSets.h"
 #include "scenario/runtime/Condition.h"
 #include "scenario/runtime/Effect.h"
 #include "scenario/runtime/Script.h"
 #include "scenario/runtime/ScriptFileParser.h"
+
+#include "qsf/Qsf.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -139,6 +142,35 @@ void LoadScript(benchmark::State& state)
     script::gAppendedEffectSet = nullptr;
 }
 BENCHMARK(LoadScript)->Unit(benchmark::kMillisecond);
+
+// A file of 45,000 SetVariable lines (1.6 MB) in one trigger, through the real effect sets: what a
+// StartScenario of such a file costs, bytes a second.
+void LoadScriptOfSetVariables(benchmark::State& state)
+{
+    qsf::Qsf host;
+    host.setLogSystemPresent(false);
+    constexpr int LINES = 45000;
+    std::vector<std::string> lines{"InitNewTrigger(Big);", "InitConditions();", "Timer(100000);",
+                                   "InitEffects();"};
+    for (int line = 0; line < LINES; ++line)
+    {
+        lines.push_back("SetVariable(variable_" + std::to_string(10000 + line) + ", " + std::to_string(line) +
+                        ");");
+    }
+    const ScriptFile file(lines);
+    const script::ScriptFileParser parser;
+    for (auto _ : state)
+    {
+        std::unique_ptr<script::Script> parsed(parser.LoadScript(file.name(), "Mod/scripts/big.txt"));
+        if (parsed->triggers.empty() || parsed->triggers[0].effects.size() != LINES)
+        {
+            state.SkipWithError("the file did not parse whole");
+            return;
+        }
+    }
+    setThroughput(state, file.size(), lines.size());
+}
+BENCHMARK(LoadScriptOfSetVariables)->Unit(benchmark::kMillisecond);
 
 // The command grammar and argument split alone, on lines already cleaned.
 void ParseCommand(benchmark::State& state)

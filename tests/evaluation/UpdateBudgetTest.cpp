@@ -153,6 +153,50 @@ TEST_F(UpdateBudgetTest, ATextPastWhatIsLeftSpendsTheUpdatesText)
     EXPECT_TRUE(budget.takeText("SetName", UpdateBudget::MAX_TEXT_BYTES));
 }
 
+// The first file of an update is parsed whatever its size; one past the figure waits for the next
+// update, and so does every later one of this update, with one line an update.
+TEST_F(UpdateBudgetTest, ScriptParsedPastTheFigureWaitsForTheNextUpdate)
+{
+    UpdateBudget& budget = UpdateBudget::get();
+    constexpr std::size_t MOST = UpdateBudget::MAX_PARSED_BYTES;
+    struct Case
+    {
+        std::string name;
+        std::vector<std::size_t> files;
+        std::vector<bool> taken;
+    };
+    const std::vector<Case> cases{
+        {"a file larger than the figure, alone", {2 * MOST, 1}, {true, false}},
+        {"files up to the figure", {MOST / 2, MOST - MOST / 2, 1}, {true, true, false}},
+        {"a smaller file after one that waits", {MOST / 2, MOST, 1}, {true, false, false}},
+    };
+    const auto waitLines = [this]
+    {
+        std::size_t count = 0;
+        for (const auto& line : log().getLines())
+        {
+            count += line.severity == qsf::LOG_INFO &&
+                     line.text.starts_with("StartScenario: waits for the next update: this one has parsed ");
+        }
+        return count;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        log().clear();
+        budget.startUpdate();
+        std::vector<bool> taken;
+        for (const std::size_t bytes : c.files)
+        {
+            taken.push_back(budget.takeParsedBytes("StartScenario", bytes));
+        }
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_EQ(waitLines(), 1u);
+        budget.startUpdate();
+        EXPECT_TRUE(budget.takeParsedBytes("StartScenario", c.files.back()));
+    }
+}
+
 // The entities the scripts made and still hold have a most for a game, asked once an update more
 // when full: those that went make room, and a new game starts from none.
 TEST_F(UpdateBudgetTest, TheEntitiesScriptsHoldHaveAMostThatFreesAsTheyGo)

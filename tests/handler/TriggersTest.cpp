@@ -207,6 +207,7 @@ protected:
     }
 };
 
+// What is found is the script's own trigger, not a copy of it and its lists.
 TEST_F(GlobalTriggersTest, FindTriggerByHashWalksTheRecordsInOrder)
 {
     manager->mapScripts.push_back(new script::MapScript()); // not parsed
@@ -216,16 +217,15 @@ TEST_F(GlobalTriggersTest, FindTriggerByHashWalksTheRecordsInOrder)
     const auto [sharedHandler, sharedTrigger] =
         script::ScenarioHandler::FindTriggerByHash(qsf::StringHash("shared"));
     EXPECT_EQ(sharedHandler, nullptr);
-    EXPECT_EQ(sharedTrigger.name, "shared");
+    EXPECT_EQ(sharedTrigger, &stopped.script->triggers[1]);
 
     const auto [twoHandler, twoTrigger] = script::ScenarioHandler::FindTriggerByHash(qsf::StringHash("two"));
     EXPECT_EQ(twoHandler, running.handler);
-    EXPECT_EQ(twoTrigger.globalName, "two");
+    EXPECT_EQ(twoTrigger, &running.script->triggers[1]);
 
     const auto [noHandler, noTrigger] = script::ScenarioHandler::FindTriggerByHash(42);
     EXPECT_EQ(noHandler, nullptr);
-    EXPECT_EQ(noTrigger.name, script::Trigger().name);
-    (void)stopped;
+    EXPECT_EQ(noTrigger, nullptr);
 }
 
 TEST_F(GlobalTriggersTest, OnlyARunningScriptsTriggerIsActivated)

@@ -369,6 +369,9 @@ TEST_F(LoaderTest, EntriesNamingOneFileShareItsParseAndKeepTriggerStateOfTheirOw
     {
         ASSERT_EQ(record->script->triggers.size(), 1u);
         EXPECT_EQ(record->script->triggers[0].effects, records()[0]->script->triggers[0].effects);
+        // One list for all: an entry costs its trigger state, not the file's size.
+        EXPECT_TRUE(
+            record->script->triggers[0].effects.SharesItemsWith(records()[0]->script->triggers[0].effects));
         globalNames.push_back(record->script->triggers[0].globalName);
     }
     EXPECT_EQ(globalNames,

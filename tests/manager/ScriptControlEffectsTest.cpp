@@ -3,9 +3,12 @@
 #include "scenario/runtime/MapScriptManager.h"
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/Script.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/job/Jobs.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -54,10 +57,13 @@ protected:
         return (modFolder("demo") / "x64" / "vellumrun" / file).string();
     }
 
+    // `listed` are entries of MapScript.json beside the controller's.
     void play(const std::vector<TriggerText>& controller,
-              const std::vector<std::pair<std::string, std::vector<TriggerText>>>& others)
+              const std::vector<std::pair<std::string, std::vector<TriggerText>>>& others,
+              std::vector<std::string> listed = {})
     {
-        writeMapScriptJson("demo", mapScriptJson({entry("Controller", "controller.txt", "GAME_STARTUP")}));
+        listed.insert(listed.begin(), entry("Controller", "controller.txt", "GAME_STARTUP"));
+        writeMapScriptJson("demo", mapScriptJson(listed));
         writeScript("demo", "controller.txt", scriptText(controller));
         for (const auto& [file, triggers] : others)
         {
@@ -189,6 +195,87 @@ TEST_F(ScriptControlEffectsTest, AtMostTheMostStartedScenariosRunAtOnce)
               std::vector<std::string>{
                   "MapscriptManager: Scenario " + scriptPath("worker" + std::to_string(most) + ".txt") +
                   " is not started: " + std::to_string(most) + " started scenarios run, the most at once"});
+}
+
+// A started file that a record holds parsed, as the file stands, is not parsed again: the started
+// script shares the record's lists and keeps trigger state and names of its own. A file edited since
+// is parsed anew.
+TEST_F(ScriptControlEffectsTest, AStartedFileThatARecordHoldsParsedSharesItsParse)
+{
+    const std::string helper = scriptPath("helper.txt");
+    struct Case
+    {
+        std::string name;
+        std::string editedTo;
+        bool shared;
+        std::ptrdiff_t parses;
+    };
+    const std::vector<Case> cases{
+        {"as parsed", "", true, 1},
+        {"edited since", scriptText({{"Edited", true, "Always()", {"NoSuchEffect()"}}}), false, 2},
+    };
+    for (const Case& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.name);
+        destroyManager();
+        play({{"Start", false, "Always()", {"StartScenario(" + quoted(helper) + ")"}}},
+             {{"helper.txt", {{"Work", true, "Always()", {"NoSuchEffect()", "SetVariable(n, 1)"}}}}},
+             {entry("Helper", "helper.txt", "TEMPORARY")});
+        if (!testCase.editedTo.empty())
+        {
+            writeScript("demo", "helper.txt", testCase.editedTo);
+        }
+        tickFrames(1);
+
+        ASSERT_EQ(records().size(), 3u);
+        const script::Trigger& listed = records()[1]->script->triggers.at(0);
+        const script::MapScript& started = *records()[2];
+        ASSERT_TRUE(started.startedByScript);
+        ASSERT_NE(started.handler, nullptr);
+        const script::Trigger& run = started.script->triggers.at(0);
+        EXPECT_EQ(run.effects.SharesItemsWith(listed.effects), testCase.shared);
+        const auto texts = logTexts();
+        EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                                [](const std::string& line)
+                                { return line.find("NoSuchEffect") != std::string::npos; }),
+                  testCase.parses);
+        EXPECT_EQ(run.globalName, "/" + (testCase.shared ? listed.name : std::string("Edited")));
+        EXPECT_EQ(listed.globalName, "demo/helper.txt/Work");
+        // The listed record does not run: its trigger keeps its state as parsed.
+        EXPECT_TRUE(run.looped);
+        EXPECT_FALSE(listed.looped);
+    }
+}
+
+// A start that would parse past what one update parses waits, with the effects after it, for the
+// next update, where it runs first.
+TEST_F(ScriptControlEffectsTest, AStartPastTheUpdatesParsedBytesRunsInTheNextUpdate)
+{
+    const auto start = [this](const std::string& file)
+    { return "StartScenario(" + quoted(scriptPath(file)) + ")"; };
+    play({{"Start",
+           false,
+           "Always()",
+           {start("first.txt"), start("second.txt"), "DoLogEntry(\"INFO\", \"both\")"}}},
+         {});
+    // A comment fills each file past half the figure and costs nothing to parse.
+    const std::string padding = "$ " + std::string(script::UpdateBudget::MAX_PARSED_BYTES / 2, '.') + "\n";
+    for (const std::string file : {"first", "second"})
+    {
+        writeScript("demo", file + ".txt", padding + scriptText({{file, true, "Always()", {}}}));
+    }
+
+    // Each frame is an update of its own, as the plug-in's update start makes it.
+    script::UpdateBudget::get().startUpdate();
+    tickFrames(1);
+    EXPECT_EQ(runningPaths(),
+              (std::vector<std::string>{scriptPath("controller.txt"), scriptPath("first.txt")}));
+    EXPECT_EQ(countLogLines("both"), 0u);
+    script::UpdateBudget::get().startUpdate();
+    tickFrames(1);
+    EXPECT_EQ(runningPaths(), (std::vector<std::string>{scriptPath("controller.txt"), scriptPath("first.txt"),
+                                                        scriptPath("second.txt")}));
+    EXPECT_EQ(countLogLines("both"), 1u);
 }
 
 TEST_F(ScriptControlEffectsTest, AScriptThatStopsItselfRunsNothingMoreAndGoesAfterItsUpdate)

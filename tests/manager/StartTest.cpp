@@ -238,6 +238,32 @@ TEST_F(StartTest, ATemporaryScenarioStartsExactlyOnceAndGoesWithTheGame)
     EXPECT_EQ(records().size(), 3u);
 }
 
+// A start that would parse past what one update parses starts nothing and says so; the next update
+// starts it. A file a record holds parsed costs no parse and starts at once.
+TEST_F(StartTest, ATemporaryScenarioPastTheUpdatesParsedBytesWaitsForTheNextUpdate)
+{
+    writeMod({{"Listed", "TEMPORARY"}});
+    // A comment fills each file past half the figure and costs nothing to parse.
+    const std::string padding = "$ " + std::string(script::UpdateBudget::MAX_PARSED_BYTES / 2, '.') + "\n";
+    writeModFile("demo", "first.txt", padding + announcingScript("First"));
+    writeModFile("demo", "second.txt", padding + announcingScript("Second"));
+    mount();
+    buildManager();
+    const auto path = [this](const std::string& file) { return (modFolder("demo") / file).string(); };
+    script::UpdateBudget& budget = script::UpdateBudget::get();
+    budget.startUpdate();
+
+    EXPECT_TRUE(script::MapScriptManager::StartTemporaryScenario(path("first.txt")));
+    EXPECT_FALSE(script::MapScriptManager::StartTemporaryScenario(path("second.txt")));
+    EXPECT_TRUE(script::MapScriptManager::StartTemporaryScenario(records()[0]->fullPath));
+    EXPECT_EQ(records().size(), 3u);
+
+    budget.startUpdate();
+    EXPECT_TRUE(script::MapScriptManager::StartTemporaryScenario(path("second.txt")));
+    ASSERT_EQ(records().size(), 4u);
+    EXPECT_EQ(records().back()->script->triggers.at(0).name, "Second");
+}
+
 TEST_F(StartTest, ATemporaryScenarioStartsAlsoWhenNoScriptIsListed)
 {
     writeModFile("demo", "extra.txt", announcingScript("Extra"));

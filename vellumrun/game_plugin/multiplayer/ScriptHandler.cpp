@@ -15,6 +15,7 @@
 #include "qsf/base/StringHash.h"
 #include "qsf/message/MessageConfiguration.h"
 
+#include <span>
 #include <string>
 #include <utility>
 
@@ -32,9 +33,8 @@ void logCallers(const std::vector<std::uint64_t>& callerIds)
     }
 }
 
-// The running handler and the copy of the first trigger with that hash; logs when there
-// is none.
-std::pair<script::ScenarioHandler*, script::Trigger> findInstructedTrigger(std::uint32_t triggerHash)
+// The running handler and the first trigger with that hash; logs when there is none.
+std::pair<script::ScenarioHandler*, const script::Trigger*> findInstructedTrigger(std::uint32_t triggerHash)
 {
     auto found = script::ScenarioHandler::FindTriggerByHash(triggerHash);
     if (found.first == nullptr)

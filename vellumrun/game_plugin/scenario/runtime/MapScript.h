@@ -1,6 +1,9 @@
 #pragma once
 
+#include "scenario/runtime/ScriptFileStamp.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,8 @@ struct MapScript
     // Mod project name, "/", and the path as MapScript.json writes it; empty for TEMPORARY records.
     std::string globalNameBase;
     Script* script = nullptr;
+    // The file as it stood when `script` was parsed; nothing when the file system could not tell.
+    std::optional<ScriptFileStamp> parsedFile;
     // Null while the script does not run.
     ScenarioHandler* handler = nullptr;
     // Started by a script's StartScenario rather than listed in MapScript.json.

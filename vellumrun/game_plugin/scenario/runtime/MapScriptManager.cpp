@@ -38,7 +38,6 @@
 #include "scenario/runtime/MainMapEntity.h"
 
 #include "file/ContentFile.h"
-#include "file/FileId.h"
 #include "json/CheckedJson.h"
 #include <boost/bind/bind.hpp>
 
@@ -86,6 +85,15 @@ findEntryMember(const std::string& key, const boost::property_tree::ptree& entry
     }
     const auto found = entry.find(member);
     return found != entry.not_found() ? &found->second : nullptr;
+}
+
+// Gives the record its script: the records of `parsed`, a parse of the same file as it stands,
+// shared when there is one, else the file parsed anew.
+void takeScript(MapScript& record, const std::optional<ScriptFileStamp>& file, Script* parsed)
+{
+    record.parsedFile = file;
+    record.script = parsed != nullptr ? parsed->ShareRecords(record.globalNameBase).release()
+                                      : gScriptFileParser->LoadScript(record.fullPath, record.globalNameBase);
 }
 
 void logMissingNode(const std::string& key, const char* member)
@@ -345,18 +353,13 @@ void MapScriptManager::ParseMapScripts()
 {
     // A mod may list one large file for many maps or modes: each entry parsing it anew would
     // cost its size every time.
-    std::map<vellumrun::file::FileId, Script*> parsedFiles;
+    std::map<ScriptFileStamp, Script*> parsedFiles;
     for (MapScript* record : mapScripts)
     {
-        const std::optional<vellumrun::file::FileId> file = vellumrun::file::idOfPath(record->fullPath);
+        const std::optional<ScriptFileStamp> file = stampOfPath(record->fullPath);
         const auto parsed = file ? parsedFiles.find(*file) : parsedFiles.end();
-        if (parsed != parsedFiles.end())
-        {
-            record->script = parsed->second->ShareRecords(record->globalNameBase).release();
-            continue;
-        }
-        record->script = gScriptFileParser->LoadScript(record->fullPath, record->globalNameBase);
-        if (file)
+        takeScript(*record, file, parsed != parsedFiles.end() ? parsed->second : nullptr);
+        if (file && parsed == parsedFiles.end())
         {
             parsedFiles.emplace(*file, record->script);
         }
@@ -380,12 +383,12 @@ void MapScriptManager::StartGameStartupScript()
     GuiInstanceRegistry::CreateInstance();
 }
 
-void MapScriptManager::StartTemporaryScenario(std::string path)
+bool MapScriptManager::StartTemporaryScenario(std::string path)
 {
     MapScriptManager* manager = gMapScriptManager;
     if (manager == nullptr || gScriptFileParser == nullptr)
     {
-        return;
+        return true;
     }
     // Two runs of one file would share their triggers' global names.
     const bool running = std::any_of(manager->mapScripts.begin(), manager->mapScripts.end(),
@@ -394,7 +397,7 @@ void MapScriptManager::StartTemporaryScenario(std::string path)
     if (running)
     {
         VELLUMRUN_LOG(qsf::LOG_WARNING, "\tMapscriptManager: Scenario " << path << " is already running");
-        return;
+        return true;
     }
     const auto temporary = std::count_if(manager->mapScripts.begin(), manager->mapScripts.end(),
                                          [](const MapScript* record)
@@ -404,7 +407,14 @@ void MapScriptManager::StartTemporaryScenario(std::string path)
         VELLUMRUN_LOG(qsf::LOG_WARNING, "MapscriptManager: Scenario "
                                             << path << " is not started: " << MAX_TEMPORARY_SCENARIOS
                                             << " started scenarios run, the most at once");
-        return;
+        return true;
+    }
+    const std::optional<ScriptFileStamp> file = stampOfPath(path);
+    MapScript* parsed = manager->FindParsed(file);
+    if (parsed == nullptr && !UpdateBudget::get().takeParsedBytes(
+                                 "StartScenario", file ? static_cast<std::size_t>(file->size) : 0))
+    {
+        return false;
     }
 
     auto* record = new MapScript();
@@ -413,11 +423,24 @@ void MapScriptManager::StartTemporaryScenario(std::string path)
     record->startedByScript = true;
     record->handler = new ScenarioHandler();
     manager->mapScripts.push_back(record);
-    record->script = gScriptFileParser->LoadScript(path, "");
+    takeScript(*record, file, parsed != nullptr ? parsed->script : nullptr);
     record->handler->SetScript(record->script);
     record->handler->StartScript(0);
     VELLUMRUN_LOG(qsf::LOG_INFO,
                   "\tMapscriptManager: succesfully initialize new temproray Scenario " << path);
+    return true;
+}
+
+MapScript* MapScriptManager::FindParsed(const std::optional<ScriptFileStamp>& file) const
+{
+    if (!file)
+    {
+        return nullptr;
+    }
+    const auto found = std::find_if(mapScripts.begin(), mapScripts.end(),
+                                    [&file](const MapScript* record)
+                                    { return record->script != nullptr && record->parsedFile == file; });
+    return found != mapScripts.end() ? *found : nullptr;
 }
 
 void MapScriptManager::RegisterRunningScriptsWithReciever()

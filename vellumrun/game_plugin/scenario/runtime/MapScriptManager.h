@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenario/runtime/NamedStore.h"
+#include "scenario/runtime/ScriptFileStamp.h"
 #include "scenario/runtime/TextReading.h"
 
 #include "qsf/job/JobProxy.h"
@@ -9,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,8 +23,9 @@ struct MouseClickCommandState;
 
 // The global singleton that loads every mod's scripts and starts them by mode and
 // map. It owns the script records and the stores of global variables, which all
-// running scripts share and which live exactly as long as the manager. Every script
-// file is read and parsed once, when the manager is built.
+// running scripts share and which live exactly as long as the manager. Every listed script
+// file is read and parsed once, when the manager is built; a started one when it starts,
+// unless a record holds its parse.
 class MapScriptManager
 {
 public:
@@ -79,8 +82,12 @@ public:
 
     // Starts a script file as a TEMPORARY record, kept until the next game shut-down.
     // Starts nothing when a running record is named by the path (MapScript::IsNamedBy), or
-    // when MAX_TEMPORARY_SCENARIOS run.
-    static void StartTemporaryScenario(std::string path);
+    // when MAX_TEMPORARY_SCENARIOS run. A file that a record holds parsed as the file stands
+    // is not parsed again: the new record shares that record's triggers' records. False when
+    // the file is to be parsed and this update has parsed what it may
+    // (UpdateBudget::takeParsedBytes): nothing is done, and the caller asks again in the next
+    // update.
+    static bool StartTemporaryScenario(std::string path);
 
     void OnGameStartupFinishedMessage(const qsf::MessageParameters& parameters);
     // The game-start work: the receiver, the MAP_STARTUP and MAP_STARTUP_SIMULATION
@@ -105,6 +112,8 @@ private:
     // Whether a map name of a record is "All" or names the map the host has open.
     static bool MatchesCurrentMap(const std::string& mapName);
     static void StartMapScript(MapScript& record);
+    // A record holding a parse of the file as it stood then, or null.
+    MapScript* FindParsed(const std::optional<ScriptFileStamp>& file) const;
     // Scripts started before the receiver existed (the GAME_STARTUP script starts with the
     // plug-in, before the game has finished starting) would otherwise never hear a message.
     void RegisterRunningScriptsWithReciever();

@@ -304,9 +304,9 @@ void ScenarioEffects::PrintTriggerInfo(std::uint32_t globalHash)
     const auto [foundHandler, trigger] = ScenarioHandler::FindTriggerByHash(globalHash);
     if (foundHandler != nullptr)
     {
-        VELLUMRUN_LOG(qsf::LOG_INFO, "Local Name: \"" << trigger.name << "\" Global Name: \""
-                                                      << trigger.globalName << "\" Stringhash: \""
-                                                      << trigger.globalHash << "\"");
+        VELLUMRUN_LOG(qsf::LOG_INFO, "Local Name: \"" << trigger->name << "\" Global Name: \""
+                                                      << trigger->globalName << "\" Stringhash: \""
+                                                      << trigger->globalHash << "\"");
     }
 }
 

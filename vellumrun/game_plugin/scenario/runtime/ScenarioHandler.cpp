@@ -551,14 +551,10 @@ std::pair<MapScript*, Trigger*> findRecordOfHash(std::uint32_t globalHash)
 }
 } // namespace
 
-std::pair<ScenarioHandler*, Trigger> ScenarioHandler::FindTriggerByHash(std::uint32_t globalHash)
+std::pair<ScenarioHandler*, const Trigger*> ScenarioHandler::FindTriggerByHash(std::uint32_t globalHash)
 {
     const auto [record, trigger] = findRecordOfHash(globalHash);
-    if (record == nullptr)
-    {
-        return {nullptr, Trigger()};
-    }
-    return {record->handler, *trigger};
+    return {record != nullptr ? record->handler : nullptr, trigger};
 }
 
 bool ScenarioHandler::SetGlobalTriggerActiveByHash(std::uint32_t globalHash, bool active)

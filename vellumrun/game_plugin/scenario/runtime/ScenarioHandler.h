@@ -137,8 +137,10 @@ public:
     std::string GetTriggerNameByHash(std::uint32_t globalHash);
 
     // The first trigger with that hash in any loaded script, with the handler running
-    // that script; the handler is null when the script does not run or nothing matched.
-    static std::pair<ScenarioHandler*, Trigger> FindTriggerByHash(std::uint32_t globalHash);
+    // that script; the handler is null when the script does not run or nothing matched, the
+    // trigger null when nothing matched. The trigger is the script's own, not a copy: it holds
+    // until that script's triggers change.
+    static std::pair<ScenarioHandler*, const Trigger*> FindTriggerByHash(std::uint32_t globalHash);
     static bool SetGlobalTriggerActiveByHash(std::uint32_t globalHash, bool active);
     static bool SetGlobalTriggerActiv(std::string_view globalName, bool active);
 

@@ -11,9 +11,9 @@ namespace script
 
 namespace
 {
-template <typename Record> void deleteAll(const std::vector<Record*>& records)
+template <typename Records> void deleteAll(const Records& records)
 {
-    for (Record* record : records)
+    for (auto* record : records)
     {
         delete record;
     }

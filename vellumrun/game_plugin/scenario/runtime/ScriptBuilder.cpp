@@ -33,8 +33,9 @@ std::uint32_t multiplayerModeFromText(const std::string& text)
     return MP_Trigger_Runs_On_Hostside;
 }
 
-// Appends through a unique_ptr so the record is not lost if the vector cannot grow.
-template <typename Record> void appendOwned(std::vector<Record*>& records, std::unique_ptr<Record> record)
+// Appends through a unique_ptr so the record is not lost if the list cannot grow.
+template <typename Records, typename Record>
+void appendOwned(Records& records, std::unique_ptr<Record> record)
 {
     records.push_back(record.get());
     record.release();
@@ -172,8 +173,12 @@ void ScriptBuilder::AddCondition(std::vector<std::string> tokens, bool expected)
     {
         record->expected = false;
     }
-    appendOwned(blockMode ? trigger.conditionalBlocks.back()->conditions : trigger.conditions,
-                std::move(record));
+    if (blockMode)
+    {
+        appendOwned(trigger.conditionalBlocks.back()->conditions, std::move(record));
+        return;
+    }
+    appendOwned(trigger.conditions, std::move(record));
 }
 
 void ScriptBuilder::AddEffect(std::vector<std::string> tokens)

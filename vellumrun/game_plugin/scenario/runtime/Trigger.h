@@ -3,6 +3,7 @@
 #include "qsf/base/StringHash.h"
 #include "qsf/time/Time.h"
 #include "scenario/condition/ControlsSeenDown.h"
+#include "scenario/runtime/RecordList.h"
 
 #include <cstdint>
 #include <string>
@@ -37,11 +38,12 @@ struct Trigger
     bool initiallyActive = true;
     bool initiallyLooped = false;
     std::uint32_t trueConditionCount = 0;
-    std::vector<Condition*> conditions;
+    // The lists are shared by copies too, the copies that entries of one file make above all.
+    RecordList<Condition*> conditions;
     // Negative never lets the trigger fire.
     std::int32_t requiredConditionCount = -1;
-    std::vector<Effect*> effects;
-    std::vector<ConditionalBlock*> conditionalBlocks;
+    RecordList<Effect*> effects;
+    RecordList<ConditionalBlock*> conditionalBlocks;
     qsf::Time lastFiredTime = qsf::Time::ZERO;
     std::uint32_t globalHash = 0xFFFFFFFFu;
     std::string globalName;

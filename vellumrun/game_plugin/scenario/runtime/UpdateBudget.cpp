@@ -3,6 +3,8 @@
 #include "plugin/Log.h"
 #include "plugin/RepeatedLines.h"
 
+#include <algorithm>
+
 namespace script
 {
 
@@ -12,6 +14,7 @@ void UpdateBudget::startUpdate()
     mEntities = 0;
     mTextBytes = 0;
     mEffectRuns = 0;
+    mParsedBytes = 0;
     mTold = 0;
     mRunAgain = false;
     mEntityTakenIn = NO_RUN;
@@ -148,6 +151,25 @@ void UpdateBudget::tellSpent()
                                           << " effects one update of the scripts runs; the rest waits for the"
                                              " next update, where what waited goes first");
     }
+}
+
+bool UpdateBudget::takeParsedBytes(std::string_view effect, std::size_t bytes)
+{
+    if (mParsedBytes != 0 && bytes > MAX_PARSED_BYTES - std::min(mParsedBytes, MAX_PARSED_BYTES))
+    {
+        if (firstRefusal(PARSED_BYTES))
+        {
+            VELLUMRUN_LOG(qsf::LOG_INFO, effect << ": waits for the next update: this one has parsed "
+                                                << mParsedBytes
+                                                << " bytes of script; one update parses at most "
+                                                << MAX_PARSED_BYTES << ", or one file of any size");
+        }
+        // Spent: a smaller file later in the update waits as well, so starts keep their order.
+        mParsedBytes = std::max(mParsedBytes, MAX_PARSED_BYTES);
+        return false;
+    }
+    mParsedBytes += bytes;
+    return true;
 }
 
 } // namespace script

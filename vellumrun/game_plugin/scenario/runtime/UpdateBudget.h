@@ -28,6 +28,10 @@ public:
     // counts as the one effect that enters it: blocks that name others more than once multiply
     // their runs with every level, and are bounded by this as any other effect.
     static constexpr std::uint32_t MAX_EFFECT_RUNS = 100000;
+    // Script bytes StartScenario parses in one update, unless it is the update's first file: about
+    // a seventh of a second of parsing, so that starting many large files spreads over frames well
+    // under a second each.
+    static constexpr std::size_t MAX_PARSED_BYTES = std::size_t{2} << 20;
 
     static UpdateBudget& get() { return sBudget; }
 
@@ -72,6 +76,10 @@ public:
     // Counts work an effect did beyond its own run as that many more runs: an effect whose work grows
     // with what it walks pays for each piece. May overdraw; the later effects of the update wait.
     void spendEffectRuns(std::uint32_t runs) { mEffectRuns += runs; }
+    // True when `bytes` of script may be parsed, and counts them; always on an update that has
+    // parsed nothing yet, so a file larger than the figure is parsed too, alone. False, with one
+    // INFO line for the update, past the figure: the start waits for the next update.
+    bool takeParsedBytes(std::string_view effect, std::size_t bytes);
     // Whether effects may still run in this update, asked before work that would run some.
     bool effectRunsLeft() const { return mEffectRuns < MAX_EFFECT_RUNS; }
     // Whether a refused over-long string variable is the first of this update, and marks it told: its
@@ -119,7 +127,8 @@ private:
         EFFECT_RUNS = 4,
         LIVE_ENTITIES = 8,
         KEPT_TEXT = 16,
-        OVERLONG_STRING = 32
+        OVERLONG_STRING = 32,
+        PARSED_BYTES = 64
     };
 
     bool refuseEffectRun(std::string_view what);
@@ -130,13 +139,14 @@ private:
     void endScriptsShare();
     // Whether this update has not yet told of that kind, and marks it told.
     bool firstRefusal(Kind kind);
-    // Whether a refusal of this update's entities or text ended the scripts' share and told why.
-    bool endedByAnotherRefusal() const { return (mTold & (ENTITIES | TEXT)) != 0; }
+    // Whether a refusal of this update's entities, text or parsing ended the scripts' share and told why.
+    bool endedByAnotherRefusal() const { return (mTold & (ENTITIES | TEXT | PARSED_BYTES)) != 0; }
 
     std::size_t mEntities = 0;
     std::size_t mTextBytes = 0;
     // Wide enough that an overdraw by any weight cannot wrap.
     std::uint64_t mEffectRuns = 0;
+    std::size_t mParsedBytes = 0;
     unsigned mTold = 0;
     bool mRunAgain = false;
     // The effect run (by its count) that last took an entity, or text.

@@ -5,6 +5,7 @@
 #include "scenario/runtime/MapScript.h"
 #include "scenario/runtime/MapScriptManager.h"
 #include "scenario/runtime/ScenarioHandler.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include <string>
 #include <vector>
@@ -59,9 +60,10 @@ void ScenarioEffects_Ondine::StartScenario(ondine::StartScenarioEffect& record, 
 {
     const std::string path =
         readableScriptFile(*handler, record.scenarioFile, "StartScenarioEffect::ScenarioFile was not found");
-    if (!path.empty())
+    // A start that would parse more than this update may waits, with the effects after it.
+    if (!path.empty() && !MapScriptManager::StartTemporaryScenario(path))
     {
-        MapScriptManager::StartTemporaryScenario(path);
+        UpdateBudget::get().runAgainNextUpdate();
     }
 }
 
