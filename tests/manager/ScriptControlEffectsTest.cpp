@@ -4,6 +4,7 @@
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/Script.h"
 #include "scenario/runtime/UpdateBudget.h"
+#include "scenario/runtime/UpdateStart.h"
 
 #include "em5/job/Jobs.h"
 
@@ -253,6 +254,10 @@ TEST_F(ScriptControlEffectsTest, AStartPastTheUpdatesParsedBytesRunsInTheNextUpd
 {
     const auto start = [this](const std::string& file)
     { return "StartScenario(" + quoted(scriptPath(file)) + ")"; };
+    // Registered before the scripts' jobs, as the plug-in does: it starts each update and gives what
+    // waited its turn first.
+    script::UpdateStart updates;
+    updates.start();
     play({{"Start",
            false,
            "Always()",
@@ -265,13 +270,10 @@ TEST_F(ScriptControlEffectsTest, AStartPastTheUpdatesParsedBytesRunsInTheNextUpd
         writeScript("demo", file + ".txt", padding + scriptText({{file, true, "Always()", {}}}));
     }
 
-    // Each frame is an update of its own, as the plug-in's update start makes it.
-    script::UpdateBudget::get().startUpdate();
     tickFrames(1);
     EXPECT_EQ(runningPaths(),
               (std::vector<std::string>{scriptPath("controller.txt"), scriptPath("first.txt")}));
     EXPECT_EQ(countLogLines("both"), 0u);
-    script::UpdateBudget::get().startUpdate();
     tickFrames(1);
     EXPECT_EQ(runningPaths(), (std::vector<std::string>{scriptPath("controller.txt"), scriptPath("first.txt"),
                                                         scriptPath("second.txt")}));

@@ -4,6 +4,7 @@
 #include "multiplayer/PeerMessageQueue.h"
 #include "multiplayer/ScriptHandler.h"
 #include "multiplayer/ScriptMessage.h"
+#include "scenario/runtime/EffectWeights.h"
 #include "scenario/runtime/UpdateBudget.h"
 #include "scenario/runtime/UpdateStart.h"
 
@@ -353,7 +354,9 @@ TEST_F(SessionMessagesTest, AClientsInstructionsOfManyEffectsAllRunOnTheHostInOr
         receiveInstruction(network(), trigger(0, index).globalHash);
     }
     EXPECT_EQ(shownHints(), (std::vector<std::string>{"1", "2"}));
-    EXPECT_EQ(scenario.GetNumericValue("N"), 100000.0f - 2);
+    // The two hints weigh what a hint costs.
+    EXPECT_EQ(scenario.GetNumericValue("N"),
+              static_cast<float>(UpdateBudget::MAX_EFFECT_RUNS - 2 * script::effectWeight("SendHint")));
     nextUpdate();
     EXPECT_EQ(shownHints(), (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(scenario.GetNumericValue("N"), 120000.0f);
