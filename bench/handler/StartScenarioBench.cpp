@@ -7,6 +7,7 @@
 #include "scenario/runtime/Script.h"
 #include "scenario/runtime/ScriptFileParser.h"
 #include "scenario/runtime/UpdateBudget.h"
+#include "scenario/runtime/UpdateTurns.h"
 
 #include "em5/job/Jobs.h"
 #include "qsf/Qsf.h"
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -79,6 +81,8 @@ std::size_t startedScripts(const script::MapScriptManager& manager)
                                                   }));
 }
 
+constexpr std::array<std::uint32_t, 1> REALTIME_JOB{em5::Jobs::REALTIME_GUI_DEBUG};
+
 // One play: the controller runs every frame, an update each, until all files have started.
 void BM_StartScenarioOf64LargeFiles(benchmark::State& state)
 {
@@ -101,7 +105,9 @@ void BM_StartScenarioOf64LargeFiles(benchmark::State& state)
         for (frames = 0; frames < MOST_FRAMES && (started = startedScripts(*manager)) < FILES; ++frames)
         {
             const auto start = std::chrono::steady_clock::now();
+            // As the plug-in's update start does: the budget afresh, then what waited goes first.
             script::UpdateBudget::get().startUpdate();
+            script::UpdateTurns::get().startUpdate(frame.getTimePassed(), REALTIME_JOB);
             handler.Update(frame);
             longestFrame =
                 std::max(longestFrame,
