@@ -34,6 +34,17 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
+// The library's own nothrow requests (a stable partition's scratch buffer) come here too, so that
+// every pointer the deletes below free came from malloc.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    if (counting.load())
+    {
+        ++allocations;
+    }
+    return std::malloc(size == 0 ? 1 : size);
+}
+
 // Not inlined, so that the optimizer does not take operator new's pointer reaching free() in a
 // caller for a mismatched pair: both sides are this file's.
 [[gnu::noinline]] void operator delete(void* memory) noexcept
