@@ -141,6 +141,25 @@ TEST_F(UpdateBudgetTest, EveryWeighedNameIsAnEffect)
 }
 
 // A text larger than what is left is refused whole, and so is every later one of the update.
+// What one update noted for its own end is not carried into the next: an effect that asked to run
+// again is asked once, and the line of a spent update names that update's spender.
+TEST_F(UpdateBudgetTest, AnUpdateForgetsTheLastOnesRunAgainAndSpender)
+{
+    UpdateBudget& budget = UpdateBudget::get();
+    budget.startUpdate();
+    budget.runAgainNextUpdate();
+    budget.startUpdate();
+    EXPECT_FALSE(budget.takeRunAgain());
+
+    budget.noteSpentBy([] { return std::string("trigger \"Old\" of a/old.txt"); });
+    budget.startUpdate();
+    budget.noteSpentBy([] { return std::string("trigger \"New\" of a/new.txt"); });
+    log().clear();
+    budget.tellSpent();
+    EXPECT_EQ(errorsContaining("trigger \"New\" of a/new.txt ran the last"), 1u);
+    EXPECT_EQ(errorsContaining("Old"), 0u);
+}
+
 TEST_F(UpdateBudgetTest, ATextPastWhatIsLeftSpendsTheUpdatesText)
 {
     UpdateBudget& budget = UpdateBudget::get();

@@ -17,8 +17,8 @@ void UpdateBudget::startUpdate()
     mParsedBytes = 0;
     mTold = 0;
     mRunAgain = false;
-    mEntityTakenIn = NO_RUN;
-    mTextTakenIn = NO_RUN;
+    // The runs that took an entity or text need no reset: a refusal of either follows a take in the
+    // same update, which stamps its run anew.
     mSpentBy.clear();
     mFill.startUpdate();
 }
