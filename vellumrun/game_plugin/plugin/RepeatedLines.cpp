@@ -23,13 +23,17 @@ bool RepeatedLines::firstTime(std::uint8_t severity, std::string_view text)
     return true;
 }
 
-void RepeatedLines::start(const Print& print)
+void RepeatedLines::start(Print print)
 {
-    tellRepeats(print);
+    // The usual update tells no line: it clears nothing.
+    if (!mLines.empty())
+    {
+        tellRepeats(print);
+    }
     mTracking = true;
 }
 
-void RepeatedLines::stop(const Print& print)
+void RepeatedLines::stop(Print print)
 {
     tellRepeats(print);
     mTracking = false;
@@ -44,7 +48,7 @@ std::string RepeatedLines::repeatedLine(std::string_view text, std::uint64_t rep
     return line;
 }
 
-void RepeatedLines::tellRepeats(const Print& print)
+void RepeatedLines::tellRepeats(Print print)
 {
     // Taken out first: a line printed while telling is not counted into what is told.
     std::vector<std::unique_ptr<Line>> lines;

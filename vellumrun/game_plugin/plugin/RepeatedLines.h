@@ -22,15 +22,16 @@ public:
     static constexpr std::size_t MAX_LINES = 1024;
     static constexpr std::size_t MAX_BYTES = std::size_t{256} << 10;
 
-    using Print = std::function<void(std::uint8_t severity, const std::string& text)>;
+    // A plain function: an update starts every frame, and this is built anew each time.
+    using Print = void (*)(std::uint8_t severity, const std::string& text);
 
     // True when the line is to be printed now: it is not tracked, or it comes for the first time since
     // the last start; false when it is counted as a repeat.
     bool firstTime(std::uint8_t severity, std::string_view text);
     // Tracks from now on; the lines repeated since the last start are told first.
-    void start(const Print& print);
+    void start(Print print);
     // Tells the lines repeated since the last start, and tracks no more: lines print as they come.
-    void stop(const Print& print);
+    void stop(Print print);
     bool tracking() const { return mTracking; }
 
     // The line that tells how many more times `text` came in one update.
@@ -57,7 +58,7 @@ private:
         std::uint64_t repeats = 0;
     };
 
-    void tellRepeats(const Print& print);
+    void tellRepeats(Print print);
 
     bool mTracking = false;
     // In the order they first came, so the repeats are told in that order; the index's keys view

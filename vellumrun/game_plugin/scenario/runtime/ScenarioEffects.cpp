@@ -75,54 +75,66 @@ ScenarioEffects::RunEnd ScenarioEffects::RunTriggerEffects(std::uint32_t trigger
                                                            std::uint32_t globalHash, WaitingRun& rest)
 {
     // Most lists enter no block and are not cut: the trigger's own list runs without a frame until
-    // a block or a cut needs one, beneath the block's.
-    const std::uint32_t base = depth;
+    // a block or a cut needs one.
     UpdateBudget& budget = UpdateBudget::get();
-    RunEnd end = RunEnd::FINISHED;
     for (std::size_t at = 0; at < effects.size(); ++at)
     {
         const Step step = RunOne(effects[at], globalHash, budget);
-        if (step == Step::NEXT) [[likely]]
+        if (step != Step::NEXT) [[unlikely]]
         {
-            continue;
+            return RunTriggerEffectsFrom(triggerIndex, effects, at, step, globalHash, rest);
         }
-        if (step == Step::BLOCK)
+    }
+    if (!budget.effectRunsLeft()) [[unlikely]]
+    {
+        NoteSpentBy(globalHash);
+    }
+    return RunEnd::FINISHED;
+}
+
+ScenarioEffects::RunEnd ScenarioEffects::RunTriggerEffectsFrom(std::uint32_t triggerIndex,
+                                                               std::span<Effect* const> effects,
+                                                               std::size_t at, Step step,
+                                                               std::uint32_t globalHash, WaitingRun& rest)
+{
+    // The list's frame goes beneath the block's the step pushed.
+    const std::uint32_t base = step == Step::BLOCK ? depth - 1 : depth;
+    if (step == Step::BLOCK)
+    {
+        if (depth == frames.size())
         {
-            if (depth == frames.size())
-            {
-                // No room beneath the block for the list: as a block past the most nested.
-                depth = base;
-                return RunEnd::STOPPED;
-            }
-            frames[base + 1] = frames[base];
-            ++depth;
+            // No room beneath the block for the list: as a block past the most nested.
+            depth = base;
+            return RunEnd::STOPPED;
         }
-        else
-        {
-            depth = base + 1;
-        }
-        frames[base] = RunningFrame{effects.data(),
-                                    static_cast<std::uint32_t>(effects.size()),
-                                    static_cast<std::uint32_t>(step == Step::AGAIN ? at : at + 1),
-                                    static_cast<std::int32_t>(triggerIndex),
-                                    EffectFrame::TRIGGER_EFFECTS,
-                                    true};
-        switch (step)
-        {
-        case Step::NEXT:
-        case Step::BLOCK:
-            end = RunFrames(base, globalHash);
-            break;
-        case Step::AGAIN:
-            end = RunEnd::CUT;
-            break;
-        case Step::RETURN:
-            end = RunEnd::RETURNED;
-            break;
-        case Step::STOPPED:
-            end = RunEnd::STOPPED;
-            break;
-        }
+        frames[base + 1] = frames[base];
+        ++depth;
+    }
+    else
+    {
+        depth = base + 1;
+    }
+    frames[base] = RunningFrame{effects.data(),
+                                static_cast<std::uint32_t>(effects.size()),
+                                static_cast<std::uint32_t>(step == Step::AGAIN ? at : at + 1),
+                                static_cast<std::int32_t>(triggerIndex),
+                                EffectFrame::TRIGGER_EFFECTS,
+                                true};
+    RunEnd end = RunEnd::FINISHED;
+    switch (step)
+    {
+    case Step::NEXT:
+    case Step::BLOCK:
+        end = RunFrames(base, globalHash);
+        break;
+    case Step::AGAIN:
+        end = RunEnd::CUT;
+        break;
+    case Step::RETURN:
+        end = RunEnd::RETURNED;
+        break;
+    case Step::STOPPED:
+        end = RunEnd::STOPPED;
         break;
     }
     if (end == RunEnd::CUT)
@@ -131,7 +143,7 @@ ScenarioEffects::RunEnd ScenarioEffects::RunTriggerEffects(std::uint32_t trigger
         KeepFrames(base, rest);
     }
     depth = base;
-    if (end != RunEnd::CUT && !budget.effectRunsLeft()) [[unlikely]]
+    if (end != RunEnd::CUT && !UpdateBudget::get().effectRunsLeft())
     {
         NoteSpentBy(globalHash);
     }
@@ -207,6 +219,19 @@ void ScenarioEffects::NoteSpentBy(std::uint32_t globalHash) const
     }
 }
 
+ScenarioEffects::Step ScenarioEffects::RefuseRun(const Effect& record, std::uint32_t globalHash)
+{
+    UpdateBudget::get().takeEffectRun(
+        std::string(record.name.str()) +
+        (handler != nullptr ? " in " + handler->DescribeTrigger(globalHash) : std::string()));
+    return Step::AGAIN;
+}
+
+void ScenarioEffects::TellNotFound(const Effect& record)
+{
+    VELLUMRUN_LOG(qsf::LOG_INFO, "[MS] Error: Effect " << record.name << " was not found");
+}
+
 [[gnu::always_inline]] inline ScenarioEffects::Step
 ScenarioEffects::RunOne(Effect* record, std::uint32_t globalHash, UpdateBudget& budget)
 {
@@ -220,15 +245,19 @@ ScenarioEffects::RunOne(Effect* record, std::uint32_t globalHash, UpdateBudget& 
     }
     const EffectBinding& binding = *record->binding;
     // A refused run waits with the rest of its lists: each later effect would be refused alike.
-    if (!budget.takeEffectRun(
-            [this, record, globalHash]
-            {
-                return std::string(record->name.str()) +
-                       (handler != nullptr ? " in " + handler->DescribeTrigger(globalHash) : std::string());
-            },
-            binding.weight))
+    if (!budget.effectRunsLeft()) [[unlikely]]
     {
-        return Step::AGAIN;
+        return RefuseRun(*record, globalHash);
+    }
+    budget.spendEffectRuns(binding.weight);
+    if (binding.runner == EffectRunner::SET) [[likely]]
+    {
+        if (!Run(binding, *record, EffectContext{globalHash}) && !documentationMode)
+        {
+            TellNotFound(*record);
+        }
+        // A limit of this update stopped the effect before it did anything: it runs again.
+        return budget.takeRunAgain() ? Step::AGAIN : Step::NEXT;
     }
     switch (binding.runner)
     {
@@ -247,15 +276,6 @@ ScenarioEffects::RunOne(Effect* record, std::uint32_t globalHash, UpdateBudget& 
         ExecuteShowDebuggingGui(static_cast<const ShowDebuggingGuiEffect&>(*record));
         break;
     case EffectRunner::SET:
-        if (!Run(binding, *record, EffectContext{globalHash}) && !documentationMode)
-        {
-            VELLUMRUN_LOG(qsf::LOG_INFO, "[MS] Error: Effect " << record->name << " was not found");
-        }
-        // A limit of this update stopped the effect before it did anything: it runs again.
-        if (budget.takeRunAgain()) [[unlikely]]
-        {
-            return Step::AGAIN;
-        }
         break;
     }
     return Step::NEXT;

@@ -126,6 +126,15 @@ private:
     };
     // Runs one effect of a list; a block it enters is pushed.
     Step RunOne(Effect* record, std::uint32_t globalHash, UpdateBudget& budget);
+    // Out of the effect loop, which would otherwise set up the line's stream on every run.
+    [[gnu::cold, gnu::noinline]] static void TellNotFound(const Effect& record);
+    // The budget refuses the record's run, naming it and its trigger.
+    [[gnu::cold, gnu::noinline]] Step RefuseRun(const Effect& record, std::uint32_t globalHash);
+    // The trigger's list from the effect whose step was not NEXT: it takes a frame, beneath the
+    // block's the step pushed.
+    [[gnu::noinline]] RunEnd RunTriggerEffectsFrom(std::uint32_t triggerIndex,
+                                                   std::span<Effect* const> effects, std::size_t at,
+                                                   Step step, std::uint32_t globalHash, WaitingRun& rest);
     // Evaluates the block's conditions and pushes the branch that runs; false, with a line, when
     // the block is not entered.
     bool EnterConditionalBlock(const UseConditionalBlockEffect& record);

@@ -20,6 +20,7 @@
 #include <boost/bind/bind.hpp>
 
 #include <algorithm>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -169,8 +170,12 @@ bool ScenarioHandler::EvaluateTriggers(ScenarioEffects& effects, std::size_t fir
     // Asked again after effects ran: they may have ended the game.
     const em5::Player* localPlayer = localPlayerOfGame();
     const UpdateBudget& budget = UpdateBudget::get();
-    bool ranAny = ranBefore;
-    for (std::size_t index = first; !mStopped && index < script->triggers.size(); ++index)
+    // Whether it got anything of this update is read from the budget once it is stopped: every
+    // fired trigger before that ran effects, since only effects spend the update.
+    const std::uint64_t spentBefore = budget.effectRunsSpent();
+    // Compared as addresses: the count of a vector of large records is a division.
+    for (std::size_t index = first;
+         !mStopped && script->triggers.data() + index < std::to_address(script->triggers.end()); ++index)
     {
         const bool isClient = localPlayer != nullptr && localPlayer->getPlayerIndex() != 0;
         const bool isHost = localPlayer != nullptr && localPlayer->getPlayerIndex() == 0;
@@ -190,7 +195,7 @@ bool ScenarioHandler::EvaluateTriggers(ScenarioEffects& effects, std::size_t fir
         {
             mNextTrigger = index;
             UpdateBudget::get().tellSpent();
-            waitForTurn(!ranAny);
+            waitForTurn(!ranBefore && budget.effectRunsSpent() == spentBefore);
             return false;
         }
         const std::uint32_t globalHash = stored.globalHash;
@@ -228,7 +233,6 @@ bool ScenarioHandler::EvaluateTriggers(ScenarioEffects& effects, std::size_t fir
                     firing.syncPlayerIndex = 0;
                 }
                 deactivateUnlessLooped(firing, script->time);
-                ranAny = true;
                 // Fired: what the budget cuts of its effects runs in this handler's next turn.
                 if (effects.RunTriggerEffects(static_cast<std::uint32_t>(index), triggerEffects, globalHash,
                                               mWaitingRun) == ScenarioEffects::RunEnd::CUT)

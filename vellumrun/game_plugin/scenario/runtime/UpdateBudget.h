@@ -56,22 +56,18 @@ public:
     // Kept text that went: a variable removed, a handler's own stores with the handler.
     void releaseText(std::size_t bytes) { mFill.releaseText(bytes); }
     // True when one more effect may run, and counts it as `weight` runs (a costly effect weighs more,
-    // see EffectWeights.h); false with one ERROR for the update, which names what `nameOf()` gives
-    // (the effect and its trigger). A run is taken while any runs are left, so an effect heavier than a whole update still
-    // runs on a fresh one. Asked on every effect run: the name is only looked up when refused.
-    template <std::invocable NameOf>
-    [[gnu::always_inline]] bool takeEffectRun(const NameOf& nameOf, std::uint32_t weight = 1)
+    // see EffectWeights.h); false with one ERROR for the update, which names `effect`. A run is
+    // taken while any runs are left, so an effect heavier than a whole update still runs on a fresh
+    // one. The effect loop asks effectRunsLeft() and spendEffectRuns() itself, and this only once
+    // refused, so that naming the run costs nothing on every run.
+    bool takeEffectRun(std::string_view effect, std::uint32_t weight = 1)
     {
-        if (mEffectRuns < MAX_EFFECT_RUNS) [[likely]]
+        if (effectRunsLeft()) [[likely]]
         {
             mEffectRuns += weight;
             return true;
         }
-        return refuseEffectRun(nameOf());
-    }
-    bool takeEffectRun(std::string_view effect, std::uint32_t weight = 1)
-    {
-        return takeEffectRun([effect] { return effect; }, weight);
+        return refuseEffectRun(effect);
     }
     // Counts work an effect did beyond its own run as that many more runs: an effect whose work grows
     // with what it walks pays for each piece. May overdraw; the later effects of the update wait.
@@ -82,6 +78,8 @@ public:
     bool takeParsedBytes(std::string_view effect, std::size_t bytes);
     // Whether effects may still run in this update, asked before work that would run some.
     bool effectRunsLeft() const { return mEffectRuns < MAX_EFFECT_RUNS; }
+    // The effect runs this update has spent so far, overdrawn ones and an ended share included.
+    std::uint64_t effectRunsSpent() const { return mEffectRuns; }
     // Whether a refused over-long string variable is the first of this update, and marks it told: its
     // line is told once an update, however many writes are refused.
     bool firstOverlongString() { return firstRefusal(OVERLONG_STRING); }

@@ -17,17 +17,27 @@ using Varek = ScenarioConditions_Varek;
 // A record made by hand under one of the set's names may be of another type; it is
 // reported and answers false rather than being read as the wrong record.
 template <typename Record, bool (Varek::*Method)(Record&, const ConditionContext&)>
-bool run(Varek& set, Condition& record, const ConditionContext& context)
+[[gnu::cold, gnu::noinline]] bool runOther(Varek& set, Condition& record, const ConditionContext& context)
 {
-    // The exact type is the usual case and costs a comparison; a cast finds the rest.
-    auto* typed =
-        typeid(record) == typeid(Record) ? static_cast<Record*>(&record) : dynamic_cast<Record*>(&record);
+    auto* typed = dynamic_cast<Record*>(&record);
     if (typed == nullptr)
     {
         VELLUMRUN_LOG(qsf::LOG_INFO, "cant cast class: ");
         return false;
     }
     return (set.*Method)(*typed, context);
+}
+
+// The exact type is the usual case and costs a comparison of the type's one description; the rest,
+// a type described twice included, is out of line, so that the usual case sets up no frame.
+template <typename Record, bool (Varek::*Method)(Record&, const ConditionContext&)>
+bool run(Varek& set, Condition& record, const ConditionContext& context)
+{
+    if (&typeid(record) == &typeid(Record)) [[likely]]
+    {
+        return (set.*Method)(static_cast<Record&>(record), context);
+    }
+    return runOther<Record, Method>(set, record, context);
 }
 } // namespace
 
