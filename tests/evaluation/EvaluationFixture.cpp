@@ -1,9 +1,11 @@
 #include "evaluation/EvaluationFixture.h"
 
 #include "em5/job/Jobs.h"
+#include "plugin/RepeatedLines.h"
 #include "qsf/base/StringHash.h"
 #include "scenario/runtime/ScenarioConditions.h"
 #include "scenario/runtime/ScenarioEffects.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 namespace evaluation
 {
@@ -80,6 +82,10 @@ EvaluationFixture::~EvaluationFixture()
     parsed.reset();
     script::gAppendedConditionSet = nullptr;
     script::gAppendedEffectSet = nullptr;
+    // The update's budget and the folding of its lines are the process's: the next test starts
+    // without this one's update, as in a process of its own.
+    script::endUpdateLines();
+    script::UpdateBudget::get().reset();
 }
 
 script::Trigger& EvaluationFixture::addTrigger(const std::string& name,
