@@ -75,10 +75,14 @@ inline const char* kindName(JsonKind kind)
 // Empty when the node is an object; else what it must be, for a message about the file or value
 // that it is: "must be an object, not a list". Anything else would read as an object without
 // members, or a list's items as members without a name.
+inline std::string mustBeAnObject(JsonKind kind)
+{
+    return kind == JsonKind::OBJECT ? std::string() : std::string("must be an object, not ") + kindName(kind);
+}
+
 inline std::string mustBeAnObject(const boost::property_tree::ptree& node, const JsonKinds& kinds)
 {
-    const JsonKind kind = kinds.of(node);
-    return kind == JsonKind::OBJECT ? std::string() : std::string("must be an object, not ") + kindName(kind);
+    return mustBeAnObject(kinds.of(node));
 }
 
 // How a message shows a value that should have been a text, number or true/false: as written,

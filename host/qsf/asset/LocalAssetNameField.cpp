@@ -10,9 +10,9 @@ std::optional<std::string> readNameField(const vellumrun::json::RootField& file,
                                          const std::string& owner, std::string& error)
 {
     using vellumrun::json::JsonKind;
-    if (file.fileKind != JsonKind::OBJECT)
+    if (const std::string problem = vellumrun::json::mustBeAnObject(file.fileKind); !problem.empty())
     {
-        error = owner + " must be an object, not " + vellumrun::json::kindName(file.fileKind);
+        error = owner + " " + problem;
         return std::nullopt;
     }
     if (file.field && file.field->first != JsonKind::TEXT)

@@ -15,7 +15,6 @@ Map::~Map()
     {
         entity->mMap = nullptr;
     }
-    mComponentIndex.clear();
 }
 
 void Map::forget(Entity& entity)

@@ -104,16 +104,19 @@ std::shared_ptr<CodeSkeleton> readSkeleton(const JsonValue& bones, std::uint64_t
         return nullptr;
     }
     auto skeleton = std::make_shared<CodeSkeleton>("entity " + std::to_string(entityId));
-    std::size_t position = 0;
     // An object's members are no bones.
-    const bool isList = bones.IsArray();
-    for (std::size_t count = childCount(bones); position < count;)
+    if (!bones.IsArray())
+    {
+        error = where + ", bone 1 is not an item of a list";
+        return nullptr;
+    }
+    std::size_t position = 0;
+    for (const JsonValue& bone : bones.GetArray())
     {
         ++position;
-        if (!isList || !addBone(bones[static_cast<rapidjson::SizeType>(position - 1)], *skeleton, error))
+        if (!addBone(bone, *skeleton, error))
         {
-            error = where + ", bone " + std::to_string(position) + " " +
-                    (isList ? error : "is not an item of a list");
+            error = where + ", bone " + std::to_string(position) + " " + error;
             return nullptr;
         }
     }

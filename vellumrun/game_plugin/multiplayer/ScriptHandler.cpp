@@ -172,11 +172,9 @@ PeerMessageQueue::Rest ScriptHandler::HandleTriggerFromClient(std::uint32_t trig
                                                         << static_cast<std::uint32_t>(playerIndex)
                                                         << "Target: " << targetId << " was send from Client");
     logCallers(callerIds);
-    script::ScenarioHandler* handler = findInstructedTrigger(triggerHash).first;
+    const auto [handler, trigger] = findInstructedTrigger(triggerHash);
     script::Script* instructed = handler != nullptr ? handler->GetScript() : nullptr;
-    const script::Trigger* trigger =
-        instructed != nullptr ? instructed->FindTriggerByHash(triggerHash) : nullptr;
-    if (trigger == nullptr)
+    if (trigger == nullptr || instructed == nullptr)
     {
         return nullptr;
     }

@@ -32,7 +32,6 @@ public:
     void start(Print print);
     // Tells the lines repeated since the last start, and tracks no more: lines print as they come.
     void stop(Print print);
-    bool tracking() const { return mTracking; }
 
     // The line that tells how many more times `text` came in one update.
     static std::string repeatedLine(std::string_view text, std::uint64_t repeats);

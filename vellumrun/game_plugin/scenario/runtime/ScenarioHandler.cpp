@@ -244,14 +244,22 @@ bool ScenarioHandler::keepStringText(std::string_view effect, std::string_view n
 
 bool ScenarioHandler::WriteStringVariable(std::string_view effect, std::string_view name, std::string value)
 {
-    const std::string* held = FindStringVariable(name);
+    NamedStore<std::string>* store = stringStore(isGlobalName(name));
+    std::string* held = store != nullptr ? store->find(name) : nullptr;
     // The size first, so that a value refused for its length spends nothing.
     if (!FitsStringVariable(name, value.size()) ||
         !keepStringText(effect, name, value.size(), held != nullptr ? held->size() : 0))
     {
         return false;
     }
-    storeStringVariable(name, std::move(value));
+    if (held != nullptr)
+    {
+        *held = std::move(value);
+    }
+    else if (store != nullptr)
+    {
+        store->set(name, std::move(value));
+    }
     return true;
 }
 

@@ -111,6 +111,7 @@ void UpdateBudget::refusedForThisUpdate(std::uint64_t lastTakenIn, bool fitsAnUp
     if (lastTakenIn != mEffectRuns)
     {
         runAgainNextUpdate();
+        return;
     }
     endScriptsShare();
 }

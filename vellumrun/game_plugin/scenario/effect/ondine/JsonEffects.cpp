@@ -272,18 +272,6 @@ std::size_t keptBytes(const std::string& value)
     return value.size() + FillLimit::BYTES_PER_KEPT_VALUE;
 }
 
-// The value at the path, as the tree library's put sets it: an existing node keeps its
-// children and gets the value as its text.
-void putValue(pt::ptree& tree, const std::string& path, const std::string& value)
-{
-    if (pt::ptree* node = findNode(tree, path))
-    {
-        node->data() = value;
-        return;
-    }
-    attach(tree, path, pt::ptree(value), true);
-}
-
 } // namespace
 
 void ScenarioEffects_Ondine::CreateJsonRoot(ondine::CreateJsonRootEffect& record, const EffectContext&)
@@ -368,13 +356,20 @@ void ScenarioEffects_Ondine::AddValueToRoot(ondine::AddValueToRootEffect& record
     }
     const std::string value = record.value.resolvedText(*handler);
     pt::ptree& tree = handler->jsonRoots.getOrCreate(record.root.text());
-    const pt::ptree* replaced = findNode(tree, record.variable.text());
+    // As the tree library's put sets it: an existing node keeps its children and gets the value
+    // as its text.
+    pt::ptree* replaced = findNode(tree, record.variable.text());
     if (!handler->KeepText(record.name.str(), keptBytes(value),
                            replaced != nullptr ? keptBytes(replaced->data()) : 0))
     {
         return;
     }
-    putValue(tree, record.variable.text(), value);
+    if (replaced != nullptr)
+    {
+        replaced->data() = value;
+        return;
+    }
+    attach(tree, record.variable.text(), pt::ptree(value), true);
 }
 
 void ScenarioEffects_Ondine::AddValueListToRoot(ondine::AddValueListToRootEffect& record,
@@ -421,13 +416,13 @@ void ScenarioEffects_Ondine::AddValueToValueList(ondine::AddValueToValueListEffe
         return;
     }
     // A list holds each value once: a value it holds keeps no more text.
-    const std::vector<std::string>& list = handler->valueLists.getOrCreate(record.valueList.text());
+    std::vector<std::string>& list = handler->valueLists.getOrCreate(record.valueList.text());
     if (std::find(list.begin(), list.end(), value) != list.end() ||
         !handler->KeepText(record.name.str(), keptBytes(value), 0))
     {
         return;
     }
-    handler->AddValueToValueList(record.valueList.text(), std::move(value));
+    list.push_back(std::move(value));
 }
 
 void ScenarioEffects_Ondine::GetValueFromJson(ondine::GetValueFromJsonEffect& record, const EffectContext&)
