@@ -32,6 +32,8 @@ TEST_F(UpdateTest, StartRegistersTheJobByModeAndResetsTriggers)
         trigger.active = true;
         trigger.looped = false;
         trigger.lastFiredTime = qsf::Time::fromSeconds(5);
+        const script::Condition press;
+        trigger.controlsSeenDown.wentDown(press, true);
         parsed->time = qsf::Time::fromSeconds(9);
 
         start(testCase.mode);
@@ -42,6 +44,8 @@ TEST_F(UpdateTest, StartRegistersTheJobByModeAndResetsTriggers)
         EXPECT_FALSE(trigger.active);
         EXPECT_TRUE(trigger.looped);
         EXPECT_EQ(trigger.lastFiredTime, qsf::Time::ZERO);
+        // A control held at the trigger's last look before the start goes down anew.
+        EXPECT_TRUE(trigger.controlsSeenDown.wentDown(press, true));
     }
 }
 

@@ -95,6 +95,9 @@ void ScenarioHandler::StartScript(std::uint32_t mode)
         trigger.active = trigger.initiallyActive;
         trigger.looped = trigger.initiallyLooped;
         trigger.lastFiredTime = qsf::Time::ZERO;
+        // A script that shares a running one's parse gets its triggers as they stand: a key held
+        // now is a press to the new start, as to a fresh parse.
+        trigger.controlsSeenDown = ControlsSeenDown();
     }
     if (gScenarioMessageReciever != nullptr)
     {
