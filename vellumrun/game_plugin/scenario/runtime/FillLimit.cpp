@@ -1,6 +1,7 @@
 #include "scenario/runtime/FillLimit.h"
 
 #include "scenario/runtime/MainMapEntity.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include <algorithm>
 
@@ -17,8 +18,9 @@ bool onMainMap(std::uint64_t id)
 
 void FillLimit::startGame()
 {
+    // Whether this update pruned needs no reset: an update makes fewer entities than the most held.
+    static_assert(UpdateBudget::MAX_ENTITIES < MAX_LIVE_ENTITIES);
     mMade.clear();
-    mPrunedThisUpdate = false;
     mKeptText = 0;
 }
 
