@@ -5,6 +5,7 @@
 #include "scenario/runtime/ScenarioEffects.h"
 #include "scenario/runtime/UpdateBudget.h"
 #include "scenario/runtime/UpdateStart.h"
+#include "scenario/runtime/WaitingRun.h"
 
 #include "em5/job/Jobs.h"
 #include "qsf/base/StringHash.h"
@@ -159,6 +160,15 @@ TEST_F(SharedUpdatesTest, WhatTheBudgetStopsGoesOnInOrderAndEveryScriptGetsItsTu
         {"a script stopped between its triggers has run: one that got nothing goes before it",
          {{{{{"A", MOST}}}, {{{"C", MOST}}}}, {{{{"B", 1}}}}},
          {{"A", {MOST, MOST, MOST}}, {"B", {0, 1, 1}}, {"C", {0, MOST - 1, MOST}}}},
+        {"a script that waited and then got nothing again goes before one cut in its turn",
+         {{{{{"A", MOST}}}, {{{"C", MOST / 2}}}}, {{{{"B", 3 * MOST}}}}, {{{{"D", 1}}}}},
+         {{"B", {0, MOST, MOST + MOST / 2 - 1}}, {"C", {0, 0, MOST / 2}}, {"D", {0, 0, 1}}}},
+        {"a script that got nothing in its turn goes before one that got nothing last",
+         {{{{{"A", MOST}}}, {{{"C", MOST}}}}, {{{{"B", 3 * MOST}}}}, {{{{"D", 1}}}}},
+         {{"B", {0, MOST, MOST}}, {"C", {0, 0, MOST}}, {"D", {0, 0, 0}}}},
+        {"a cut run that went on to its end is not run again when its script waits later",
+         {{{{{"A", MOST + 10}}}, {{{"L", 1}}, true}}, {{{{"X", MOST}}, true}}},
+         {{"A", {MOST, MOST, MOST + 10, MOST + 10, MOST + 10, MOST + 10}}}},
         {"a script before a looped spender runs in every update",
          {{{{{"B", 1}}, true}}, {{{{"A", MOST}}, true}}},
          {{"A", {MOST - 1, 2 * MOST - 2, 3 * MOST - 3}}, {"B", {1, 2, 3}}}},
@@ -233,6 +243,35 @@ TEST_F(SharedUpdatesTest, TheErrorNamesTheTriggerThatSpentTheUpdate)
     }
 }
 
+// A waiting run whose lists are no longer there (a trigger it named is missing, or now another) is
+// dropped whole, so that nothing of it runs when its script waits again later.
+TEST_F(SharedUpdatesTest, AWaitingRunWhoseListsAreGoneIsDropped)
+{
+    script::ScenarioHandler& owner = addScript({{{{"A", 2}}}});
+    const std::uint32_t hash = scripts.front()->triggers.front().globalHash;
+    struct Case
+    {
+        std::string name;
+        script::EffectFrame frame;
+        std::uint32_t globalHash;
+    };
+    const std::vector<Case> cases{
+        {"a trigger past the script's", {7, script::EffectFrame::TRIGGER_EFFECTS, true, 0}, hash},
+        {"another trigger at its place", {0, script::EffectFrame::TRIGGER_EFFECTS, true, 0}, hash + 1},
+        {"a block the trigger lacks", {0, 3, true, 0}, hash},
+        {"past the list's end", {0, script::EffectFrame::TRIGGER_EFFECTS, true, 3}, hash},
+    };
+    for (const Case& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.name);
+        script::WaitingRun rest{testCase.globalHash, {testCase.frame}};
+        script::ScenarioEffects effects(&owner);
+        EXPECT_EQ(effects.ResumeRun(rest), script::ScenarioEffects::RunEnd::STOPPED);
+        EXPECT_TRUE(rest.empty());
+        EXPECT_EQ(runs["A"], 0u);
+    }
+}
+
 // A run that waits more than a second of updates is told once, and once more when it has caught up.
 TEST_F(SharedUpdatesTest, ALongWaitIsToldOnceAndSoIsItsEnd)
 {
@@ -255,6 +294,14 @@ TEST_F(SharedUpdatesTest, ALongWaitIsToldOnceAndSoIsItsEnd)
                   "The triggers of Demo/s0.txt have caught up after waiting 1.2 s for their turn"});
     update();
     EXPECT_EQ(logTextsAt(qsf::LOG_WARNING).size(), 1u);
+    // A later long wait is told anew.
+    scripts.front()->triggers.front().active = true;
+    log().clear();
+    for (int updateNumber = 1; updateNumber <= 12; ++updateNumber)
+    {
+        update();
+    }
+    EXPECT_EQ(logTextsAt(qsf::LOG_WARNING), waited);
 }
 
 // An effect that a limit of the update stopped before it did anything runs again, first, in the

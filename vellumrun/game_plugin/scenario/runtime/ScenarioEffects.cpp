@@ -201,7 +201,7 @@ ScenarioEffects::RunEnd ScenarioEffects::ResumeRun(WaitingRun& rest)
 
 void ScenarioEffects::KeepFrames(std::uint32_t base, WaitingRun& rest)
 {
-    rest.frames.clear();
+    // The rest is empty here: a run's rest is taken whole when the run goes on.
     for (std::uint32_t at = base; at < depth; ++at)
     {
         const RunningFrame& frame = frames[at];

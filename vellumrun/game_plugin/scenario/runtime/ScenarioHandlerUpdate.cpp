@@ -149,9 +149,9 @@ void ScenarioHandler::Update(const qsf::JobArguments& arguments)
 
 bool ScenarioHandler::takeTurn()
 {
+    // A stopped script's waiting run goes with its handler.
     if (script == nullptr || mStopped)
     {
-        mWaitingRun.frames.clear();
         return true;
     }
     bool done = false;
