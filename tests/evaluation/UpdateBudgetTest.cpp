@@ -365,6 +365,7 @@ TEST_F(UpdateBudgetTest, AnUpdateStartsWhereAJobTicksAgain)
         {"both, three frames", {realtime, simulation, realtime, simulation, realtime, simulation}, 3},
         {"simulation first", {simulation, realtime, simulation, realtime}, 2},
         {"only one job", {simulation, simulation, simulation}, 3},
+        {"the other job after a restart", {realtime, realtime}, 2},
     };
     for (const Case& c : cases)
     {

@@ -348,6 +348,12 @@ TEST_F(OutgoingMessagesTest, WhatCannotGoIsRefusedWithWhy)
         EXPECT_EQ(error, testCase.error);
         EXPECT_EQ(frame.empty(), !testCase.error.empty());
         EXPECT_EQ(outgoing.getWaitingCount(), testCase.error.empty() ? testCase.sent.size() - 8 : 0u);
+        // A refusal keeps nothing of what it refused: what is sent next goes.
+        if (!testCase.error.empty())
+        {
+            error.clear();
+            EXPECT_TRUE(outgoing.nextFrame(numbered({100}), nullptr, 2, frame, error)) << error;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace script
 {
@@ -79,10 +80,8 @@ void ScenarioMessageReciever::LatchSpawnAndEquipmentEvents(ScenarioHandler* hand
 {
     for (HandlerListener& listener : ListenersOf(handler))
     {
-        listener.spawnedIds = std::move(listener.pendingSpawnedIds);
-        listener.pendingSpawnedIds.clear();
-        listener.useEquipmentEvents = std::move(listener.pendingUseEquipmentEvents);
-        listener.pendingUseEquipmentEvents.clear();
+        listener.spawnedIds = std::exchange(listener.pendingSpawnedIds, {});
+        listener.useEquipmentEvents = std::exchange(listener.pendingUseEquipmentEvents, {});
     }
 }
 
@@ -90,8 +89,7 @@ void ScenarioMessageReciever::LatchSelectionChanged(ScenarioHandler* handler)
 {
     for (HandlerListener& listener : ListenersOf(handler))
     {
-        listener.selectionChanged = listener.pendingSelectionChanged;
-        listener.pendingSelectionChanged = false;
+        listener.selectionChanged = std::exchange(listener.pendingSelectionChanged, false);
     }
 }
 
@@ -99,8 +97,7 @@ void ScenarioMessageReciever::LatchTriggerActivations(ScenarioHandler* handler)
 {
     for (HandlerListener& listener : ListenersOf(handler))
     {
-        listener.activations = std::move(listener.pendingActivations);
-        listener.pendingActivations.clear();
+        listener.activations = std::exchange(listener.pendingActivations, {});
     }
 }
 
