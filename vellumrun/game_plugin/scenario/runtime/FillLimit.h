@@ -7,6 +7,16 @@
 namespace script
 {
 
+// Whose effects a made entity or a kept text is counted for: effects that both peers of a session run
+// alike (independent triggers, the receiving side of GUI-sync triggers and of client instructions), or
+// effects that run on one peer only (host-side triggers, the host's own side of GUI-sync). Each has its
+// own bound, so whether an effect both peers run is refused depends only on what both peers did.
+enum class FillShare : std::uint8_t
+{
+    ONE_PEER = 0,
+    BOTH_PEERS = 1
+};
+
 // What the scripts of one game hold, counted from what they did: the entities they made that are
 // still in the map, and the bytes of text they keep. Nothing the game loads or builds itself
 // counts (a map, a switch of maps, the editor, the other peer's waiting messages), so the same

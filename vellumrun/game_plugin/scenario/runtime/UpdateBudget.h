@@ -86,6 +86,22 @@ public:
 
     FillLimit& fill() { return mFill; }
 
+    // The share that what effects make and keep from now on is counted for.
+    FillShare share() const { return mShare; }
+    void setShare(FillShare share) { mShare = share; }
+    // Counts for `share` while it lives, then for the share before it.
+    class ShareScope
+    {
+    public:
+        explicit ShareScope(FillShare share) : mBefore(get().share()) { get().setShare(share); }
+        ~ShareScope() { get().setShare(mBefore); }
+        ShareScope(const ShareScope&) = delete;
+        ShareScope& operator=(const ShareScope&) = delete;
+
+    private:
+        FillShare mBefore;
+    };
+
     // Called by an effect that did nothing because a limit of this update stopped it: the effect
     // runs again, first in its line, in the next update, and the scripts' share of this update
     // ends (effectRunsLeft() is false from then on).
@@ -152,6 +168,7 @@ private:
     std::uint64_t mEntityTakenIn = NO_RUN;
     std::uint64_t mTextTakenIn = NO_RUN;
     std::string mSpentBy;
+    FillShare mShare = FillShare::ONE_PEER;
     FillLimit mFill;
 };
 
