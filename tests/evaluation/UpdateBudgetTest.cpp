@@ -160,6 +160,19 @@ TEST_F(UpdateBudgetTest, AnUpdateForgetsTheLastOnesRunAgainAndSpender)
     EXPECT_EQ(errorsContaining("Old"), 0u);
 }
 
+// The spender's name is kept in a fixed buffer: a longer one is cut, and says so.
+TEST_F(UpdateBudgetTest, ASpendersLongNameIsCut)
+{
+    UpdateBudget& budget = UpdateBudget::get();
+    budget.startUpdate();
+    const std::string name = "trigger \"" + std::string(400, 'n') + "\" of a/long.txt";
+    budget.noteSpentBy([&name] { return name; });
+    log().clear();
+    budget.tellSpent();
+    EXPECT_EQ(errorsContaining(name.substr(0, 253) + "... ran the last"), 1u);
+    EXPECT_EQ(errorsContaining("long.txt"), 0u);
+}
+
 TEST_F(UpdateBudgetTest, ATextPastWhatIsLeftSpendsTheUpdatesText)
 {
     UpdateBudget& budget = UpdateBudget::get();

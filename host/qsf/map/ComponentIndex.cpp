@@ -12,11 +12,17 @@ namespace qsf
 namespace
 {
 
+// Through a reference: typeid of a dereferenced smart pointer evaluates the call.
+std::type_index classOf(const Component& component)
+{
+    return std::type_index(typeid(component));
+}
+
 bool hasComponentOfClass(const Entity& entity, std::type_index type)
 {
     const auto& components = entity.getComponentList();
     return std::any_of(components.begin(), components.end(),
-                       [type](const auto& entry) { return std::type_index(typeid(*entry.second)) == type; });
+                       [type](const auto& entry) { return classOf(*entry.second) == type; });
 }
 
 } // namespace
@@ -28,12 +34,12 @@ bool ComponentIndex::ByCreation::operator()(const Entity* left, const Entity* ri
 
 void ComponentIndex::add(Entity& entity, const Component& component)
 {
-    mByClass[std::type_index(typeid(component))].insert(&entity);
+    mByClass[classOf(component)].insert(&entity);
 }
 
 void ComponentIndex::remove(Entity& entity, const Component& component)
 {
-    const std::type_index type(typeid(component));
+    const std::type_index type = classOf(component);
     const auto found = mByClass.find(type);
     // An entity may hold two components of one class under two ids.
     if (found == mByClass.end() || hasComponentOfClass(entity, type))
@@ -51,7 +57,7 @@ void ComponentIndex::removeEntity(Entity& entity)
 {
     for (const auto& [id, component] : entity.getComponentList())
     {
-        const auto found = mByClass.find(std::type_index(typeid(*component)));
+        const auto found = mByClass.find(classOf(*component));
         if (found != mByClass.end() && found->second.erase(&entity) != 0 && found->second.empty())
         {
             mByClass.erase(found);
@@ -63,7 +69,7 @@ const Component* ComponentIndex::sampleOf(std::type_index type, const Entities& 
 {
     for (const auto& [id, component] : (*entities.begin())->getComponentList())
     {
-        if (std::type_index(typeid(*component)) == type)
+        if (classOf(*component) == type)
         {
             return component.get();
         }

@@ -1,7 +1,10 @@
 // Declaring text properties compiles camp's conversion of any value to text in this file, and GCC 12
 // misreads the one-letter copy in boost's bool-to-text inside it as overlapping itself. The code is
-// the libraries'; nothing of ours can be reshaped, so this one file does not hear of it.
+// the libraries'; nothing of ours can be reshaped, so this one file does not hear of it. Clang has no
+// such warning.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 
 #include "qsf/reflection/HostCampClasses.h"
 

@@ -19,7 +19,7 @@ void UpdateBudget::startUpdate()
     mRunAgain = false;
     // The runs that took an entity or text need no reset: a refusal of either follows a take in the
     // same update, which stamps its run anew.
-    mSpentBy.clear();
+    mSpentByBytes = 0;
     mFill.startUpdate();
 }
 
@@ -143,11 +143,23 @@ bool UpdateBudget::refuseEffectRun(std::string_view what)
     return false;
 }
 
+void UpdateBudget::keepSpender(std::string_view name)
+{
+    static constexpr std::string_view CUT = "...";
+    if (name.size() <= SPENDER_BYTES)
+    {
+        mSpentByBytes = name.copy(mSpentBy.data(), SPENDER_BYTES);
+        return;
+    }
+    const std::size_t kept = name.copy(mSpentBy.data(), SPENDER_BYTES - CUT.size());
+    mSpentByBytes = kept + CUT.copy(mSpentBy.data() + kept, CUT.size());
+}
+
 void UpdateBudget::tellSpent()
 {
     if (!endedByAnotherRefusal() && firstRefusal(EFFECT_RUNS))
     {
-        VELLUMRUN_LOG(qsf::LOG_ERROR, (mSpentBy.empty() ? std::string_view("The scripts") : mSpentBy)
+        VELLUMRUN_LOG(qsf::LOG_ERROR, (mSpentByBytes == 0 ? std::string_view("The scripts") : spender())
                                           << " ran the last of the " << MAX_EFFECT_RUNS
                                           << " effects one update of the scripts runs; the rest waits for the"
                                              " next update, where what waited goes first");

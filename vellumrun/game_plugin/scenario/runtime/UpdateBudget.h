@@ -2,6 +2,7 @@
 
 #include "scenario/runtime/FillLimit.h"
 
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -120,9 +121,9 @@ public:
     // ERROR told when something then waits without an effect being refused.
     template <std::invocable NameOf> void noteSpentBy(const NameOf& nameOf)
     {
-        if (mSpentBy.empty())
+        if (mSpentByBytes == 0)
         {
-            mSpentBy = nameOf();
+            keepSpender(nameOf());
         }
     }
     // One ERROR an update, unless one was told already: the effect runs are spent and what is
@@ -151,6 +152,8 @@ private:
     // last) runs again in the next, unless it could not fit in a whole update.
     void refusedForThisUpdate(std::uint64_t lastTakenIn, bool fitsAnUpdate);
     void endScriptsShare();
+    void keepSpender(std::string_view name);
+    std::string_view spender() const { return {mSpentBy.data(), mSpentByBytes}; }
     // Whether this update has not yet told of that kind, and marks it told.
     bool firstRefusal(Kind kind);
     // Whether a refusal of this update's entities, text or parsing ended the scripts' share and told why.
@@ -167,7 +170,11 @@ private:
     static constexpr std::uint64_t NO_RUN = ~std::uint64_t{0};
     std::uint64_t mEntityTakenIn = NO_RUN;
     std::uint64_t mTextTakenIn = NO_RUN;
-    std::string mSpentBy;
+    // The spender's name in a fixed buffer, cut past it: a string would keep the budget from being
+    // constant-initialized.
+    static constexpr std::size_t SPENDER_BYTES = 256;
+    std::array<char, SPENDER_BYTES> mSpentBy{};
+    std::size_t mSpentByBytes = 0;
     FillShare mShare = FillShare::ONE_PEER;
     FillLimit mFill;
 };
