@@ -39,10 +39,20 @@ bool shouldLog(std::uint8_t severity)
 
 void printLog(std::uint8_t severity, const std::string& text)
 {
-    if (updateLines().firstTime(severity, text))
+    RepeatedLines& lines = updateLines();
+    const auto printOnce = [&lines, severity](const std::string& line)
     {
-        printToHost(severity, text);
+        if (lines.firstTime(severity, line))
+        {
+            printToHost(severity, line);
+        }
+    };
+    if (text.size() > RepeatedLines::MAX_LINE_BYTES && lines.tracking()) [[unlikely]]
+    {
+        printOnce(RepeatedLines::cutLine(text));
+        return;
     }
+    printOnce(text);
 }
 
 void startUpdateLines()

@@ -6,6 +6,7 @@
 #include "gui/GuiInstanceRegistry.h"
 #include "gui/ScenarioBasicGui.h"
 #include "plugin/Log.h"
+#include "plugin/RepeatedLines.h"
 #include "scenario/condition/ScenarioMessageReciever.h"
 #include "scenario/effect/camera/ScenarioCameraMovement.h"
 #include "scenario/runtime/GameSelection.h"
@@ -646,6 +647,9 @@ void MapScriptManager::SetMouseClickCommandState(std::string commandName, float 
 
 void MapScriptManager::OnGameShutdownStarting(const qsf::MessageParameters&)
 {
+    // The game's updates end: their last repeats are told, and the shut-down and the next game's
+    // load print each line, as the first load does, until that game's first update.
+    endUpdateLines();
     DoShutdown();
 }
 
