@@ -246,7 +246,7 @@ TEST_F(ComponentsAndVariablesEffectsTest, EveryTextWriterAsksTheUpdatesText)
          3,
          [&unit] { return unit.getComponent<qsf::MetadataComponent>()->getName(); }},
         {{"AddValueToRoot", "R", "key", "new"},
-         3 + script::FillLimit::BYTES_PER_KEPT_VALUE,
+         3 + 3 + script::FillLimit::BYTES_PER_KEPT_VALUE,
          [this] { return handler->jsonRoots.getOrCreate("R").get<std::string>("key", "old"); }},
         {{"PushWaitUntilPropertyIsValueAction", unitId, "qsf::MetadataComponent", "Name", "new"}, 3, actions},
         {{"PushSetCampPropertyAction", unitId, "qsf::MetadataComponent", "Name", "new"}, 3, actions},
@@ -284,8 +284,7 @@ TEST_F(ComponentsAndVariablesEffectsTest, EveryTextWriterAsksTheUpdatesText)
 // again and again keeps only its last size.
 TEST_F(ComponentsAndVariablesEffectsTest, AWriteKeepsItsNewTextLessWhatItReplaced)
 {
-    qsf::Entity& unit = effects_testing::placeEntity(0.0f);
-    const std::string unitId = std::to_string(unit.getId());
+    std::string unitId;
     struct Case
     {
         std::function<std::vector<std::string>(const std::string&)> tokens;
@@ -315,7 +314,7 @@ TEST_F(ComponentsAndVariablesEffectsTest, AWriteKeepsItsNewTextLessWhatItReplace
         {[](const std::string& value) {
              return std::vector<std::string>{"AddValueToRoot", "R", "key", value};
          },
-         6 + node, 2 + node},
+         6 + 3 + node, 2 + 3 + node},
     };
     script::UpdateBudget& budget = script::UpdateBudget::get();
     for (const Case& c : cases)
@@ -323,13 +322,13 @@ TEST_F(ComponentsAndVariablesEffectsTest, AWriteKeepsItsNewTextLessWhatItReplace
         SCOPED_TRACE(c.tokens("")[0]);
         handler->stringVariables.clear();
         handler->jsonRoots.clear();
-        unit.getComponent<qsf::MetadataComponent>()->setName("");
-        budget.startGame();
+        unitId = std::to_string(effects_testing::placeEntity(0.0f).getId());
         budget.startUpdate();
+        const std::size_t before = budget.fill().keptTextBytes();
         runTokens(c.tokens("abcdef"));
-        EXPECT_EQ(budget.fill().keptTextBytes(), c.kept);
+        EXPECT_EQ(budget.fill().keptTextBytes() - before, c.kept);
         runTokens(c.tokens("xy"));
-        EXPECT_EQ(budget.fill().keptTextBytes(), c.keptAfterShorter);
+        EXPECT_EQ(budget.fill().keptTextBytes() - before, c.keptAfterShorter);
     }
 }
 

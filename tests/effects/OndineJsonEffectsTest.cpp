@@ -66,8 +66,8 @@ protected:
 
     std::vector<std::string> valueList(const std::string& name)
     {
-        const std::vector<std::string>* list = handler->valueLists.find(name);
-        return list != nullptr ? *list : std::vector<std::string>{"<none>"};
+        const script::ValueList* list = handler->valueLists.find(name);
+        return list != nullptr ? list->copy() : std::vector<std::string>{"<none>"};
     }
     std::vector<std::uint64_t> entityList(const std::string& name)
     {

@@ -1,6 +1,7 @@
 #include "evaluation/EvaluationFixture.h"
 
 #include "scenario/runtime/EffectWeights.h"
+#include "scenario/runtime/KeptText.h"
 #include "scenario/runtime/ScenarioEffects.h"
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/SetBinding.h"
@@ -22,6 +23,8 @@ namespace
 
 using evaluation::EvaluationFixture;
 using script::FillLimit;
+using script::FillShare;
+using script::KeptText;
 using script::UpdateBudget;
 
 class UpdateBudgetTest : public EvaluationFixture
@@ -287,16 +290,19 @@ TEST_F(UpdateBudgetTest, TheEntitiesScriptsHoldHaveAMostThatFreesAsTheyGo)
     EXPECT_EQ(budget.fill().liveEntities(), UpdateBudget::MAX_ENTITIES);
 }
 
-// The text the scripts keep has a most for a game: a write is its new size less what it replaced,
-// so an overwrite at the most still writes; text that only passes (shown, sent) is not kept.
-TEST_F(UpdateBudgetTest, TheTextScriptsKeepHasAMostAndAnOverwriteKeepsOnlyTheDifference)
+// The text the scripts keep has a most for each share: a write is its new size less what it
+// replaced, so an overwrite at the most still writes; text that only passes (shown, sent) is not
+// kept; what the stores give back makes room, and a game's start forgets nothing they keep.
+TEST_F(UpdateBudgetTest, TheTextScriptsKeepHasAMostForEachShareAndAnOverwriteKeepsOnlyTheDifference)
 {
     UpdateBudget& budget = UpdateBudget::get();
     const std::size_t piece = UpdateBudget::MAX_TEXT_BYTES;
-    for (std::size_t update = 0; update < FillLimit::MAX_KEPT_TEXT_BYTES / piece; ++update)
+    std::vector<KeptText> pieces(FillLimit::MAX_KEPT_TEXT_BYTES / piece);
+    for (KeptText& kept : pieces)
     {
         budget.startUpdate();
-        ASSERT_TRUE(budget.takeKeptText("SetName", piece, 0)) << update;
+        ASSERT_TRUE(budget.takeKeptText("SetName", piece, 0));
+        kept.keep(piece);
     }
     const std::string refused =
         "SetName: 2 bytes of text not written: the scripts of this game keep 402653184 "
@@ -308,16 +314,45 @@ TEST_F(UpdateBudgetTest, TheTextScriptsKeepHasAMostAndAnOverwriteKeepsOnlyTheDif
     EXPECT_TRUE(budget.takeKeptText("SetName", 2, 2));
     EXPECT_TRUE(budget.takeKeptText("SetName", 1, 2));
     EXPECT_TRUE(budget.takeText("ShowText", 1000));
-    EXPECT_EQ(budget.fill().keptTextBytes(), FillLimit::MAX_KEPT_TEXT_BYTES - 1);
+    {
+        // What both peers run has a most of its own.
+        const UpdateBudget::ShareScope both(FillShare::BOTH_PEERS);
+        EXPECT_TRUE(budget.takeKeptText("SetName", 2, 0));
+    }
+    EXPECT_EQ(budget.fill().keptTextBytes(FillShare::ONE_PEER), FillLimit::MAX_KEPT_TEXT_BYTES);
+    EXPECT_EQ(budget.fill().keptTextBytes(FillShare::BOTH_PEERS), 0u);
 
-    budget.releaseText(piece);
+    pieces.pop_back();
     budget.startUpdate();
     EXPECT_TRUE(budget.takeKeptText("SetName", piece, 0));
 
     budget.startGame();
-    EXPECT_EQ(budget.fill().keptTextBytes(), 0u);
+    EXPECT_EQ(budget.fill().keptTextBytes(), FillLimit::MAX_KEPT_TEXT_BYTES - piece);
     budget.startUpdate();
-    EXPECT_TRUE(budget.takeKeptText("SetName", piece, 0));
+    EXPECT_FALSE(budget.takeKeptText("SetName", piece + 1, 0));
+}
+
+// What a store keeps is given back to the share it was kept for, whichever share runs when it goes.
+TEST_F(UpdateBudgetTest, KeptTextGoesBackToTheShareItWasKeptFor)
+{
+    const FillLimit& fill = UpdateBudget::get().fill();
+    auto kept = std::make_unique<KeptText>();
+    kept->keep(5);
+    {
+        const UpdateBudget::ShareScope both(FillShare::BOTH_PEERS);
+        kept->keep(7);
+        KeptText copy = *kept;
+        EXPECT_EQ(fill.keptTextBytes(FillShare::BOTH_PEERS), 14u);
+        // A release takes from the current share first.
+        kept->release(8);
+    }
+    EXPECT_EQ(fill.keptTextBytes(FillShare::ONE_PEER), 4u);
+    EXPECT_EQ(fill.keptTextBytes(FillShare::BOTH_PEERS), 0u);
+    KeptText moved = std::move(*kept);
+    kept.reset();
+    EXPECT_EQ(fill.keptTextBytes(), 4u);
+    moved.replace(3);
+    EXPECT_EQ(fill.keptTextBytes(FillShare::ONE_PEER), 3u);
 }
 
 // A script's own string variables and JSON values keep their text until overwritten, removed, or
@@ -347,9 +382,15 @@ TEST_F(UpdateBudgetTest, AScriptsOwnTextIsReleasedWhenOverwrittenRemovedOrItsHan
              return true;
          },
          50},
-        {"a JSON value", [&] { return own->KeepText("AddValueToRoot", 7, 0); }, 57},
+        {"a value list's value",
+         [&]
+         {
+             own->AddValueToValueList("l", std::string(7, 'v'));
+             return true;
+         },
+         50 + 7 + FillLimit::BYTES_PER_KEPT_VALUE},
         {"another script's", [&] { return handler->WriteStringVariable("Set", "c", std::string(5, 'w')); },
-         62},
+         55 + 7 + FillLimit::BYTES_PER_KEPT_VALUE},
     };
     for (const Step& step : steps)
     {

@@ -518,20 +518,21 @@ TEST_F(GameStartTest, GameShutdownLeavesNoJobHookOrScriptBehind)
     EXPECT_EQ(host().getJobManager().getRegistrationCount(em5::Jobs::ANIMATION_VEHICLE), 0u);
 }
 
-// What the scripts made and kept in one game is not theirs to fill in the next: a game's start
-// empties it, also for the game-startup script that outlives the game before.
-TEST_F(GameStartTest, EachGameStartsWithNothingTheScriptsHold)
+// The entities the scripts made in one game are not theirs to fill in the next: a game's start
+// forgets them, also for the game-startup script that outlives the game before. The text they keep
+// in what outlives a game stays counted.
+TEST_F(GameStartTest, EachGameStartsWithNoEntitiesTheScriptsHoldButTheTextTheyKeep)
 {
     host().setMode(qsf::HostMode::GAME);
     buildManager();
     script::UpdateBudget& budget = script::UpdateBudget::get();
-    for (int game = 0; game < 2; ++game)
+    for (std::size_t game = 0; game < 2; ++game)
     {
         budget.startUpdate();
-        ASSERT_TRUE(budget.takeKeptText("SetName", 10, 0));
+        manager().globalStringVariables.set("text" + std::to_string(game) + "\xA7", std::string(10, 'x'));
         budget.madeEntity(7);
         startGame();
-        EXPECT_EQ(budget.fill().keptTextBytes(), 0u) << game;
+        EXPECT_EQ(budget.fill().keptTextBytes(), 10 * (game + 1)) << game;
         EXPECT_EQ(budget.fill().liveEntities(), 0u) << game;
     }
 }

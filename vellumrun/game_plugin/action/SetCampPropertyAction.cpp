@@ -3,6 +3,7 @@
 #include "action/CampPropertyText.h"
 #include "plugin/Log.h"
 #include "plugin/ReflectedClassBuilders.h"
+#include "scenario/runtime/EntityTexts.h"
 
 #include "qsf/base/StringHash.h"
 #include "qsf/map/Map.h"
@@ -28,6 +29,7 @@ void SetCampPropertyAction::Init(std::uint64_t entityId_, std::string componentN
     componentName = std::move(componentName_);
     propertyName = std::move(propertyName_);
     value = std::move(value_);
+    keptValue.replace(value.size());
 }
 
 qsf::action::Result SetCampPropertyAction::updateAction(const qsf::Clock&)
@@ -40,6 +42,9 @@ qsf::action::Result SetCampPropertyAction::updateAction(const qsf::Clock&)
         if (component != nullptr)
         {
             writeCampProperty(*component, propertyName, value);
+            // The entity keeps the text now, as a property the scripts wrote.
+            EntityTexts::get().replace(entityId, EntityTexts::placeOf(componentName, propertyName),
+                                       value.size());
         }
     }
     catch (const std::exception& exception)

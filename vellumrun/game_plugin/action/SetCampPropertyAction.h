@@ -2,6 +2,7 @@
 
 #include "qsf/base/NamedIdentifier.h"
 #include "qsf/logic/Action.h"
+#include "scenario/runtime/KeptText.h"
 
 #include <camp/camptype.hpp>
 
@@ -27,6 +28,9 @@ public:
     const char* campClassName() const override { return "script::SetCampPropertyAction"; }
     qsf::action::Result updateAction(const qsf::Clock& clock) override;
 
+    // The value it copied, which the scripts keep while it is in the plan.
+    const std::string& heldValue() const { return value; }
+
     CAMP_RTTI()
 
 private:
@@ -34,6 +38,8 @@ private:
     std::string componentName;
     std::string propertyName;
     std::string value;
+    // Its copy of the value is text the scripts keep, for as long as the action is in the plan.
+    KeptText keptValue;
 };
 
 } // namespace script

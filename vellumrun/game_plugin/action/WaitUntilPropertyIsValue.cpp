@@ -27,6 +27,7 @@ void WaitUntilPropertyIsValue::Init(std::uint32_t componentId_, std::uint32_t pr
     componentId = componentId_;
     propertyId = propertyId_;
     wantedValue = std::move(wantedValue_);
+    keptValue.replace(wantedValue.size());
 }
 
 bool WaitUntilPropertyIsValue::onStartup()

@@ -2,6 +2,7 @@
 
 #include "qsf/base/NamedIdentifier.h"
 #include "qsf/logic/Action.h"
+#include "scenario/runtime/KeptText.h"
 
 #include <camp/camptype.hpp>
 
@@ -29,12 +30,17 @@ public:
     bool onStartup() override;
     qsf::action::Result updateAction(const qsf::Clock& clock) override;
 
+    // The value it copied, which the scripts keep while it is in the plan.
+    const std::string& heldValue() const { return wantedValue; }
+
     CAMP_RTTI()
 
 private:
     std::uint32_t componentId = 0;
     std::uint32_t propertyId = 0;
     std::string wantedValue;
+    // Its copy of the value is text the scripts keep, for as long as the action is in the plan.
+    KeptText keptValue;
 };
 
 } // namespace script

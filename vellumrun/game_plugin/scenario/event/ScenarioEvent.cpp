@@ -226,6 +226,8 @@ void ScenarioEvent::DecreaseObjectiveByText(std::string text, bool removeWhenLas
 
 void ScenarioEvent::SetEventName(std::string name)
 {
+    mKeptName.replace(name.size());
+    mScriptsNamedIt = true;
     setEventName(name);
 }
 

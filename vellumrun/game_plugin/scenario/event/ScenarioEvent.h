@@ -4,6 +4,7 @@
 #include "em5/freeplay/Objective.h"
 #include "qsf/job/JobProxy.h"
 #include "qsf/message/MessageProxy.h"
+#include "scenario/runtime/KeptText.h"
 
 #include <camp/camptype.hpp>
 
@@ -65,7 +66,10 @@ public:
     void IncreaseObjectiveNeededNumber(std::string objectiveId);
     void DecreaseObjectiveNeededNumber(std::string objectiveId);
     void DecreaseObjectiveByText(std::string text, bool removeWhenLast);
+    // The name the scripts give it, which they keep while the event has it.
     void SetEventName(std::string name);
+    // The bytes of its name when the scripts gave it, else none: what a walk of it finds.
+    std::size_t scriptedNameBytes() const { return mScriptsNamedIt ? getEventName().size() : 0; }
     std::string GetEventTypeName() const { return eventTypeName; }
     void SetEventTypeName(std::string text) { eventTypeName = std::move(text); }
     void InjurePersonDelayed(float seconds, std::uint64_t personEntityId);
@@ -99,6 +103,9 @@ private:
     qsf::JobProxy injuryJobProxy;
     qsf::MessageProxy repairedOrUsedProxy;
     qsf::MessageProxy findEntityFromDivingSpotProxy;
+    // The name the scripts gave it, counted in what they keep while the event has it.
+    KeptText mKeptName;
+    bool mScriptsNamedIt = false;
 };
 
 } // namespace script

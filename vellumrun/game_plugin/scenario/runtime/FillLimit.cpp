@@ -21,7 +21,6 @@ void FillLimit::startGame()
     // Whether this update pruned needs no reset: an update makes fewer entities than the most held.
     static_assert(UpdateBudget::MAX_ENTITIES < MAX_LIVE_ENTITIES);
     mMade.clear();
-    mKeptText = 0;
 }
 
 bool FillLimit::mayMakeEntity()
@@ -43,21 +42,16 @@ void FillLimit::dropGone()
     mMade.erase(std::unique(mMade.begin(), mMade.end()), mMade.end());
 }
 
-bool FillLimit::mayKeepText(std::size_t bytes, std::size_t replaced) const
+bool FillLimit::mayKeepText(FillShare share, std::size_t bytes, std::size_t replaced) const
 {
     // A write that keeps no more than it replaces is always allowed.
     if (bytes <= replaced)
     {
         return true;
     }
-    const std::size_t kept = mKeptText - std::min(replaced, mKeptText);
+    const std::size_t held = mKeptText[index(share)];
+    const std::size_t kept = held - std::min(replaced, held);
     return bytes <= MAX_KEPT_TEXT_BYTES - std::min(kept, MAX_KEPT_TEXT_BYTES);
-}
-
-void FillLimit::keepText(std::size_t bytes, std::size_t replaced)
-{
-    releaseText(replaced);
-    mKeptText += bytes;
 }
 
 } // namespace script

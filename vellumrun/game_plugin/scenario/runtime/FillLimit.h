@@ -17,10 +17,13 @@ enum class FillShare : std::uint8_t
     BOTH_PEERS = 1
 };
 
-// What the scripts of one game hold, counted from what they did: the entities they made that are
-// still in the map, and the bytes of text they keep. Nothing the game loads or builds itself
-// counts (a map, a switch of maps, the editor, the other peer's waiting messages), so the same
-// effects count the same on every peer. Both start from zero with each game.
+// What the scripts hold, counted from what they did: the entities they made that are still in
+// the map, and the bytes of text they keep. Nothing the game loads or builds itself counts (a map,
+// a switch of maps, the editor, the other peer's waiting messages), so the same effects count the
+// same on every peer. The entities start from zero with each game. The text is counted by the
+// stores that keep it (KeptText), each share apart: a store adds what it grows by and gives back
+// what it holds when replaced, cleared or destroyed, so the count is what is held at every moment,
+// over any number of games.
 class FillLimit
 {
 public:
@@ -28,10 +31,10 @@ public:
     // crew person it holds, so this many keep a frame under 25 ms; far more than a scenario's
     // scripts make. May be raised as the host's frame costs less.
     static constexpr std::size_t MAX_LIVE_ENTITIES = 20000;
-    // Room for three hundred string variables of the largest size and more beside them, which one
-    // peer's own triggers may hold while the other peer holds none: below it both peers decide
-    // alike. A looped writer at the limit holds the host near 420 MB.
+    // Room for three hundred string variables of the largest size and more beside them, for each
+    // share. A looped writer at the limit of one share holds the host near 420 MB.
     static constexpr std::size_t MAX_KEPT_TEXT_BYTES = std::size_t{384} << 20;
+    static constexpr std::size_t SHARES = 2;
 
     // What one value of a JSON tree or a value list keeps besides its text: its node or entry.
     static constexpr std::size_t BYTES_PER_KEPT_VALUE = 64;
@@ -41,7 +44,8 @@ public:
 
     constexpr FillLimit() = default;
 
-    // A new game: nothing is held.
+    // A new game: none of the entities made before are the scripts' to fill. Kept text stays
+    // counted: its stores give it back when they go.
     void startGame();
     // The ids of entities that went are dropped at most once an update, when the count is full.
     void startUpdate() { mPrunedThisUpdate = false; }
@@ -51,11 +55,17 @@ public:
     void madeEntity(std::uint64_t id) { mMade.push_back(id); }
     std::size_t liveEntities() const { return mMade.size(); }
 
-    // Whether the scripts may keep `bytes` of text in place of `replaced` bytes they kept.
-    bool mayKeepText(std::size_t bytes, std::size_t replaced) const;
-    void keepText(std::size_t bytes, std::size_t replaced);
-    void releaseText(std::size_t bytes) { mKeptText -= bytes < mKeptText ? bytes : mKeptText; }
-    std::size_t keptTextBytes() const { return mKeptText; }
+    // Whether the scripts may keep `bytes` of text for `share` in place of `replaced` bytes they kept.
+    bool mayKeepText(FillShare share, std::size_t bytes, std::size_t replaced) const;
+    // Told by the stores that keep text (KeptText), never by an effect.
+    void keepText(FillShare share, std::size_t bytes) { mKeptText[index(share)] += bytes; }
+    void releaseText(FillShare share, std::size_t bytes)
+    {
+        std::size_t& kept = mKeptText[index(share)];
+        kept -= bytes < kept ? bytes : kept;
+    }
+    std::size_t keptTextBytes(FillShare share) const { return mKeptText[index(share)]; }
+    std::size_t keptTextBytes() const { return mKeptText[0] + mKeptText[1]; }
 
     void setStillThere(StillThere stillThere) { mStillThere = stillThere; }
 
@@ -66,7 +76,9 @@ private:
     // Made in this game, in the order made; may name some that went since the last drop.
     std::vector<std::uint64_t> mMade;
     bool mPrunedThisUpdate = false;
-    std::size_t mKeptText = 0;
+    static constexpr std::size_t index(FillShare share) { return static_cast<std::size_t>(share); }
+
+    std::size_t mKeptText[SHARES] = {};
     StillThere mStillThere = nullptr;
 };
 

@@ -9,7 +9,9 @@
 #include "plugin/RepeatedLines.h"
 #include "scenario/condition/ScenarioMessageReciever.h"
 #include "scenario/effect/camera/ScenarioCameraMovement.h"
+#include "scenario/runtime/EntityTexts.h"
 #include "scenario/runtime/GameSelection.h"
+#include "scenario/runtime/KeptTextWalk.h"
 #include "scenario/runtime/MapScript.h"
 #include "scenario/runtime/MouseClickCommandState.h"
 #include "scenario/runtime/ScenarioHandler.h"
@@ -459,8 +461,11 @@ void MapScriptManager::OnGameStartupFinishedMessage(const qsf::MessageParameters
 {
     if (isInGame())
     {
-        // A new game: what the scripts made and kept in the last one is not theirs to fill.
+        // A new game: what the scripts made in the last one is not theirs to fill. What they keep
+        // is counted by its stores, and what went with the last game's entities is given back.
         UpdateBudget::get().startGame();
+        EntityTexts::get().releaseAllGone();
+        checkKeptText();
         OnGameStartupFinished();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenario/runtime/KeptString.h"
 #include "scenario/runtime/NamedStore.h"
 #include "scenario/runtime/ScriptFileStamp.h"
 #include "scenario/runtime/TextReading.h"
@@ -31,7 +32,7 @@ class MapScriptManager
 public:
     // Variables and entity lists whose names hold the section sign, in either spelling.
     NamedStore<float> globalNumericVariables{sharedNameSpelling};
-    NamedStore<std::string> globalStringVariables{sharedNameSpelling};
+    NamedStore<KeptString> globalStringVariables{sharedNameSpelling};
     NamedStore<std::vector<std::uint64_t>> globalEntityLists{sharedNameSpelling};
     // In load order; TEMPORARY records are appended at run time. Owned.
     std::vector<MapScript*> mapScripts;

@@ -134,7 +134,6 @@ ScenarioHandler::ScenarioHandler() = default;
 ScenarioHandler::~ScenarioHandler()
 {
     updateJobProxy.unregister();
-    UpdateBudget::get().releaseText(mKeptText);
     // Copies, so a listener may add or remove listeners while being told.
     const std::vector<DestructionListenerEntry> listeners = destructionListeners();
     for (const DestructionListenerEntry& entry : listeners)
@@ -171,7 +170,7 @@ NamedStore<float>* ScenarioHandler::globalNumericStore()
     return gMapScriptManager != nullptr ? &gMapScriptManager->globalNumericVariables : nullptr;
 }
 
-NamedStore<std::string>* ScenarioHandler::stringStore(bool global)
+NamedStore<KeptString>* ScenarioHandler::stringStore(bool global)
 {
     return selectStore(global, stringVariables, &MapScriptManager::globalStringVariables);
 }
@@ -225,30 +224,13 @@ void ScenarioHandler::SetStringVariable(std::string_view name, std::string value
     }
 }
 
-bool ScenarioHandler::KeepText(std::string_view effect, std::size_t bytes, std::size_t replaced)
-{
-    if (!UpdateBudget::get().takeKeptText(effect, bytes, replaced))
-    {
-        return false;
-    }
-    mKeptText = mKeptText - std::min(replaced, mKeptText) + bytes;
-    return true;
-}
-
-bool ScenarioHandler::keepStringText(std::string_view effect, std::string_view name, std::size_t bytes,
-                                     std::size_t replaced)
-{
-    return isGlobalName(name) ? UpdateBudget::get().takeKeptText(effect, bytes, replaced)
-                              : KeepText(effect, bytes, replaced);
-}
-
 bool ScenarioHandler::WriteStringVariable(std::string_view effect, std::string_view name, std::string value)
 {
-    NamedStore<std::string>* store = stringStore(isGlobalName(name));
-    std::string* held = store != nullptr ? store->find(name) : nullptr;
+    NamedStore<KeptString>* store = stringStore(isGlobalName(name));
+    KeptString* held = store != nullptr ? store->find(name) : nullptr;
     // The size first, so that a value refused for its length spends nothing.
     if (!FitsStringVariable(name, value.size()) ||
-        !keepStringText(effect, name, value.size(), held != nullptr ? held->size() : 0))
+        !UpdateBudget::get().takeKeptText(effect, value.size(), held != nullptr ? held->size() : 0))
     {
         return false;
     }
@@ -266,14 +248,14 @@ bool ScenarioHandler::WriteStringVariable(std::string_view effect, std::string_v
 bool ScenarioHandler::AppendToStringVariable(std::string_view effect, std::string_view name,
                                              const std::string& appended)
 {
-    NamedStore<std::string>* store = stringStore(isGlobalName(name));
-    std::string* value = store != nullptr ? store->find(name) : nullptr;
+    NamedStore<KeptString>* store = stringStore(isGlobalName(name));
+    KeptString* value = store != nullptr ? store->find(name) : nullptr;
     if (value == nullptr)
     {
         return WriteStringVariable(effect, name, appended);
     }
     if (!FitsStringVariable(name, value->size() + appended.size()) ||
-        !keepStringText(effect, name, appended.size(), 0))
+        !UpdateBudget::get().takeKeptText(effect, appended.size(), 0))
     {
         return false;
     }
@@ -283,18 +265,12 @@ bool ScenarioHandler::AppendToStringVariable(std::string_view effect, std::strin
 
 void ScenarioHandler::EraseLocalStringVariable(std::string_view name)
 {
-    if (const std::string* value = stringVariables.find(name); value != nullptr)
-    {
-        const std::size_t released = std::min(value->size(), mKeptText);
-        mKeptText -= released;
-        UpdateBudget::get().releaseText(released);
-        stringVariables.erase(name);
-    }
+    stringVariables.erase(name);
 }
 
 void ScenarioHandler::storeStringVariable(std::string_view name, std::string value)
 {
-    if (NamedStore<std::string>* store = stringStore(isGlobalName(name)); store != nullptr)
+    if (NamedStore<KeptString>* store = stringStore(isGlobalName(name)); store != nullptr)
     {
         store->set(name, std::move(value));
     }
@@ -307,13 +283,13 @@ std::string ScenarioHandler::ReplaceStringVariable(std::string_view text)
     {
         return std::string(text);
     }
-    NamedStore<std::string>* store = stringStore(isGlobalName(name));
+    NamedStore<KeptString>* store = stringStore(isGlobalName(name));
     return store != nullptr ? store->getOrCreate(name) : std::string();
 }
 
 const std::string* ScenarioHandler::FindStringVariable(std::string_view name)
 {
-    const NamedStore<std::string>* store = stringStore(isGlobalName(name));
+    const NamedStore<KeptString>* store = stringStore(isGlobalName(name));
     return store != nullptr ? store->find(name) : nullptr;
 }
 
@@ -373,8 +349,7 @@ std::vector<std::uint64_t> ScenarioHandler::GetEntityIdsFromString(std::string_v
 
 void ScenarioHandler::SetJsonRoot(std::string_view name, boost::property_tree::ptree tree)
 {
-    // The tree library copies on assignment; a swap hands the tree over.
-    jsonRoots.getOrCreate(name).swap(tree);
+    jsonRoots.getOrCreate(name).replace(std::move(tree));
 }
 
 boost::property_tree::ptree ScenarioHandler::GetJsonRoot(std::string_view name)
@@ -384,16 +359,12 @@ boost::property_tree::ptree ScenarioHandler::GetJsonRoot(std::string_view name)
 
 void ScenarioHandler::AddValueToValueList(std::string_view listName, std::string value)
 {
-    std::vector<std::string>& list = valueLists.getOrCreate(listName);
-    if (std::find(list.begin(), list.end(), value) == list.end())
-    {
-        list.push_back(std::move(value));
-    }
+    valueLists.getOrCreate(listName).add(std::move(value));
 }
 
 std::vector<std::string> ScenarioHandler::GetValueList(std::string_view listName)
 {
-    return valueLists.getOrCreate(listName);
+    return valueLists.getOrCreate(listName).copy();
 }
 
 // ---- Vectors and units ----

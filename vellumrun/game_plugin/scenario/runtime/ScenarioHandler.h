@@ -1,9 +1,12 @@
 #pragma once
 
 #include "qsf/job/JobProxy.h"
+#include "scenario/runtime/KeptString.h"
+#include "scenario/runtime/KeptTree.h"
 #include "scenario/runtime/NamedStore.h"
 #include "scenario/runtime/Trigger.h"
 #include "scenario/runtime/UpdateTurns.h"
+#include "scenario/runtime/ValueList.h"
 #include "scenario/runtime/WaitingRun.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -28,7 +31,7 @@ class ScenarioEffects;
 // holds the byte 0xA7 (the section sign in Windows-1252 and the last byte of its UTF-8
 // form) selects the manager's global store for numeric variables, string variables
 // and entity lists, where both spellings name the same entry; bool variables, JSON
-// trees and value lists are always local.
+// trees and value lists are always local. The stores of text count what they keep (KeptText).
 // Reads create what they do not find, with an empty value. Its updates share the scripts'
 // budget in turn: where the budget stopped it, it goes on in its turn of a later update.
 class ScenarioHandler : public TurnTaker
@@ -37,11 +40,11 @@ public:
     using DestructionListener = std::function<void(ScenarioHandler*)>;
 
     NamedStore<float> numericVariables;
-    NamedStore<std::string> stringVariables;
+    NamedStore<KeptString> stringVariables;
     NamedStore<std::vector<std::uint64_t>> entityLists;
     NamedStore<bool> boolVariables;
-    NamedStore<boost::property_tree::ptree> jsonRoots;
-    NamedStore<std::vector<std::string>> valueLists;
+    NamedStore<KeptTree> jsonRoots;
+    NamedStore<ValueList> valueLists;
     // Not owned.
     Script* script = nullptr;
     qsf::JobProxy updateJobProxy;
@@ -79,9 +82,6 @@ public:
     bool AppendToStringVariable(std::string_view effect, std::string_view name, const std::string& appended);
     // Removes the script's own string variable of that name, and the text it kept.
     void EraseLocalStringVariable(std::string_view name);
-    // Whether an effect may keep `bytes` of text in the script's own JSON trees or value lists in
-    // place of `replaced` bytes they kept, and counts them (UpdateBudget::takeKeptText).
-    bool KeepText(std::string_view effect, std::size_t bytes, std::size_t replaced);
     // A text holding "svar(" names a string variable after its first five characters;
     // any other text is returned as it is.
     std::string ReplaceStringVariable(std::string_view text);
@@ -112,7 +112,7 @@ public:
     // The stores a name selects: the manager's shared one for a global name (null
     // while there is no manager), else the script's own.
     NamedStore<float>* numericStore(bool global) { return global ? globalNumericStore() : &numericVariables; }
-    NamedStore<std::string>* stringStore(bool global);
+    NamedStore<KeptString>* stringStore(bool global);
     NamedStore<std::vector<std::uint64_t>>* entityListStore(bool global);
 
     // Resets the script's time and triggers and registers the update job: on
@@ -161,17 +161,11 @@ private:
 
     static NamedStore<float>* globalNumericStore();
     void storeStringVariable(std::string_view name, std::string value);
-    // KeepText for a string variable, whose text is the script's own unless its name is shared.
-    bool keepStringText(std::string_view effect, std::string_view name, std::size_t bytes,
-                        std::size_t replaced);
     Trigger* findTriggerByName(std::string_view triggerName);
     Trigger* findTriggerByHash(std::uint32_t globalHash);
     void activateTrigger(Trigger& trigger, bool active);
 
     bool mStopped = false;
-    // The text the script's own stores keep, counted in what the scripts hold; released with the
-    // handler.
-    std::size_t mKeptText = 0;
     // While it waits for its turn: the trigger it goes on at, and the rest of the run that was cut.
     std::size_t mNextTrigger = 0;
     WaitingRun mWaitingRun;

@@ -2,6 +2,7 @@
 
 #include "plugin/Log.h"
 #include "plugin/RepeatedLines.h"
+#include "scenario/runtime/EntityTexts.h"
 
 #include <algorithm>
 
@@ -21,6 +22,8 @@ void UpdateBudget::startUpdate()
     // same update, which stamps its run anew.
     mSpentByBytes = 0;
     mFill.startUpdate();
+    mTextsLookedAt = false;
+    EntityTexts::get().releaseGone(EntityTexts::LOOKED_AT_EACH_UPDATE);
 }
 
 bool UpdateBudget::firstRefusal(Kind kind)
@@ -82,24 +85,36 @@ bool UpdateBudget::takeText(std::string_view effect, std::size_t bytes)
 
 bool UpdateBudget::takeKeptText(std::string_view effect, std::size_t bytes, std::size_t replaced)
 {
-    if (!mFill.mayKeepText(bytes, replaced))
+    return mayKeepText(effect, bytes, replaced) && takeText(effect, bytes);
+}
+
+bool UpdateBudget::mayKeepText(std::string_view effect, std::size_t bytes, std::size_t replaced)
+{
+    if (!mFill.mayKeepText(mShare, bytes, replaced) && !textsWentSinceLastLook(bytes, replaced))
     {
         if (firstRefusal(KEPT_TEXT))
         {
             VELLUMRUN_LOG(qsf::LOG_ERROR, effect
                                               << ": " << bytes
                                               << " bytes of text not written: the scripts of this game keep "
-                                              << mFill.keptTextBytes() << " bytes of text, and "
+                                              << mFill.keptTextBytes(mShare) << " bytes of text, and "
                                               << FillLimit::MAX_KEPT_TEXT_BYTES << " is the most they keep");
         }
         return false;
     }
-    if (!takeText(effect, bytes))
+    return true;
+}
+
+bool UpdateBudget::textsWentSinceLastLook(std::size_t bytes, std::size_t replaced)
+{
+    // Once an update: a look at every entity that holds a text costs a look-up each.
+    if (mTextsLookedAt)
     {
         return false;
     }
-    mFill.keepText(bytes, replaced);
-    return true;
+    mTextsLookedAt = true;
+    EntityTexts::get().releaseAllGone();
+    return mFill.mayKeepText(mShare, bytes, replaced);
 }
 
 void UpdateBudget::refusedForThisUpdate(std::uint64_t lastTakenIn, bool fitsAnUpdate)

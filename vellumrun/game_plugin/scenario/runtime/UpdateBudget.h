@@ -38,7 +38,7 @@ public:
 
     // Everything spent is there again.
     void startUpdate();
-    // A game starts: the scripts hold nothing of it yet.
+    // A game starts: the scripts hold none of its entities yet.
     void startGame() { mFill.startGame(); }
     // As at the process's start: tests share the one budget of their process.
     void reset() { *this = UpdateBudget(); }
@@ -52,10 +52,12 @@ public:
     // update. For text that passes: shown, sent or logged.
     bool takeText(std::string_view effect, std::size_t bytes);
     // takeText for text the scripts keep (a variable, a JSON value, a text in an entity) in place
-    // of `replaced` bytes: refused too when the scripts would keep more than a game's most.
+    // of `replaced` bytes: refused too when the current share would keep more than its most. The
+    // store that keeps the text counts it (KeptText).
     bool takeKeptText(std::string_view effect, std::size_t bytes, std::size_t replaced);
-    // Kept text that went: a variable removed, a handler's own stores with the handler.
-    void releaseText(std::size_t bytes) { mFill.releaseText(bytes); }
+    // Only the kept part of takeKeptText: for a file read into a store, whose reading is weighed by its
+    // bytes instead.
+    bool mayKeepText(std::string_view effect, std::size_t bytes, std::size_t replaced);
     // True when one more effect may run, and counts it as `weight` runs (a costly effect weighs more,
     // see EffectWeights.h); false with one ERROR for the update, which names `effect`. A run is
     // taken while any runs are left, so an effect heavier than a whole update still runs on a fresh
@@ -154,6 +156,9 @@ private:
     void endScriptsShare();
     void keepSpender(std::string_view name);
     std::string_view spender() const { return {mSpentBy.data(), mSpentByBytes}; }
+    // Whether the texts that went with their entities since they were last looked at make room to
+    // keep `bytes` in place of `replaced`.
+    bool textsWentSinceLastLook(std::size_t bytes, std::size_t replaced);
     // Whether this update has not yet told of that kind, and marks it told.
     bool firstRefusal(Kind kind);
     // Whether a refusal of this update's entities, text or parsing ended the scripts' share and told why.
@@ -176,6 +181,7 @@ private:
     std::array<char, SPENDER_BYTES> mSpentBy{};
     std::size_t mSpentByBytes = 0;
     FillShare mShare = FillShare::ONE_PEER;
+    bool mTextsLookedAt = false;
     FillLimit mFill;
 };
 

@@ -12,7 +12,7 @@ namespace script
 void writeValueNamedBy(std::ostream& out, ScenarioHandler& handler, std::string_view name)
 {
     NamedStore<float>* sharedNumbers = handler.numericStore(true);
-    NamedStore<std::string>* sharedTexts = handler.stringStore(true);
+    NamedStore<KeptString>* sharedTexts = handler.stringStore(true);
     if (const float* number = handler.numericVariables.find(name))
     {
         out << *number;

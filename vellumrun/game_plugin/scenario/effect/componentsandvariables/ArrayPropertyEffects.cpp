@@ -6,6 +6,7 @@
 #include "scenario/effect/componentsandvariables/ComponentsAndVariablesEffects.h"
 #include "scenario/effect/componentsandvariables/ListedEntities.h"
 #include "scenario/runtime/EntityListWrites.h"
+#include "scenario/runtime/EntityTexts.h"
 #include "scenario/runtime/UpdateBudget.h"
 
 #include <camp/arrayproperty.hpp>
@@ -170,6 +171,12 @@ void appendEntriesAsIds(const camp::ArrayProperty& array, const camp::UserObject
 
 // Add and remove share everything but the change itself: a property that is not an
 // array is left alone, a fixed array is reported, camp's failures are logged as they are.
+// The place of the array in an entity, where the scripts keep the entries they added.
+template <typename Record> std::uint64_t placeOf(const Record& record)
+{
+    return EntityTexts::placeOf(record.componentName.text(), record.propertyName.text());
+}
+
 template <typename Record, typename Change>
 void changeDynamicArray(const Record& record, qsf::Component& component, Change&& change)
 {
@@ -211,16 +218,17 @@ void ComponentsAndVariablesEffects::AddEntryToPropertyArray(AddEntryToPropertyAr
                                                  << " in your entity: " << entity.getId());
                 return true;
             }
-            changeDynamicArray(
-                record, *component,
-                [&](const camp::ArrayProperty& array, const camp::UserObject& object)
-                {
-                    if (!findEntry(array, object, record.value.text()) &&
-                        UpdateBudget::get().takeKeptText(record.name.str(), record.value.text().size(), 0))
-                    {
-                        array.insert(object, 0, camp::Value(record.value.text()));
-                    }
-                });
+            changeDynamicArray(record, *component,
+                               [&](const camp::ArrayProperty& array, const camp::UserObject& object)
+                               {
+                                   const std::size_t bytes = record.value.text().size();
+                                   if (!findEntry(array, object, record.value.text()) &&
+                                       UpdateBudget::get().takeKeptText(record.name.str(), bytes, 0))
+                                   {
+                                       array.insert(object, 0, camp::Value(record.value.text()));
+                                       EntityTexts::get().add(entity.getId(), placeOf(record), bytes);
+                                   }
+                               });
             return true;
         });
 }
@@ -230,7 +238,7 @@ void ComponentsAndVariablesEffects::RemoveEntryFromPropertyArray(RemoveEntryFrom
 {
     forEachListedComponent(
         *handler, record.entityList, record.componentName,
-        [&](qsf::Entity&, qsf::Component* component)
+        [&](qsf::Entity& entity, qsf::Component* component)
         {
             if (component != nullptr)
             {
@@ -240,6 +248,8 @@ void ComponentsAndVariablesEffects::RemoveEntryFromPropertyArray(RemoveEntryFrom
                                        if (const auto index = findEntry(array, object, record.value.text()))
                                        {
                                            array.remove(object, *index);
+                                           EntityTexts::get().remove(entity.getId(), placeOf(record),
+                                                                     record.value.text().size());
                                        }
                                    });
             }

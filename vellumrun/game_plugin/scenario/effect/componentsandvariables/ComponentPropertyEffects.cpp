@@ -4,7 +4,7 @@
 #include "plugin/Log.h"
 #include "scenario/effect/componentsandvariables/ComponentsAndVariablesEffects.h"
 #include "scenario/effect/componentsandvariables/ListedEntities.h"
-#include "scenario/runtime/UpdateBudget.h"
+#include "scenario/runtime/EntityTexts.h"
 #include "scenario/runtime/ValueByName.h"
 
 #include <boost/lexical_cast.hpp>
@@ -143,35 +143,25 @@ using namespace componentsandvariables;
 
 namespace
 {
-// The bytes of the property's text, which a write replaces; none when it has no text.
-std::size_t heldTextBytes(const camp::UserObject& object, const std::string& property)
+std::uint64_t placeOf(const SetComponentPropertyEffect& record)
 {
-    try
-    {
-        return campValueText(object.get(property)).size();
-    }
-    catch (const std::exception&)
-    {
-        return 0;
-    }
+    return EntityTexts::placeOf(record.componentName.text(), record.property.text());
 }
 } // namespace
 
 void ComponentsAndVariablesEffects::SetComponentProperty(SetComponentPropertyEffect& record,
                                                          const EffectContext&)
 {
-    forEachReflectedComponent(
-        *handler, record.entityList, record.componentName,
-        [&](qsf::Component&, const camp::UserObject& object)
-        {
-            // Resolved for every entity: a string variable may change meanwhile.
-            const std::string& value = record.value.resolvedText(*handler);
-            if (UpdateBudget::get().takeKeptText(record.name.str(), value.size(),
-                                                 heldTextBytes(object, record.property.text())))
-            {
-                object.set(record.property.text(), camp::Value(value));
-            }
-        });
+    forEachReflectedComponent(*handler, record.entityList, record.componentName,
+                              [&](qsf::Component& component, const camp::UserObject& object)
+                              {
+                                  // Resolved for every entity: a string variable may change meanwhile.
+                                  const std::string& value = record.value.resolvedText(*handler);
+                                  EntityTexts::get().write(
+                                      record.name.str(), component.getEntityId(), placeOf(record),
+                                      value.size(),
+                                      [&] { object.set(record.property.text(), camp::Value(value)); });
+                              });
 }
 
 void ComponentsAndVariablesEffects::SetProperty(SetComponentPropertyEffect& record, const EffectContext&)
@@ -180,16 +170,13 @@ void ComponentsAndVariablesEffects::SetProperty(SetComponentPropertyEffect& reco
     writeValueNamedBy(text, *handler, record.value.text());
     const std::size_t bytes = static_cast<std::size_t>(text.tellp());
     const camp::Value value(text.str());
-    forEachReflectedComponent(
-        *handler, record.entityList, record.componentName,
-        [&](qsf::Component&, const camp::UserObject& object)
-        {
-            if (UpdateBudget::get().takeKeptText(record.name.str(), bytes,
-                                                 heldTextBytes(object, record.property.text())))
-            {
-                object.set(record.property.text(), value);
-            }
-        });
+    forEachReflectedComponent(*handler, record.entityList, record.componentName,
+                              [&](qsf::Component& component, const camp::UserObject& object)
+                              {
+                                  EntityTexts::get().write(
+                                      record.name.str(), component.getEntityId(), placeOf(record), bytes,
+                                      [&] { object.set(record.property.text(), value); });
+                              });
 }
 
 void ComponentsAndVariablesEffects::LogComponentValue(LogComponentValueEffect& record, const EffectContext&)

@@ -22,7 +22,6 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace script
@@ -223,53 +222,95 @@ pt::ptree* findNode(pt::ptree& tree, const std::string& path)
     return node;
 }
 
-// Puts `leaf` at the end of the path, as the tree library's put_child (`replace`) and
-// add_child do: the steps that exist are followed, the missing ones created. A path that
-// is empty or ends in a dot ends in a step with an empty key there.
-void attach(pt::ptree& tree, const std::string& path, const pt::ptree& leaf, bool replace)
+// Where a leaf is put at the end of a path, as the tree library's put_child (`replace`) and
+// add_child do: the steps that exist are followed, the missing ones created. A path that is empty or
+// ends in a dot ends in a step with an empty key there.
+class Attachment
 {
-    std::vector<std::string> steps = pathSteps(path);
-    if (path.empty() || path.back() == '.')
+public:
+    Attachment(pt::ptree& tree, const std::string& path, bool replace) : mSteps(pathSteps(path))
     {
-        steps.emplace_back();
-    }
-    pt::ptree* parent = &tree;
-    std::size_t step = 0;
-    for (; step + 1 < steps.size(); ++step)
-    {
-        const auto found = parent->find(steps[step]);
-        if (found == parent->not_found())
+        if (path.empty() || path.back() == '.')
         {
-            break;
+            mSteps.emplace_back();
         }
-        parent = &found->second;
-    }
-    if (step + 1 == steps.size())
-    {
-        const auto found = replace ? parent->find(steps[step]) : parent->not_found();
-        if (found != parent->not_found())
+        mParent = &tree;
+        for (; mStep + 1 < mSteps.size(); ++mStep)
         {
-            found->second = leaf;
+            const auto found = mParent->find(mSteps[mStep]);
+            if (found == mParent->not_found())
+            {
+                break;
+            }
+            mParent = &found->second;
+        }
+        if (replace && mStep + 1 == mSteps.size())
+        {
+            const auto found = mParent->find(mSteps[mStep]);
+            mReplaced = found != mParent->not_found() ? &found->second : nullptr;
+        }
+    }
+
+    // What the tree keeps more once `leaf` is there, and what it keeps no more.
+    std::size_t addedBytes(const pt::ptree& leaf) const
+    {
+        if (mReplaced != nullptr)
+        {
+            return KeptTree::bytesOf(leaf);
+        }
+        std::size_t bytes = KeptTree::bytesOf(leaf);
+        for (std::size_t step = mStep; step < mSteps.size(); ++step)
+        {
+            bytes += KeptTree::nodeBytes(mSteps[step], "");
+        }
+        return bytes;
+    }
+    std::size_t replacedBytes() const { return mReplaced != nullptr ? KeptTree::bytesOf(*mReplaced) : 0; }
+
+    // Hangs it on with one insertion, which either happens or throws and leaves the tree as it was.
+    void put(const pt::ptree& leaf)
+    {
+        if (mReplaced != nullptr)
+        {
+            *mReplaced = leaf;
             return;
         }
-        parent->push_back(pt::ptree::value_type(steps[step], leaf));
+        if (mStep + 1 == mSteps.size())
+        {
+            mParent->push_back(pt::ptree::value_type(mSteps[mStep], leaf));
+            return;
+        }
+        pt::ptree branch;
+        pt::ptree* end = &branch;
+        for (std::size_t missing = mStep + 1; missing + 1 < mSteps.size(); ++missing)
+        {
+            end = &end->push_back(pt::ptree::value_type(mSteps[missing], pt::ptree()))->second;
+        }
+        end->push_back(pt::ptree::value_type(mSteps.back(), leaf));
+        mParent->push_back(pt::ptree::value_type(mSteps[mStep], branch));
+    }
+
+private:
+    std::vector<std::string> mSteps;
+    pt::ptree* mParent = nullptr;
+    std::size_t mStep = 0;
+    pt::ptree* mReplaced = nullptr;
+};
+
+// Puts `leaf` at the path when the scripts may keep what it adds, and counts it with the tree.
+void keepAttached(std::string_view effect, KeptTree& tree, const std::string& path, const pt::ptree& leaf,
+                  bool replace)
+{
+    Attachment attachment(tree, path, replace);
+    const std::size_t added = attachment.addedBytes(leaf);
+    const std::size_t replaced = attachment.replacedBytes();
+    if (!UpdateBudget::get().takeKeptText(effect, added, replaced))
+    {
         return;
     }
-    pt::ptree branch;
-    pt::ptree* end = &branch;
-    for (std::size_t missing = step + 1; missing + 1 < steps.size(); ++missing)
-    {
-        end = &end->push_back(pt::ptree::value_type(steps[missing], pt::ptree()))->second;
-    }
-    end->push_back(pt::ptree::value_type(steps.back(), leaf));
-    parent->push_back(pt::ptree::value_type(steps[step], branch));
-}
-
-// What a value of a tree or a value list keeps: its text, and its node or entry, so that many small
-// values count what they fill.
-std::size_t keptBytes(const std::string& value)
-{
-    return value.size() + FillLimit::BYTES_PER_KEPT_VALUE;
+    attachment.put(leaf);
+    tree.kept().release(replaced);
+    tree.kept().keep(added);
 }
 
 } // namespace
@@ -343,7 +384,11 @@ void ScenarioEffects_Ondine::ReadJson(ondine::ReadJsonEffect& record, const Effe
                                                                    << ": " << error.what());
         return;
     }
-    handler->SetJsonRoot(record.root.text(), std::move(tree));
+    const KeptTree& held = handler->jsonRoots.getOrCreate(record.root.text());
+    if (UpdateBudget::get().mayKeepText(record.name.str(), KeptTree::bytesOf(tree), held.kept().bytes()))
+    {
+        handler->SetJsonRoot(record.root.text(), std::move(tree));
+    }
 }
 
 void ScenarioEffects_Ondine::AddValueToRoot(ondine::AddValueToRootEffect& record, const EffectContext&)
@@ -355,21 +400,21 @@ void ScenarioEffects_Ondine::AddValueToRoot(ondine::AddValueToRootEffect& record
         return;
     }
     const std::string value = record.value.resolvedText(*handler);
-    pt::ptree& tree = handler->jsonRoots.getOrCreate(record.root.text());
+    KeptTree& tree = handler->jsonRoots.getOrCreate(record.root.text());
     // As the tree library's put sets it: an existing node keeps its children and gets the value
     // as its text.
     pt::ptree* replaced = findNode(tree, record.variable.text());
-    if (!handler->KeepText(record.name.str(), keptBytes(value),
-                           replaced != nullptr ? keptBytes(replaced->data()) : 0))
+    if (replaced == nullptr)
     {
+        keepAttached(record.name.str(), tree, record.variable.text(), pt::ptree(value), true);
         return;
     }
-    if (replaced != nullptr)
+    if (UpdateBudget::get().takeKeptText(record.name.str(), value.size(), replaced->data().size()))
     {
+        tree.kept().release(replaced->data().size());
+        tree.kept().keep(value.size());
         replaced->data() = value;
-        return;
     }
-    attach(tree, record.variable.text(), pt::ptree(value), true);
 }
 
 void ScenarioEffects_Ondine::AddValueListToRoot(ondine::AddValueListToRootEffect& record,
@@ -382,24 +427,14 @@ void ScenarioEffects_Ondine::AddValueListToRoot(ondine::AddValueListToRootEffect
     {
         return;
     }
-    pt::ptree& tree = handler->jsonRoots.getOrCreate(record.root.text());
-    const std::vector<std::string> values = handler->GetValueList(record.valueList.text());
-    std::size_t bytes = 0;
-    for (const std::string& value : values)
-    {
-        bytes += keptBytes(value);
-    }
-    if (!handler->KeepText(record.name.str(), bytes, 0))
-    {
-        return;
-    }
+    KeptTree& tree = handler->jsonRoots.getOrCreate(record.root.text());
     pt::ptree array;
-    for (const std::string& value : values)
+    for (const std::string& value : handler->valueLists.getOrCreate(record.valueList.text()))
     {
         array.push_back(pt::ptree::value_type("", pt::ptree(value)));
     }
     // Added beside a child of the same key, never in its place.
-    attach(tree, record.variable.text(), array, false);
+    keepAttached(record.name.str(), tree, record.variable.text(), array, false);
 }
 
 void ScenarioEffects_Ondine::AddValueToValueList(ondine::AddValueToValueListEffect& record,
@@ -416,13 +451,12 @@ void ScenarioEffects_Ondine::AddValueToValueList(ondine::AddValueToValueListEffe
         return;
     }
     // A list holds each value once: a value it holds keeps no more text.
-    std::vector<std::string>& list = handler->valueLists.getOrCreate(record.valueList.text());
-    if (std::find(list.begin(), list.end(), value) != list.end() ||
-        !handler->KeepText(record.name.str(), keptBytes(value), 0))
+    ValueList& list = handler->valueLists.getOrCreate(record.valueList.text());
+    if (!list.contains(value) &&
+        UpdateBudget::get().takeKeptText(record.name.str(), ValueList::bytesOf(value), 0))
     {
-        return;
+        list.add(std::move(value));
     }
-    list.push_back(std::move(value));
 }
 
 void ScenarioEffects_Ondine::GetValueFromJson(ondine::GetValueFromJsonEffect& record, const EffectContext&)
@@ -474,32 +508,21 @@ void ScenarioEffects_Ondine::GetValueFromJson(ondine::GetValueFromJsonEffect& re
     }
     if (record.dataType == "std::string")
     {
-        // Refused whole, so the list keeps what it held; a value held twice counts twice.
+        // Refused whole, so the list keeps what it held; asked for a value held twice as for two.
         std::size_t bytes = 0;
         for (const pt::ptree::value_type& element : *array)
         {
-            bytes += keptBytes(element.second.data());
+            bytes += ValueList::bytesOf(element.second.data());
         }
-        std::vector<std::string>& values = handler->valueLists.getOrCreate(target);
-        std::size_t replaced = 0;
-        for (const std::string& value : values)
-        {
-            replaced += keptBytes(value);
-        }
-        if (!handler->KeepText(record.name.str(), bytes, replaced))
+        ValueList& values = handler->valueLists.getOrCreate(target);
+        if (!UpdateBudget::get().takeKeptText(record.name.str(), bytes, values.kept().bytes()))
         {
             return;
         }
         values.clear();
-        // A value list holds each value once; a search of the list per element made the
-        // filling quadratic.
-        std::unordered_set<std::string_view> held;
         for (const pt::ptree::value_type& element : *array)
         {
-            if (held.insert(element.second.data()).second)
-            {
-                values.push_back(element.second.data());
-            }
+            values.add(element.second.data());
         }
         return;
     }

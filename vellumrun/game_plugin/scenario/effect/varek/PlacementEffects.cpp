@@ -4,6 +4,7 @@
 #include "scenario/effect/EffectHelpers.h"
 #include "scenario/effect/varek/ScenarioEffects_Varek.h"
 #include "scenario/effect/varek/UnitSetup.h"
+#include "scenario/runtime/EntityTexts.h"
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/UpdateBudget.h"
 
@@ -563,21 +564,20 @@ void ScenarioEffects_Varek::UnlinkFromParent(varek::UnlinkFromParentEffect& reco
 
 void ScenarioEffects_Varek::SetName(varek::SetNameEffect& record, const EffectContext&)
 {
-    forEachEntity(
-        *handler, record.unitName,
-        [this, &record](const qsf::Entity& unit)
-        {
-            auto* metadata = unit.getComponent<qsf::MetadataComponent>();
-            if (metadata == nullptr)
-            {
-                return;
-            }
-            const std::string& name = record.entityList.resolvedText(*handler);
-            if (UpdateBudget::get().takeKeptText(record.name.str(), name.size(), metadata->getName().size()))
-            {
-                metadata->setName(name);
-            }
-        });
+    forEachEntity(*handler, record.unitName,
+                  [this, &record](const qsf::Entity& unit)
+                  {
+                      auto* metadata = unit.getComponent<qsf::MetadataComponent>();
+                      if (metadata == nullptr)
+                      {
+                          return;
+                      }
+                      const std::string& name = record.entityList.resolvedText(*handler);
+                      static const std::uint64_t NAME =
+                          EntityTexts::placeOf("qsf::MetadataComponent", "Name");
+                      EntityTexts::get().write(record.name.str(), unit.getId(), NAME, name.size(),
+                                               [&] { metadata->setName(name); });
+                  });
     emitMessage(qsf::MessageConfiguration(em5::Messages::EM5_CHANGE_SELECTION));
 }
 
