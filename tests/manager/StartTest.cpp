@@ -530,9 +530,14 @@ TEST_F(GameStartTest, EachGameStartsWithNothingTheScriptsHold)
         budget.startUpdate();
         ASSERT_TRUE(budget.takeKeptText("SetName", 10, 0));
         budget.madeEntity(7);
+        {
+            const script::UpdateBudget::ShareScope both(script::FillShare::BOTH_PEERS);
+            budget.madeEntity(8);
+        }
         startGame();
         EXPECT_EQ(budget.fill().keptTextBytes(), 0u) << game;
-        EXPECT_EQ(budget.fill().liveEntities(), 0u) << game;
+        EXPECT_EQ(budget.fill().liveEntities(script::FillShare::ONE_PEER), 0u) << game;
+        EXPECT_EQ(budget.fill().liveEntities(script::FillShare::BOTH_PEERS), 0u) << game;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -18,15 +19,16 @@ enum class FillShare : std::uint8_t
 };
 
 // What the scripts of one game hold, counted from what they did: the entities they made that are
-// still in the map, and the bytes of text they keep. Nothing the game loads or builds itself
-// counts (a map, a switch of maps, the editor, the other peer's waiting messages), so the same
-// effects count the same on every peer. Both start from zero with each game.
+// still in the map, apart for each share, and the bytes of text they keep. Nothing the game loads or builds
+// itself counts (a map, a switch of maps, the editor, the other peer's waiting messages), so the same effects
+// count the same on every peer. Both start from zero with each game.
 class FillLimit
 {
 public:
-    // A frame of the release stand-in host costs about 0.2 µs for each crate and 1.1 µs for each
-    // crew person it holds, so this many keep a frame under 25 ms; far more than a scenario's
-    // scripts make. May be raised as the host's frame costs less.
+    // The most of each share. A frame of the release stand-in host costs about 0.2 µs for each crate
+    // and 1.1 µs for each crew person it holds, so this many keep a frame under 25 ms, and both
+    // shares full under 50 ms; far more than a scenario's scripts make. May be raised as the host's
+    // frame costs less.
     static constexpr std::size_t MAX_LIVE_ENTITIES = 20000;
     // Room for three hundred string variables of the largest size and more beside them, which one
     // peer's own triggers may hold while the other peer holds none: below it both peers decide
@@ -43,13 +45,18 @@ public:
 
     // A new game: nothing is held.
     void startGame();
-    // The ids of entities that went are dropped at most once an update, when the count is full.
-    void startUpdate() { mPrunedThisUpdate = false; }
+    // The ids of entities that went are dropped at most once an update for each share, when its
+    // count is full.
+    void startUpdate();
 
-    // Whether the scripts may make one more entity.
-    bool mayMakeEntity();
-    void madeEntity(std::uint64_t id) { mMade.push_back(id); }
-    std::size_t liveEntities() const { return mMade.size(); }
+    // Whether the scripts may make one more entity for the share.
+    bool mayMakeEntity(FillShare share);
+    void madeEntity(FillShare share, std::uint64_t id) { made(share).ids.push_back(id); }
+    // The map gave a made entity a new id (a combined vehicle replaced by its real one): it is
+    // still held, under its new id, by the share that made it.
+    void remadeEntity(std::uint64_t before, std::uint64_t after);
+    // May count some that went since the last drop.
+    std::size_t liveEntities(FillShare share) const { return made(share).ids.size(); }
 
     // Whether the scripts may keep `bytes` of text in place of `replaced` bytes they kept.
     bool mayKeepText(std::size_t bytes, std::size_t replaced) const;
@@ -60,12 +67,19 @@ public:
     void setStillThere(StillThere stillThere) { mStillThere = stillThere; }
 
 private:
-    // Drops the ids of entities no longer in the map, and any id made twice.
-    void dropGone();
+    struct Made
+    {
+        // Made in this game, in the order made; may name some that went since the last drop.
+        std::vector<std::uint64_t> ids;
+        bool prunedThisUpdate = false;
+    };
 
-    // Made in this game, in the order made; may name some that went since the last drop.
-    std::vector<std::uint64_t> mMade;
-    bool mPrunedThisUpdate = false;
+    Made& made(FillShare share) { return mMade[static_cast<std::size_t>(share)]; }
+    const Made& made(FillShare share) const { return mMade[static_cast<std::size_t>(share)]; }
+    // Drops the ids of entities no longer in the map, and any id made twice.
+    void dropGone(Made& made) const;
+
+    std::array<Made, 2> mMade;
     std::size_t mKeptText = 0;
     StillThere mStillThere = nullptr;
 };
