@@ -65,6 +65,13 @@ protected:
             em5::assets::SPAWNPOOL_DEFAULT_PERSON, std::move(names));
     }
 
+    // The vehicle a person was trapped in, as an effect traps one.
+    static qsf::Entity* trap(std::uint64_t vehicleId, em5::FreeplayEvent* event, std::uint32_t injuryId)
+    {
+        return script::ScenarioEffects_Event::TrapPersonInVehicle(vehicleId, event, injuryId, "DamageObject")
+            .vehicle;
+    }
+
     script::ScenarioEvent& startEvent(std::int32_t uniqueId)
     {
         run(Tokens{"StartScriptedEvent", std::to_string(uniqueId), "Harbour"});
@@ -138,8 +145,7 @@ TEST_F(EventRescueEffectsTest, APersonIsTrappedInADrivingVehicleWhichBrakesAndMa
     qsf::Entity& vehicle = car(20);
     vehicle.getComponent<qsf::ActionComponent>()->pushAction<em5::FullBrakeAction>(5);
 
-    EXPECT_EQ(script::ScenarioEffects_Event::TrapPersonInVehicle(20, &event, em5::injury::WATER_FILLED_LUNG),
-              &vehicle);
+    EXPECT_EQ(trap(20, &event, em5::injury::WATER_FILLED_LUNG), &vehicle);
 
     ASSERT_EQ(persons().size(), 1u);
     qsf::Entity& person = *persons().front();
@@ -171,8 +177,7 @@ TEST_F(EventRescueEffectsTest, APersonIsTrappedInADrivingVehicleWhichBrakesAndMa
 TEST_F(EventRescueEffectsTest, APersonIsTrappedInAParkedVehicleThatStillMaySpawnADriver)
 {
     qsf::Entity& vehicle = car(20, true, false);
-    EXPECT_EQ(script::ScenarioEffects_Event::TrapPersonInVehicle(20, nullptr, em5::injury::BURN_4_GRADE),
-              &vehicle);
+    EXPECT_EQ(trap(20, nullptr, em5::injury::BURN_4_GRADE), &vehicle);
     ASSERT_EQ(persons().size(), 1u);
     EXPECT_EQ(persons().front()->getComponent<em5::HealthComponent>()->getInjury()->id,
               em5::injury::BURN_4_GRADE);
@@ -183,17 +188,14 @@ TEST_F(EventRescueEffectsTest, APersonIsTrappedInAParkedVehicleThatStillMaySpawn
 
 TEST_F(EventRescueEffectsTest, WithoutARoadVehicleOrAPersonNobodyIsTrapped)
 {
-    EXPECT_EQ(script::ScenarioEffects_Event::TrapPersonInVehicle(20, nullptr, em5::injury::BURN_4_GRADE),
-              nullptr);
+    EXPECT_EQ(trap(20, nullptr, em5::injury::BURN_4_GRADE), nullptr);
     qsf::Entity& boat = entity(21);
     boat.getOrCreateComponent<em5::VehicleComponent>();
-    EXPECT_EQ(script::ScenarioEffects_Event::TrapPersonInVehicle(21, nullptr, em5::injury::BURN_4_GRADE),
-              &boat);
+    EXPECT_EQ(trap(21, nullptr, em5::injury::BURN_4_GRADE), &boat);
 
     fillPersonPool({});
     qsf::Entity& vehicle = car(22);
-    EXPECT_EQ(script::ScenarioEffects_Event::TrapPersonInVehicle(22, nullptr, em5::injury::BURN_4_GRADE),
-              &vehicle);
+    EXPECT_EQ(trap(22, nullptr, em5::injury::BURN_4_GRADE), &vehicle);
     EXPECT_TRUE(persons().empty());
     EXPECT_FALSE(vehicle.getComponent<em5::RoadVehicleComponent>()->getCanSpawnDriver());
     EXPECT_FALSE(vehicle.getComponent<em5::VehicleComponent>()->getCanBeCut());
@@ -205,8 +207,7 @@ TEST_F(EventRescueEffectsTest, ACombinedVehicleIsReplacedByItsRealOneWhichHoldsT
     script::ScenarioEvent& event = startEvent(1);
     car(20, false).getOrCreateComponent<qsf::MetadataComponent>()->setName("parked car");
 
-    qsf::Entity* real =
-        script::ScenarioEffects_Event::TrapPersonInVehicle(20, &event, em5::injury::BURN_4_GRADE);
+    qsf::Entity* real = trap(20, &event, em5::injury::BURN_4_GRADE);
 
     ASSERT_NE(real, nullptr);
     EXPECT_EQ(host().getMainMap().getEntityById(20), nullptr);
@@ -223,8 +224,7 @@ TEST_F(EventRescueEffectsTest, ACombinedVehicleWithoutAKnownPrefabKeepsItsPlaceA
     qsf::Entity& vehicle = car(20, false);
     vehicle.getComponent<qsf::MetadataComponent>()->setBasePrefab(
         qsf::AssetProxy("em5/prefab/vehicle/unknown"));
-    EXPECT_EQ(script::ScenarioEffects_Event::TrapPersonInVehicle(20, nullptr, em5::injury::BURN_4_GRADE),
-              &vehicle);
+    EXPECT_EQ(trap(20, nullptr, em5::injury::BURN_4_GRADE), &vehicle);
     EXPECT_TRUE(persons().empty());
     EXPECT_FALSE(vehicle.getComponent<em5::RoadVehicleComponent>()->getCanSpawnDriver());
 }

@@ -8,6 +8,7 @@
 #include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/application/ZavudavorEda.h"
+#include "file/ContentFile.h"
 #include "qsf/Qsf.h"
 #include "qsf/audio/AudioComponent.h"
 #include "qsf/input/InputSystem.h"
@@ -110,6 +111,64 @@ TEST_F(GuiEffectsTest, AWalkOfTheDocumentsWeighsEachDocument)
                   script::effectWeight(tokens[0]) + 3 * script::AUTHOR_DOCUMENT_WEIGHT)
             << tokens[0];
     }
+}
+
+// Documents loaded under one id are all kept, and what each holds counts as text the scripts keep:
+// past the most, a load is refused before anything shows, and everything comes back when the
+// registry goes with the game.
+TEST_F(GuiEffectsTest, DocumentsCountAsKeptTextUntilTheRegistryGoes)
+{
+    std::string markup;
+    std::string error;
+    ASSERT_TRUE(vellumrun::file::readContentFile(VELLUMRUN_FIXTURES_DIR "/gui/menu.rml", markup, error));
+    const std::size_t menu = script::GuiInstanceRegistry::KeptBytes(markup, "menu");
+    const std::size_t missing = script::GuiInstanceRegistry::KeptBytes("", "m");
+    // A node for each element: well beyond the markup.
+    EXPECT_GT(menu, markup.size() + 10 * 100);
+    script::UpdateBudget& budget = script::UpdateBudget::get();
+    script::FillLimit& fill = budget.fill();
+    const std::size_t before = 1000;
+    fill.keepText(before, 0);
+    struct Load
+    {
+        std::vector<std::string> tokens;
+        std::size_t kept;
+        std::size_t documents;
+    };
+    const std::vector<Load> loads{
+        {{"LoadRmlFile", "menu.rml", "menu"}, before + menu, 1},
+        {{"LoadRmlFile", "menu.rml", "menu"}, before + 2 * menu, 2},
+        {{"LoadRmlFile", "missing.rml", "m"}, before + 2 * menu + missing, 3},
+    };
+    for (const Load& load : loads)
+    {
+        budget.startUpdate();
+        run(load.tokens);
+        EXPECT_EQ(fill.keptTextBytes(), load.kept) << load.tokens[1];
+        EXPECT_EQ(script::gGuiInstanceRegistry->documents.size(), load.documents) << load.tokens[1];
+    }
+
+    // Room for all but one byte of another menu.
+    const std::size_t held = fill.keptTextBytes();
+    fill.keepText(script::FillLimit::MAX_KEPT_TEXT_BYTES - held - menu + 1, 0);
+    log().clear();
+    host().getShownEvents().clear();
+    budget.startUpdate();
+    run({"LoadRmlFile", "menu.rml", "menu"});
+    EXPECT_EQ(script::gGuiInstanceRegistry->documents.size(), 3u);
+    EXPECT_TRUE(shownLines().empty());
+    EXPECT_EQ(linesAt(log(), qsf::LOG_ERROR),
+              (std::vector<std::string>{
+                  "Loaded RML", "LoadRmlFile: " + std::to_string(menu) +
+                                    " bytes of text not written: the scripts of this "
+                                    "game keep " +
+                                    std::to_string(script::FillLimit::MAX_KEPT_TEXT_BYTES - menu + 1) +
+                                    " bytes of text, and 402653184 is the most they keep"}));
+
+    const std::size_t beforeTheEnd = fill.keptTextBytes();
+    delete script::gGuiInstanceRegistry;
+    script::gGuiInstanceRegistry = nullptr;
+    EXPECT_EQ(fill.keptTextBytes(), beforeTheEnd - 2 * menu - missing);
 }
 
 TEST_F(GuiEffectsTest, WithoutTheGameGuiNothingIsLoaded)

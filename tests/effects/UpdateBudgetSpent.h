@@ -24,12 +24,15 @@ inline std::string textSpent(const std::string& effect, std::size_t bytes,
            " bytes one update of the scripts writes are spent; no script writes more in this update";
 }
 
-// The error of an effect that finds the scripts of the game holding the most entities they may.
-inline std::string entitiesHeld(const std::string& effect)
+// The error of an effect that finds the scripts of the game holding the most entities they may in
+// the share it runs in.
+inline std::string entitiesHeld(const std::string& effect,
+                                script::FillShare share = script::FillShare::ONE_PEER)
 {
     return effect + ": not made: the scripts of this game hold " +
-           std::to_string(script::FillLimit::MAX_LIVE_ENTITIES) +
-           " entities they made, the most they hold at once; no script makes more in this update";
+           std::to_string(script::FillLimit::MAX_LIVE_ENTITIES) + " entities made by effects " +
+           (share == script::FillShare::BOTH_PEERS ? "both peers run" : "one peer runs alone") +
+           ", the most those hold at once; no such effect makes more in this update";
 }
 
 // An id text that names one entity once more than one update makes entities for.

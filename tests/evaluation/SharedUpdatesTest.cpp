@@ -348,4 +348,26 @@ TEST_F(SharedUpdatesTest, AnEffectRefusedEntitiesRunsAgainUnlessItMadeSome)
     }
 }
 
+// A run of an independent trigger that the budget cut goes on counting what its effects make and keep
+// for both peers, as it began; outside it the effects count for one peer again.
+TEST_F(SharedUpdatesTest, ACutRunGoesOnInTheShareItBeganIn)
+{
+    using script::FillShare;
+    std::map<std::string, std::vector<FillShare>> shares;
+    effectSet.actions["Spend"] = [] { UpdateBudget::get().spendEffectRuns(UpdateBudget::MAX_EFFECT_RUNS); };
+    for (const std::string name : {"Independent", "HostSide"})
+    {
+        effectSet.actions[name] = [&shares, name] { shares[name].push_back(UpdateBudget::get().share()); };
+    }
+    script::ScenarioHandler& independent = addScript({{{{"Independent"}, {"Spend"}, {"Independent"}}}});
+    independent.GetScript()->triggers[0].multiplayerMode = script::MP_Run_Independend;
+    addScript({{{{"HostSide"}}}});
+    update();
+    EXPECT_EQ(shares["Independent"], std::vector<FillShare>{FillShare::BOTH_PEERS});
+    update();
+    EXPECT_EQ(shares["Independent"], (std::vector<FillShare>{FillShare::BOTH_PEERS, FillShare::BOTH_PEERS}));
+    EXPECT_EQ(shares["HostSide"], std::vector<FillShare>{FillShare::ONE_PEER});
+    EXPECT_EQ(UpdateBudget::get().share(), FillShare::ONE_PEER);
+}
+
 } // namespace

@@ -232,34 +232,56 @@ TEST_F(UpdateBudgetTest, ScriptParsedPastTheFigureWaitsForTheNextUpdate)
     }
 }
 
-// The entities the scripts made and still hold have a most for a game, asked once an update more
-// when full: those that went make room, and a new game starts from none.
+// The entities the scripts made and still hold have a most for a game in each share, asked once an
+// update more when full: those that went make room, an id the map handed out again counts once, what
+// both peers run has a most of its own, and a new game starts from none.
 TEST_F(UpdateBudgetTest, TheEntitiesScriptsHoldHaveAMostThatFreesAsTheyGo)
 {
+    using script::FillShare;
     UpdateBudget& budget = UpdateBudget::get();
     budget.fill().setStillThere(&stillThere);
     sGone.clear();
     std::uint64_t nextId = 1;
+    // Ids of entities that went, which the map hands out again first.
+    std::vector<std::uint64_t> handedOutAgain;
     // A looped maker: as many as each update makes.
-    const auto makeInOneUpdate = [&]
+    const auto makeInOneUpdate = [&](FillShare share = FillShare::ONE_PEER)
     {
+        const UpdateBudget::ShareScope scope(share);
         budget.startUpdate();
         std::size_t made = 0;
         while (made <= UpdateBudget::MAX_ENTITIES && budget.takeEntity("SpawnObject"))
         {
-            budget.madeEntity(nextId++);
+            std::uint64_t id = nextId;
+            if (handedOutAgain.empty())
+            {
+                ++nextId;
+            }
+            else
+            {
+                id = handedOutAgain.back();
+                handedOutAgain.pop_back();
+                sGone.erase(id);
+            }
+            budget.madeEntity(id);
             ++made;
         }
         return made;
     };
-    const std::string refused = "SpawnObject: not made: the scripts of this game hold 20000 entities they "
-                                "made, the most they hold at once; no script makes more in this update";
-    std::size_t made = 0;
-    for (std::size_t update = 0; update < FillLimit::MAX_LIVE_ENTITIES / UpdateBudget::MAX_ENTITIES; ++update)
+    constexpr std::size_t UPDATES_TO_FILL = FillLimit::MAX_LIVE_ENTITIES / UpdateBudget::MAX_ENTITIES;
+    const auto makeInUpdates = [&](std::size_t updates)
     {
-        made += makeInOneUpdate();
-    }
-    EXPECT_EQ(made, FillLimit::MAX_LIVE_ENTITIES);
+        std::size_t made = 0;
+        for (std::size_t update = 0; update < updates; ++update)
+        {
+            made += makeInOneUpdate();
+        }
+        return made;
+    };
+    const std::string refused = "SpawnObject: not made: the scripts of this game hold 20000 entities made by "
+                                "effects one peer runs alone, the most those hold at once; no such effect "
+                                "makes more in this update";
+    EXPECT_EQ(makeInUpdates(UPDATES_TO_FILL), FillLimit::MAX_LIVE_ENTITIES);
     EXPECT_EQ(errorsContaining(refused), 0u);
 
     struct Update
@@ -268,26 +290,56 @@ TEST_F(UpdateBudgetTest, TheEntitiesScriptsHoldHaveAMostThatFreesAsTheyGo)
         std::function<void()> before;
         std::size_t made;
         std::size_t errors;
+        FillShare share = FillShare::ONE_PEER;
     };
+    std::uint64_t firstOfGame = 0;
     const std::vector<Update> updates{
         {"full", [] {}, 0, 1},
         {"still full", [] {}, 0, 2},
+        {"full for one peer, what both run is apart", [] {}, UpdateBudget::MAX_ENTITIES, 2,
+         FillShare::BOTH_PEERS},
         // Five of the first go.
         {"some went",
          [] {
              sGone.insert({1, 2, 3, 4, 5});
          },
          5, 3},
-        {"a new game", [&] { budget.startGame(); }, UpdateBudget::MAX_ENTITIES, 3},
+        {"a new game",
+         [&]
+         {
+             budget.startGame();
+             firstOfGame = nextId;
+         },
+         UpdateBudget::MAX_ENTITIES, 3},
+        // Their ids come back to entities the scripts make before the count is next full, so the
+        // count names each twice.
+        {"five went and their ids were handed out again",
+         [&]
+         {
+             for (std::uint64_t id = firstOfGame; id < firstOfGame + 5; ++id)
+             {
+                 sGone.insert(id);
+                 handedOutAgain.push_back(id);
+             }
+         },
+         UpdateBudget::MAX_ENTITIES, 3},
+        {"full but for the five named twice",
+         [&]
+         {
+             EXPECT_EQ(makeInUpdates(UPDATES_TO_FILL - 2),
+                       FillLimit::MAX_LIVE_ENTITIES - 2 * UpdateBudget::MAX_ENTITIES);
+         },
+         5, 4},
     };
     for (const Update& update : updates)
     {
         update.before();
-        EXPECT_EQ(makeInOneUpdate(), update.made) << update.name;
+        EXPECT_EQ(makeInOneUpdate(update.share), update.made) << update.name;
         EXPECT_EQ(errorsContaining(refused), update.errors) << update.name;
     }
+    EXPECT_EQ(budget.fill().liveEntities(FillShare::ONE_PEER), FillLimit::MAX_LIVE_ENTITIES);
     // Those of the last game count no more.
-    EXPECT_EQ(budget.fill().liveEntities(), UpdateBudget::MAX_ENTITIES);
+    EXPECT_EQ(budget.fill().liveEntities(FillShare::BOTH_PEERS), 0u);
 }
 
 // The text the scripts keep has a most for each share: a write is its new size less what it

@@ -531,9 +531,14 @@ TEST_F(GameStartTest, EachGameStartsWithNoEntitiesTheScriptsHoldButTheTextTheyKe
         budget.startUpdate();
         manager().globalStringVariables.set("text" + std::to_string(game) + "\xA7", std::string(10, 'x'));
         budget.madeEntity(7);
+        {
+            const script::UpdateBudget::ShareScope both(script::FillShare::BOTH_PEERS);
+            budget.madeEntity(8);
+        }
         startGame();
         EXPECT_EQ(budget.fill().keptTextBytes(), 10 * (game + 1)) << game;
-        EXPECT_EQ(budget.fill().liveEntities(), 0u) << game;
+        EXPECT_EQ(budget.fill().liveEntities(script::FillShare::ONE_PEER), 0u) << game;
+        EXPECT_EQ(budget.fill().liveEntities(script::FillShare::BOTH_PEERS), 0u) << game;
     }
 }
 

@@ -3,8 +3,14 @@
 #include "gui/AudioTrackerGUI.h"
 #include "gui/GuiInstance.h"
 #include "plugin/Log.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/application/ZavudavorEda.h"
+#include "file/ContentFile.h"
+#include "qsf/gui/GuiContext.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace script
 {
@@ -42,6 +48,11 @@ GuiInstanceRegistry::~GuiInstanceRegistry()
         delete document;
     }
     documents.clear();
+    for (std::size_t share = 0; share < mKeptText.size(); ++share)
+    {
+        const UpdateBudget::ShareScope scope(static_cast<FillShare>(share));
+        UpdateBudget::get().releaseText(mKeptText[share]);
+    }
     delete audioTracker;
     audioTracker = nullptr;
     for (ButtonBinding* binding : bindings)
@@ -63,9 +74,36 @@ void GuiInstanceRegistry::LoadRMLFile(std::string rmlFile, std::string uniqueId)
     {
         return;
     }
+    // A file that cannot be read keeps an empty document, which is registered all the same.
+    std::string markup;
+    if (const std::optional<std::string> path = qsf::GuiContext::resolveFile(rmlFile); path.has_value())
+    {
+        std::string error;
+        if (!vellumrun::file::readContentFile(*path, markup, error))
+        {
+            markup.clear();
+        }
+    }
+    const std::size_t kept = KeptBytes(markup, uniqueId);
+    if (!UpdateBudget::get().takeKeptText("LoadRmlFile", kept, 0))
+    {
+        return;
+    }
+    gGuiInstanceRegistry->mKeptText[static_cast<std::size_t>(UpdateBudget::get().share())] += kept;
     auto* document = new GuiInstance(gui->getGuiContext(), rmlFile);
     gGuiInstanceRegistry->documents.emplace_back(document, uniqueId);
     document->uniqueId = uniqueId;
+}
+
+std::size_t GuiInstanceRegistry::KeptBytes(std::string_view markup, std::string_view uniqueId)
+{
+    // About what the stand-in host's release build holds for one element with its attributes, and for
+    // one document beside its elements (measured with documents of 50 elements).
+    constexpr std::size_t BYTES_PER_ELEMENT = 512;
+    constexpr std::size_t BYTES_PER_DOCUMENT = 1024;
+    // Every element opens with a tag; closing tags and comments count too, which errs on the safe side.
+    const auto tags = static_cast<std::size_t>(std::count(markup.begin(), markup.end(), '<'));
+    return BYTES_PER_DOCUMENT + uniqueId.size() + markup.size() + tags * BYTES_PER_ELEMENT;
 }
 
 void GuiInstanceRegistry::ConnectButtonToTrigger(std::string buttonId, std::string triggerName,

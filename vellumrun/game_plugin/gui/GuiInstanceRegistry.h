@@ -2,7 +2,10 @@
 
 #include "gui/HandlerWatch.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,7 +34,8 @@ class GuiInstanceRegistry
 public:
     // In the order they were connected; owned.
     std::vector<ButtonBinding*> bindings;
-    // In load order; one id may occur more than once; the documents are owned.
+    // In load order; one id may occur more than once, each document kept; owned. What they hold
+    // counts as text the scripts keep, so a script that loads without end is refused.
     std::vector<std::pair<GuiInstance*, std::string>> documents;
     // Owned; null while there is none.
     AudioTrackerGUI* audioTracker = nullptr;
@@ -51,8 +55,15 @@ public:
     // The first document of that id; false when there is none.
     bool IsDocumentVisible(std::string uniqueId);
 
+    // What a document of that markup, kept under that id, counts as kept text: the markup, a node for
+    // each tag in it, and the document itself. Counted from the markup before it is loaded, so that
+    // a refused document is never shown.
+    static std::size_t KeptBytes(std::string_view markup, std::string_view uniqueId);
+
 private:
     HandlerWatch mHandlerWatch;
+    // What the documents keep, for each share they were loaded in; given back with the registry.
+    std::array<std::size_t, 2> mKeptText{};
 };
 
 // The registry of the running game; null while there is none.

@@ -8,6 +8,7 @@
 #include "scenario/runtime/ScenarioEffects.h"
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/Script.h"
+#include "scenario/runtime/UpdateBudget.h"
 #include "scenario/runtime/UpdateTurns.h"
 
 #include "em5/network/NetworkManager.h"
@@ -191,6 +192,9 @@ PeerMessageQueue::Rest ScriptHandler::HandleTriggerFromClient(std::uint32_t trig
     const std::uint32_t handlerId = handler->turnId();
     script::WaitingRun cut;
     {
+        // A client's instruction is what both peers did: it is counted apart from the host's own
+        // triggers, so they cannot refuse it.
+        const script::UpdateBudget::ShareScope share(script::FillShare::BOTH_PEERS);
         script::ScenarioEffects effects(handler);
         if (effects.RunTriggerEffects(index, trigger->effects, triggerHash, cut) !=
             script::ScenarioEffects::RunEnd::CUT)
@@ -206,6 +210,7 @@ PeerMessageQueue::Rest ScriptHandler::HandleTriggerFromClient(std::uint32_t trig
         {
             return true;
         }
+        const script::UpdateBudget::ShareScope share(script::FillShare::BOTH_PEERS);
         script::ScenarioEffects effects(resumed);
         return effects.ResumeRun(cut) != script::ScenarioEffects::RunEnd::CUT;
     };

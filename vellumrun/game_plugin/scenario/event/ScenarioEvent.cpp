@@ -405,7 +405,8 @@ void ScenarioEvent::OnEntityFoundFromDivingSpot(const qsf::MessageParameters& pa
     }
     // The vehicle may be rebuilt as a new entity: only the one handed back is still there.
     if (qsf::Entity* trapped = ScenarioEffects_Event::TrapPersonInVehicle(vehicle->getEntityId(), this,
-                                                                          em5::injury::WATER_FILLED_LUNG);
+                                                                          em5::injury::WATER_FILLED_LUNG, {})
+                                   .vehicle;
         trapped != nullptr)
     {
         em5::EventIdComponent::addToEvent(*trapped, this, 6);

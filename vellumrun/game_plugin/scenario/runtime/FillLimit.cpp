@@ -20,26 +20,46 @@ void FillLimit::startGame()
 {
     // Whether this update pruned needs no reset: an update makes fewer entities than the most held.
     static_assert(UpdateBudget::MAX_ENTITIES < MAX_LIVE_ENTITIES);
-    mMade.clear();
-}
-
-bool FillLimit::mayMakeEntity()
-{
-    if (mMade.size() >= MAX_LIVE_ENTITIES && !mPrunedThisUpdate)
+    for (Made& made : mMade)
     {
-        mPrunedThisUpdate = true;
-        dropGone();
+        made.ids.clear();
     }
-    return mMade.size() < MAX_LIVE_ENTITIES;
 }
 
-void FillLimit::dropGone()
+void FillLimit::startUpdate()
+{
+    for (Made& made : mMade)
+    {
+        made.prunedThisUpdate = false;
+    }
+}
+
+bool FillLimit::mayMakeEntity(FillShare share)
+{
+    Made& held = made(share);
+    if (held.ids.size() >= MAX_LIVE_ENTITIES && !held.prunedThisUpdate)
+    {
+        held.prunedThisUpdate = true;
+        dropGone(held);
+    }
+    return held.ids.size() < MAX_LIVE_ENTITIES;
+}
+
+void FillLimit::remadeEntity(std::uint64_t before, std::uint64_t after)
+{
+    for (Made& made : mMade)
+    {
+        std::replace(made.ids.begin(), made.ids.end(), before, after);
+    }
+}
+
+void FillLimit::dropGone(Made& made) const
 {
     const StillThere stillThere = mStillThere != nullptr ? mStillThere : &onMainMap;
-    std::erase_if(mMade, [stillThere](std::uint64_t id) { return !stillThere(id); });
+    std::erase_if(made.ids, [stillThere](std::uint64_t id) { return !stillThere(id); });
     // An id the map handed out again after its entity went is one entity.
-    std::sort(mMade.begin(), mMade.end());
-    mMade.erase(std::unique(mMade.begin(), mMade.end()), mMade.end());
+    std::sort(made.ids.begin(), made.ids.end());
+    made.ids.erase(std::unique(made.ids.begin(), made.ids.end()), made.ids.end());
 }
 
 bool FillLimit::mayKeepText(FillShare share, std::size_t bytes, std::size_t replaced) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -18,18 +19,19 @@ enum class FillShare : std::uint8_t
 };
 
 // What the scripts hold, counted from what they did: the entities they made that are still in
-// the map, and the bytes of text they keep. Nothing the game loads or builds itself counts (a map,
-// a switch of maps, the editor, the other peer's waiting messages), so the same effects count the
-// same on every peer. The entities start from zero with each game. The text is counted by the
-// stores that keep it (KeptText), each share apart: a store adds what it grows by and gives back
+// the map, and the bytes of text they keep, each share apart. Nothing the game loads or builds
+// itself counts (a map, a switch of maps, the editor, the other peer's waiting messages), so the
+// same effects count the same on every peer. The entities start from zero with each game. The text
+// is counted by the stores that keep it (KeptText): a store adds what it grows by and gives back
 // what it holds when replaced, cleared or destroyed, so the count is what is held at every moment,
 // over any number of games.
 class FillLimit
 {
 public:
-    // A frame of the release stand-in host costs about 0.2 µs for each crate and 1.1 µs for each
-    // crew person it holds, so this many keep a frame under 25 ms; far more than a scenario's
-    // scripts make. May be raised as the host's frame costs less.
+    // The most of each share. A frame of the release stand-in host costs about 0.2 µs for each crate
+    // and 1.1 µs for each crew person it holds, so this many keep a frame under 25 ms, and both
+    // shares full under 50 ms; far more than a scenario's scripts make. May be raised as the host's
+    // frame costs less.
     static constexpr std::size_t MAX_LIVE_ENTITIES = 20000;
     // Room for three hundred string variables of the largest size and more beside them, for each
     // share. A looped writer at the limit of one share holds the host near 420 MB.
@@ -47,13 +49,18 @@ public:
     // A new game: none of the entities made before are the scripts' to fill. Kept text stays
     // counted: its stores give it back when they go.
     void startGame();
-    // The ids of entities that went are dropped at most once an update, when the count is full.
-    void startUpdate() { mPrunedThisUpdate = false; }
+    // The ids of entities that went are dropped at most once an update for each share, when its
+    // count is full.
+    void startUpdate();
 
-    // Whether the scripts may make one more entity.
-    bool mayMakeEntity();
-    void madeEntity(std::uint64_t id) { mMade.push_back(id); }
-    std::size_t liveEntities() const { return mMade.size(); }
+    // Whether the scripts may make one more entity for the share.
+    bool mayMakeEntity(FillShare share);
+    void madeEntity(FillShare share, std::uint64_t id) { made(share).ids.push_back(id); }
+    // The map gave a made entity a new id (a combined vehicle replaced by its real one): it is
+    // still held, under its new id, by the share that made it.
+    void remadeEntity(std::uint64_t before, std::uint64_t after);
+    // May count some that went since the last drop.
+    std::size_t liveEntities(FillShare share) const { return made(share).ids.size(); }
 
     // Whether the scripts may keep `bytes` of text for `share` in place of `replaced` bytes they kept.
     bool mayKeepText(FillShare share, std::size_t bytes, std::size_t replaced) const;
@@ -70,12 +77,19 @@ public:
     void setStillThere(StillThere stillThere) { mStillThere = stillThere; }
 
 private:
-    // Drops the ids of entities no longer in the map, and any id made twice.
-    void dropGone();
+    struct Made
+    {
+        // Made in this game, in the order made; may name some that went since the last drop.
+        std::vector<std::uint64_t> ids;
+        bool prunedThisUpdate = false;
+    };
 
-    // Made in this game, in the order made; may name some that went since the last drop.
-    std::vector<std::uint64_t> mMade;
-    bool mPrunedThisUpdate = false;
+    Made& made(FillShare share) { return mMade[static_cast<std::size_t>(share)]; }
+    const Made& made(FillShare share) const { return mMade[static_cast<std::size_t>(share)]; }
+    // Drops the ids of entities no longer in the map, and any id made twice.
+    void dropGone(Made& made) const;
+
+    std::array<Made, 2> mMade;
     static constexpr std::size_t index(FillShare share) { return static_cast<std::size_t>(share); }
 
     std::size_t mKeptText[SHARES] = {};

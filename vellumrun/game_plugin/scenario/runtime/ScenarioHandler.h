@@ -20,6 +20,11 @@
 #include <utility>
 #include <vector>
 
+namespace em5
+{
+class Player;
+}
+
 namespace script
 {
 
@@ -158,6 +163,14 @@ private:
     // Evaluates the triggers from `first` on; false when the update's budget stopped it, which
     // then waits for its turn. `ranBefore` when it already ran something in this update.
     bool EvaluateTriggers(ScenarioEffects& effects, std::size_t first, bool ranBefore);
+    // Fires a trigger of a mode other than host-side: a GUI-sync trigger on a client sends its
+    // instruction to the host and runs nothing; otherwise the effects run, counted for the share
+    // of the mode. True when the budget cut the run. Out of the loop: the host-side triggers, the
+    // default, pay nothing for it.
+    [[gnu::noinline]] bool FireInSessionMode(ScenarioEffects& effects, std::size_t index,
+                                             const em5::Player* localPlayer);
+    // Goes on with the run the budget cut, for the share it began in; true when cut again.
+    bool ResumeWaitingRun(ScenarioEffects& effects);
 
     static NamedStore<float>* globalNumericStore();
     void storeStringVariable(std::string_view name, std::string value);

@@ -72,6 +72,15 @@ void prefetchAhead(const std::vector<Trigger>& triggers, std::size_t index)
     }
 }
 
+// What the effects of a trigger that fired in its script's own update make and keep counts for:
+// an independent trigger runs on every peer alike; a host-side one, and the host's own side of a
+// GUI-sync one, on the host alone. Single-player counts as either peer would, by the mode alone, so a
+// mod meets its limits at the same points alone and in a session.
+FillShare shareOfOwnRun(std::uint32_t multiplayerMode)
+{
+    return multiplayerMode == MP_Run_Independend ? FillShare::BOTH_PEERS : FillShare::ONE_PEER;
+}
+
 void deactivateUnlessLooped(Trigger& trigger, qsf::Time now)
 {
     trigger.lastFiredTime = now;
@@ -158,12 +167,22 @@ bool ScenarioHandler::takeTurn()
     // As in Update: nothing of this handler is touched after the block.
     {
         ScenarioEffects effects(this);
-        if (mWaitingRun.empty() || effects.ResumeRun(mWaitingRun) != ScenarioEffects::RunEnd::CUT)
+        if (mWaitingRun.empty() || !ResumeWaitingRun(effects))
         {
             done = EvaluateTriggers(effects, mNextTrigger, true);
         }
     }
     return done;
+}
+
+bool ScenarioHandler::ResumeWaitingRun(ScenarioEffects& effects)
+{
+    // It goes on counting for the share it began in.
+    const std::uint32_t trigger = mWaitingRun.frames.front().triggerIndex;
+    const UpdateBudget::ShareScope share(trigger < script->triggers.size()
+                                             ? shareOfOwnRun(script->triggers[trigger].multiplayerMode)
+                                             : FillShare::ONE_PEER);
+    return effects.ResumeRun(mWaitingRun) == ScenarioEffects::RunEnd::CUT;
 }
 
 bool ScenarioHandler::EvaluateTriggers(ScenarioEffects& effects, std::size_t first, bool ranBefore)
@@ -181,7 +200,6 @@ bool ScenarioHandler::EvaluateTriggers(ScenarioEffects& effects, std::size_t fir
          !mStopped && script->triggers.data() + index < std::to_address(script->triggers.end()); ++index)
     {
         const bool isClient = localPlayer != nullptr && localPlayer->getPlayerIndex() != 0;
-        const bool isHost = localPlayer != nullptr && localPlayer->getPlayerIndex() == 0;
         prefetchAhead(script->triggers, index);
         // What evaluation reads, taken before any condition or effect can change the
         // stored trigger. The record lists are the parsed script's and stay where they
@@ -209,48 +227,58 @@ bool ScenarioHandler::EvaluateTriggers(ScenarioEffects& effects, std::size_t fir
             static_cast<std::uint32_t>(stored.requiredConditionCount), counted, &script->triggers[index]);
         if (fired)
         {
-            Trigger& firing = script->triggers[index];
-            if (isClient && multiplayerMode == MP_GUI_Sync)
+            deactivateUnlessLooped(script->triggers[index], script->time);
+            // Fired: what the budget cuts of its effects runs in this handler's next turn.
+            if (multiplayerMode == MP_Trigger_Runs_On_Hostside
+                    ? effects.RunTriggerEffects(static_cast<std::uint32_t>(index), triggerEffects, globalHash,
+                                                mWaitingRun) == ScenarioEffects::RunEnd::CUT
+                    : FireInSessionMode(effects, index, localPlayer))
             {
-                deactivateUnlessLooped(firing, script->time);
-                // The GUI-sync condition wrote this tick's callers and target into the
-                // stored trigger while it was evaluated. Sending runs no effect.
-                auto* sender = dynamic_cast<multiplayer::ScriptHandler*>(
-                    em5::multiplayer::OperationMessageHandlerManager::getHandlerById(
-                        multiplayer::ScriptHandler::OPERATION_MESSAGE_ID, false));
-                if (sender != nullptr)
-                {
-                    sender->SendTriggerToHost(globalHash,
-                                              static_cast<std::uint8_t>(localPlayer->getPlayerIndex()),
-                                              firing.syncCallerIds, firing.syncTargetId);
-                }
-                else
-                {
-                    VELLUMRUN_LOG(qsf::LOG_INFO, "Cant send Instructions (GUISYNC)");
-                }
+                script->triggers[index].trueConditionCount = counted;
+                mNextTrigger = index + 1;
+                waitForTurn(false);
+                return false;
             }
-            else
-            {
-                if (isHost && multiplayerMode == MP_GUI_Sync)
-                {
-                    firing.syncPlayerIndex = 0;
-                }
-                deactivateUnlessLooped(firing, script->time);
-                // Fired: what the budget cuts of its effects runs in this handler's next turn.
-                if (effects.RunTriggerEffects(static_cast<std::uint32_t>(index), triggerEffects, globalHash,
-                                              mWaitingRun) == ScenarioEffects::RunEnd::CUT)
-                {
-                    script->triggers[index].trueConditionCount = counted;
-                    mNextTrigger = index + 1;
-                    waitForTurn(false);
-                    return false;
-                }
-                localPlayer = localPlayerOfGame();
-            }
+            localPlayer = localPlayerOfGame();
         }
         script->triggers[index].trueConditionCount = counted;
     }
     return true;
+}
+
+bool ScenarioHandler::FireInSessionMode(ScenarioEffects& effects, std::size_t index,
+                                        const em5::Player* localPlayer)
+{
+    Trigger& firing = script->triggers[index];
+    const std::uint32_t globalHash = firing.globalHash;
+    const std::span<Effect* const> triggerEffects(firing.effects);
+    if (firing.multiplayerMode == MP_GUI_Sync && localPlayer != nullptr)
+    {
+        if (localPlayer->getPlayerIndex() != 0)
+        {
+            // The GUI-sync condition wrote this tick's callers and target into the stored trigger
+            // while it was evaluated. Sending runs no effect.
+            auto* sender = dynamic_cast<multiplayer::ScriptHandler*>(
+                em5::multiplayer::OperationMessageHandlerManager::getHandlerById(
+                    multiplayer::ScriptHandler::OPERATION_MESSAGE_ID, false));
+            if (sender != nullptr)
+            {
+                sender->SendTriggerToHost(globalHash,
+                                          static_cast<std::uint8_t>(localPlayer->getPlayerIndex()),
+                                          firing.syncCallerIds, firing.syncTargetId);
+            }
+            else
+            {
+                VELLUMRUN_LOG(qsf::LOG_INFO, "Cant send Instructions (GUISYNC)");
+            }
+            return false;
+        }
+        firing.syncPlayerIndex = 0;
+    }
+    // The host's own side of a GUI-sync trigger runs on the host alone.
+    const UpdateBudget::ShareScope share(shareOfOwnRun(firing.multiplayerMode));
+    return effects.RunTriggerEffects(static_cast<std::uint32_t>(index), triggerEffects, globalHash,
+                                     mWaitingRun) == ScenarioEffects::RunEnd::CUT;
 }
 
 std::string ScenarioHandler::ScriptPath() const

@@ -46,14 +46,16 @@ bool UpdateBudget::takeEntity(std::string_view effect)
         refusedForThisUpdate(mEntityTakenIn, true);
         return false;
     }
-    if (!mFill.mayMakeEntity())
+    if (!mFill.mayMakeEntity(mShare))
     {
-        if (firstRefusal(LIVE_ENTITIES))
+        const bool bothPeers = mShare == FillShare::BOTH_PEERS;
+        if (firstRefusal(bothPeers ? LIVE_ENTITIES_OF_BOTH_PEERS : LIVE_ENTITIES))
         {
             VELLUMRUN_LOG(qsf::LOG_ERROR, effect << ": not made: the scripts of this game hold "
-                                                 << mFill.liveEntities()
-                                                 << " entities they made, the most they hold at once;"
-                                                    " no script makes more in this update");
+                                                 << mFill.liveEntities(mShare) << " entities made by effects"
+                                                 << (bothPeers ? " both peers run" : " one peer runs alone")
+                                                 << ", the most those hold at once; no such effect makes"
+                                                    " more in this update");
         }
         return false;
     }

@@ -44,10 +44,11 @@ public:
     void reset() { *this = UpdateBudget(); }
 
     // True when one more entity may be made, and counts it; false with one ERROR for the update,
-    // also when the scripts hold the most entities of a game. The maker tells madeEntity what it
-    // made.
+    // also when the scripts hold the most entities of a game in the current share. The maker tells
+    // madeEntity what it made. Effects make entities through makeScriptEntity (ScriptEntity.h),
+    // which asks both.
     bool takeEntity(std::string_view effect);
-    void madeEntity(std::uint64_t id) { mFill.madeEntity(id); }
+    void madeEntity(std::uint64_t id) { mFill.madeEntity(mShare, id); }
     // True when `bytes` of text may be written, and counts them; false with one ERROR for the
     // update. For text that passes: shown, sent or logged.
     bool takeText(std::string_view effect, std::size_t bytes);
@@ -145,7 +146,8 @@ private:
         LIVE_ENTITIES = 8,
         KEPT_TEXT = 16,
         OVERLONG_STRING = 32,
-        PARSED_BYTES = 64
+        PARSED_BYTES = 64,
+        LIVE_ENTITIES_OF_BOTH_PEERS = 128
     };
 
     bool refuseEffectRun(std::string_view what);

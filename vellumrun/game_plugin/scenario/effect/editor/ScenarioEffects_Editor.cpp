@@ -5,7 +5,7 @@
 #include "scenario/effect/editor/EditorEffectRecords.h"
 #include "scenario/runtime/EntityListWrites.h"
 #include "scenario/runtime/ScenarioHandler.h"
-#include "scenario/runtime/UpdateBudget.h"
+#include "scenario/runtime/ScriptEntity.h"
 
 #include "editor/application/Application.h"
 #include "em5/application/ZavudavorEda.h"
@@ -81,19 +81,23 @@ void ScenarioEffects_Editor::Editor_CreateUnit(Editor_CreateUnitEffect& record, 
     }
     // Written once at the end: a list grown one id at a time would be searched once per unit.
     std::vector<std::uint64_t> created;
-    for (std::int32_t pass = 0; pass < truncateToInt32(record.number.number(*handler)) &&
-                                UpdateBudget::get().takeEntity(record.name.str());
-         ++pass)
+    for (std::int32_t pass = 0; pass < truncateToInt32(record.number.number(*handler)); ++pass)
     {
-        const std::uint32_t prefab = qsf::StringHash(record.localAssetId.resolvedText(*handler));
-        const std::uint64_t id = InstantiatePrefab(prefab, record.layer.resolvedText(*handler));
+        const qsf::Entity* made =
+            makeScriptEntity(
+                record.name.str(),
+                [&]
+                {
+                    const std::uint32_t prefab = qsf::StringHash(record.localAssetId.resolvedText(*handler));
+                    return findMainMapEntity(InstantiatePrefab(prefab, record.layer.resolvedText(*handler)));
+                })
+                .entity;
         // Every pass makes the same prefab: one that is not made now is not made later.
-        if (findMainMapEntity(id) == nullptr)
+        if (made == nullptr)
         {
             break;
         }
-        UpdateBudget::get().madeEntity(id);
-        created.push_back(id);
+        created.push_back(made->getId());
     }
     addEntitiesToList(*handler, record.entityList.text(), created);
 }

@@ -4,7 +4,7 @@
 #include "scenario/effect/event/ScenarioEffects_Event.h"
 #include "scenario/effect/event/TruncatedNumber.h"
 #include "scenario/event/ScenarioEvent.h"
-#include "scenario/runtime/UpdateBudget.h"
+#include "scenario/runtime/ScriptEntity.h"
 
 #include "em5/component/BuildingComponent.h"
 #include "em5/component/IndustrialPlantComponent.h"
@@ -68,18 +68,22 @@ void ScenarioEffects_Event::SetupBurningBuildingWithPersonAtWindow(EventEntities
                   [&](qsf::Entity& entity)
                   {
                       auto* building = stopped ? nullptr : entity.getComponent<em5::BuildingComponent>();
-                      if (building == nullptr || !UpdateBudget::get().takeEntity(record.name.str()))
-                      {
-                          stopped = true;
-                          return;
-                      }
-                      qsf::Entity* person = em5::SpawnPointComponent::spawnRandomAt(
-                          qsf::Transform(), host->getMainMap(), em5::assets::SPAWNPOOL_DEFAULT_PERSON, false);
+                      const MadeEntity made =
+                          building == nullptr
+                              ? MadeEntity{nullptr, true}
+                              : makeScriptEntity(record.name.str(),
+                                                 [host]
+                                                 {
+                                                     return em5::SpawnPointComponent::spawnRandomAt(
+                                                         qsf::Transform(), host->getMainMap(),
+                                                         em5::assets::SPAWNPOOL_DEFAULT_PERSON, false);
+                                                 });
+                      stopped = made.refused;
+                      qsf::Entity* person = made.entity;
                       if (person == nullptr)
                       {
                           return;
                       }
-                      UpdateBudget::get().madeEntity(person->getId());
                       em5::EntityHelper(*person).enterContainer(entity, 0, true);
                       ScenarioEvent* scenarioEvent = FindScenarioEventById(record.uniqueId);
                       if (scenarioEvent == nullptr)

@@ -4,7 +4,7 @@
 #include "scenario/effect/event/EventEffectRecords.h"
 #include "scenario/effect/event/ScenarioEffects_Event.h"
 #include "scenario/event/ScenarioEvent.h"
-#include "scenario/runtime/UpdateBudget.h"
+#include "scenario/runtime/ScriptEntity.h"
 
 #include "em5/action/PlayAnimationAction.h"
 #include "em5/component/CallForRescueComponent.h"
@@ -33,6 +33,8 @@
 #include <boost/optional.hpp>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace script
 {
@@ -45,27 +47,30 @@ namespace
 constexpr std::uint32_t EVENT_CONTENT = 1;
 constexpr std::uint32_t ACTION_PRIORITY = 100;
 
-// A particle prefab of the e-box, created once: at the box, a little above it, linked to
-// it and first in its list.
-void addEboxParticles(qsf::Entity& ebox, std::vector<std::uint64_t>& particleIds,
+// A particle prefab of the e-box, made once: at the box, a little above it, linked to it and
+// first in its list. False when a limit refused it.
+bool addEboxParticles(std::string_view effect, qsf::Entity& ebox, std::vector<std::uint64_t>& particleIds,
                       const qsf::NamedIdentifier& prefab)
 {
     if (!particleIds.empty())
     {
-        return;
+        return true;
     }
-    qsf::Entity* particles = qsf::Qsf::instance()->getMainMap().createObjectByLocalPrefabAssetId(prefab);
+    const MadeEntity made = makeScriptEntity(
+        effect,
+        [&prefab] { return qsf::Qsf::instance()->getMainMap().createObjectByLocalPrefabAssetId(prefab); });
+    qsf::Entity* particles = made.entity;
     if (particles == nullptr)
     {
-        return;
+        return !made.refused;
     }
-    UpdateBudget::get().madeEntity(particles->getId());
     particles->getOrCreateComponent<qsf::TransformComponent>()->setPosition(
         qsf::EntityHelper(ebox).getPosition() + glm::vec3(0.0f, 0.8f, 0.0f));
     auto* link = particles->getOrCreateComponent<qsf::LinkComponent>();
     link->setParentId(ebox.getId());
     link->setParentLinkType(0);
     particleIds.insert(particleIds.begin(), particles->getId());
+    return true;
 }
 
 // Raises the event's objective by the entity, with the text it shows.
@@ -92,41 +97,36 @@ void ScenarioEffects_Event::DamageEbox(DamageEboxEffect& record, const EffectCon
     static const qsf::NamedIdentifier LIGHTNING("em5/prefab/particles/ebox_lightning");
     static const qsf::NamedIdentifier SPARKS("em5/prefab/particles/ebox_funken");
     bool stopped = false;
-    forEachEntity(*handler, record.entityList,
-                  [&](qsf::Entity& entity)
-                  {
-                      if (stopped)
-                      {
-                          return;
-                      }
-                      auto* ebox = entity.getOrCreateComponent<em5::EboxComponent>();
-                      // Asked before the box changes, so a box is made whole or not at all.
-                      const int particlesMade = (ebox->getLightningParticleIds().empty() ? 1 : 0) +
-                                                (ebox->getSparkParticleIds().empty() ? 1 : 0);
-                      for (int made = 0; made < particlesMade; ++made)
-                      {
-                          if (!UpdateBudget::get().takeEntity(record.name.str()))
-                          {
-                              stopped = true;
-                              return;
-                          }
-                      }
-                      ebox->setEboxDefectiveWithGaping(record.gapeChance.number(*handler),
-                                                       record.gapeRadius.number(*handler));
-                      addEboxParticles(entity, ebox->getLightningParticleIds(), LIGHTNING);
-                      addEboxParticles(entity, ebox->getSparkParticleIds(), SPARKS);
-                      entity.getOrCreateComponent<em5::UsableByEngineerComponent>();
-                      ScenarioEvent* event = FindScenarioEventById(record.uniqueId);
-                      if (event == nullptr)
-                      {
-                          return;
-                      }
-                      event->addEntityToEvent(entity, EVENT_CONTENT, true);
-                      entity.getOrCreateComponent<EventTargetComponent>()->AddObjective(
-                          ScenarioEvent::BUILD_EBOX);
-                      em5::EventIdComponent::addToEvent(entity, event, EVENT_CONTENT);
-                      raiseObjective(*event, ScenarioEvent::BUILD_EBOX, "EM5_EVENTOBJECTIVE_38", entity);
-                  });
+    forEachEntity(
+        *handler, record.entityList,
+        [&](qsf::Entity& entity)
+        {
+            if (stopped)
+            {
+                return;
+            }
+            auto* ebox = entity.getOrCreateComponent<em5::EboxComponent>();
+            // The particles first: a box is damaged once it has both, and one a limit
+            // stopped between them gets the other when the effect runs again.
+            if (!addEboxParticles(record.name.str(), entity, ebox->getLightningParticleIds(), LIGHTNING) ||
+                !addEboxParticles(record.name.str(), entity, ebox->getSparkParticleIds(), SPARKS))
+            {
+                stopped = true;
+                return;
+            }
+            ebox->setEboxDefectiveWithGaping(record.gapeChance.number(*handler),
+                                             record.gapeRadius.number(*handler));
+            entity.getOrCreateComponent<em5::UsableByEngineerComponent>();
+            ScenarioEvent* event = FindScenarioEventById(record.uniqueId);
+            if (event == nullptr)
+            {
+                return;
+            }
+            event->addEntityToEvent(entity, EVENT_CONTENT, true);
+            entity.getOrCreateComponent<EventTargetComponent>()->AddObjective(ScenarioEvent::BUILD_EBOX);
+            em5::EventIdComponent::addToEvent(entity, event, EVENT_CONTENT);
+            raiseObjective(*event, ScenarioEvent::BUILD_EBOX, "EM5_EVENTOBJECTIVE_38", entity);
+        });
 }
 
 void ScenarioEffects_Event::AddDivingSpotToEvent(EventFirstEntitiesEffect& record, const EffectContext&)
@@ -170,22 +170,21 @@ void ScenarioEffects_Event::CreatePersonThatNeedToBeResucedByDLK(
     {
         return;
     }
-    if (!UpdateBudget::get().takeEntity(record.name.str()))
-    {
-        return;
-    }
-    const std::string personPrefabName = drawDefaultPersonPrefabName();
-    if (personPrefabName.empty())
-    {
-        return;
-    }
-    qsf::Entity* person = em5::MapHelper(qsf::Qsf::instance()->getMainMap())
-                              .createObjectByLocalPrefabAssetId(qsf::StringHash(personPrefabName), true);
+    qsf::Entity* person = makeScriptEntity(record.name.str(),
+                                           []() -> qsf::Entity*
+                                           {
+                                               const std::string prefab = drawDefaultPersonPrefabName();
+                                               return prefab.empty()
+                                                          ? nullptr
+                                                          : em5::MapHelper(qsf::Qsf::instance()->getMainMap())
+                                                                .createObjectByLocalPrefabAssetId(
+                                                                    qsf::StringHash(prefab), true);
+                                           })
+                              .entity;
     if (person == nullptr)
     {
         return;
     }
-    UpdateBudget::get().madeEntity(person->getId());
     em5::EventIdComponent::addToEvent(*person, event, EVENT_CONTENT);
     auto* gameLogic = person->getOrCreateComponent<qsf::GameLogicComponent>();
     if (gameLogic == nullptr)

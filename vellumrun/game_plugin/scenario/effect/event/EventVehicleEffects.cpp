@@ -2,6 +2,7 @@
 #include "scenario/effect/event/EventEffectRecords.h"
 #include "scenario/effect/event/ScenarioEffects_Event.h"
 #include "scenario/event/ScenarioEvent.h"
+#include "scenario/runtime/ScriptEntity.h"
 #include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/action/FullBrakeAction.h"
@@ -72,53 +73,64 @@ void startFireOn(qsf::Entity* entity, em5::FreeplayEvent* event)
 }
 } // namespace
 
-qsf::Entity* ScenarioEffects_Event::TrapPersonInVehicle(std::uint64_t vehicleEntityId,
-                                                        em5::FreeplayEvent* event, std::uint32_t injuryId)
+ScenarioEffects_Event::TrappedIn ScenarioEffects_Event::TrapPersonInVehicle(std::uint64_t vehicleEntityId,
+                                                                            em5::FreeplayEvent* event,
+                                                                            std::uint32_t injuryId,
+                                                                            std::string_view effect)
 {
     qsf::Entity* vehicle = findMainMapEntity(vehicleEntityId);
     if (vehicle == nullptr)
     {
-        return nullptr;
+        return {};
     }
     auto* roadVehicle = vehicle->getComponent<em5::RoadVehicleComponent>();
     if (roadVehicle == nullptr)
     {
-        return vehicle;
+        return {vehicle};
     }
     qsf::Map& map = qsf::Qsf::instance()->getMainMap();
-    bool replacementFailed = false;
-    if (roadVehicle->getVehicleDoorIds().empty())
+    // The replacement goes with the person, so that a refused person leaves the vehicle as it was.
+    const auto makePerson = [&]() -> qsf::Entity*
     {
-        // The combined entity is gone after a replacement: from here on only the real one.
-        if (qsf::Entity* real = em5::MapHelper(map).replaceCombinedEntityWithRealOne(*vehicle);
-            real != nullptr)
+        if (roadVehicle->getVehicleDoorIds().empty())
         {
+            const std::uint64_t combinedId = vehicle->getId();
+            qsf::Entity* real = em5::MapHelper(map).replaceCombinedEntityWithRealOne(*vehicle);
+            if (real == nullptr)
+            {
+                return nullptr;
+            }
+            // The combined entity is gone: from here on only the real one.
+            UpdateBudget::get().fill().remadeEntity(combinedId, real->getId());
             vehicle = real;
             roadVehicle = real->getComponent<em5::RoadVehicleComponent>();
+            if (roadVehicle == nullptr)
+            {
+                return nullptr;
+            }
         }
-        else
-        {
-            replacementFailed = true;
-        }
+        return em5::SpawnPointComponent::spawnRandomAt(transformOf(*vehicle), map,
+                                                       em5::assets::SPAWNPOOL_DEFAULT_PERSON, false);
+    };
+    const MadeEntity made =
+        effect.empty() ? MadeEntity{keepPlayMadeEntity(makePerson())} : makeScriptEntity(effect, makePerson);
+    if (made.refused)
+    {
+        return {vehicle, true};
     }
     if (roadVehicle == nullptr)
     {
-        return nullptr;
+        return {};
     }
-    qsf::Entity* person = replacementFailed
-                              ? nullptr
-                              : em5::SpawnPointComponent::spawnRandomAt(
-                                    transformOf(*vehicle), map, em5::assets::SPAWNPOOL_DEFAULT_PERSON, false);
-    if (person != nullptr)
+    if (made.entity != nullptr)
     {
-        UpdateBudget::get().madeEntity(person->getId());
-        trapInVehicle(*person, *vehicle, *roadVehicle, event, injuryId);
+        trapInVehicle(*made.entity, *vehicle, *roadVehicle, event, injuryId);
     }
     else
     {
         roadVehicle->setCanSpawnDriver(false);
     }
-    return vehicle;
+    return {vehicle};
 }
 
 void ScenarioEffects_Event::ExecuteVehicleFire(ExecuteVehicleFireEffect& record, const EffectContext&)
@@ -133,12 +145,18 @@ void ScenarioEffects_Event::ExecuteVehicleFire(ExecuteVehicleFireEffect& record,
         {
             continue;
         }
-        if (record.personInside && !UpdateBudget::get().takeEntity(record.name.str()))
+        if (!record.personInside)
+        {
+            startFireOn(entity, event);
+            continue;
+        }
+        const TrappedIn trapped =
+            TrapPersonInVehicle(id, event, em5::injury::BURN_4_GRADE, record.name.str());
+        if (trapped.refused)
         {
             return;
         }
-        startFireOn(record.personInside ? TrapPersonInVehicle(id, event, em5::injury::BURN_4_GRADE) : entity,
-                    event);
+        startFireOn(trapped.vehicle, event);
     }
 }
 
@@ -156,9 +174,19 @@ void ScenarioEffects_Event::DamageObject(DamageObjectEffect& record, const Effec
             ScenarioEvent* event = FindScenarioEventById(record.uniqueId);
             vehicle->applyDamage(2.0f, event);
             // Damaged, not burning: the fire goes out at once, on the entity it was started
-            // on (a combined vehicle's real one).
-            qsf::Entity* damaged =
-                record.trapPersons ? TrapPersonInVehicle(id, event, em5::injury::BURN_4_GRADE) : entity;
+            // on (a combined vehicle's real one). Damaged again when a refused person is made
+            // later, which changes nothing.
+            qsf::Entity* damaged = entity;
+            if (record.trapPersons)
+            {
+                const TrappedIn trapped =
+                    TrapPersonInVehicle(id, event, em5::injury::BURN_4_GRADE, record.name.str());
+                if (trapped.refused)
+                {
+                    return;
+                }
+                damaged = trapped.vehicle;
+            }
             startFireOn(damaged, event);
             if (damaged != nullptr)
             {
@@ -173,12 +201,23 @@ void ScenarioEffects_Event::DamageObject(DamageObjectEffect& record, const Effec
         if (auto* building = entity->getComponent<em5::BuildingComponent>(); building != nullptr)
         {
             ScenarioEvent* event = FindScenarioEventById(record.uniqueId);
-            building->setDamageState(em5::DamageComponent::DAMAGESTATE_DAMAGED);
-            building->setupTrappedPersons(1, 1, true, qsf::Time::fromSeconds(300));
-            if (event != nullptr)
+            const auto damage = [building]
             {
-                building->createTrappedPerson(event);
+                building->setDamageState(em5::DamageComponent::DAMAGESTATE_DAMAGED);
+                building->setupTrappedPersons(1, 1, true, qsf::Time::fromSeconds(300));
+            };
+            if (event == nullptr)
+            {
+                damage();
+                return;
             }
+            // Damaged with its person, so that a refused person leaves the building as it was.
+            makeScriptEntity(record.name.str(),
+                             [&]
+                             {
+                                 damage();
+                                 return building->createTrappedPerson(event);
+                             });
             return;
         }
     }

@@ -3,6 +3,7 @@
 #include "scenario/effect/EffectSet.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace em5
 {
@@ -102,12 +103,21 @@ public:
     void ExecuteIndustrialPlantFire(event::EventEntitiesEffect& record, const EffectContext& context);
 
     // Vehicles, e-boxes, diving spots and persons to rescue (EventRescueEffects.cpp)
+    // What TrapPersonInVehicle did.
+    struct TrappedIn
+    {
+        // The vehicle entity now in hand: a combined entity is replaced by its real one, which
+        // takes its place (the old one is gone). Null when there is no such entity or the
+        // replacement has no road vehicle.
+        qsf::Entity* vehicle = nullptr;
+        // A limit refused the person; the vehicle is as it was.
+        bool refused = false;
+    };
     // A person of the default spawn pool is put into the vehicle of that id, injured and
-    // trapped there for the event. Gives the vehicle entity now in hand: a combined
-    // entity is replaced by its real one, which takes its place (the old one is gone).
-    // Null when there is no such entity or the replacement has no road vehicle.
-    static qsf::Entity* TrapPersonInVehicle(std::uint64_t vehicleEntityId, em5::FreeplayEvent* event,
-                                            std::uint32_t injuryId);
+    // trapped there for the event. `effect` names the effect that makes the person, which asks
+    // the limits; none for a find that real play reported, which is held but never refused.
+    static TrappedIn TrapPersonInVehicle(std::uint64_t vehicleEntityId, em5::FreeplayEvent* event,
+                                         std::uint32_t injuryId, std::string_view effect);
     void ExecuteVehicleFire(event::ExecuteVehicleFireEffect& record, const EffectContext& context);
     void DamageObject(event::DamageObjectEffect& record, const EffectContext& context);
     void DamageEbox(event::DamageEboxEffect& record, const EffectContext& context);

@@ -6,6 +6,7 @@
 #include "scenario/effect/varek/UnitSetup.h"
 #include "scenario/runtime/EntityTexts.h"
 #include "scenario/runtime/ScenarioHandler.h"
+#include "scenario/runtime/ScriptEntity.h"
 #include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/action/SpawnUnitAction.h"
@@ -333,17 +334,18 @@ void ScenarioEffects_Varek::SpawnPlayerVehicle(varek::SpawnPlayerVehicleEffect& 
         return;
     }
     qsf::Map& map = host->getMainMap();
-    if (!UpdateBudget::get().takeEntity(record.name.str()))
-    {
-        return;
-    }
-    qsf::Entity* vehicle = em5::MapHelper(map).createObjectByLocalPrefabAssetId(
-        qsf::StringHash(orderInfo->getPrefabAsset().getLocalAssetName()), true);
+    qsf::Entity* vehicle =
+        makeScriptEntity(record.name.str(),
+                         [&]
+                         {
+                             return em5::MapHelper(map).createObjectByLocalPrefabAssetId(
+                                 qsf::StringHash(orderInfo->getPrefabAsset().getLocalAssetName()), true);
+                         })
+            .entity;
     if (vehicle == nullptr)
     {
         return;
     }
-    UpdateBudget::get().madeEntity(vehicle->getId());
     const std::vector<std::uint64_t> spawnIds = record.spawnpointId.copyIds(*handler);
     const qsf::Entity* spawnPoint = spawnIds.empty() ? nullptr : findMainMapEntity(spawnIds.front());
     if (spawnPoint == nullptr)
@@ -405,19 +407,23 @@ void ScenarioEffects_Varek::SpawnObject(varek::SpawnObjectEffect& record, const 
         VELLUMRUN_LOG(qsf::LOG_INFO, "Asset is not valid");
         return;
     }
-    if (!UpdateBudget::get().takeEntity(record.name.str()))
+    const MadeEntity made = makeScriptEntity(record.name.str(),
+                                             [&]
+                                             {
+                                                 return em5::MapHelper(host->getMainMap())
+                                                     .createObjectByLocalPrefabAssetId(
+                                                         qsf::StringHash(prefab.getLocalAssetName()), true);
+                                             });
+    if (made.refused)
     {
         return;
     }
-    qsf::Entity* entity =
-        em5::MapHelper(host->getMainMap())
-            .createObjectByLocalPrefabAssetId(qsf::StringHash(prefab.getLocalAssetName()), true);
+    qsf::Entity* entity = made.entity;
     if (entity == nullptr)
     {
         VELLUMRUN_LOG(qsf::LOG_INFO, "Unit was not created");
         return;
     }
-    UpdateBudget::get().madeEntity(entity->getId());
     if (record.addToEntityList != "empty_list" && record.addToEntityList != " " &&
         !record.addToEntityList.empty())
     {

@@ -1,6 +1,6 @@
 #include "scenario/effect/varek/UnitSetup.h"
 
-#include "scenario/runtime/UpdateBudget.h"
+#include "scenario/runtime/ScriptEntity.h"
 
 #include "em5/action/EnterVehicleAction.h"
 #include "em5/action/SpawnUnitAction.h"
@@ -50,18 +50,21 @@ bool spawnStartCrew(em5::Game& game, qsf::Map& map, qsf::Entity& vehicle, const 
         const std::uint32_t persons = std::min(count, MAX_CREW_SIZE - crew);
         for (std::uint32_t person = 0; person < persons; ++person)
         {
-            if (!UpdateBudget::get().takeEntity(effectName))
+            const MadeEntity made = makeScriptEntity(effectName,
+                                                     [&] {
+                                                         return map.createObjectByLocalPrefabAssetId(
+                                                             personInfo->getPrefabAsset().getLocalAssetId());
+                                                     });
+            if (made.refused)
             {
                 return false;
             }
-            qsf::Entity* entity =
-                map.createObjectByLocalPrefabAssetId(personInfo->getPrefabAsset().getLocalAssetId());
+            qsf::Entity* entity = made.entity;
             // The prefab is the same for every person of the entry: none now makes none later.
             if (entity == nullptr)
             {
                 break;
             }
-            UpdateBudget::get().madeEntity(entity->getId());
             ++crew;
             em5::SpawnUnitAction::setupCreatedEntityAsUnitPerson(*entity, vehicle, *personInfo, owner, true);
             if (auto* actions = entity->getComponent<qsf::ActionComponent>(); actions != nullptr)
