@@ -48,11 +48,6 @@ GuiInstanceRegistry::~GuiInstanceRegistry()
         delete document;
     }
     documents.clear();
-    for (std::size_t share = 0; share < mKeptText.size(); ++share)
-    {
-        const UpdateBudget::ShareScope scope(static_cast<FillShare>(share));
-        UpdateBudget::get().releaseText(mKeptText[share]);
-    }
     delete audioTracker;
     audioTracker = nullptr;
     for (ButtonBinding* binding : bindings)
@@ -89,7 +84,7 @@ void GuiInstanceRegistry::LoadRMLFile(std::string rmlFile, std::string uniqueId)
     {
         return;
     }
-    gGuiInstanceRegistry->mKeptText[static_cast<std::size_t>(UpdateBudget::get().share())] += kept;
+    gGuiInstanceRegistry->mKeptText.keep(kept);
     auto* document = new GuiInstance(gui->getGuiContext(), rmlFile);
     gGuiInstanceRegistry->documents.emplace_back(document, uniqueId);
     document->uniqueId = uniqueId;

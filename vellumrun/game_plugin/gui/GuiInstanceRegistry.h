@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gui/HandlerWatch.h"
+#include "scenario/runtime/KeptText.h"
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -62,8 +62,8 @@ public:
 
 private:
     HandlerWatch mHandlerWatch;
-    // What the documents keep, for each share they were loaded in; given back with the registry.
-    std::array<std::size_t, 2> mKeptText{};
+    // What the documents keep, given back with the registry.
+    KeptText mKeptText;
 };
 
 // The registry of the running game; null while there is none.
