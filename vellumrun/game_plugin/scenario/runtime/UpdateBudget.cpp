@@ -17,6 +17,8 @@ void UpdateBudget::startUpdate()
     mParsedBytes = 0;
     mTold = 0;
     mRunAgain = false;
+    mStopped = false;
+    mAgainEntry = 0;
     // The runs that took an entity or text need no reset: a refusal of either follows a take in the
     // same update, which stamps its run anew.
     mSpentBy.clear();
@@ -104,10 +106,11 @@ bool UpdateBudget::takeKeptText(std::string_view effect, std::size_t bytes, std:
 
 void UpdateBudget::refusedForThisUpdate(std::uint64_t lastTakenIn, bool fitsAnUpdate)
 {
-    if (!fitsAnUpdate)
+    if (!fitsAnUpdate || mStopped)
     {
         return;
     }
+    mStopped = true;
     if (lastTakenIn != mEffectRuns)
     {
         runAgainNextUpdate();
@@ -116,10 +119,20 @@ void UpdateBudget::refusedForThisUpdate(std::uint64_t lastTakenIn, bool fitsAnUp
     endScriptsShare();
 }
 
-void UpdateBudget::runAgainNextUpdate()
+void UpdateBudget::stopListAt(std::uint32_t entry)
 {
     mRunAgain = true;
+    mAgainEntry = entry;
     endScriptsShare();
+}
+
+void UpdateBudget::tellSpentBy(std::string_view effect)
+{
+    if (mSpentBy.empty())
+    {
+        mSpentBy = effect;
+    }
+    tellSpent();
 }
 
 void UpdateBudget::endScriptsShare()

@@ -158,10 +158,10 @@ std::size_t heldTextBytes(const camp::UserObject& object, const std::string& pro
 } // namespace
 
 void ComponentsAndVariablesEffects::SetComponentProperty(SetComponentPropertyEffect& record,
-                                                         const EffectContext&)
+                                                         const EffectContext& context)
 {
     forEachReflectedComponent(
-        *handler, record.entityList, record.componentName,
+        *handler, record.entityList, record.componentName, ListWalkOf{record, context},
         [&](qsf::Component&, const camp::UserObject& object)
         {
             // Resolved for every entity: a string variable may change meanwhile.
@@ -174,14 +174,15 @@ void ComponentsAndVariablesEffects::SetComponentProperty(SetComponentPropertyEff
         });
 }
 
-void ComponentsAndVariablesEffects::SetProperty(SetComponentPropertyEffect& record, const EffectContext&)
+void ComponentsAndVariablesEffects::SetProperty(SetComponentPropertyEffect& record,
+                                                const EffectContext& context)
 {
     std::ostringstream text;
     writeValueNamedBy(text, *handler, record.value.text());
     const std::size_t bytes = static_cast<std::size_t>(text.tellp());
     const camp::Value value(text.str());
     forEachReflectedComponent(
-        *handler, record.entityList, record.componentName,
+        *handler, record.entityList, record.componentName, ListWalkOf{record, context},
         [&](qsf::Component&, const camp::UserObject& object)
         {
             if (UpdateBudget::get().takeKeptText(record.name.str(), bytes,
@@ -219,10 +220,10 @@ void ComponentsAndVariablesEffects::LogComponentValue(LogComponentValueEffect& r
 }
 
 void ComponentsAndVariablesEffects::WriteComponentPropertyToStringvar(
-    WriteComponentPropertyToStringvarEffect& record, const EffectContext&)
+    WriteComponentPropertyToStringvarEffect& record, const EffectContext& context)
 {
     forEachListedComponent(
-        *handler, record.entityList, record.component,
+        *handler, record.entityList, record.component, ListWalkOf{record, context},
         [&](qsf::Entity& entity, qsf::Component* component)
         {
             if (component == nullptr)

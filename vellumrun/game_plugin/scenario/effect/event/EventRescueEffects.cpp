@@ -1,6 +1,7 @@
 #include "component/EventTargetComponent.h"
 #include "plugin/AssertionReport.h"
 #include "scenario/effect/EffectHelpers.h"
+#include "scenario/effect/ListWalk.h"
 #include "scenario/effect/event/EventEffectRecords.h"
 #include "scenario/effect/event/ScenarioEffects_Event.h"
 #include "scenario/event/ScenarioEvent.h"
@@ -87,46 +88,46 @@ std::string drawDefaultPersonPrefabName()
 }
 } // namespace
 
-void ScenarioEffects_Event::DamageEbox(DamageEboxEffect& record, const EffectContext&)
+void ScenarioEffects_Event::DamageEbox(DamageEboxEffect& record, const EffectContext& context)
 {
     static const qsf::NamedIdentifier LIGHTNING("em5/prefab/particles/ebox_lightning");
     static const qsf::NamedIdentifier SPARKS("em5/prefab/particles/ebox_funken");
     bool stopped = false;
-    forEachEntity(*handler, record.entityList,
-                  [&](qsf::Entity& entity)
-                  {
-                      if (stopped)
-                      {
-                          return;
-                      }
-                      auto* ebox = entity.getOrCreateComponent<em5::EboxComponent>();
-                      // Asked before the box changes, so a box is made whole or not at all.
-                      const int particlesMade = (ebox->getLightningParticleIds().empty() ? 1 : 0) +
-                                                (ebox->getSparkParticleIds().empty() ? 1 : 0);
-                      for (int made = 0; made < particlesMade; ++made)
-                      {
-                          if (!UpdateBudget::get().takeEntity(record.name.str()))
-                          {
-                              stopped = true;
-                              return;
-                          }
-                      }
-                      ebox->setEboxDefectiveWithGaping(record.gapeChance.number(*handler),
-                                                       record.gapeRadius.number(*handler));
-                      addEboxParticles(entity, ebox->getLightningParticleIds(), LIGHTNING);
-                      addEboxParticles(entity, ebox->getSparkParticleIds(), SPARKS);
-                      entity.getOrCreateComponent<em5::UsableByEngineerComponent>();
-                      ScenarioEvent* event = FindScenarioEventById(record.uniqueId);
-                      if (event == nullptr)
-                      {
-                          return;
-                      }
-                      event->addEntityToEvent(entity, EVENT_CONTENT, true);
-                      entity.getOrCreateComponent<EventTargetComponent>()->AddObjective(
-                          ScenarioEvent::BUILD_EBOX);
-                      em5::EventIdComponent::addToEvent(entity, event, EVENT_CONTENT);
-                      raiseObjective(*event, ScenarioEvent::BUILD_EBOX, "EM5_EVENTOBJECTIVE_38", entity);
-                  });
+    walkEntities(*handler, record.entityList, record, context,
+                 [&](qsf::Entity& entity)
+                 {
+                     if (stopped)
+                     {
+                         return;
+                     }
+                     auto* ebox = entity.getOrCreateComponent<em5::EboxComponent>();
+                     // Asked before the box changes, so a box is made whole or not at all.
+                     const int particlesMade = (ebox->getLightningParticleIds().empty() ? 1 : 0) +
+                                               (ebox->getSparkParticleIds().empty() ? 1 : 0);
+                     for (int made = 0; made < particlesMade; ++made)
+                     {
+                         if (!UpdateBudget::get().takeEntity(record.name.str()))
+                         {
+                             stopped = true;
+                             return;
+                         }
+                     }
+                     ebox->setEboxDefectiveWithGaping(record.gapeChance.number(*handler),
+                                                      record.gapeRadius.number(*handler));
+                     addEboxParticles(entity, ebox->getLightningParticleIds(), LIGHTNING);
+                     addEboxParticles(entity, ebox->getSparkParticleIds(), SPARKS);
+                     entity.getOrCreateComponent<em5::UsableByEngineerComponent>();
+                     ScenarioEvent* event = FindScenarioEventById(record.uniqueId);
+                     if (event == nullptr)
+                     {
+                         return;
+                     }
+                     event->addEntityToEvent(entity, EVENT_CONTENT, true);
+                     entity.getOrCreateComponent<EventTargetComponent>()->AddObjective(
+                         ScenarioEvent::BUILD_EBOX);
+                     em5::EventIdComponent::addToEvent(entity, event, EVENT_CONTENT);
+                     raiseObjective(*event, ScenarioEvent::BUILD_EBOX, "EM5_EVENTOBJECTIVE_38", entity);
+                 });
 }
 
 void ScenarioEffects_Event::AddDivingSpotToEvent(EventFirstEntitiesEffect& record, const EffectContext&)

@@ -2,6 +2,7 @@
 
 #include "plugin/Log.h"
 #include "scenario/effect/EffectHelpers.h"
+#include "scenario/effect/ListWalk.h"
 #include "scenario/effect/varek/ScenarioEffects_Varek.h"
 #include "scenario/effect/varek/UnitSetup.h"
 #include "scenario/runtime/ScenarioHandler.h"
@@ -561,10 +562,10 @@ void ScenarioEffects_Varek::UnlinkFromParent(varek::UnlinkFromParentEffect& reco
                   });
 }
 
-void ScenarioEffects_Varek::SetName(varek::SetNameEffect& record, const EffectContext&)
+void ScenarioEffects_Varek::SetName(varek::SetNameEffect& record, const EffectContext& context)
 {
-    forEachEntity(
-        *handler, record.unitName,
+    walkEntities(
+        *handler, record.unitName, record, context,
         [this, &record](const qsf::Entity& unit)
         {
             auto* metadata = unit.getComponent<qsf::MetadataComponent>();
