@@ -4,6 +4,8 @@
 #include "scenario/runtime/DocumentationDictionary.h"
 #include "scenario/runtime/MapScript.h"
 #include "scenario/runtime/ScenarioEffects.h"
+#include "scenario/runtime/UpdateBudget.h"
+#include "scenario/runtime/WaitingRun.h"
 
 #include <utility>
 
@@ -55,6 +57,33 @@ bool EffectsFixture::run(std::vector<std::string> tokens)
     script::Effect* record = create(std::move(tokens));
     EXPECT_NE(record, nullptr);
     return record != nullptr && run(std::vector<script::Effect*>{record});
+}
+
+void EffectsFixture::runAsTrigger(const std::vector<std::vector<std::string>>& commands,
+                                  const std::function<void()>& afterUpdate)
+{
+    script::Trigger trigger =
+        makeTrigger("Walk" + std::to_string(script->triggers.size()), GLOBAL_BASE, true);
+    for (const std::vector<std::string>& command : commands)
+    {
+        // The script owns its triggers' records.
+        trigger.effects.push_back(script::ScenarioEffects::CreateEffect(command));
+    }
+    script->triggers.push_back(trigger);
+    const script::Trigger& added = script->triggers.back();
+    script::UpdateBudget& budget = script::UpdateBudget::get();
+    script::WaitingRun rest;
+    budget.startUpdate();
+    auto end = script::ScenarioEffects(handler).RunTriggerEffects(
+        static_cast<std::uint32_t>(script->triggers.size() - 1), added.effects, added.globalHash, rest);
+    afterUpdate();
+    for (int update = 0; update < 10 && end == script::ScenarioEffects::RunEnd::CUT; ++update)
+    {
+        budget.startUpdate();
+        end = script::ScenarioEffects(handler).ResumeRun(rest);
+        afterUpdate();
+    }
+    EXPECT_EQ(end, script::ScenarioEffects::RunEnd::FINISHED);
 }
 
 script::Script& EffectsFixture::addScript(std::vector<script::Trigger> triggers, bool running)

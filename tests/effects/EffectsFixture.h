@@ -9,6 +9,7 @@
 #include "scenario/runtime/Trigger.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ protected:
     bool run(const std::vector<script::Effect*>& records, std::uint32_t globalHash = 0xFFFFFFFFu);
     // Creates the command's record and runs it.
     bool run(std::vector<std::string> tokens);
+    // Runs the commands as the effects of a new trigger of the running script, an update at a time, as
+    // the scripts' updates go on with a run the budget cut; after each update, `afterUpdate`.
+    void runAsTrigger(const std::vector<std::vector<std::string>>& commands,
+                      const std::function<void()>& afterUpdate);
 
     // Appends a script record to the manager; a running one gets a handler.
     script::Script& addScript(std::vector<script::Trigger> triggers, bool running);

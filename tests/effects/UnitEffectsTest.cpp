@@ -214,6 +214,32 @@ TEST_F(UnitEffectsTest, OneRegisterUnitMakesAtMostTheMostOfOneUpdate)
     }
 }
 
+// Crews past the update's most: the effect goes on in the next update from the person it could not
+// make, each vehicle set up once and crewed whole, and the effect after it runs then.
+TEST_F(UnitEffectsTest, RegisterUnitStoppedMidwayGoesOnFromThePersonItCouldNotMake)
+{
+    orderInfo("RTW").setStartPersonnel("Paramedic", script::varek::MAX_CREW_SIZE);
+    const std::vector<const qsf::Entity*> vehicles{&commandable(), &commandable(), &commandable()};
+    script::UpdateBudget::get().reset();
+    std::vector<std::size_t> entities;
+    std::vector<std::size_t> after;
+    runAsTrigger({{"RegisterUnit", idText(vehicles), "RTW", "true"}, {"DoLogEntry", "INFO", "after"}},
+                 [&]
+                 {
+                     entities.push_back(host().getMainMap().getEntityCount());
+                     after.push_back(infoLines().size());
+                 });
+    const std::size_t crew = script::varek::MAX_CREW_SIZE;
+    EXPECT_EQ(entities, (std::vector<std::size_t>{3 + 2 * crew, 3 + 3 * crew}));
+    EXPECT_EQ(after, (std::vector<std::size_t>{0, 1}));
+    for (const qsf::Entity* vehicle : vehicles)
+    {
+        EXPECT_TRUE(em5::EntityHelper(*vehicle).isSquadVehicle());
+    }
+    EXPECT_EQ(logTextsAt(qsf::LOG_ERROR),
+              std::vector<std::string>{effects_testing::entitiesSpent("RegisterUnit")});
+}
+
 TEST_F(UnitEffectsTest, RegisterUnitWithoutCrewOrWithAnUnknownOrderInfo)
 {
     qsf::Entity& vehicle = commandable();

@@ -53,8 +53,9 @@ script::Effect* ScriptedEffects::CreateEffect(const std::vector<std::string>& to
     return record;
 }
 
-bool ScriptedEffects::ExecuteEffect(script::Effect* record, std::uint32_t)
+bool ScriptedEffects::ExecuteEffect(script::Effect* record, const script::EffectContext& given)
 {
+    context = given;
     const auto action = actions.find(record->name);
     if (action == actions.end() && record->name != "Mark")
     {

@@ -39,9 +39,11 @@ class ScriptedEffects : public script::AppendedEffectSet
 {
 public:
     script::Effect* CreateEffect(const std::vector<std::string>& tokens) override;
-    bool ExecuteEffect(script::Effect* record, std::uint32_t globalHash) override;
+    bool ExecuteEffect(script::Effect* record, const script::EffectContext& context) override;
 
     std::map<std::string, std::function<void()>> actions;
+    // What the effect that runs was given: its action reads it.
+    script::EffectContext context;
     std::vector<std::string> ran;
 };
 

@@ -1,5 +1,6 @@
 #include "evaluation/EvaluationFixture.h"
 
+#include "scenario/effect/ListWalk.h"
 #include "scenario/runtime/ConditionalBlock.h"
 #include "scenario/runtime/ScenarioConditions.h"
 #include "scenario/runtime/ScenarioEffects.h"
@@ -11,6 +12,7 @@
 #include "qsf/base/StringHash.h"
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -305,18 +307,28 @@ TEST_F(SharedUpdatesTest, ALongWaitIsToldOnceAndSoIsItsEnd)
 }
 
 // An effect that a limit of the update stopped before it did anything runs again, first, in the
-// next update; one stopped midway keeps what it did. Either way the rest waits.
-TEST_F(SharedUpdatesTest, AnEffectRefusedEntitiesRunsAgainUnlessItMadeSome)
+// next update; one stopped midway keeps what it did. Either way the rest waits: a refusal of
+// entities or text ends the scripts' share of the update.
+TEST_F(SharedUpdatesTest, AnEffectRefusedEntitiesOrTextRunsAgainUnlessItTookSome)
 {
     std::size_t made = 0;
-    effectSet.actions["Make"] = [&made] { made += UpdateBudget::get().takeEntity("Make") ? 1 : 0; };
-    effectSet.actions["MakeTwo"] = [&made]
+    constexpr std::size_t HALF = UpdateBudget::MAX_TEXT_BYTES / 2;
+    const auto taking = [this, &made](const std::string& name, int pieces, auto take)
     {
-        for (int entity = 0; entity < 2 && UpdateBudget::get().takeEntity("MakeTwo"); ++entity)
+        effectSet.actions[name] = [&made, name, pieces, take]
         {
-            ++made;
-        }
+            for (int piece = 0; piece < pieces && take(name); ++piece)
+            {
+                ++made;
+            }
+        };
     };
+    const auto entity = [](const std::string& name) { return UpdateBudget::get().takeEntity(name); };
+    const auto text = [](const std::string& name) { return UpdateBudget::get().takeText(name, HALF); };
+    taking("Make", 1, entity);
+    taking("MakeTwo", 2, entity);
+    taking("Write", 1, text);
+    taking("WriteTwo", 2, text);
     constexpr std::uint32_t MOST = UpdateBudget::MAX_ENTITIES;
     struct Case
     {
@@ -326,11 +338,19 @@ TEST_F(SharedUpdatesTest, AnEffectRefusedEntitiesRunsAgainUnlessItMadeSome)
         std::string error;
     };
     const std::vector<Case> cases{
-        {"refused at its first", {{"Make", MOST + 1}}, {MOST, MOST + 1}, "Make: stopped at 2000 entities"},
-        {"refused midway",
+        {"refused entities at its first",
+         {{"Make", MOST + 1}},
+         {MOST, MOST + 1},
+         "Make: stopped at 2000 entities"},
+        {"refused entities midway",
          {{"Make", MOST - 1}, {"MakeTwo"}, {"Make"}},
          {MOST, MOST + 1},
          "MakeTwo: stopped at 2000 entities"},
+        {"refused text at its first", {{"Write", 3}}, {2, 3}, "Write: 8388608 bytes of text not written"},
+        {"refused text midway",
+         {{"Write"}, {"WriteTwo"}, {"Write"}},
+         {2, 3},
+         "WriteTwo: 8388608 bytes of text not written"},
     };
     for (const Case& testCase : cases)
     {
@@ -368,6 +388,153 @@ TEST_F(SharedUpdatesTest, ACutRunGoesOnInTheShareItBeganIn)
     EXPECT_EQ(shares["Independent"], (std::vector<FillShare>{FillShare::BOTH_PEERS, FillShare::BOTH_PEERS}));
     EXPECT_EQ(shares["HostSide"], std::vector<FillShare>{FillShare::ONE_PEER});
     EXPECT_EQ(UpdateBudget::get().share(), FillShare::ONE_PEER);
+}
+
+// An effect over a list that a limit stops midway goes on in the next update from the entry where it
+// stopped, with the rest of its trigger and the triggers after it: each entry is done once, and
+// each stop is told once. So does an effect stopped before it did anything.
+TEST_F(SharedUpdatesTest, AnEffectStoppedMidwayGoesOnWhereItStopped)
+{
+    UpdateBudget& budget = UpdateBudget::get();
+    struct Case
+    {
+        std::string kind;
+        // Does one entry; false when a limit refused it.
+        std::function<bool()> take;
+        std::size_t entries;
+        // Runs of the walking effect in its trigger.
+        std::uint32_t walks;
+        std::vector<std::size_t> doneAfter;
+        std::string told;
+    };
+    constexpr std::size_t QUARTER = UpdateBudget::MAX_TEXT_BYTES / 4;
+    const std::vector<Case> cases{
+        {"text",
+         [&] { return budget.takeText("Walk", QUARTER); },
+         10,
+         1,
+         {4, 8, 10},
+         "Walk: 4194304 bytes of text not written"},
+        {"kept text",
+         [&] { return budget.takeKeptText("Walk", QUARTER, 0); },
+         10,
+         1,
+         {4, 8, 10},
+         "Walk: 4194304 bytes of text not written"},
+        {"entities",
+         [&] { return budget.takeEntity("Walk"); },
+         2 * UpdateBudget::MAX_ENTITIES + 10,
+         1,
+         {UpdateBudget::MAX_ENTITIES, 2 * UpdateBudget::MAX_ENTITIES, 2 * UpdateBudget::MAX_ENTITIES + 10},
+         "Walk: stopped at 2000 entities"},
+        // Each entry spends a quarter of the runs: the fourth spends the last.
+        {"runs",
+         [&]
+         {
+             budget.spendEffectRuns(UpdateBudget::MAX_EFFECT_RUNS / 4);
+             return true;
+         },
+         10,
+         1,
+         {4, 8, 10},
+         "Walk ran the last of the 100000 effects"},
+        // As StartScenario: a start past the update's parsed bytes waits whole.
+        {"parsed bytes",
+         [&]
+         {
+             if (budget.takeParsedBytes("Walk", UpdateBudget::MAX_PARSED_BYTES))
+             {
+                 return true;
+             }
+             budget.runAgainNextUpdate();
+             return false;
+         },
+         1,
+         3,
+         {1, 2, 3},
+         "Walk: waits for the next update"},
+    };
+    for (const Case& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.kind);
+        startAfresh();
+        budget.startGame();
+        std::vector<int> times(testCase.entries, 0);
+        std::size_t done = 0;
+        effectSet.actions["Walk"] = [&]
+        {
+            script::Effect record;
+            record.name = "Walk";
+            script::walkList(record, effectSet.context, testCase.entries,
+                             [&](std::size_t at)
+                             {
+                                 if (testCase.take())
+                                 {
+                                     ++times[at];
+                                     ++done;
+                                 }
+                             });
+        };
+        addScript({{{{"Walk", testCase.walks}, {"After"}}}, {{{"Next"}}}});
+        for (std::size_t updateNumber = 0; updateNumber < testCase.doneAfter.size(); ++updateNumber)
+        {
+            update();
+            EXPECT_EQ(done, testCase.doneAfter[updateNumber]) << "after update " << updateNumber + 1;
+            const std::size_t ended = updateNumber + 1 == testCase.doneAfter.size() ? 1 : 0;
+            EXPECT_EQ(runs["After"], ended) << "after update " << updateNumber + 1;
+            EXPECT_EQ(runs["Next"], ended) << "after update " << updateNumber + 1;
+        }
+        EXPECT_EQ(times, std::vector<int>(testCase.entries, static_cast<int>(testCase.walks)));
+        std::size_t told = 0;
+        for (const auto& line : log().getLines())
+        {
+            told += line.text.starts_with(testCase.told) ? 1 : 0;
+        }
+        EXPECT_EQ(told, testCase.doneAfter.size() - 1);
+        EXPECT_EQ(logTextsAt(qsf::LOG_ERROR).size(), testCase.kind == "parsed bytes" ? 0u : told);
+    }
+}
+
+// A run that waits with an effect stopped midway keeps the entry it goes on from; one whose entry
+// names no effect that could go on is dropped.
+TEST_F(SharedUpdatesTest, AWaitingRunKeepsTheEntryItsEffectGoesOnFrom)
+{
+    std::vector<std::uint32_t> firstEntries;
+    effectSet.actions["Walk"] = [&] { firstEntries.push_back(effectSet.context.firstEntry); };
+    script::ScenarioHandler& owner = addScript({{{{"Walk", 2}}}});
+    const std::uint32_t hash = scripts.front()->triggers.front().globalHash;
+    struct Case
+    {
+        std::string name;
+        std::vector<script::EffectFrame> frames;
+        script::ScenarioEffects::RunEnd end;
+        std::vector<std::uint32_t> firstEntries;
+    };
+    const std::int32_t list = script::EffectFrame::TRIGGER_EFFECTS;
+    const std::vector<Case> cases{
+        {"the next effect from its entry",
+         {{0, list, true, 1, 7}},
+         script::ScenarioEffects::RunEnd::FINISHED,
+         {7}},
+        {"the first effect from its entry, then the next from the start",
+         {{0, list, true, 0, 7}},
+         script::ScenarioEffects::RunEnd::FINISHED,
+         {7, 0}},
+        {"an entry past the list's end",
+         {{0, list, true, 2, 7}},
+         script::ScenarioEffects::RunEnd::STOPPED,
+         {}},
+    };
+    for (const Case& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.name);
+        firstEntries.clear();
+        script::WaitingRun rest{hash, testCase.frames};
+        script::ScenarioEffects effects(&owner);
+        EXPECT_EQ(effects.ResumeRun(rest), testCase.end);
+        EXPECT_TRUE(rest.empty());
+        EXPECT_EQ(firstEntries, testCase.firstEntries);
+    }
 }
 
 } // namespace

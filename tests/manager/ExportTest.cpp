@@ -97,7 +97,7 @@ public:
         script::getParameter<std::string>(tokens, 1, "no_text", "Text", "What to show.");
         return record;
     }
-    bool ExecuteEffect(script::Effect*, std::uint32_t) override { return false; }
+    bool ExecuteEffect(script::Effect*, const script::EffectContext&) override { return false; }
 };
 
 // The export writes into the process's working directory: the test works in its own folder.

@@ -46,7 +46,7 @@ class TestEffectSet : public script::AppendedEffectSet
 {
 public:
     script::Effect* CreateEffect(const std::vector<std::string>& tokens) override;
-    bool ExecuteEffect(script::Effect*, std::uint32_t) override { return false; }
+    bool ExecuteEffect(script::Effect*, const script::EffectContext&) override { return false; }
 };
 
 // A host with the test sets installed. The log starts empty.

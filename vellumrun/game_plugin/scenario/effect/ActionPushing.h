@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenario/effect/EffectHelpers.h"
+#include "scenario/effect/ListWalk.h"
 #include "scenario/runtime/TextTables.h"
 
 #include "qsf/logic/ActionComponent.h"
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace script
 {
@@ -44,17 +46,23 @@ inline std::uint32_t insertionModeOf(ScenarioHandler& handler, const Parameter& 
     return parseActionInsertionMode(handler.ReplaceStringVariable(insertionMode.text()));
 }
 
-// For each id of the text whose entity already has an action plan.
+// For each id of the text whose entity already has an action plan; an effect that takes text per
+// entity walks them as a ListWalkOf (ListWalk.h).
+template <typename Walk, typename Visit>
+void forEachPlan(ScenarioHandler& handler, const Parameter& entities, const Walk& walk, Visit&& visit)
+{
+    walkEntities(handler, entities, walk,
+                 [&visit](qsf::Entity& entity)
+                 {
+                     if (auto* actions = entity.getComponent<qsf::ActionComponent>(); actions != nullptr)
+                     {
+                         visit(entity, *actions);
+                     }
+                 });
+}
 template <typename Visit> void forEachPlan(ScenarioHandler& handler, const Parameter& entities, Visit&& visit)
 {
-    forEachEntity(handler, entities,
-                  [&visit](qsf::Entity& entity)
-                  {
-                      if (auto* actions = entity.getComponent<qsf::ActionComponent>(); actions != nullptr)
-                      {
-                          visit(entity, *actions);
-                      }
-                  });
+    forEachPlan(handler, entities, WholeList{}, std::forward<Visit>(visit));
 }
 
 } // namespace script

@@ -17,6 +17,8 @@ struct EffectContext
 {
     // Global hash of the trigger whose effects run.
     std::uint32_t globalHash = 0xFFFFFFFFu;
+    // The entry of its list an effect that a limit stopped midway goes on from (see ListWalk.h).
+    std::uint32_t firstEntry = 0;
 };
 
 // The dispatch every effect set shares: its factory and its execution go through

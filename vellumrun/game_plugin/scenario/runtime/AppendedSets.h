@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenario/effect/EffectSet.h"
+
 #include "qsf/time/Time.h"
 
 #include <cstdint>
@@ -29,7 +31,7 @@ class AppendedEffectSet
 public:
     virtual ~AppendedEffectSet() = default;
     virtual Effect* CreateEffect(const std::vector<std::string>& tokens) = 0;
-    virtual bool ExecuteEffect(Effect* record, std::uint32_t globalHash) = 0;
+    virtual bool ExecuteEffect(Effect* record, const EffectContext& context) = 0;
 };
 
 // Null in the game; a test installs its sets and removes them again.

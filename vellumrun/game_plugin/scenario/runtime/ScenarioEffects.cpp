@@ -42,7 +42,7 @@ template <std::size_t... Set>
                                                         const EffectContext& context)
 {
     return RunInSet(binding, record, context, std::make_index_sequence<std::tuple_size_v<Sets>>()) ||
-           (gAppendedEffectSet != nullptr && gAppendedEffectSet->ExecuteEffect(&record, context.globalHash));
+           (gAppendedEffectSet != nullptr && gAppendedEffectSet->ExecuteEffect(&record, context));
 }
 
 bool ScenarioEffects::Push(std::span<Effect* const> effects, std::int32_t triggerIndex,
@@ -77,9 +77,10 @@ ScenarioEffects::RunEnd ScenarioEffects::RunTriggerEffects(std::uint32_t trigger
     // Most lists enter no block and are not cut: the trigger's own list runs without a frame until
     // a block or a cut needs one.
     UpdateBudget& budget = UpdateBudget::get();
+    const EffectContext context{globalHash};
     for (std::size_t at = 0; at < effects.size(); ++at)
     {
-        const Step step = RunOne(effects[at], globalHash, budget);
+        const Step step = RunOne(effects[at], context, budget);
         if (step != Step::NEXT) [[unlikely]]
         {
             return RunTriggerEffectsFrom(triggerIndex, effects, at, step, globalHash, rest);
@@ -177,7 +178,10 @@ ScenarioEffects::RunEnd ScenarioEffects::ResumeRun(WaitingRun& rest)
         {
             trigger = nullptr;
         }
-        if (trigger == nullptr || frame.next > list.size() ||
+        // Only the effect that was stopped, the innermost list's next, goes on from an entry.
+        const bool entryFits =
+            frame.entry == 0 || (&frame == &rest.frames.back() && frame.next < list.size());
+        if (trigger == nullptr || frame.next > list.size() || !entryFits ||
             !Push(list, static_cast<std::int32_t>(frame.triggerIndex), frame.blockIndex, frame.thenBranch,
                   frame.next))
         {
@@ -186,8 +190,10 @@ ScenarioEffects::RunEnd ScenarioEffects::ResumeRun(WaitingRun& rest)
             return RunEnd::STOPPED;
         }
     }
+    const std::uint32_t entry = rest.frames.empty() ? 0 : rest.frames.back().entry;
     rest.frames.clear();
-    const RunEnd end = RunFrames(base, rest.globalHash);
+    const RunEnd end =
+        entry == 0 ? RunFrames(base, rest.globalHash) : RunFramesFrom(base, rest.globalHash, entry);
     if (end == RunEnd::CUT)
     {
         KeepFrames(base, rest);
@@ -206,7 +212,7 @@ void ScenarioEffects::KeepFrames(std::uint32_t base, WaitingRun& rest)
     {
         const RunningFrame& frame = frames[at];
         rest.frames.push_back(EffectFrame{static_cast<std::uint32_t>(frame.triggerIndex), frame.blockIndex,
-                                          frame.thenBranch, frame.next});
+                                          frame.thenBranch, frame.next, at + 1 == depth ? againEntry : 0});
     }
     depth = base;
 }
@@ -219,11 +225,19 @@ void ScenarioEffects::NoteSpentBy(std::uint32_t globalHash) const
     }
 }
 
-ScenarioEffects::Step ScenarioEffects::RefuseRun(const Effect& record, std::uint32_t globalHash)
+ScenarioEffects::Step ScenarioEffects::RefuseRun(const Effect& record, const EffectContext& context)
 {
     UpdateBudget::get().takeEffectRun(
         std::string(record.name.str()) +
-        (handler != nullptr ? " in " + handler->DescribeTrigger(globalHash) : std::string()));
+        (handler != nullptr ? " in " + handler->DescribeTrigger(context.globalHash) : std::string()));
+    // Refused before it ran: it goes on from where it was to begin.
+    againEntry = context.firstEntry;
+    return Step::AGAIN;
+}
+
+ScenarioEffects::Step ScenarioEffects::Again(const UpdateBudget& budget)
+{
+    againEntry = budget.againEntry();
     return Step::AGAIN;
 }
 
@@ -233,7 +247,7 @@ void ScenarioEffects::TellNotFound(const Effect& record)
 }
 
 [[gnu::always_inline]] inline ScenarioEffects::Step
-ScenarioEffects::RunOne(Effect* record, std::uint32_t globalHash, UpdateBudget& budget)
+ScenarioEffects::RunOne(Effect* record, const EffectContext& context, UpdateBudget& budget)
 {
     if (handler != nullptr && handler->IsStopped())
     {
@@ -247,24 +261,24 @@ ScenarioEffects::RunOne(Effect* record, std::uint32_t globalHash, UpdateBudget& 
     // A refused run waits with the rest of its lists: each later effect would be refused alike.
     if (!budget.effectRunsLeft()) [[unlikely]]
     {
-        return RefuseRun(*record, globalHash);
+        return RefuseRun(*record, context);
     }
     budget.spendEffectRuns(binding.weight);
     if (binding.runner == EffectRunner::SET) [[likely]]
     {
-        if (!Run(binding, *record, EffectContext{globalHash}) && !documentationMode)
+        if (!Run(binding, *record, context) && !documentationMode)
         {
             TellNotFound(*record);
         }
-        // A limit of this update stopped the effect before it did anything: it runs again.
-        return budget.takeRunAgain() ? Step::AGAIN : Step::NEXT;
+        // A limit of this update stopped the effect: it goes on where it stopped.
+        return budget.takeRunAgain() ? Again(budget) : Step::NEXT;
     }
     switch (binding.runner)
     {
     case EffectRunner::RETURN:
         return Step::RETURN;
     case EffectRunner::PRINT_TRIGGER_INFO:
-        PrintTriggerInfo(globalHash);
+        PrintTriggerInfo(context.globalHash);
         break;
     case EffectRunner::CONDITIONAL_BLOCK:
         return EnterConditionalBlock(static_cast<const UseConditionalBlockEffect&>(*record)) ? Step::BLOCK
@@ -281,9 +295,40 @@ ScenarioEffects::RunOne(Effect* record, std::uint32_t globalHash, UpdateBudget& 
     return Step::NEXT;
 }
 
+ScenarioEffects::RunEnd ScenarioEffects::EndOfFrames(Step step, RunningFrame& frame, std::uint32_t base)
+{
+    switch (step)
+    {
+    case Step::AGAIN:
+        --frame.next;
+        return RunEnd::CUT;
+    case Step::RETURN:
+        depth = base;
+        return RunEnd::RETURNED;
+    case Step::NEXT:
+    case Step::BLOCK:
+    case Step::STOPPED:
+        break;
+    }
+    depth = base;
+    return RunEnd::STOPPED;
+}
+
+ScenarioEffects::RunEnd ScenarioEffects::RunFramesFrom(std::uint32_t base, std::uint32_t globalHash,
+                                                       std::uint32_t entry)
+{
+    RunningFrame& frame = frames[depth - 1];
+    ++frame.next;
+    const Step step =
+        RunOne(frame.effects[frame.next - 1], EffectContext{globalHash, entry}, UpdateBudget::get());
+    return step == Step::NEXT || step == Step::BLOCK ? RunFrames(base, globalHash)
+                                                     : EndOfFrames(step, frame, base);
+}
+
 ScenarioEffects::RunEnd ScenarioEffects::RunFrames(std::uint32_t base, std::uint32_t globalHash)
 {
     UpdateBudget& budget = UpdateBudget::get();
+    const EffectContext context{globalHash};
     while (depth > base)
     {
         const std::uint32_t depthHere = depth;
@@ -292,21 +337,14 @@ ScenarioEffects::RunEnd ScenarioEffects::RunFrames(std::uint32_t base, std::uint
         {
             // Past it before it runs, so that a block it enters goes on after it.
             ++frame.next;
-            switch (RunOne(frame.effects[frame.next - 1], globalHash, budget))
+            const Step step = RunOne(frame.effects[frame.next - 1], context, budget);
+            if (step == Step::NEXT) [[likely]]
             {
-            case Step::NEXT:
                 continue;
-            case Step::BLOCK:
-                break;
-            case Step::AGAIN:
-                --frame.next;
-                return RunEnd::CUT;
-            case Step::RETURN:
-                depth = base;
-                return RunEnd::RETURNED;
-            case Step::STOPPED:
-                depth = base;
-                return RunEnd::STOPPED;
+            }
+            if (step != Step::BLOCK)
+            {
+                return EndOfFrames(step, frame, base);
             }
             // A block was entered: its branch runs before the rest of this list.
             break;

@@ -110,6 +110,8 @@ private:
               bool thenBranch, std::uint32_t next);
     // Runs the stack down to `base`.
     RunEnd RunFrames(std::uint32_t base, std::uint32_t globalHash);
+    // The same, the top list's next effect going on from `entry` of its own list.
+    [[gnu::noinline]] RunEnd RunFramesFrom(std::uint32_t base, std::uint32_t globalHash, std::uint32_t entry);
     // Keeps the frames above `base` as the rest of a cut run and takes them off the stack.
     void KeepFrames(std::uint32_t base, WaitingRun& rest);
     // A run that ended with the update's effects spent is named when something then waits.
@@ -124,12 +126,16 @@ private:
         RETURN,
         STOPPED
     };
+    // How a step other than NEXT or BLOCK ends the frames' run.
+    RunEnd EndOfFrames(Step step, RunningFrame& frame, std::uint32_t base);
     // Runs one effect of a list; a block it enters is pushed.
-    Step RunOne(Effect* record, std::uint32_t globalHash, UpdateBudget& budget);
+    Step RunOne(Effect* record, const EffectContext& context, UpdateBudget& budget);
     // Out of the effect loop, which would otherwise set up the line's stream on every run.
     [[gnu::cold, gnu::noinline]] static void TellNotFound(const Effect& record);
     // The budget refuses the record's run, naming it and its trigger.
-    [[gnu::cold, gnu::noinline]] Step RefuseRun(const Effect& record, std::uint32_t globalHash);
+    [[gnu::cold, gnu::noinline]] Step RefuseRun(const Effect& record, const EffectContext& context);
+    // The budget asked the effect that ran to go on in the next update, from its againEntry().
+    [[gnu::cold, gnu::noinline]] Step Again(const UpdateBudget& budget);
     // The trigger's list from the effect whose step was not NEXT: it takes a frame, beneath the
     // block's the step pushed.
     [[gnu::noinline]] RunEnd RunTriggerEffectsFrom(std::uint32_t triggerIndex,
@@ -149,6 +155,8 @@ private:
     static constexpr std::uint32_t MAX_RUNNING_BLOCKS = 64;
     std::array<RunningFrame, MAX_RUNNING_BLOCKS + 1> frames;
     std::uint32_t depth = 0;
+    // The entry of its list that the effect of the last AGAIN goes on from.
+    std::uint32_t againEntry = 0;
 };
 
 } // namespace script

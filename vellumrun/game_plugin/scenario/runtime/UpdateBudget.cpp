@@ -18,6 +18,8 @@ void UpdateBudget::startUpdate()
     mParsedBytes = 0;
     mTold = 0;
     mRunAgain = false;
+    mStopped = false;
+    mAgainEntry = 0;
     // The runs that took an entity or text need no reset: a refusal of either follows a take in the
     // same update, which stamps its run anew.
     mSpentByBytes = 0;
@@ -121,10 +123,11 @@ bool UpdateBudget::textsWentSinceLastLook(std::size_t bytes, std::size_t replace
 
 void UpdateBudget::refusedForThisUpdate(std::uint64_t lastTakenIn, bool fitsAnUpdate)
 {
-    if (!fitsAnUpdate)
+    if (!fitsAnUpdate || mStopped)
     {
         return;
     }
+    mStopped = true;
     if (lastTakenIn != mEffectRuns)
     {
         runAgainNextUpdate();
@@ -133,10 +136,20 @@ void UpdateBudget::refusedForThisUpdate(std::uint64_t lastTakenIn, bool fitsAnUp
     endScriptsShare();
 }
 
-void UpdateBudget::runAgainNextUpdate()
+void UpdateBudget::stopListAt(std::uint32_t entry)
 {
     mRunAgain = true;
+    mAgainEntry = entry;
     endScriptsShare();
+}
+
+void UpdateBudget::tellSpentBy(std::string_view effect)
+{
+    if (mSpentBy.empty())
+    {
+        mSpentBy = effect;
+    }
+    tellSpent();
 }
 
 void UpdateBudget::endScriptsShare()

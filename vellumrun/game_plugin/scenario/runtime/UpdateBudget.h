@@ -109,8 +109,16 @@ public:
     // Called by an effect that did nothing because a limit of this update stopped it: the effect
     // runs again, first in its line, in the next update, and the scripts' share of this update
     // ends (effectRunsLeft() is false from then on).
-    void runAgainNextUpdate();
-    // Asked by the effect loop after each effect: true once after runAgainNextUpdate().
+    void runAgainNextUpdate() { stopListAt(0); }
+    // Called by an effect over a list that a limit of this update stopped before entry `entry`: it
+    // goes on from that entry, first in its line, in the next update, and the scripts' share of this
+    // update ends.
+    void stopListAt(std::uint32_t entry);
+    // Whether a refusal of this update's entities or text ended the scripts' share: the work it
+    // refused is still to do.
+    bool stopped() const { return mStopped; }
+    // Asked by the effect loop after each effect: true once after runAgainNextUpdate() or
+    // stopListAt(); againEntry() then tells the entry to go on from.
     [[gnu::always_inline]] bool takeRunAgain()
     {
         if (!mRunAgain) [[likely]]
@@ -120,6 +128,10 @@ public:
         mRunAgain = false;
         return true;
     }
+    std::uint32_t againEntry() const { return mAgainEntry; }
+    // An effect that walks a list ran the last of the update's effect runs before its end: one
+    // ERROR an update, as tellSpent(), naming it.
+    void tellSpentBy(std::string_view effect);
     // A run that ended with the update's effect runs spent names itself, once an update, for the
     // ERROR told when something then waits without an effect being refused.
     template <std::invocable NameOf> void noteSpentBy(const NameOf& nameOf)
@@ -153,7 +165,9 @@ private:
     bool refuseEffectRun(std::string_view what);
     // After a refusal of this update's entities or text: the scripts' share of the update ends, and
     // an effect run that took none of that kind before (`lastTakenIn`, the run that took one
-    // last) runs again in the next, unless it could not fit in a whole update.
+    // last) runs again in the next, unless it could not fit in a whole update. The first such
+    // refusal decides: once the share ended, no other effect runs in this update, and a later
+    // refusal belongs to the effect that was already stopped.
     void refusedForThisUpdate(std::uint64_t lastTakenIn, bool fitsAnUpdate);
     void endScriptsShare();
     void keepSpender(std::string_view name);
@@ -173,6 +187,8 @@ private:
     std::size_t mParsedBytes = 0;
     unsigned mTold = 0;
     bool mRunAgain = false;
+    bool mStopped = false;
+    std::uint32_t mAgainEntry = 0;
     // The effect run (by its count) that last took an entity, or text.
     static constexpr std::uint64_t NO_RUN = ~std::uint64_t{0};
     std::uint64_t mEntityTakenIn = NO_RUN;

@@ -18,10 +18,12 @@ struct EffectFrame
     bool thenBranch = true;
     // The effect of the list that runs next.
     std::uint32_t next = 0;
+    // The entry of its own list that effect goes on from, where a limit stopped it midway.
+    std::uint32_t entry = 0;
 };
 
 // A run of a trigger's effects that the update's budget cut: its lists, outermost first, with the
-// effect that was refused next to run.
+// effect that was refused next to run, and the entry it stopped at.
 struct WaitingRun
 {
     std::uint32_t globalHash = 0;

@@ -205,10 +205,10 @@ void changeDynamicArray(const Record& record, qsf::Component& component, Change&
 } // namespace
 
 void ComponentsAndVariablesEffects::AddEntryToPropertyArray(AddEntryToPropertyArrayEffect& record,
-                                                            const EffectContext&)
+                                                            const EffectContext& context)
 {
     forEachListedComponent(
-        *handler, record.entityList, record.componentName,
+        *handler, record.entityList, record.componentName, ListWalkOf{record, context},
         [&](qsf::Entity& entity, qsf::Component* component)
         {
             if (component == nullptr)

@@ -150,9 +150,9 @@ std::uint64_t placeOf(const SetComponentPropertyEffect& record)
 } // namespace
 
 void ComponentsAndVariablesEffects::SetComponentProperty(SetComponentPropertyEffect& record,
-                                                         const EffectContext&)
+                                                         const EffectContext& context)
 {
-    forEachReflectedComponent(*handler, record.entityList, record.componentName,
+    forEachReflectedComponent(*handler, record.entityList, record.componentName, ListWalkOf{record, context},
                               [&](qsf::Component& component, const camp::UserObject& object)
                               {
                                   // Resolved for every entity: a string variable may change meanwhile.
@@ -164,13 +164,14 @@ void ComponentsAndVariablesEffects::SetComponentProperty(SetComponentPropertyEff
                               });
 }
 
-void ComponentsAndVariablesEffects::SetProperty(SetComponentPropertyEffect& record, const EffectContext&)
+void ComponentsAndVariablesEffects::SetProperty(SetComponentPropertyEffect& record,
+                                                const EffectContext& context)
 {
     std::ostringstream text;
     writeValueNamedBy(text, *handler, record.value.text());
     const std::size_t bytes = static_cast<std::size_t>(text.tellp());
     const camp::Value value(text.str());
-    forEachReflectedComponent(*handler, record.entityList, record.componentName,
+    forEachReflectedComponent(*handler, record.entityList, record.componentName, ListWalkOf{record, context},
                               [&](qsf::Component& component, const camp::UserObject& object)
                               {
                                   EntityTexts::get().write(
@@ -206,10 +207,10 @@ void ComponentsAndVariablesEffects::LogComponentValue(LogComponentValueEffect& r
 }
 
 void ComponentsAndVariablesEffects::WriteComponentPropertyToStringvar(
-    WriteComponentPropertyToStringvarEffect& record, const EffectContext&)
+    WriteComponentPropertyToStringvarEffect& record, const EffectContext& context)
 {
     forEachListedComponent(
-        *handler, record.entityList, record.component,
+        *handler, record.entityList, record.component, ListWalkOf{record, context},
         [&](qsf::Entity& entity, qsf::Component* component)
         {
             if (component == nullptr)

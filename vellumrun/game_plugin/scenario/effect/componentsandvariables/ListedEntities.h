@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenario/effect/ListWalk.h"
 #include "scenario/runtime/MainMapEntity.h"
 #include "scenario/runtime/Parameter.h"
 #include "scenario/runtime/ReflectedProperty.h"
@@ -19,25 +20,40 @@ namespace script::componentsandvariables
 // main map, in list order; ids without an entity are skipped silently. The ids are a
 // copy, so a visit may change entity lists. A visit returning false ends the walk.
 // The first form walks ids the caller took.
+// An effect that takes text per entity walks its list as a ListWalkOf (ListWalk.h), so that a limit
+// that stops it midway has it go on from there.
+template <typename Walk, typename Visit>
+void forEachListedComponent(const std::vector<std::uint64_t>& ids, const Parameter& componentName,
+                            const Walk& walk, Visit&& visit)
+{
+    walkIds(walk, ids,
+            [&](std::uint64_t id)
+            {
+                qsf::Entity* entity = findMainMapEntity(id);
+                return entity == nullptr ||
+                       visit(*entity, reflection::findComponent(*entity, componentName.text()));
+            });
+}
+
 template <typename Visit>
 void forEachListedComponent(const std::vector<std::uint64_t>& ids, const Parameter& componentName,
                             Visit&& visit)
 {
-    for (const std::uint64_t id : ids)
-    {
-        qsf::Entity* entity = findMainMapEntity(id);
-        if (entity != nullptr && !visit(*entity, reflection::findComponent(*entity, componentName.text())))
-        {
-            return;
-        }
-    }
+    forEachListedComponent(ids, componentName, WholeList{}, std::forward<Visit>(visit));
+}
+
+template <typename Walk, typename Visit>
+void forEachListedComponent(ScenarioHandler& handler, const Parameter& list, const Parameter& componentName,
+                            const Walk& walk, Visit&& visit)
+{
+    forEachListedComponent(list.copyIds(handler), componentName, walk, std::forward<Visit>(visit));
 }
 
 template <typename Visit>
 void forEachListedComponent(ScenarioHandler& handler, const Parameter& list, const Parameter& componentName,
                             Visit&& visit)
 {
-    forEachListedComponent(list.copyIds(handler), componentName, std::forward<Visit>(visit));
+    forEachListedComponent(list.copyIds(handler), componentName, WholeList{}, std::forward<Visit>(visit));
 }
 
 // camp's failures for one entity are that entity's alone: the walk goes on. Any other
@@ -55,11 +71,11 @@ template <typename Action> void ignoringReflectionErrors(Action&& action)
 
 // For the effects that skip entities without the component silently and drop camp's
 // failures: visit(component, object) with a reflection object made on the component.
-template <typename Visit>
+template <typename Walk, typename Visit>
 void forEachReflectedComponent(const std::vector<std::uint64_t>& ids, const Parameter& componentName,
-                               Visit&& visit)
+                               const Walk& walk, Visit&& visit)
 {
-    forEachListedComponent(ids, componentName,
+    forEachListedComponent(ids, componentName, walk,
                            [&](qsf::Entity&, qsf::Component* component)
                            {
                                if (component != nullptr)
@@ -72,10 +88,24 @@ void forEachReflectedComponent(const std::vector<std::uint64_t>& ids, const Para
 }
 
 template <typename Visit>
+void forEachReflectedComponent(const std::vector<std::uint64_t>& ids, const Parameter& componentName,
+                               Visit&& visit)
+{
+    forEachReflectedComponent(ids, componentName, WholeList{}, std::forward<Visit>(visit));
+}
+
+template <typename Walk, typename Visit>
+void forEachReflectedComponent(ScenarioHandler& handler, const Parameter& list,
+                               const Parameter& componentName, const Walk& walk, Visit&& visit)
+{
+    forEachReflectedComponent(list.copyIds(handler), componentName, walk, std::forward<Visit>(visit));
+}
+
+template <typename Visit>
 void forEachReflectedComponent(ScenarioHandler& handler, const Parameter& list,
                                const Parameter& componentName, Visit&& visit)
 {
-    forEachReflectedComponent(list.copyIds(handler), componentName, std::forward<Visit>(visit));
+    forEachReflectedComponent(list.copyIds(handler), componentName, WholeList{}, std::forward<Visit>(visit));
 }
 
 } // namespace script::componentsandvariables

@@ -2,6 +2,7 @@
 
 #include "plugin/Log.h"
 #include "scenario/effect/EffectHelpers.h"
+#include "scenario/effect/ListWalk.h"
 #include "scenario/effect/editor/EditorEffectRecords.h"
 #include "scenario/runtime/EntityListWrites.h"
 #include "scenario/runtime/ScenarioHandler.h"
@@ -60,7 +61,7 @@ const ScenarioEffects_Editor::Table& ScenarioEffects_Editor::table()
     return names;
 }
 
-void ScenarioEffects_Editor::Editor_CreateUnit(Editor_CreateUnitEffect& record, const EffectContext&)
+void ScenarioEffects_Editor::Editor_CreateUnit(Editor_CreateUnitEffect& record, const EffectContext& context)
 {
     if (em5::ZavudavorEda::getInstance() != nullptr)
     {
@@ -81,24 +82,28 @@ void ScenarioEffects_Editor::Editor_CreateUnit(Editor_CreateUnitEffect& record, 
     }
     // Written once at the end: a list grown one id at a time would be searched once per unit.
     std::vector<std::uint64_t> created;
-    for (std::int32_t pass = 0; pass < truncateToInt32(record.number.number(*handler)); ++pass)
-    {
-        const qsf::Entity* made =
-            makeScriptEntity(
-                record.name.str(),
-                [&]
-                {
-                    const std::uint32_t prefab = qsf::StringHash(record.localAssetId.resolvedText(*handler));
-                    return findMainMapEntity(InstantiatePrefab(prefab, record.layer.resolvedText(*handler)));
-                })
-                .entity;
-        // Every pass makes the same prefab: one that is not made now is not made later.
-        if (made == nullptr)
-        {
-            break;
-        }
-        created.push_back(made->getId());
-    }
+    const std::int32_t passes = truncateToInt32(record.number.number(*handler));
+    walkList(record, context, passes > 0 ? static_cast<std::size_t>(passes) : 0,
+             [&](std::size_t)
+             {
+                 const qsf::Entity* made =
+                     makeScriptEntity(record.name.str(),
+                                      [&]
+                                      {
+                                          const std::uint32_t prefab =
+                                              qsf::StringHash(record.localAssetId.resolvedText(*handler));
+                                          return findMainMapEntity(
+                                              InstantiatePrefab(prefab, record.layer.resolvedText(*handler)));
+                                      })
+                         .entity;
+                 // Every pass makes the same prefab: one that is not made now is not made later.
+                 if (made == nullptr)
+                 {
+                     return false;
+                 }
+                 created.push_back(made->getId());
+                 return true;
+             });
     addEntitiesToList(*handler, record.entityList.text(), created);
 }
 

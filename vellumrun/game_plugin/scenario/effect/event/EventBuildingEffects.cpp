@@ -1,5 +1,6 @@
 #include "plugin/Log.h"
 #include "scenario/effect/EffectHelpers.h"
+#include "scenario/effect/ListWalk.h"
 #include "scenario/effect/event/EventEffectRecords.h"
 #include "scenario/effect/event/ScenarioEffects_Event.h"
 #include "scenario/effect/event/TruncatedNumber.h"
@@ -59,40 +60,40 @@ void ScenarioEffects_Event::SetupBurningBuildingWithTrappedPersons(
 }
 
 void ScenarioEffects_Event::SetupBurningBuildingWithPersonAtWindow(EventEntitiesEffect& record,
-                                                                   const EffectContext&)
+                                                                   const EffectContext& context)
 {
     qsf::Qsf* host = qsf::Qsf::instance();
     bool stopped = false;
     // A list may name one building many times: each time is one more person.
-    forEachEntity(*handler, record.entityList,
-                  [&](qsf::Entity& entity)
-                  {
-                      auto* building = stopped ? nullptr : entity.getComponent<em5::BuildingComponent>();
-                      const MadeEntity made =
-                          building == nullptr
-                              ? MadeEntity{nullptr, true}
-                              : makeScriptEntity(record.name.str(),
-                                                 [host]
-                                                 {
-                                                     return em5::SpawnPointComponent::spawnRandomAt(
-                                                         qsf::Transform(), host->getMainMap(),
-                                                         em5::assets::SPAWNPOOL_DEFAULT_PERSON, false);
-                                                 });
-                      stopped = made.refused;
-                      qsf::Entity* person = made.entity;
-                      if (person == nullptr)
-                      {
-                          return;
-                      }
-                      em5::EntityHelper(*person).enterContainer(entity, 0, true);
-                      ScenarioEvent* scenarioEvent = FindScenarioEventById(record.uniqueId);
-                      if (scenarioEvent == nullptr)
-                      {
-                          VELLUMRUN_LOG(qsf::LOG_INFO, "ScenarioEvent is a nullptr");
-                      }
-                      building->letPersonWaveOutOfWindow(*person, scenarioEvent, 1.0f);
-                      em5::EntityHelper(entity).startFire(scenarioEvent, false);
-                  });
+    walkEntities(*handler, record.entityList, record, context,
+                 [&](qsf::Entity& entity)
+                 {
+                     auto* building = stopped ? nullptr : entity.getComponent<em5::BuildingComponent>();
+                     const MadeEntity made =
+                         building == nullptr
+                             ? MadeEntity{nullptr, true}
+                             : makeScriptEntity(record.name.str(),
+                                                [host]
+                                                {
+                                                    return em5::SpawnPointComponent::spawnRandomAt(
+                                                        qsf::Transform(), host->getMainMap(),
+                                                        em5::assets::SPAWNPOOL_DEFAULT_PERSON, false);
+                                                });
+                     stopped = made.refused;
+                     qsf::Entity* person = made.entity;
+                     if (person == nullptr)
+                     {
+                         return;
+                     }
+                     em5::EntityHelper(*person).enterContainer(entity, 0, true);
+                     ScenarioEvent* scenarioEvent = FindScenarioEventById(record.uniqueId);
+                     if (scenarioEvent == nullptr)
+                     {
+                         VELLUMRUN_LOG(qsf::LOG_INFO, "ScenarioEvent is a nullptr");
+                     }
+                     building->letPersonWaveOutOfWindow(*person, scenarioEvent, 1.0f);
+                     em5::EntityHelper(entity).startFire(scenarioEvent, false);
+                 });
 }
 
 void ScenarioEffects_Event::BuildingExplode(BuildingExplodeEffect& record, const EffectContext&)

@@ -1,6 +1,7 @@
 #include "component/EventTargetComponent.h"
 #include "plugin/AssertionReport.h"
 #include "scenario/effect/EffectHelpers.h"
+#include "scenario/effect/ListWalk.h"
 #include "scenario/effect/event/EventEffectRecords.h"
 #include "scenario/effect/event/ScenarioEffects_Event.h"
 #include "scenario/event/ScenarioEvent.h"
@@ -92,13 +93,13 @@ std::string drawDefaultPersonPrefabName()
 }
 } // namespace
 
-void ScenarioEffects_Event::DamageEbox(DamageEboxEffect& record, const EffectContext&)
+void ScenarioEffects_Event::DamageEbox(DamageEboxEffect& record, const EffectContext& context)
 {
     static const qsf::NamedIdentifier LIGHTNING("em5/prefab/particles/ebox_lightning");
     static const qsf::NamedIdentifier SPARKS("em5/prefab/particles/ebox_funken");
     bool stopped = false;
-    forEachEntity(
-        *handler, record.entityList,
+    walkEntities(
+        *handler, record.entityList, record, context,
         [&](qsf::Entity& entity)
         {
             if (stopped)

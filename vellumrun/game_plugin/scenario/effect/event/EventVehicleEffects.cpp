@@ -1,4 +1,5 @@
 #include "scenario/effect/EffectHelpers.h"
+#include "scenario/effect/ListWalk.h"
 #include "scenario/effect/event/EventEffectRecords.h"
 #include "scenario/effect/event/ScenarioEffects_Event.h"
 #include "scenario/event/ScenarioEvent.h"
@@ -133,31 +134,34 @@ ScenarioEffects_Event::TrappedIn ScenarioEffects_Event::TrapPersonInVehicle(std:
     return {vehicle};
 }
 
-void ScenarioEffects_Event::ExecuteVehicleFire(ExecuteVehicleFireEffect& record, const EffectContext&)
+void ScenarioEffects_Event::ExecuteVehicleFire(ExecuteVehicleFireEffect& record, const EffectContext& context)
 {
     ScenarioEvent* event = FindScenarioEventById(record.uniqueId);
     // Each vehicle with a person inside is one more entity: the person (a combined vehicle's
     // replacement takes its place).
-    for (const std::uint64_t id : record.entityList.copyIds(*handler))
-    {
-        qsf::Entity* entity = findMainMapEntity(id);
-        if (entity == nullptr)
-        {
-            continue;
-        }
-        if (!record.personInside)
-        {
-            startFireOn(entity, event);
-            continue;
-        }
-        const TrappedIn trapped =
-            TrapPersonInVehicle(id, event, em5::injury::BURN_4_GRADE, record.name.str());
-        if (trapped.refused)
-        {
-            return;
-        }
-        startFireOn(trapped.vehicle, event);
-    }
+    const std::vector<std::uint64_t> ids = record.entityList.copyIds(*handler);
+    walkIds(ListWalkOf{record, context}, ids,
+            [&](std::uint64_t id)
+            {
+                qsf::Entity* entity = findMainMapEntity(id);
+                if (entity == nullptr)
+                {
+                    return true;
+                }
+                if (!record.personInside)
+                {
+                    startFireOn(entity, event);
+                    return true;
+                }
+                const TrappedIn trapped =
+                    TrapPersonInVehicle(id, event, em5::injury::BURN_4_GRADE, record.name.str());
+                if (trapped.refused)
+                {
+                    return false;
+                }
+                startFireOn(trapped.vehicle, event);
+                return true;
+            });
 }
 
 void ScenarioEffects_Event::DamageObject(DamageObjectEffect& record, const EffectContext&)

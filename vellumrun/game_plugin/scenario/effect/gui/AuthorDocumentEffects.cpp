@@ -3,6 +3,7 @@
 #include "gui/GuiInstance.h"
 #include "gui/GuiInstanceRegistry.h"
 #include "plugin/Log.h"
+#include "scenario/effect/ListWalk.h"
 #include "scenario/effect/gui/ScenarioEffects_Gui.h"
 #include "scenario/runtime/EffectWeights.h"
 #include "scenario/runtime/ScenarioHandler.h"
@@ -99,8 +100,10 @@ Effect* createCreateAudioTracker(const Tokens& tokens)
 namespace
 {
 
-// Calls act(document) for each author document registered under the id, in load order.
-template <typename Act> void forEachDocument(const Parameter& uniqueId, Act&& act)
+// Calls act(document) for each author document registered under the id, in load order; an effect
+// that writes text per document walks them as a ListWalkOf (ListWalk.h).
+template <typename Walk, typename Act>
+void forEachDocument(const Parameter& uniqueId, const Walk& walk, Act&& act)
 {
     if (gGuiInstanceRegistry == nullptr)
     {
@@ -110,21 +113,27 @@ template <typename Act> void forEachDocument(const Parameter& uniqueId, Act&& ac
     const auto documents = gGuiInstanceRegistry->documents;
     UpdateBudget::get().spendEffectRuns(static_cast<std::uint32_t>(documents.size()) *
                                         AUTHOR_DOCUMENT_WEIGHT);
-    for (const auto& [document, id] : documents)
-    {
-        if (uniqueId == id)
-        {
-            act(*document);
-        }
-    }
+    walkList(walk, documents.size(),
+             [&](std::size_t at)
+             {
+                 if (uniqueId == documents[at].second)
+                 {
+                     act(*documents[at].first);
+                 }
+             });
+}
+template <typename Act> void forEachDocument(const Parameter& uniqueId, Act&& act)
+{
+    forEachDocument(uniqueId, WholeList{}, std::forward<Act>(act));
 }
 
 // Calls act(element) for the element in each document of the id, and logs the
 // documents that lack it.
-template <typename Act> void forEachElement(const Parameter& uniqueId, const Parameter& elementId, Act&& act)
+template <typename Walk, typename Act>
+void forEachElement(const Parameter& uniqueId, const Parameter& elementId, const Walk& walk, Act&& act)
 {
     forEachDocument(
-        uniqueId,
+        uniqueId, walk,
         [&](GuiInstance& document)
         {
             if (Rocket::Core::Element* element = document.FindElement(elementId.text()); element != nullptr)
@@ -190,9 +199,9 @@ void ScenarioEffects_Gui::ShowGuiDocument(gui::ShowGuiDocumentEffect& record, co
                     [&record](GuiInstance& document) { document.SetVisible(record.showOrHide); });
 }
 
-void ScenarioEffects_Gui::SetInnerRML(gui::SetInnerRMLEffect& record, const EffectContext&)
+void ScenarioEffects_Gui::SetInnerRML(gui::SetInnerRMLEffect& record, const EffectContext& context)
 {
-    forEachElement(record.uniqueId, record.elementId,
+    forEachElement(record.uniqueId, record.elementId, ListWalkOf{record, context},
                    [&](Rocket::Core::Element& element)
                    {
                        const std::string& rml = record.newText.resolvedText(*handler);
@@ -203,9 +212,9 @@ void ScenarioEffects_Gui::SetInnerRML(gui::SetInnerRMLEffect& record, const Effe
                    });
 }
 
-void ScenarioEffects_Gui::SetAttribute(gui::SetAttributeEffect& record, const EffectContext&)
+void ScenarioEffects_Gui::SetAttribute(gui::SetAttributeEffect& record, const EffectContext& context)
 {
-    forEachElement(record.uniqueId, record.elementId,
+    forEachElement(record.uniqueId, record.elementId, ListWalkOf{record, context},
                    [&](Rocket::Core::Element& element)
                    {
                        // The value first, then the name, each a copy: resolving one may
@@ -221,7 +230,7 @@ void ScenarioEffects_Gui::SetAttribute(gui::SetAttributeEffect& record, const Ef
 
 void ScenarioEffects_Gui::AddOrRemoveClass(gui::AddOrRemoveClassEffect& record, const EffectContext&)
 {
-    forEachElement(record.uniqueId, record.elementId,
+    forEachElement(record.uniqueId, record.elementId, WholeList{},
                    [&record](Rocket::Core::Element& element)
                    { element.SetClass(record.className.text(), record.add); });
 }

@@ -2,6 +2,7 @@
 
 #include "plugin/Log.h"
 #include "scenario/effect/EffectHelpers.h"
+#include "scenario/effect/ListWalk.h"
 #include "scenario/effect/ondine/OndineHelpers.h"
 #include "scenario/effect/ondine/ScenarioEffects_Ondine.h"
 #include "scenario/runtime/ScenarioHandler.h"
@@ -531,7 +532,7 @@ void ScenarioEffects_Ondine::SetLocalTransform(ondine::SetLocalTransformEffect& 
         });
 }
 
-void ScenarioEffects_Ondine::GetTransform(ondine::GetTransformEffect& record, const EffectContext&)
+void ScenarioEffects_Ondine::GetTransform(ondine::GetTransformEffect& record, const EffectContext& context)
 {
     if (ondine::missing(record.entityList, "no_list", "GetTransformEffect::EntityList was not found") ||
         ondine::missing(record.positionVariable, "no_var",
@@ -541,17 +542,17 @@ void ScenarioEffects_Ondine::GetTransform(ondine::GetTransformEffect& record, co
     {
         return;
     }
-    forEachEntity(*handler, record.entityList,
-                  [&](qsf::Entity& entity)
-                  {
-                      const auto& transform = startedComponent<qsf::TransformComponent>(entity);
-                      handler->WriteStringVariable(record.name.str(), record.positionVariable.text(),
-                                                   vectorText(transform.getPosition()));
-                      // Radians, as the host gives them.
-                      handler->WriteStringVariable(
-                          record.name.str(), record.rotationVariable.text(),
-                          vectorText(qsf::EulerAngles::quaternionToEuler(transform.getRotation())));
-                  });
+    walkEntities(*handler, record.entityList, record, context,
+                 [&](qsf::Entity& entity)
+                 {
+                     const auto& transform = startedComponent<qsf::TransformComponent>(entity);
+                     handler->WriteStringVariable(record.name.str(), record.positionVariable.text(),
+                                                  vectorText(transform.getPosition()));
+                     // Radians, as the host gives them.
+                     handler->WriteStringVariable(
+                         record.name.str(), record.rotationVariable.text(),
+                         vectorText(qsf::EulerAngles::quaternionToEuler(transform.getRotation())));
+                 });
 }
 
 } // namespace script

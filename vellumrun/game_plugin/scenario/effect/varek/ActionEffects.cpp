@@ -6,6 +6,7 @@
 #include "action/WaitUntilPropertyIsValue.h"
 #include "scenario/effect/ActionPushing.h"
 #include "scenario/effect/EffectHelpers.h"
+#include "scenario/effect/ListWalk.h"
 #include "scenario/effect/varek/ScenarioEffects_Varek.h"
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/TextTables.h"
@@ -449,9 +450,9 @@ void ScenarioEffects_Varek::MoveToTarget(varek::MoveToTargetEffect& record, cons
 }
 
 void ScenarioEffects_Varek::PushWaitUntilPropertyIsValueAction(
-    varek::PushWaitUntilPropertyIsValueActionEffect& record, const EffectContext&)
+    varek::PushWaitUntilPropertyIsValueActionEffect& record, const EffectContext& context)
 {
-    forEachPlan(*handler, record.callerList,
+    forEachPlan(*handler, record.callerList, ListWalkOf{record, context},
                 [&record](qsf::Entity&, qsf::ActionComponent& actions)
                 {
                     if (!mayCopyIntoAction(record.name.str(), record.value.text()))
@@ -469,9 +470,9 @@ void ScenarioEffects_Varek::PushWaitUntilPropertyIsValueAction(
 }
 
 void ScenarioEffects_Varek::PushSetCampPropertyAction(varek::PushSetCampPropertyActionEffect& record,
-                                                      const EffectContext&)
+                                                      const EffectContext& context)
 {
-    forEachPlan(*handler, record.callerList,
+    forEachPlan(*handler, record.callerList, ListWalkOf{record, context},
                 [&record](qsf::Entity& entity, qsf::ActionComponent& actions)
                 {
                     if (!mayCopyIntoAction(record.name.str(), record.value.text()))

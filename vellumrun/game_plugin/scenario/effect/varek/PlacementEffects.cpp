@@ -2,6 +2,7 @@
 
 #include "plugin/Log.h"
 #include "scenario/effect/EffectHelpers.h"
+#include "scenario/effect/ListWalk.h"
 #include "scenario/effect/varek/ScenarioEffects_Varek.h"
 #include "scenario/effect/varek/UnitSetup.h"
 #include "scenario/runtime/EntityTexts.h"
@@ -568,22 +569,21 @@ void ScenarioEffects_Varek::UnlinkFromParent(varek::UnlinkFromParentEffect& reco
                   });
 }
 
-void ScenarioEffects_Varek::SetName(varek::SetNameEffect& record, const EffectContext&)
+void ScenarioEffects_Varek::SetName(varek::SetNameEffect& record, const EffectContext& context)
 {
-    forEachEntity(*handler, record.unitName,
-                  [this, &record](const qsf::Entity& unit)
-                  {
-                      auto* metadata = unit.getComponent<qsf::MetadataComponent>();
-                      if (metadata == nullptr)
-                      {
-                          return;
-                      }
-                      const std::string& name = record.entityList.resolvedText(*handler);
-                      static const std::uint64_t NAME =
-                          EntityTexts::placeOf("qsf::MetadataComponent", "Name");
-                      EntityTexts::get().write(record.name.str(), unit.getId(), NAME, name.size(),
-                                               [&] { metadata->setName(name); });
-                  });
+    walkEntities(*handler, record.unitName, record, context,
+                 [this, &record](const qsf::Entity& unit)
+                 {
+                     auto* metadata = unit.getComponent<qsf::MetadataComponent>();
+                     if (metadata == nullptr)
+                     {
+                         return;
+                     }
+                     const std::string& name = record.entityList.resolvedText(*handler);
+                     static const std::uint64_t NAME = EntityTexts::placeOf("qsf::MetadataComponent", "Name");
+                     EntityTexts::get().write(record.name.str(), unit.getId(), NAME, name.size(),
+                                              [&] { metadata->setName(name); });
+                 });
     emitMessage(qsf::MessageConfiguration(em5::Messages::EM5_CHANGE_SELECTION));
 }
 

@@ -2,10 +2,13 @@
 
 #include "plugin/Log.h"
 #include "scenario/effect/EffectHelpers.h"
+#include "scenario/effect/ListWalk.h"
 #include "scenario/effect/varek/ScenarioEffects_Varek.h"
 #include "scenario/effect/varek/UnitSetup.h"
 #include "scenario/runtime/ScenarioHandler.h"
+#include "scenario/runtime/ScriptEntity.h"
 #include "scenario/runtime/TextReading.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/action/SpawnUnitAction.h"
 #include "em5/command/Command.h"
@@ -302,7 +305,7 @@ std::string givenNumber(ScenarioHandler& handler, const Parameter& number)
 
 } // namespace
 
-void ScenarioEffects_Varek::RegisterUnit(varek::RegisterUnitEffect& record, const EffectContext&)
+void ScenarioEffects_Varek::RegisterUnit(varek::RegisterUnitEffect& record, const EffectContext& context)
 {
     em5::Game* game = em5::Game::getInstance();
     em5::OrderInfo* orderInfo = findOrderInfo(handler->ReplaceStringVariable(record.orderInfo.text()));
@@ -313,22 +316,63 @@ void ScenarioEffects_Varek::RegisterUnit(varek::RegisterUnitEffect& record, cons
     }
     em5::PlayerManager* players = game->getPlayerManager();
     em5::Player* local = players != nullptr ? players->getLocalPlayer() : nullptr;
-    for (const std::uint64_t id : record.entityList.copyIds(*handler))
+    const varek::StartCrew crew =
+        record.spawnWithCrew && local != nullptr ? varek::startCrewOf(*game, *orderInfo) : varek::StartCrew();
+    // Each unit is a run of steps, its set-up and then each person of its crew, so that a limit that
+    // stops the effect midway has it go on from the person it could not make.
+    std::size_t steps = 1;
+    for (const auto& entry : crew)
     {
-        qsf::Entity* unit = findMainMapEntity(id);
-        if (unit == nullptr || unit->getComponent<em5::CommandableComponent>() == nullptr)
-        {
-            continue;
-        }
-        em5::SpawnUnitAction::setupCreatedEntityAsUnit(*unit, *orderInfo, *host);
-        varek::registerMiniMapIcon(*game, *unit, *orderInfo);
-        if (record.spawnWithCrew && local != nullptr &&
-            !varek::spawnStartCrew(*game, qsf::Qsf::instance()->getMainMap(), *unit, *orderInfo, *local,
-                                   record.name.str()))
-        {
-            return;
-        }
+        steps += entry.second;
     }
+    const std::vector<std::uint64_t> ids = record.entityList.copyIds(*handler);
+    // Steps before it are passed over: those of a unit that is none, or of a crew entry whose prefab
+    // makes no person.
+    std::size_t passTo = 0;
+    walkList(record, context, ids.size() * steps,
+             [&](std::size_t at)
+             {
+                 if (at < passTo)
+                 {
+                     return true;
+                 }
+                 const std::size_t unitStart = at - at % steps;
+                 qsf::Entity* unit = findMainMapEntity(ids[at / steps]);
+                 if (unit == nullptr || unit->getComponent<em5::CommandableComponent>() == nullptr)
+                 {
+                     passTo = unitStart + steps;
+                     return true;
+                 }
+                 if (at == unitStart)
+                 {
+                     em5::SpawnUnitAction::setupCreatedEntityAsUnit(*unit, *orderInfo, *host);
+                     varek::registerMiniMapIcon(*game, *unit, *orderInfo);
+                     return true;
+                 }
+                 std::size_t entryEnd = unitStart + 1;
+                 const em5::OrderInfo* personInfo = nullptr;
+                 for (auto entry = crew.begin(); personInfo == nullptr; ++entry)
+                 {
+                     entryEnd += entry->second;
+                     personInfo = at < entryEnd ? entry->first : nullptr;
+                 }
+                 const MadeEntity made =
+                     makeScriptEntity(record.name.str(),
+                                      [&] {
+                                          return varek::makeCrewPerson(qsf::Qsf::instance()->getMainMap(),
+                                                                       *unit, *personInfo, *local);
+                                      });
+                 if (made.refused)
+                 {
+                     return false;
+                 }
+                 // The prefab is the same for every person of the entry: none now makes none later.
+                 if (made.entity == nullptr)
+                 {
+                     passTo = entryEnd;
+                 }
+                 return true;
+             });
 }
 
 void ScenarioEffects_Varek::UnregisterUnit(varek::UnregisterUnitEffect& record, const EffectContext&)

@@ -31,45 +31,60 @@ void registerMiniMapIcon(em5::Game& game, const qsf::Entity& unit, const em5::Or
         false);
 }
 
-bool spawnStartCrew(em5::Game& game, qsf::Map& map, qsf::Entity& vehicle, const em5::OrderInfo& orderInfo,
-                    const em5::Player& owner, std::string_view effectName)
+StartCrew startCrewOf(em5::Game& game, const em5::OrderInfo& orderInfo)
 {
-    std::uint32_t crew = 0;
+    StartCrew crew;
+    std::uint32_t size = 0;
     for (const auto& [personName, count] : orderInfo.getStartPersonnelList())
     {
-        if (crew == MAX_CREW_SIZE)
+        if (size == MAX_CREW_SIZE)
         {
             break;
         }
         const em5::OrderInfo* personInfo =
             count > 0 ? game.getOrderInfoManager().getOrderInfoById(qsf::StringHash(personName)) : nullptr;
-        if (personInfo == nullptr)
+        if (personInfo != nullptr)
         {
-            continue;
+            crew.emplace_back(personInfo, std::min(count, MAX_CREW_SIZE - size));
+            size += crew.back().second;
         }
-        const std::uint32_t persons = std::min(count, MAX_CREW_SIZE - crew);
+    }
+    return crew;
+}
+
+qsf::Entity* makeCrewPerson(qsf::Map& map, qsf::Entity& vehicle, const em5::OrderInfo& personInfo,
+                            const em5::Player& owner)
+{
+    qsf::Entity* entity = map.createObjectByLocalPrefabAssetId(personInfo.getPrefabAsset().getLocalAssetId());
+    if (entity == nullptr)
+    {
+        return nullptr;
+    }
+    em5::SpawnUnitAction::setupCreatedEntityAsUnitPerson(*entity, vehicle, personInfo, owner, true);
+    if (auto* actions = entity->getComponent<qsf::ActionComponent>(); actions != nullptr)
+    {
+        actions->pushAction<em5::EnterVehicleAction>(ENTER_PRIORITY).init(vehicle, PERSON_DOOR_TYPE);
+    }
+    return entity;
+}
+
+bool spawnStartCrew(em5::Game& game, qsf::Map& map, qsf::Entity& vehicle, const em5::OrderInfo& orderInfo,
+                    const em5::Player& owner, std::string_view effectName)
+{
+    for (const auto& [personInfo, persons] : startCrewOf(game, orderInfo))
+    {
         for (std::uint32_t person = 0; person < persons; ++person)
         {
-            const MadeEntity made = makeScriptEntity(effectName,
-                                                     [&] {
-                                                         return map.createObjectByLocalPrefabAssetId(
-                                                             personInfo->getPrefabAsset().getLocalAssetId());
-                                                     });
+            const MadeEntity made = makeScriptEntity(
+                effectName, [&] { return makeCrewPerson(map, vehicle, *personInfo, owner); });
             if (made.refused)
             {
                 return false;
             }
-            qsf::Entity* entity = made.entity;
             // The prefab is the same for every person of the entry: none now makes none later.
-            if (entity == nullptr)
+            if (made.entity == nullptr)
             {
                 break;
-            }
-            ++crew;
-            em5::SpawnUnitAction::setupCreatedEntityAsUnitPerson(*entity, vehicle, *personInfo, owner, true);
-            if (auto* actions = entity->getComponent<qsf::ActionComponent>(); actions != nullptr)
-            {
-                actions->pushAction<em5::EnterVehicleAction>(ENTER_PRIORITY).init(vehicle, PERSON_DOOR_TYPE);
             }
         }
     }

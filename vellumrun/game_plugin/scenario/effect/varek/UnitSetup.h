@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace script::varek
 {
@@ -18,6 +20,16 @@ inline constexpr std::uint32_t MAX_CREW_SIZE = 1000;
 
 // Shows a new unit on the minimap with the icon its order info names.
 void registerMiniMapIcon(em5::Game& game, const qsf::Entity& unit, const em5::OrderInfo& orderInfo);
+
+// A vehicle's start personnel: the order info of each entry with its persons, MAX_CREW_SIZE in all.
+// Persons of unknown order infos are left out.
+using StartCrew = std::vector<std::pair<const em5::OrderInfo*, std::uint32_t>>;
+StartCrew startCrewOf(em5::Game& game, const em5::OrderInfo& orderInfo);
+
+// Makes one person of a crew on the map as a unit of `owner`, sent into the vehicle (door type 2)
+// when it has an action plan; null when its prefab makes none.
+qsf::Entity* makeCrewPerson(qsf::Map& map, qsf::Entity& vehicle, const em5::OrderInfo& personInfo,
+                            const em5::Player& owner);
 
 // Makes the vehicle's start personnel on the map as units of `owner`, each sent into the
 // vehicle (door type 2) when it has an action plan. Persons of unknown order infos are skipped;
