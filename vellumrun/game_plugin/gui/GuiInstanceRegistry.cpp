@@ -79,8 +79,10 @@ void GuiInstanceRegistry::LoadRMLFile(std::string rmlFile, std::string uniqueId)
             markup.clear();
         }
     }
+    // What a document holds is kept, not written in this update: only the limit of what the scripts
+    // keep is asked, which tells the refusal. Reading the file is the update's work, weighed apart.
     const std::size_t kept = KeptBytes(markup, uniqueId);
-    if (!UpdateBudget::get().takeKeptText("LoadRmlFile", kept, 0))
+    if (!UpdateBudget::get().mayKeepText("LoadRmlFile", kept, 0))
     {
         return;
     }
@@ -92,8 +94,8 @@ void GuiInstanceRegistry::LoadRMLFile(std::string rmlFile, std::string uniqueId)
 
 std::size_t GuiInstanceRegistry::KeptBytes(std::string_view markup, std::string_view uniqueId)
 {
-    // About what the stand-in host's release build holds for one element with its attributes, and for
-    // one document beside its elements (measured with documents of 50 elements).
+    // A tag opens or closes an element, so an element counts about 1 KB: the release host holds about
+    // 44 KB for a document of 50 elements, which counts about 57 KB.
     constexpr std::size_t BYTES_PER_ELEMENT = 512;
     constexpr std::size_t BYTES_PER_DOCUMENT = 1024;
     // Every element opens with a tag; closing tags and comments count too, which errs on the safe side.
