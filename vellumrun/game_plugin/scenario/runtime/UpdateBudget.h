@@ -76,6 +76,11 @@ public:
     // parsed nothing yet, so a file larger than the figure is parsed too, alone. False, with one
     // INFO line for the update, past the figure: the start waits for the next update.
     bool takeParsedBytes(std::string_view effect, std::size_t bytes);
+    // True when `runs` more effect runs fit in what is left of the update, or it has spent no more than
+    // the asking effect's own `ownRuns`, and spends them; false, with one INFO line for the update,
+    // otherwise: the effect does nothing and waits for the next update (runAgainNextUpdate), so a file
+    // of any size is read or written, alone if need be, and nothing waits for ever.
+    bool takeWork(std::string_view effect, std::uint64_t bytes, std::uint64_t runs, std::uint64_t ownRuns);
     // Whether effects may still run in this update, asked before work that would run some.
     bool effectRunsLeft() const { return mEffectRuns < MAX_EFFECT_RUNS; }
     // The effect runs this update has spent so far, overdrawn ones and an ended share included.
@@ -142,7 +147,8 @@ private:
         LIVE_ENTITIES = 8,
         KEPT_TEXT = 16,
         OVERLONG_STRING = 32,
-        PARSED_BYTES = 64
+        PARSED_BYTES = 64,
+        WORK = 128
     };
 
     bool refuseEffectRun(std::string_view what);
@@ -153,8 +159,9 @@ private:
     void endScriptsShare();
     // Whether this update has not yet told of that kind, and marks it told.
     bool firstRefusal(Kind kind);
-    // Whether a refusal of this update's entities, text or parsing ended the scripts' share and told why.
-    bool endedByAnotherRefusal() const { return (mTold & (ENTITIES | TEXT | PARSED_BYTES)) != 0; }
+    // Whether a refusal of this update's entities, text, parsing or a file's work ended the scripts'
+    // share and told why.
+    bool endedByAnotherRefusal() const { return (mTold & (ENTITIES | TEXT | PARSED_BYTES | WORK)) != 0; }
 
     std::size_t mEntities = 0;
     std::size_t mTextBytes = 0;

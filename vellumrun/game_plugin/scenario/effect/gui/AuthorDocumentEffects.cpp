@@ -3,6 +3,7 @@
 #include "gui/GuiInstance.h"
 #include "gui/GuiInstanceRegistry.h"
 #include "plugin/Log.h"
+#include "scenario/effect/gui/MarkupFileWork.h"
 #include "scenario/effect/gui/ScenarioEffects_Gui.h"
 #include "scenario/runtime/EffectWeights.h"
 #include "scenario/runtime/ScenarioHandler.h"
@@ -108,8 +109,7 @@ template <typename Act> void forEachDocument(const Parameter& uniqueId, Act&& ac
     }
     // A copy: an effect never loads documents while it walks them, but a handler may.
     const auto documents = gGuiInstanceRegistry->documents;
-    UpdateBudget::get().spendEffectRuns(static_cast<std::uint32_t>(documents.size()) *
-                                        AUTHOR_DOCUMENT_WEIGHT);
+    spendWork(Work::AUTHOR_DOCUMENTS, documents.size());
     for (const auto& [document, id] : documents)
     {
         if (uniqueId == id)
@@ -140,6 +140,11 @@ template <typename Act> void forEachElement(const Parameter& uniqueId, const Par
 
 void ScenarioEffects_Gui::LoadRmlFile(gui::LoadRmlFileEffect& record, const EffectContext&)
 {
+    // A load that waits for the next update says nothing yet.
+    if (!(record.rmlFile == "no_rml") && !takeMarkupFileWork(record, record.rmlFile.text()))
+    {
+        return;
+    }
     VELLUMRUN_LOG(qsf::LOG_ERROR, "Loaded RML");
     if (record.rmlFile == "no_rml")
     {
