@@ -110,6 +110,9 @@ public:
         return static_cast<std::size_t>(count);
     }
 
+    // The size it had when opened.
+    std::uintmax_t size() const { return mSize; }
+
     // Back to the start, for a second reading.
     bool rewind(std::string& error)
     {

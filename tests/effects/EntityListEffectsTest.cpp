@@ -1,6 +1,8 @@
 #include "EffectsFixture.h"
 #include "SceneEntities.h"
 
+#include "scenario/runtime/UpdateBudget.h"
+
 #include "em5/component/EquipmentComponent.h"
 #include "em5/component/PersonComponent.h"
 #include "em5/game/EntityHelper.h"
@@ -168,6 +170,8 @@ TEST_F(EntityListEffectsTest, PickUnitsTriesStartsUntilItsDistanceChecksRunOut)
         }
         log().clear();
         const std::size_t drawsBefore = random().getIntRequests().size();
+        // Each search weighs more than an update: it runs on one of its own.
+        script::UpdateBudget::get().startUpdate();
         run(Tokens{"PickUnitsFromEntityList", source, "picked", "true", "2", "100"});
         // The starts' draws, then the random start of the nearest.
         EXPECT_EQ(random().getIntRequests().size() - drawsBefore, c.starts + 1) << c.listed;

@@ -108,7 +108,7 @@ TEST_F(GuiEffectsTest, AWalkOfTheDocumentsWeighsEachDocument)
             ++left;
         }
         EXPECT_EQ(script::UpdateBudget::MAX_EFFECT_RUNS - left,
-                  script::effectWeight(tokens[0]) + 3 * script::AUTHOR_DOCUMENT_WEIGHT)
+                  script::effectWeight(tokens[0]) + script::workRuns(script::Work::AUTHOR_DOCUMENTS, 3))
             << tokens[0];
     }
 }

@@ -1,5 +1,6 @@
 #include "EffectsFixture.h"
 
+#include "scenario/runtime/UpdateBudget.h"
 #include "scenario/runtime/WorkingFolderPath.h"
 
 #include "em5/plugin/Plugin.h"
@@ -292,7 +293,8 @@ TEST_F(OndineJsonEffectsTest, ALongArrayFillsAValueListOnceEachInOrder)
     }
     writeFile("long.json", "{\"names\": " + names + "]}");
     run(Tokens{"ReadJson", "tree", "long.json"});
-
+    // The file weighs more than an update: the list is taken in the next.
+    script::UpdateBudget::get().startUpdate();
     run(Tokens{"GetValueFromJson", "tree", "names", "names", "std::string", "true"});
     const std::vector<std::string> read = valueList("names");
     ASSERT_EQ(read.size(), DISTINCT);
@@ -409,7 +411,11 @@ TEST_F(OndineJsonEffectsTest, TheDeepestTreeAPathBuildsIsWrittenAndReadBack)
         EXPECT_EQ(errorLines().size(), c.used ? 0u : 1u);
         run(Tokens{"WriteJson", "written", "deep.json"});
         run(Tokens{"CreateJsonRoot", "read"});
+        // A deep tree's file is indented at every level: it is read on an update of its own, and what
+        // follows it in the next.
+        script::UpdateBudget::get().startUpdate();
         run(Tokens{"ReadJson", "read", "deep.json"});
+        script::UpdateBudget::get().startUpdate();
         EXPECT_EQ(errorLines().size(), c.used ? 0u : 1u);
         EXPECT_TRUE(handler->GetJsonRoot("read") == handler->GetJsonRoot("written"));
         if (!c.used)

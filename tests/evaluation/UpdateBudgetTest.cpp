@@ -34,14 +34,23 @@ protected:
     UpdateBudgetTest() { UpdateBudget::get().reset(); }
     ~UpdateBudgetTest() override { UpdateBudget::get().reset(); }
 
-    std::size_t errorsContaining(const std::string& part)
+    std::size_t linesAt(qsf::LogSeverity severity, const std::function<bool(const std::string&)>& matches)
     {
         std::size_t count = 0;
         for (const auto& line : log().getLines())
         {
-            count += line.severity == qsf::LOG_ERROR && line.text.find(part) != std::string::npos ? 1 : 0;
+            count += line.severity == severity && matches(line.text) ? 1 : 0;
         }
         return count;
+    }
+    std::size_t errorsContaining(const std::string& part)
+    {
+        return linesAt(qsf::LOG_ERROR,
+                       [&part](const std::string& text) { return text.find(part) != std::string::npos; });
+    }
+    std::size_t infoLinesStartingWith(const std::string& start)
+    {
+        return linesAt(qsf::LOG_INFO, [&start](const std::string& text) { return text.starts_with(start); });
     }
 
     // Stands for the map: the ids of entities that went.
@@ -205,16 +214,6 @@ TEST_F(UpdateBudgetTest, ScriptParsedPastTheFigureWaitsForTheNextUpdate)
         {"files up to the figure", {MOST / 2, MOST - MOST / 2, 1}, {true, true, false}},
         {"a smaller file after one that waits", {MOST / 2, MOST, 1}, {true, false, false}},
     };
-    const auto waitLines = [this]
-    {
-        std::size_t count = 0;
-        for (const auto& line : log().getLines())
-        {
-            count += line.severity == qsf::LOG_INFO &&
-                     line.text.starts_with("StartScenario: waits for the next update: this one has parsed ");
-        }
-        return count;
-    };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -226,9 +225,56 @@ TEST_F(UpdateBudgetTest, ScriptParsedPastTheFigureWaitsForTheNextUpdate)
             taken.push_back(budget.takeParsedBytes("StartScenario", bytes));
         }
         EXPECT_EQ(taken, c.taken);
-        EXPECT_EQ(waitLines(), 1u);
+        EXPECT_EQ(infoLinesStartingWith("StartScenario: waits for the next update: this one has parsed "),
+                  1u);
         budget.startUpdate();
         EXPECT_TRUE(budget.takeParsedBytes("StartScenario", c.files.back()));
+    }
+}
+
+// A file's work is taken whole before it is read or written: while it fits in what is left of the
+// update, or when the update has run nothing but the effect itself, so a file of any size is read on
+// a fresh update. Past that the effect waits for the next update, with one INFO line an update, and
+// the scripts' share of this one ends without an ERROR of its runs.
+TEST_F(UpdateBudgetTest, AFilesWorkPastWhatIsLeftWaitsForTheNextUpdate)
+{
+    UpdateBudget& budget = UpdateBudget::get();
+    constexpr std::uint64_t MOST = UpdateBudget::MAX_EFFECT_RUNS;
+    struct Case
+    {
+        std::string name;
+        std::uint32_t spentBefore;
+        std::uint64_t runs;
+        bool taken;
+    };
+    const std::vector<Case> cases{
+        {"what is left, exactly", 1000, MOST - 1000 - 150, true},
+        {"one run more than is left", 1000, MOST - 1000 - 150 + 1, false},
+        {"a file larger than an update, alone", 0, 5 * MOST, true},
+        {"a file larger than an update after one other run", 1, 5 * MOST, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        log().clear();
+        budget.startUpdate();
+        budget.spendEffectRuns(c.spentBefore);
+        // The effect's own run, as the effect loop takes it.
+        budget.spendEffectRuns(150);
+        EXPECT_EQ(budget.takeWork("ReadJson", 4718592, c.runs, 150), c.taken);
+        EXPECT_EQ(budget.takeRunAgain(), !c.taken);
+        EXPECT_EQ(budget.effectRunsSpent(),
+                  c.spentBefore + 150 + (c.taken ? c.runs : 0) + (c.taken ? 0 : MOST - c.spentBefore - 150));
+        if (!c.taken)
+        {
+            // Told once; what comes after it in the update waits without a line of its own.
+            EXPECT_FALSE(budget.takeWork("ReadJson", 4718592, 1, 150));
+            EXPECT_FALSE(budget.takeEffectRun("Mark"));
+            budget.tellSpent();
+            EXPECT_EQ(errorsContaining(""), 0u);
+        }
+        EXPECT_EQ(infoLinesStartingWith("ReadJson: waits for the next update: its 4718592 bytes count as "),
+                  c.taken ? 0u : 1u);
     }
 }
 

@@ -1419,7 +1419,8 @@ TEST_F(RunnerPlayTest, RefusesGuiMarkupDeeperThanTheBoundAndPlaysOn)
 
     const RunResult result = runHost(playArguments((temporaryFolder() / "mods").string()) + " --seconds 0.5");
     ASSERT_EQ(result.exitCode, 0) << result.output.substr(0, 4000);
-    // LoadRmlFile itself says "Loaded RML" at that severity each time, once an update with its count.
+    // LoadRmlFile itself says "Loaded RML" at that severity each time. The deep file weighs more than an
+    // update, so it is read on one of its own and what follows it runs in the next.
     std::vector<std::string> errors;
     for (std::size_t at = result.output.find("[ERROR]"); at != std::string::npos;
          at = result.output.find("[ERROR]", at + 1))
@@ -1427,10 +1428,16 @@ TEST_F(RunnerPlayTest, RefusesGuiMarkupDeeperThanTheBoundAndPlaysOn)
         errors.push_back(result.output.substr(at, result.output.find('\n', at) - at));
     }
     const std::vector<std::string> expected = {
-        "[ERROR] Loaded RML", "[ERROR] deep.rml: the markup nests deeper than 512 levels and is not loaded",
+        "[ERROR] Loaded RML",
+        "[ERROR] deep.rml: the markup nests deeper than 512 levels and is not loaded",
+        "[ERROR] LoadRmlFile in trigger \"Deep\" of m/scripts/s.txt: not run yet: 100000 effects have run, "
+        "the "
+        "most one update of the scripts runs; it and the rest wait for the next update, where what waited "
+        "goes "
+        "first",
+        "[ERROR] Loaded RML",
         "[ERROR] box.rml#box: the markup nests deeper than 512 levels and is not shown",
-        "[ERROR] ShowTextEffect: the message for big_text nests deeper than 512 levels and is not shown",
-        "[ERROR] Loaded RML (repeated 1 more time in this update)"};
+        "[ERROR] ShowTextEffect: the message for big_text nests deeper than 512 levels and is not shown"};
     EXPECT_EQ(errors, expected);
     // Nothing of it is shown: the box keeps its text, the shown text never appears.
     EXPECT_EQ(result.output.find("<p>"), std::string::npos);

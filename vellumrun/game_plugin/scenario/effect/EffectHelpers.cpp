@@ -1,6 +1,7 @@
 #include "scenario/effect/EffectHelpers.h"
 
 #include "plugin/Log.h"
+#include "scenario/runtime/EffectWeights.h"
 
 #include "qsf/Qsf.h"
 #include "qsf/map/query/GroundMapQuery.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <sstream>
 
 namespace script
@@ -33,14 +35,18 @@ qsf::Entity* firstIdEntity(std::span<const std::uint64_t> ids)
 
 qsf::Entity* firstExistingEntity(std::span<const std::uint64_t> ids)
 {
+    std::size_t walked = 0;
+    qsf::Entity* found = nullptr;
     for (const std::uint64_t id : ids)
     {
-        if (qsf::Entity* entity = findMainMapEntity(id); entity != nullptr)
+        ++walked;
+        if (found = findMainMapEntity(id); found != nullptr)
         {
-            return entity;
+            break;
         }
     }
-    return nullptr;
+    spendWork(Work::LIST_ENTRIES, walked);
+    return found;
 }
 
 bool readVectorText(ScenarioHandler& handler, const Parameter& text, glm::vec3& vector)

@@ -1,5 +1,6 @@
 #include "scenario/runtime/EntityListWrites.h"
 
+#include "scenario/runtime/EffectWeights.h"
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/TextReading.h"
 
@@ -30,6 +31,7 @@ void addEntitiesToList(ScenarioHandler& handler, std::string_view listName,
     std::vector<std::uint64_t>& list = store->getOrCreate(listName);
     if (entityIds.size() == 1 || list.size() + entityIds.size() <= SEARCHED_IN_PLACE)
     {
+        spendWork(Work::LIST_ENTRIES_SEARCHED, list.size() * entityIds.size());
         for (const std::uint64_t id : entityIds)
         {
             if (std::find(list.begin(), list.end(), id) == list.end())
@@ -39,6 +41,7 @@ void addEntitiesToList(ScenarioHandler& handler, std::string_view listName,
         }
         return;
     }
+    spendWork(Work::LIST_ENTRIES, list.size() + entityIds.size());
     std::unordered_set<std::uint64_t> held(list.begin(), list.end());
     for (const std::uint64_t id : entityIds)
     {
@@ -61,10 +64,12 @@ void removeEntitiesFromList(ScenarioHandler& handler, std::string_view listName,
     // Copies first: the ids may be a view of the list, which changes.
     if (entityIds.size() == 1)
     {
+        spendWork(Work::LIST_ENTRIES_SEARCHED, list->size());
         const std::uint64_t removed = entityIds.front();
         std::erase(*list, removed);
         return;
     }
+    spendWork(Work::LIST_ENTRIES, list->size() + entityIds.size());
     const std::unordered_set<std::uint64_t> removed(entityIds.begin(), entityIds.end());
     std::erase_if(*list, [&removed](std::uint64_t id) { return removed.contains(id); });
 }

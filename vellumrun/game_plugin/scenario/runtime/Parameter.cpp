@@ -1,5 +1,6 @@
 #include "scenario/runtime/Parameter.h"
 
+#include "scenario/runtime/EffectWeights.h"
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/TextReading.h"
 #include "scenario/runtime/TextTables.h"
@@ -178,6 +179,8 @@ std::span<const std::uint64_t> Parameter::ids(ScenarioHandler& handler) const
 std::vector<std::uint64_t> Parameter::copyIds(ScenarioHandler& handler) const
 {
     const std::span<const std::uint64_t> found = ids(handler);
+    // Copied to be walked: what reads a list entry by entry pays for each here.
+    spendWork(Work::LIST_ENTRIES, found.size());
     return std::vector<std::uint64_t>(found.begin(), found.end());
 }
 

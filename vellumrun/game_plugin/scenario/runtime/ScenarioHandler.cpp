@@ -10,6 +10,7 @@
 #include "qsf/component/TransformComponent.h"
 #include "qsf/map/ComponentMapQuery.h"
 #include "qsf/math/Random.h"
+#include "scenario/runtime/EffectWeights.h"
 #include "scenario/runtime/EntityListWrites.h"
 #include "scenario/runtime/MainMapEntity.h"
 #include "scenario/runtime/MapScript.h"
@@ -408,6 +409,8 @@ void ScenarioHandler::AddUnitsOfTypeInRadiusToList(std::string_view listName, st
     {
         return;
     }
+    // Every entity has its metadata: the query walks the map.
+    spendWork(Work::MAP_ENTITIES, host->getMainMap().getEntityCount());
     const qsf::ComponentMapQuery query(host->getMainMap());
     std::vector<qsf::MetadataComponent*> found;
     if (const qsf::Entity* centre = findMainMapEntity(centreEntityId); centre != nullptr)

@@ -215,4 +215,24 @@ bool UpdateBudget::takeParsedBytes(std::string_view effect, std::size_t bytes)
     return true;
 }
 
+bool UpdateBudget::takeWork(std::string_view effect, std::uint64_t bytes, std::uint64_t runs,
+                            std::uint64_t ownRuns)
+{
+    const std::uint64_t left = MAX_EFFECT_RUNS - std::min<std::uint64_t>(mEffectRuns, MAX_EFFECT_RUNS);
+    if (runs <= left || mEffectRuns <= ownRuns)
+    {
+        mEffectRuns += runs;
+        return true;
+    }
+    if (firstRefusal(WORK))
+    {
+        VELLUMRUN_LOG(qsf::LOG_INFO,
+                      effect << ": waits for the next update: its " << bytes << " bytes count as " << runs
+                             << " effect runs, and this one has " << left << " of its " << MAX_EFFECT_RUNS
+                             << " left; an update that has run nothing else runs it whatever its size");
+    }
+    runAgainNextUpdate();
+    return false;
+}
+
 } // namespace script

@@ -80,6 +80,11 @@ public:
     // parsed nothing yet, so a file larger than the figure is parsed too, alone. False, with one
     // INFO line for the update, past the figure: the start waits for the next update.
     bool takeParsedBytes(std::string_view effect, std::size_t bytes);
+    // True when `runs` more effect runs fit in what is left of the update, or it has spent no more than
+    // the asking effect's own `ownRuns`, and spends them; false, with one INFO line for the update,
+    // otherwise: the effect does nothing and waits for the next update (runAgainNextUpdate), so a file
+    // of any size is read or written, alone if need be, and nothing waits for ever.
+    bool takeWork(std::string_view effect, std::uint64_t bytes, std::uint64_t runs, std::uint64_t ownRuns);
     // Whether effects may still run in this update, asked before work that would run some.
     bool effectRunsLeft() const { return mEffectRuns < MAX_EFFECT_RUNS; }
     // The effect runs this update has spent so far, overdrawn ones and an ended share included.
@@ -159,7 +164,8 @@ private:
         KEPT_TEXT = 16,
         OVERLONG_STRING = 32,
         PARSED_BYTES = 64,
-        LIVE_ENTITIES_OF_BOTH_PEERS = 128
+        LIVE_ENTITIES_OF_BOTH_PEERS = 128,
+        WORK = 256
     };
 
     bool refuseEffectRun(std::string_view what);
@@ -177,8 +183,9 @@ private:
     bool textsWentSinceLastLook(std::size_t bytes, std::size_t replaced);
     // Whether this update has not yet told of that kind, and marks it told.
     bool firstRefusal(Kind kind);
-    // Whether a refusal of this update's entities, text or parsing ended the scripts' share and told why.
-    bool endedByAnotherRefusal() const { return (mTold & (ENTITIES | TEXT | PARSED_BYTES)) != 0; }
+    // Whether a refusal of this update's entities, text, parsing or a file's work ended the scripts'
+    // share and told why.
+    bool endedByAnotherRefusal() const { return (mTold & (ENTITIES | TEXT | PARSED_BYTES | WORK)) != 0; }
 
     std::size_t mEntities = 0;
     std::size_t mTextBytes = 0;

@@ -4,6 +4,7 @@
 #include "scenario/effect/event/ScenarioEffects_Event.h"
 #include "scenario/effect/event/TruncatedNumber.h"
 #include "scenario/event/ScenarioEvent.h"
+#include "scenario/runtime/EffectWeights.h"
 #include "scenario/runtime/EntityListWrites.h"
 #include "scenario/runtime/UpdateBudget.h"
 
@@ -202,8 +203,10 @@ void ScenarioEffects_Event::AddEntitiesByEventTagToEntityList(AddEntitiesByEvent
         return;
     }
     std::vector<std::uint64_t> tagged;
-    for (const qsf::game::EventTagComponent* tags :
-         qsf::ComponentMapQuery(host->getMainMap()).getAllInstancesById<qsf::game::EventTagComponent>())
+    const std::vector<qsf::game::EventTagComponent*> withTags =
+        qsf::ComponentMapQuery(host->getMainMap()).getAllInstancesById<qsf::game::EventTagComponent>();
+    spendWork(Work::MAP_ENTITIES, withTags.size());
+    for (const qsf::game::EventTagComponent* tags : withTags)
     {
         if (tags->hasTag(record.eventTag.text(), false))
         {

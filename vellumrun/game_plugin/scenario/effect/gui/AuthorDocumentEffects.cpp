@@ -4,6 +4,7 @@
 #include "gui/GuiInstanceRegistry.h"
 #include "plugin/Log.h"
 #include "scenario/effect/ListWalk.h"
+#include "scenario/effect/gui/MarkupFileWork.h"
 #include "scenario/effect/gui/ScenarioEffects_Gui.h"
 #include "scenario/runtime/EffectWeights.h"
 #include "scenario/runtime/ScenarioHandler.h"
@@ -111,8 +112,7 @@ void forEachDocument(const Parameter& uniqueId, const Walk& walk, Act&& act)
     }
     // A copy: an effect never loads documents while it walks them, but a handler may.
     const auto documents = gGuiInstanceRegistry->documents;
-    UpdateBudget::get().spendEffectRuns(static_cast<std::uint32_t>(documents.size()) *
-                                        AUTHOR_DOCUMENT_WEIGHT);
+    spendWork(Work::AUTHOR_DOCUMENTS, documents.size());
     walkList(walk, documents.size(),
              [&](std::size_t at)
              {
@@ -149,6 +149,11 @@ void forEachElement(const Parameter& uniqueId, const Parameter& elementId, const
 
 void ScenarioEffects_Gui::LoadRmlFile(gui::LoadRmlFileEffect& record, const EffectContext&)
 {
+    // A load that waits for the next update says nothing yet.
+    if (!(record.rmlFile == "no_rml") && !takeMarkupFileWork(record, record.rmlFile.text()))
+    {
+        return;
+    }
     VELLUMRUN_LOG(qsf::LOG_ERROR, "Loaded RML");
     if (record.rmlFile == "no_rml")
     {

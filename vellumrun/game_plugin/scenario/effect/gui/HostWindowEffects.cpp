@@ -2,6 +2,7 @@
 
 #include "gui/GUIEventListener.h"
 #include "plugin/Log.h"
+#include "scenario/effect/gui/MarkupFileWork.h"
 #include "scenario/effect/gui/ScenarioEffects_Gui.h"
 #include "scenario/runtime/UpdateBudget.h"
 
@@ -224,6 +225,10 @@ void ScenarioEffects_Gui::ReloadGui(gui::GuiDocumentNameEffect& record, const Ef
     }
     // A copy: unloading destroys the document that holds the name.
     const std::string source = window->getRocketCoreElementDocument()->GetSourceURL();
+    if (!takeMarkupFileWork(record, source))
+    {
+        return;
+    }
     window->unload();
     window->loadByFilename(source);
     window->show();

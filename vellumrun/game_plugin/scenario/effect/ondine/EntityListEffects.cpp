@@ -3,6 +3,7 @@
 #include "plugin/Log.h"
 #include "scenario/effect/ondine/OndineHelpers.h"
 #include "scenario/effect/ondine/ScenarioEffects_Ondine.h"
+#include "scenario/runtime/EffectWeights.h"
 #include "scenario/runtime/EntityListWrites.h"
 #include "scenario/runtime/RemainingPositions.h"
 #include "scenario/runtime/ScenarioHandler.h"
@@ -211,6 +212,7 @@ void ScenarioEffects_Ondine::GetAllEntitiesWithComponent(ondine::GetAllEntitiesW
     {
         return;
     }
+    spendWork(Work::MAP_ENTITIES, map->getEntityCount());
     std::vector<std::uint64_t> found;
     for (const qsf::Component* component :
          qsf::ComponentMapQuery(*map).getAllInstancesById(qsf::StringHash(componentName)))
@@ -322,6 +324,7 @@ void ScenarioEffects_Ondine::GetAllEntitiesWithName(ondine::GetAllEntitiesWithNa
     {
         return;
     }
+    spendWork(Work::MAP_ENTITIES, map->getEntityCount());
     std::vector<std::uint64_t> found;
     for (const qsf::Entity* entity : qsf::EntityMapQuery(*map).getAllInstancesByName(entityName))
     {

@@ -6,6 +6,7 @@
 #include "file/ReplacedFile.h"
 #include "plugin/Log.h"
 #include "scenario/effect/ondine/ScenarioEffects_Ondine.h"
+#include "scenario/runtime/EffectWeights.h"
 #include "scenario/runtime/EntityListWrites.h"
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/ScriptFileLocation.h"
@@ -22,6 +23,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace script
@@ -175,18 +177,59 @@ void writeTree(const ScriptFileLocation& file, const std::string& path, const pt
     }
 }
 
-// A link as the file's own name is not followed: it could lead anywhere.
-void readTree(const ScriptFileLocation& file, const std::string& path, pt::ptree& tree)
+// The file open for reading, its size known before it is read. A link as the file's own name is not
+// followed: it could lead anywhere.
+vellumrun::file::ContentFile openTreeFile(const ScriptFileLocation& file, const std::string& path)
 {
     std::string error = file.error;
+    if (file.folder)
+    {
+        if (std::optional<vellumrun::file::ContentFile> opened = vellumrun::file::ContentFile::open(
+                file.folder.get(), file.name, vellumrun::file::LastLink::REFUSE, error))
+        {
+            return std::move(*opened);
+        }
+    }
+    throw pt::json_parser_error(error, path, 0);
+}
+
+void readTree(vellumrun::file::ContentFile& file, const std::string& path, pt::ptree& tree)
+{
+    std::string error;
     std::string text;
-    if (file.folder && vellumrun::file::readContentFile(file.folder.get(), file.name,
-                                                        vellumrun::file::LastLink::REFUSE, text, error))
+    if (file.readAll(text, error))
     {
         vellumrun::json::readJsonText(text, path, tree);
         return;
     }
     throw pt::json_parser_error(error, path, 0);
+}
+
+// What turning a tree into JSON walks: its values, and the bytes of their keys and texts. Walked
+// without recursion, so no tree is too deep for it.
+struct TreeExtent
+{
+    std::uint64_t values = 0;
+    std::uint64_t bytes = 0;
+};
+
+TreeExtent treeExtent(const pt::ptree& tree)
+{
+    TreeExtent extent;
+    std::vector<const pt::ptree*> pending{&tree};
+    while (!pending.empty())
+    {
+        const pt::ptree* node = pending.back();
+        pending.pop_back();
+        extent.bytes += node->data().size();
+        for (const pt::ptree::value_type& child : *node)
+        {
+            ++extent.values;
+            extent.bytes += child.first.size();
+            pending.push_back(&child.second);
+        }
+    }
+    return extent;
 }
 
 // The tree effects change the stored tree in place, at a cost in proportion to the path
@@ -342,6 +385,13 @@ void ScenarioEffects_Ondine::WriteJson(ondine::WriteJsonEffect& record, const Ef
     {
         return;
     }
+    const TreeExtent extent = treeExtent(tree);
+    if (!takeFileWork(record, extent.bytes,
+                      workRuns(Work::TREE_VALUES, extent.values) +
+                          workRuns(Work::JSON_BYTES_WRITTEN, extent.bytes)))
+    {
+        return;
+    }
     try
     {
         writeTree(*file, path, tree);
@@ -376,7 +426,12 @@ void ScenarioEffects_Ondine::ReadJson(ondine::ReadJsonEffect& record, const Effe
     pt::ptree tree;
     try
     {
-        readTree(*file, path, tree);
+        vellumrun::file::ContentFile opened = openTreeFile(*file, path);
+        if (!takeFileWork(record, opened.size(), workRuns(Work::JSON_BYTES_READ, opened.size())))
+        {
+            return;
+        }
+        readTree(opened, path, tree);
     }
     catch (const std::exception& error)
     {
@@ -428,8 +483,10 @@ void ScenarioEffects_Ondine::AddValueListToRoot(ondine::AddValueListToRootEffect
         return;
     }
     KeptTree& tree = handler->jsonRoots.getOrCreate(record.root.text());
+    const ValueList& values = handler->valueLists.getOrCreate(record.valueList.text());
+    spendWork(Work::TREE_VALUES, values.size());
     pt::ptree array;
-    for (const std::string& value : handler->valueLists.getOrCreate(record.valueList.text()))
+    for (const std::string& value : values)
     {
         array.push_back(pt::ptree::value_type("", pt::ptree(value)));
     }
@@ -506,6 +563,7 @@ void ScenarioEffects_Ondine::GetValueFromJson(ondine::GetValueFromJsonEffect& re
                       "GetValueFromJsonEffect: the tree " << record.root << " has no array at " << path);
         return;
     }
+    spendWork(Work::TREE_VALUES, array->size());
     if (record.dataType == "std::string")
     {
         // Refused whole, so the list keeps what it held; asked for a value held twice as for two.

@@ -3,6 +3,7 @@
 #include "plugin/Log.h"
 #include "scenario/effect/EffectHelpers.h"
 #include "scenario/effect/varek/ScenarioEffects_Varek.h"
+#include "scenario/runtime/EffectWeights.h"
 #include "scenario/runtime/EntityListWrites.h"
 #include "scenario/runtime/GameSelection.h"
 #include "scenario/runtime/ScenarioHandler.h"
@@ -24,6 +25,7 @@
 #include <cstdint>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -191,7 +193,9 @@ float squaredDistance(const qsf::Entity& from, const qsf::Entity& to)
 EntityIds existingIds(ScenarioHandler& handler, const Parameter& entities)
 {
     EntityIds ids;
-    for (const std::uint64_t id : entities.ids(handler))
+    const std::span<const std::uint64_t> listed = entities.ids(handler);
+    spendWork(Work::LIST_ENTRIES, listed.size());
+    for (const std::uint64_t id : listed)
     {
         if (findMainMapEntity(id) != nullptr)
         {
@@ -219,6 +223,8 @@ void gatherNearestFirst(const qsf::Entity& start, EntityIds& pick, const EntityI
         float distance;
         std::uint64_t id;
     };
+    // Each candidate is looked up, then sorted among the others: two passes' worth.
+    spendWork(Work::LIST_ENTRIES, 2 * candidates.size());
     std::vector<InReach> inReach;
     inReach.reserve(candidates.size());
     for (const std::uint64_t id : candidates)
@@ -289,6 +295,7 @@ std::optional<EntityIds> findGroup(const EntityIds& valid, float wanted, float r
         }
         const int drawn = randomIndex(untriedStarts.size());
         const std::size_t start = untriedStarts[static_cast<std::size_t>(drawn)];
+        spendWork(Work::POSITIONS_COMPARED, count);
         EntityIds group{valid[start]};
         for (std::size_t index = 0; index < count; ++index)
         {
@@ -360,8 +367,7 @@ void ScenarioEffects_Varek::PickUnitsFromEntityList(varek::PickUnitsFromEntityLi
 void ScenarioEffects_Varek::PickClosestUnitsFromEntityList(
     varek::PickClosestUnitsFromEntityListEffect& record, const EffectContext&)
 {
-    const EntityIds centreIds = record.centerUnit.copyIds(*handler);
-    const qsf::Entity* centre = centreIds.empty() ? nullptr : findMainMapEntity(centreIds.front());
+    const qsf::Entity* centre = firstIdEntity(*handler, record.centerUnit);
     if (centre == nullptr)
     {
         return;
@@ -416,7 +422,10 @@ void ScenarioEffects_Varek::RemoveInvalidEntitiesFromList(varek::RemoveInvalidEn
                                                           const EffectContext&)
 {
     EntityIds invalidIds;
-    for (const std::uint64_t id : record.entityList.copyIds(*handler))
+    const EntityIds ids = record.entityList.copyIds(*handler);
+    // Each entity is asked more than its place on the map: a second pass's worth.
+    spendWork(Work::LIST_ENTRIES, ids.size());
+    for (const std::uint64_t id : ids)
     {
         const qsf::Entity* entity = findMainMapEntity(id);
         bool invalid = entity == nullptr;
@@ -505,26 +514,30 @@ void ScenarioEffects_Varek::GetNextEntryFromEntityList(varek::GetNextEntryFromEn
     {
         return;
     }
-    handler->ClearEntityList(record.entityListOut.text(), false);
-    const EntityIds ids = record.entityList.copyIds(*handler);
-    if (ids.empty())
-    {
-        return;
-    }
+    // One entry is taken, before any list is written: the list is not copied.
+    const std::span<const std::uint64_t> ids = record.entityList.ids(*handler);
+    std::optional<std::uint64_t> taken;
     if (ids.size() == 1)
     {
-        handler->AddEntityToList(record.entityListOut.text(), ids.front());
-        return;
+        taken = ids.front();
     }
-    // The position moves on before it is used, so a fresh variable starts at the second entry.
-    record.index.setNumber(*handler, record.index.number(*handler) + 1.0f);
-    std::int32_t position = truncateToInt32(record.index.number(*handler));
-    if (position < 0 || static_cast<std::size_t>(position) >= ids.size())
+    else if (!ids.empty())
     {
-        record.index.setNumber(*handler, 0.0f);
-        position = 0;
+        // The position moves on before it is used, so a fresh variable starts at the second entry.
+        record.index.setNumber(*handler, record.index.number(*handler) + 1.0f);
+        std::int32_t position = truncateToInt32(record.index.number(*handler));
+        if (position < 0 || static_cast<std::size_t>(position) >= ids.size())
+        {
+            record.index.setNumber(*handler, 0.0f);
+            position = 0;
+        }
+        taken = ids[static_cast<std::size_t>(position)];
     }
-    handler->AddEntityToList(record.entityListOut.text(), ids[static_cast<std::size_t>(position)]);
+    handler->ClearEntityList(record.entityListOut.text(), false);
+    if (taken)
+    {
+        handler->AddEntityToList(record.entityListOut.text(), *taken);
+    }
 }
 
 void ScenarioEffects_Varek::SelectUnits(varek::SelectUnitsEffect& record, const EffectContext&)
