@@ -145,9 +145,9 @@ void UpdateBudget::stopListAt(std::uint32_t entry)
 
 void UpdateBudget::tellSpentBy(std::string_view effect)
 {
-    if (mSpentBy.empty())
+    if (mSpentByBytes == 0)
     {
-        mSpentBy = effect;
+        keepSpender(effect);
     }
     tellSpent();
 }
