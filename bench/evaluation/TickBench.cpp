@@ -45,7 +45,7 @@ public:
         record->name = tokens[0];
         return record;
     }
-    bool ExecuteEffect(script::Effect* record, std::uint32_t) override
+    bool ExecuteEffect(script::Effect* record, const script::EffectContext&) override
     {
         runs += record->name == "Count" ? 1 : 0;
         return record->name == "Count";

@@ -46,7 +46,7 @@ public:
         record->name = tokens[0];
         return record;
     }
-    bool ExecuteEffect(script::Effect*, std::uint32_t) override { return false; }
+    bool ExecuteEffect(script::Effect*, const script::EffectContext&) override { return false; }
 };
 
 // One trigger as authors write them: quoted texts, numbers, variable references,
