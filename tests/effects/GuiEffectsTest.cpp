@@ -128,7 +128,7 @@ TEST_F(GuiEffectsTest, DocumentsCountAsKeptTextUntilTheRegistryGoes)
     script::UpdateBudget& budget = script::UpdateBudget::get();
     script::FillLimit& fill = budget.fill();
     const std::size_t before = 1000;
-    fill.keepText(before, 0);
+    fill.keepText(script::FillShare::ONE_PEER, before);
     struct Load
     {
         std::vector<std::string> tokens;
@@ -150,7 +150,7 @@ TEST_F(GuiEffectsTest, DocumentsCountAsKeptTextUntilTheRegistryGoes)
 
     // Room for all but one byte of another menu.
     const std::size_t held = fill.keptTextBytes();
-    fill.keepText(script::FillLimit::MAX_KEPT_TEXT_BYTES - held - menu + 1, 0);
+    fill.keepText(script::FillShare::ONE_PEER, script::FillLimit::MAX_KEPT_TEXT_BYTES - held - menu + 1);
     log().clear();
     host().getShownEvents().clear();
     budget.startUpdate();
