@@ -201,28 +201,41 @@ TEST_F(PeerMessageQueueTest, MoreThanMayWaitIsRefusedFromThenOnWithOneLine)
 
 using SessionMessagesTest = multiplayer_testing::MultiplayerFixture;
 
-// The handlers of the session take their messages through such a queue: those of a trigger
-// instruction and of a multiplayer log line alike.
-TEST_F(SessionMessagesTest, EachHandlersMessagesWaitWhileTheUpdateIsSpent)
+namespace
 {
-    struct Case
-    {
-        const char* name;
-        std::uint32_t operationMessageId;
-        qsf::game::BitStream stream;
-        std::string handledLine;
-    };
+// A message of each handler of the session: its operation message, the line that tells it is handled,
+// and the start of the warning for one that cannot be read.
+struct HandlerCase
+{
+    const char* name;
+    std::uint32_t operationMessageId;
+    qsf::game::BitStream stream;
+    std::string handledLine;
+    std::string warning;
+};
+
+std::vector<HandlerCase> handlerCases()
+{
     qsf::game::BitStream instruction;
     multiplayer::writeTriggerMessage(instruction, 77, 0, {5}, 6);
     qsf::game::BitStream logLine;
     multiplayer::writeLogMessage(logLine, "a line", 1);
-    const Case cases[] = {
+    return {
         {"trigger instruction", 48, instruction,
-         "Recieved Bitstream with length" + std::to_string(instruction.getBitLength())},
+         "Recieved Bitstream with length" + std::to_string(instruction.getBitLength()),
+         "ScriptHandler dropped a message: "},
         {"multiplayer log line", 140, logLine,
-         "Recieved MP_LOG Bitstream with length" + std::to_string(logLine.getBitLength())},
+         "Recieved MP_LOG Bitstream with length" + std::to_string(logLine.getBitLength()),
+         "MP_LOG_Handler dropped a message: "},
     };
-    for (const Case& testCase : cases)
+}
+} // namespace
+
+// The handlers of the session take their messages through such a queue: those of a trigger
+// instruction and of a multiplayer log line alike.
+TEST_F(SessionMessagesTest, EachHandlersMessagesWaitWhileTheUpdateIsSpent)
+{
+    for (const HandlerCase& testCase : handlerCases())
     {
         SCOPED_TRACE(testCase.name);
         joinAs(1);
@@ -342,28 +355,8 @@ std::vector<std::string> shownHints()
 // nothing waits or behind others that wait; those before it are still handled.
 TEST_F(SessionMessagesTest, AMessageThatCannotBeReadIsRefusedAlsoBehindOthers)
 {
-    struct Case
-    {
-        const char* name;
-        std::uint32_t operationMessageId;
-        qsf::game::BitStream good;
-        std::string handledLine;
-        std::string warning;
-    };
-    qsf::game::BitStream instruction;
-    multiplayer::writeTriggerMessage(instruction, 77, 0, {5}, 6);
-    qsf::game::BitStream logLine;
-    multiplayer::writeLogMessage(logLine, "a line", 1);
-    const Case cases[] = {
-        {"trigger instruction", 48, instruction,
-         "Recieved Bitstream with length" + std::to_string(instruction.getBitLength()),
-         "ScriptHandler dropped a message: "},
-        {"multiplayer log line", 140, logLine,
-         "Recieved MP_LOG Bitstream with length" + std::to_string(logLine.getBitLength()),
-         "MP_LOG_Handler dropped a message: "},
-    };
     const std::vector<std::uint8_t> unreadable{1};
-    for (const Case& testCase : cases)
+    for (const HandlerCase& testCase : handlerCases())
     {
         for (const bool behindOthers : {false, true})
         {
@@ -375,7 +368,7 @@ TEST_F(SessionMessagesTest, AMessageThatCannotBeReadIsRefusedAlsoBehindOthers)
             {
                 spendEffectRuns(UpdateBudget::MAX_EFFECT_RUNS);
                 EXPECT_TRUE(network().receiveOperationMessage(
-                    testCase.operationMessageId, testCase.good.getBytes(), testCase.good.getBitLength()));
+                    testCase.operationMessageId, testCase.stream.getBytes(), testCase.stream.getBitLength()));
             }
             EXPECT_FALSE(network().receiveOperationMessage(testCase.operationMessageId, unreadable, 3));
             EXPECT_EQ(network().getRefusedOperationMessage(),
