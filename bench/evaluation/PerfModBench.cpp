@@ -20,6 +20,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -53,13 +54,29 @@ std::unique_ptr<script::ScenarioHandler> startPlay(script::Script& parsed)
     return handler;
 }
 
-void BM_PerfModTick(benchmark::State& state)
+// A frame of `entries` entries of the one file, each with its own variables, run in turn: a trigger
+// should cost the same with two entries as with one.
+void playPerfMod(benchmark::State& state, std::int64_t entries)
 {
     qsf::Qsf host;
     host.setLogSystemPresent(false);
     const std::int64_t triggers = state.range(0);
     const std::unique_ptr<script::Script> parsed = parsePerfMod(triggers);
-    std::unique_ptr<script::ScenarioHandler> handler = startPlay(*parsed);
+    std::vector<std::unique_ptr<script::Script>> shares;
+    std::vector<script::Script*> scripts{parsed.get()};
+    while (static_cast<std::int64_t>(scripts.size()) < entries)
+    {
+        scripts.push_back(shares.emplace_back(parsed->ShareRecords("PerfMod/entry.txt")).get());
+    }
+    std::vector<std::unique_ptr<script::ScenarioHandler>> handlers(scripts.size());
+    const auto startPlays = [&]
+    {
+        for (std::size_t entry = 0; entry < scripts.size(); ++entry)
+        {
+            handlers[entry] = startPlay(*scripts[entry]);
+        }
+    };
+    startPlays();
     // StartScript(0) runs the script on this job.
     const qsf::JobArguments frame(em5::Jobs::REALTIME_GUI_DEBUG, qsf::Time::fromSeconds(1.0 / 30.0));
     std::int64_t framesInPlay = 0;
@@ -68,23 +85,29 @@ void BM_PerfModTick(benchmark::State& state)
         if (framesInPlay == FRAMES_PER_PLAY)
         {
             state.PauseTiming();
-            handler = startPlay(*parsed);
+            startPlays();
             framesInPlay = 0;
             state.ResumeTiming();
         }
         script::UpdateBudget::get().startUpdate();
-        handler->Update(frame);
+        for (const auto& handler : handlers)
+        {
+            handler->Update(frame);
+        }
         ++framesInPlay;
     }
     // Every trigger fires on every frame, the first and the last alike.
     const auto expected = static_cast<float>(framesInPlay);
-    if (handler->GetNumericValue(counterOf(1)) != expected ||
-        handler->GetNumericValue(counterOf(triggers)) != expected)
+    for (const auto& handler : handlers)
     {
-        state.SkipWithError("the triggers did not fire on every frame");
-        return;
+        if (handler->GetNumericValue(counterOf(1)) != expected ||
+            handler->GetNumericValue(counterOf(triggers)) != expected)
+        {
+            state.SkipWithError("the triggers did not fire on every frame");
+            return;
+        }
     }
-    const auto perFrame = static_cast<double>(triggers);
+    const auto perFrame = static_cast<double>(triggers * entries);
     state.counters["triggers/s"] =
         benchmark::Counter(perFrame, benchmark::Counter::kIsIterationInvariantRate);
     // The inverted rate: seconds per trigger, shown in ns.
@@ -92,6 +115,17 @@ void BM_PerfModTick(benchmark::State& state)
         perFrame, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+void BM_PerfModTick(benchmark::State& state)
+{
+    playPerfMod(state, 1);
+}
+
+void BM_PerfModTickTwoEntries(benchmark::State& state)
+{
+    playPerfMod(state, 2);
+}
+
 BENCHMARK(BM_PerfModTick)->Arg(1)->Arg(100)->Arg(10000);
+BENCHMARK(BM_PerfModTickTwoEntries)->Arg(100)->Arg(10000);
 
 } // namespace

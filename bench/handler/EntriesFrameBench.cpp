@@ -4,9 +4,10 @@
 #include "em5/job/Jobs.h"
 #include "qsf/Qsf.h"
 #include "scenario/condition/ScenarioMessageReciever.h"
+#include "scenario/runtime/ScenarioEffects.h"
 #include "scenario/runtime/ScenarioHandler.h"
 #include "scenario/runtime/Script.h"
-#include "scenario/runtime/UpdateBudget.h"
+#include "scenario/runtime/UpdateStart.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,18 +18,26 @@
 namespace
 {
 
-void BM_FrameOfEntriesOfOneScript(benchmark::State& state)
+// N entries of one script of one looped trigger of `effects` effects, N in the benchmark's argument.
+void playEntries(benchmark::State& state, int effects)
 {
     qsf::Qsf host;
     host.setLogSystemPresent(false);
     host.setMode(qsf::HostMode::GAME);
     script::ScenarioMessageReciever::CreateInstance();
     {
-        // Fires on every frame and runs nothing: the frame's cost is the runtime's own.
+        // Starts each update before any script's job ticks, and gives what waits its turn.
+        script::UpdateStart updates;
+        updates.start();
         script::Script parsed;
         script::Trigger& trigger = parsed.triggers.emplace_back();
         trigger.initiallyLooped = true;
         trigger.requiredConditionCount = 0;
+        for (int effect = 0; effect < effects; ++effect)
+        {
+            trigger.effects.push_back(
+                script::ScenarioEffects::CreateEffect({"VariableModify", "N", "+", "1", "N"}));
+        }
         std::vector<std::unique_ptr<script::Script>> entries;
         std::vector<std::unique_ptr<script::ScenarioHandler>> handlers;
         for (std::int64_t entry = 0; entry < state.range(0); ++entry)
@@ -41,16 +50,33 @@ void BM_FrameOfEntriesOfOneScript(benchmark::State& state)
         }
         for (auto _ : state)
         {
-            script::UpdateBudget::get().startUpdate();
             host.getJobManager().tick(em5::Jobs::REALTIME_GUI_DEBUG, qsf::Time::fromSeconds(1.0 / 30.0));
         }
         state.counters["time/entry"] =
             benchmark::Counter(static_cast<double>(state.range(0)),
                                benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        handlers.clear();
+        updates.stop();
     }
     delete script::gScenarioMessageReciever;
 }
 
+// Fires on every frame and runs nothing: the frame's cost is the runtime's own.
+void BM_FrameOfEntriesOfOneScript(benchmark::State& state)
+{
+    playEntries(state, 0);
+}
+
 BENCHMARK(BM_FrameOfEntriesOfOneScript)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// A looped trigger of 10 effects: 20,000 entries ask twice the effects one update runs, so half of
+// them wait for their turn every frame. What waits should cost about what runs: a frame near the
+// cost of the update's 100,000 effects.
+void BM_FrameOfWaitingEntries(benchmark::State& state)
+{
+    playEntries(state, 10);
+}
+
+BENCHMARK(BM_FrameOfWaitingEntries)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -72,7 +72,8 @@ protected:
     Numbers handled;
     // The effect runs each message's handling spends.
     std::uint32_t runsPerMessage = 1;
-    PeerMessageQueue queue{"Test", [this](const qsf::game::BitStream& stream)
+    PeerMessageQueue queue{"Test", [](const qsf::game::BitStream&) { return true; },
+                           [this](const qsf::game::BitStream& stream)
                            {
                                std::uint32_t number = 0;
                                stream.read(number, 32);
@@ -145,19 +146,20 @@ TEST_F(PeerMessageQueueTest, AMessageCutMidwayGoesOnFirstAndLaterOnesWaitBehindI
         }
         return left == 0;
     };
-    PeerMessageQueue resumable{
-        "Test", PeerMessageQueue::ResumableHandle(
-                    [&runFor](const qsf::game::BitStream& stream, PeerMessageQueue::Rest& rest)
-                    {
-                        std::uint32_t number = 0;
-                        stream.read(number, 32);
-                        std::uint32_t left = RUNS;
-                        if (!runFor(number, left))
-                        {
-                            rest = [&runFor, number, left]() mutable { return runFor(number, left); };
-                        }
-                        return true;
-                    })};
+    PeerMessageQueue resumable{"Test", [](const qsf::game::BitStream&) { return true; },
+                               PeerMessageQueue::ResumableHandle(
+                                   [&runFor](const qsf::game::BitStream& stream, PeerMessageQueue::Rest& rest)
+                                   {
+                                       std::uint32_t number = 0;
+                                       stream.read(number, 32);
+                                       std::uint32_t left = RUNS;
+                                       if (!runFor(number, left))
+                                       {
+                                           rest = [&runFor, number, left]() mutable
+                                           { return runFor(number, left); };
+                                       }
+                                       return true;
+                                   })};
     nextUpdate();
     for (std::uint32_t number = 0; number < 4; ++number)
     {
@@ -199,28 +201,41 @@ TEST_F(PeerMessageQueueTest, MoreThanMayWaitIsRefusedFromThenOnWithOneLine)
 
 using SessionMessagesTest = multiplayer_testing::MultiplayerFixture;
 
-// The handlers of the session take their messages through such a queue: those of a trigger
-// instruction and of a multiplayer log line alike.
-TEST_F(SessionMessagesTest, EachHandlersMessagesWaitWhileTheUpdateIsSpent)
+namespace
 {
-    struct Case
-    {
-        const char* name;
-        std::uint32_t operationMessageId;
-        qsf::game::BitStream stream;
-        std::string handledLine;
-    };
+// A message of each handler of the session: its operation message, the line that tells it is handled,
+// and the start of the warning for one that cannot be read.
+struct HandlerCase
+{
+    const char* name;
+    std::uint32_t operationMessageId;
+    qsf::game::BitStream stream;
+    std::string handledLine;
+    std::string warning;
+};
+
+std::vector<HandlerCase> handlerCases()
+{
     qsf::game::BitStream instruction;
     multiplayer::writeTriggerMessage(instruction, 77, 0, {5}, 6);
     qsf::game::BitStream logLine;
     multiplayer::writeLogMessage(logLine, "a line", 1);
-    const Case cases[] = {
+    return {
         {"trigger instruction", 48, instruction,
-         "Recieved Bitstream with length" + std::to_string(instruction.getBitLength())},
+         "Recieved Bitstream with length" + std::to_string(instruction.getBitLength()),
+         "ScriptHandler dropped a message: "},
         {"multiplayer log line", 140, logLine,
-         "Recieved MP_LOG Bitstream with length" + std::to_string(logLine.getBitLength())},
+         "Recieved MP_LOG Bitstream with length" + std::to_string(logLine.getBitLength()),
+         "MP_LOG_Handler dropped a message: "},
     };
-    for (const Case& testCase : cases)
+}
+} // namespace
+
+// The handlers of the session take their messages through such a queue: those of a trigger
+// instruction and of a multiplayer log line alike.
+TEST_F(SessionMessagesTest, EachHandlersMessagesWaitWhileTheUpdateIsSpent)
+{
+    for (const HandlerCase& testCase : handlerCases())
     {
         SCOPED_TRACE(testCase.name);
         joinAs(1);
@@ -335,6 +350,37 @@ std::vector<std::string> shownHints()
     return texts;
 }
 } // namespace
+
+// A message that cannot be read is refused to the host, which ends the session, whether it comes while
+// nothing waits or behind others that wait; those before it are still handled.
+TEST_F(SessionMessagesTest, AMessageThatCannotBeReadIsRefusedAlsoBehindOthers)
+{
+    const std::vector<std::uint8_t> unreadable{1};
+    for (const HandlerCase& testCase : handlerCases())
+    {
+        for (const bool behindOthers : {false, true})
+        {
+            SCOPED_TRACE(std::string(testCase.name) + (behindOthers ? ", behind others" : ", alone"));
+            joinAs(1);
+            nextUpdate();
+            log().clear();
+            if (behindOthers)
+            {
+                spendEffectRuns(UpdateBudget::MAX_EFFECT_RUNS);
+                EXPECT_TRUE(network().receiveOperationMessage(
+                    testCase.operationMessageId, testCase.stream.getBytes(), testCase.stream.getBitLength()));
+            }
+            EXPECT_FALSE(network().receiveOperationMessage(testCase.operationMessageId, unreadable, 3));
+            EXPECT_EQ(network().getRefusedOperationMessage(),
+                      std::optional<std::uint32_t>(testCase.operationMessageId));
+            const std::vector<std::string> warned = warnings();
+            ASSERT_EQ(warned.size(), 1u);
+            EXPECT_EQ(warned[0].rfind(testCase.warning, 0), 0u) << warned[0];
+            nextUpdate();
+            EXPECT_EQ(countLogLines(testCase.handledLine), behindOthers ? 1u : 0u);
+        }
+    }
+}
 
 // The client's GUI-sync instructions of more effects than an update runs all run on the host, in
 // order: the one the budget cuts goes on where it stopped in the next update.

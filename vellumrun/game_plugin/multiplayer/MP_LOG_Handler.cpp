@@ -71,6 +71,11 @@ void MP_LOG_Handler::SendLogToClients(std::string text, std::uint8_t origin)
     }
 }
 
+std::optional<LogMessage> MP_LOG_Handler::readMessage(const qsf::game::BitStream& stream)
+{
+    return readOrTell("MP_LOG_Handler", &readLogMessage, stream);
+}
+
 bool MP_LOG_Handler::receiveMessage(std::uint32_t, std::uint64_t, const qsf::game::BitStream& stream)
 {
     return mReceived.receive(stream);
@@ -79,11 +84,9 @@ bool MP_LOG_Handler::receiveMessage(std::uint32_t, std::uint64_t, const qsf::gam
 bool MP_LOG_Handler::handleMessage(const qsf::game::BitStream& stream)
 {
     VELLUMRUN_LOG(qsf::LOG_INFO, "Recieved MP_LOG Bitstream with length" << stream.getBitLength());
-    std::string error;
-    std::optional<LogMessage> message = readLogMessage(stream, error);
+    std::optional<LogMessage> message = readMessage(stream);
     if (!message.has_value())
     {
-        VELLUMRUN_LOG(qsf::LOG_WARNING, "MP_LOG_Handler dropped a message: " << error);
         return false;
     }
     // "The local player" means the sender's own, which it has already resolved; taken

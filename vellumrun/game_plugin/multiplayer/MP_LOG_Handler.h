@@ -1,10 +1,12 @@
 #pragma once
 
+#include "multiplayer/LogMessage.h"
 #include "multiplayer/PeerMessageQueue.h"
 
 #include "em5/network/OperationMessageHandler.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace multiplayer
@@ -26,9 +28,12 @@ public:
     static void SendLogToHost(std::string text, std::uint8_t origin);
 
 private:
+    static std::optional<LogMessage> readMessage(const qsf::game::BitStream& stream);
     static bool handleMessage(const qsf::game::BitStream& stream);
 
-    PeerMessageQueue mReceived{"MP_LOG_Handler", &MP_LOG_Handler::handleMessage};
+    PeerMessageQueue mReceived{
+        "MP_LOG_Handler", [](const qsf::game::BitStream& stream) { return readMessage(stream).has_value(); },
+        &MP_LOG_Handler::handleMessage};
 };
 
 } // namespace multiplayer

@@ -16,14 +16,15 @@ bool budgetLeft()
 }
 } // namespace
 
-PeerMessageQueue::PeerMessageQueue(std::string owner, Handle handle)
-    : PeerMessageQueue(std::move(owner), [handle = std::move(handle)](const qsf::game::BitStream& stream,
-                                                                      Rest&) { return handle(stream); })
+PeerMessageQueue::PeerMessageQueue(std::string owner, Readable readable, Handle handle)
+    : PeerMessageQueue(std::move(owner), std::move(readable),
+                       [handle = std::move(handle)](const qsf::game::BitStream& stream, Rest&)
+                       { return handle(stream); })
 {
 }
 
-PeerMessageQueue::PeerMessageQueue(std::string owner, ResumableHandle handle)
-    : mOwner(std::move(owner)), mHandle(std::move(handle))
+PeerMessageQueue::PeerMessageQueue(std::string owner, Readable readable, ResumableHandle handle)
+    : mOwner(std::move(owner)), mReadable(std::move(readable)), mHandle(std::move(handle))
 {
 }
 
@@ -60,6 +61,11 @@ bool PeerMessageQueue::receive(const qsf::game::BitStream& stream)
         }
         return read;
     }
+    // Refused now, as one handled at once is: dropped later, it would leave the games different.
+    if (!mReadable(stream))
+    {
+        return false;
+    }
     const std::size_t bytes = waitingBytesOf(stream);
     if (bytes <= MAX_WAITING_BYTES - mWaitingBytes)
     {
@@ -92,7 +98,7 @@ bool PeerMessageQueue::takeTurn()
         const qsf::game::BitStream stream = std::move(mWaiting.front());
         mWaiting.pop_front();
         mWaitingBytes -= waitingBytesOf(stream);
-        // The handler's own warning tells of a message that cannot be read.
+        // Read when it came.
         bool read = false;
         if (!handle(stream, read))
         {

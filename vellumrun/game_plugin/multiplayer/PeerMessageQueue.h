@@ -1,12 +1,15 @@
 #pragma once
 
+#include "plugin/Log.h"
 #include "qsf/game/BitStream.h"
 #include "scenario/runtime/UpdateTurns.h"
 
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace multiplayer
 {
@@ -17,7 +20,8 @@ namespace multiplayer
 // first, and a message that arrives while others wait goes behind them. A dropped message would
 // leave the two games different, so one that would make more than MAX_WAITING_BYTES wait is
 // refused, told once, and so is every later one: the host learns from the refusal that this
-// peer cannot go on with the other.
+// peer cannot go on with the other. A message that cannot be read is refused as it arrives,
+// whether it is handled then or would wait.
 class PeerMessageQueue : public script::TurnTaker
 {
 public:
@@ -31,10 +35,12 @@ public:
     using Handle = std::function<bool(const qsf::game::BitStream& stream)>;
     // As Handle, and sets `rest` when the budget cut the handling.
     using ResumableHandle = std::function<bool(const qsf::game::BitStream& stream, Rest& rest)>;
+    // Whether a message that is to wait can be read, telling why not (readOrTell).
+    using Readable = std::function<bool(const qsf::game::BitStream& stream)>;
 
     // `owner` begins the line of a refusal.
-    PeerMessageQueue(std::string owner, Handle handle);
-    PeerMessageQueue(std::string owner, ResumableHandle handle);
+    PeerMessageQueue(std::string owner, Readable readable, Handle handle);
+    PeerMessageQueue(std::string owner, Readable readable, ResumableHandle handle);
 
     // The handler's answer when the message is handled at once, true when it waits, false when
     // it is refused.
@@ -52,6 +58,7 @@ private:
     bool handle(const qsf::game::BitStream& stream, bool& read);
 
     std::string mOwner;
+    Readable mReadable;
     ResumableHandle mHandle;
     std::deque<qsf::game::BitStream> mWaiting;
     std::size_t mWaitingBytes = 0;
@@ -59,5 +66,20 @@ private:
     Rest mRest;
     bool mRefusing = false;
 };
+
+// The message `read` reads from the stream, or nothing, told as a WARNING of `owner`.
+template <typename Message>
+std::optional<Message> readOrTell(std::string_view owner,
+                                  std::optional<Message> (*read)(const qsf::game::BitStream&, std::string&),
+                                  const qsf::game::BitStream& stream)
+{
+    std::string error;
+    std::optional<Message> message = read(stream, error);
+    if (!message.has_value())
+    {
+        VELLUMRUN_LOG(qsf::LOG_WARNING, owner << " dropped a message: " << error);
+    }
+    return message;
+}
 
 } // namespace multiplayer

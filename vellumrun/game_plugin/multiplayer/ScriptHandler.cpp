@@ -125,6 +125,11 @@ void ScriptHandler::SendCommandUsedToClient(std::uint32_t commandHash, std::uint
     host->sendOperationMessageToClient(clientId, OPERATION_MESSAGE_ID, stream);
 }
 
+std::optional<ScriptMessage> ScriptHandler::readMessage(const qsf::game::BitStream& stream)
+{
+    return readOrTell("ScriptHandler", &readScriptMessage, stream);
+}
+
 bool ScriptHandler::receiveMessage(std::uint32_t, std::uint64_t, const qsf::game::BitStream& stream)
 {
     return mReceived.receive(stream);
@@ -133,11 +138,9 @@ bool ScriptHandler::receiveMessage(std::uint32_t, std::uint64_t, const qsf::game
 bool ScriptHandler::handleMessage(const qsf::game::BitStream& stream, PeerMessageQueue::Rest& rest)
 {
     VELLUMRUN_LOG(qsf::LOG_INFO, "Recieved Bitstream with length" << stream.getBitLength());
-    std::string error;
-    std::optional<ScriptMessage> message = readScriptMessage(stream, error);
+    std::optional<ScriptMessage> message = readMessage(stream);
     if (!message.has_value())
     {
-        VELLUMRUN_LOG(qsf::LOG_WARNING, "ScriptHandler dropped a message: " << error);
         return false;
     }
     if (!message->isTrigger)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "multiplayer/PeerMessageQueue.h"
+#include "multiplayer/ScriptMessage.h"
 
 #include "em5/network/OperationMessageHandler.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -42,6 +44,7 @@ public:
                                       std::uint64_t targetId, std::uint8_t playerIndex);
 
 private:
+    static std::optional<ScriptMessage> readMessage(const qsf::game::BitStream& stream);
     bool handleMessage(const qsf::game::BitStream& stream, PeerMessageQueue::Rest& rest);
     void warnOfCutCallers(std::uint32_t triggerHash, std::size_t callerCount);
 
@@ -49,10 +52,11 @@ private:
     // every frame and warned of once.
     std::unordered_map<std::uint32_t, std::size_t> mWarnedCallerCounts;
     // Last, so that it goes first: no frame handles a message with the rest gone.
-    PeerMessageQueue mReceived{"ScriptHandler",
-                               PeerMessageQueue::ResumableHandle(
-                                   [this](const qsf::game::BitStream& stream, PeerMessageQueue::Rest& rest)
-                                   { return handleMessage(stream, rest); })};
+    PeerMessageQueue mReceived{
+        "ScriptHandler", [](const qsf::game::BitStream& stream) { return readMessage(stream).has_value(); },
+        PeerMessageQueue::ResumableHandle(
+            [this](const qsf::game::BitStream& stream, PeerMessageQueue::Rest& rest)
+            { return handleMessage(stream, rest); })};
 };
 
 } // namespace multiplayer

@@ -36,13 +36,18 @@ std::uint32_t UpdateTurns::join(TurnTaker& taker)
 void UpdateTurns::leave(TurnTaker& taker)
 {
     mTakers.erase(taker.mId);
-    std::erase(mWaiting, taker.mId);
 }
 
 TurnTaker* UpdateTurns::find(std::uint32_t id) const
 {
     const auto found = mTakers.find(id);
     return found != mTakers.end() ? found->second : nullptr;
+}
+
+TurnTaker* UpdateTurns::holder(const Place& place) const
+{
+    TurnTaker* taker = find(place.id);
+    return taker != nullptr && taker->mWaiting && taker->mWait == place.wait ? taker : nullptr;
 }
 
 void UpdateTurns::wait(TurnTaker& taker, bool ranNothing)
@@ -54,13 +59,13 @@ void UpdateTurns::wait(TurnTaker& taker, bool ranNothing)
     taker.mWaiting = true;
     taker.mStarved = ranNothing;
     taker.mWaitingSince = mClock;
-    mWaiting.push_back(taker.mId);
+    taker.mWait = ++mWaits;
+    mWaiting.push_back(Place{taker.mId, taker.mWait});
 }
 
 void UpdateTurns::doneWaiting(TurnTaker& taker)
 {
     taker.mWaiting = false;
-    std::erase(mWaiting, taker.mId);
     if (taker.mWarned)
     {
         taker.mWarned = false;
@@ -73,19 +78,19 @@ void UpdateTurns::doneWaiting(TurnTaker& taker)
 void UpdateTurns::startUpdate(qsf::Time timePassed, std::span<const std::uint32_t> tickedJobs)
 {
     mClock += timePassed;
-    // Ids, looked up before each turn: a turn may end any taker, its own included.
-    std::vector<std::uint32_t> order = mWaiting;
+    // Places, looked up before each turn: a turn may end any taker, its own included.
+    std::vector<Place> order = mWaiting;
     std::stable_partition(order.begin(), order.end(),
-                          [this](std::uint32_t id)
+                          [this](const Place& place)
                           {
-                              const TurnTaker* taker = find(id);
+                              const TurnTaker* taker = holder(place);
                               return taker != nullptr && taker->mStarved;
                           });
     const UpdateBudget& budget = UpdateBudget::get();
-    for (const std::uint32_t id : order)
+    for (const Place& place : order)
     {
-        TurnTaker* taker = find(id);
-        if (taker == nullptr || !taker->mWaiting)
+        TurnTaker* taker = holder(place);
+        if (taker == nullptr)
         {
             continue;
         }
@@ -103,21 +108,22 @@ void UpdateTurns::startUpdate(qsf::Time timePassed, std::span<const std::uint32_
         taker->mStarved = false;
         if (taker->takeTurn())
         {
-            if (TurnTaker* still = find(id); still != nullptr)
+            if (TurnTaker* still = find(place.id); still != nullptr)
             {
                 doneWaiting(*still);
             }
         }
     }
-    warnOfLongWaits();
+    tidyAndWarn();
 }
 
-void UpdateTurns::warnOfLongWaits()
+void UpdateTurns::tidyAndWarn()
 {
-    for (const std::uint32_t id : mWaiting)
+    std::erase_if(mWaiting, [this](const Place& place) { return holder(place) == nullptr; });
+    for (const Place& place : mWaiting)
     {
-        TurnTaker* taker = find(id);
-        if (taker != nullptr && !taker->mWarned && mClock - taker->mWaitingSince > LONG_WAIT)
+        TurnTaker* taker = find(place.id);
+        if (!taker->mWarned && mClock - taker->mWaitingSince > LONG_WAIT)
         {
             taker->mWarned = true;
             VELLUMRUN_LOG(qsf::LOG_WARNING,

@@ -52,6 +52,8 @@ private:
     bool mWarned = false;
     // When it began to wait, on the turns' clock.
     qsf::Time mWaitingSince;
+    // Which of its waits it is in, so that a place in the line left by an earlier one is known.
+    std::uint64_t mWait = 0;
 };
 
 // The turns of the scripts' updates. At the start of each update those that wait go first:
@@ -79,12 +81,23 @@ private:
     void leave(TurnTaker& taker);
     void wait(TurnTaker& taker, bool ranNothing);
     void doneWaiting(TurnTaker& taker);
-    void warnOfLongWaits();
+    // Drops the places of those that no longer wait, and tells of the long waits.
+    void tidyAndWarn();
+
+    struct Place
+    {
+        std::uint32_t id = 0;
+        std::uint64_t wait = 0;
+    };
+    // The taker of a place that is still its own, or null.
+    TurnTaker* holder(const Place& place) const;
 
     std::unordered_map<std::uint32_t, TurnTaker*> mTakers;
-    // Ids of those that wait, in the order they began to.
-    std::vector<std::uint32_t> mWaiting;
+    // Those that wait, in the order they began to. One that stops waiting or leaves keeps its place
+    // until the update's start walks the line, so that nothing is erased from its middle.
+    std::vector<Place> mWaiting;
     std::uint32_t mNextId = 0;
+    std::uint64_t mWaits = 0;
     // The time of every update so far: the waits are measured on it, alike on every peer.
     qsf::Time mClock;
 };
