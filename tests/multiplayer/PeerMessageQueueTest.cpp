@@ -276,10 +276,14 @@ TEST_F(SessionMessagesTest, AHostsBurstOfActivationsArrivesWhole)
     log().clear();
     ASSERT_TRUE(deliver(sent));
     nextUpdate();
-    EXPECT_EQ(timesLogged("MultiplayerSync found the trigger with the hash: " + std::to_string(hash)), 6000u);
+    // The last instruction's callers: every one before it was handled, in order. Its lines pass the
+    // log's bound of an update, which says so; nothing else is told.
     EXPECT_EQ(trigger(0, 0).syncCallerIds, std::vector<std::uint64_t>{6000});
     EXPECT_TRUE(trigger(0, 0).active);
-    EXPECT_TRUE(warnings().empty());
+    const std::vector<std::string> told = warnings();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find(" lines of this update not printed: one update of the scripts prints at most "),
+              std::string::npos);
 }
 
 // Two hundred looped GUI-sync triggers of a client each send an instruction every frame; the

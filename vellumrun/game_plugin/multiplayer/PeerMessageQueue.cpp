@@ -62,7 +62,8 @@ bool PeerMessageQueue::receive(const qsf::game::BitStream& stream)
         return read;
     }
     // Refused now, as one handled at once is: dropped later, it would leave the games different.
-    if (!mReadable(stream))
+    // Read from a copy: reading moves the stream's read position, and the message waits unread.
+    if (const qsf::game::BitStream probe = stream; !mReadable(probe))
     {
         return false;
     }
