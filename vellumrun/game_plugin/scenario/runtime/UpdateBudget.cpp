@@ -145,10 +145,7 @@ void UpdateBudget::stopListAt(std::uint32_t entry)
 
 void UpdateBudget::tellSpentBy(std::string_view effect)
 {
-    if (mSpentByBytes == 0)
-    {
-        keepSpender(effect);
-    }
+    noteSpentBy([effect] { return effect; });
     tellSpent();
 }
 
