@@ -257,6 +257,29 @@ TEST_F(KeptTextInvariantTest, EachStoreGivesBackWhatItKeptWhenReplacedClearedOrG
              run(Tokens{"RemoveEntryFromPropertyArray", houseId, "em5::BuildingComponent", "LinkedEntities",
                         "12345"});
          }},
+        {"an array entry, when another entity takes its entity's id",
+         [&]
+         {
+             host()
+                 .getMainMap()
+                 .getEntityById(std::stoull(unitId))
+                 ->getOrCreateComponent<em5::BuildingComponent>();
+             run(Tokens{"AddEntryToPropertyArray", unitId, "em5::BuildingComponent", "LinkedEntities",
+                        "12345"});
+         },
+         5,
+         [&]
+         {
+             // Written into before any update looks at it: the new entity holds only its own entry.
+             host().getMainMap().destroyEntityById(std::stoull(unitId));
+             host()
+                 .getMainMap()
+                 .createEntityWithId(std::stoull(unitId))
+                 ->getOrCreateComponent<em5::BuildingComponent>();
+             run(Tokens{"AddEntryToPropertyArray", unitId, "em5::BuildingComponent", "LinkedEntities", "1"});
+             run(Tokens{"RemoveEntryFromPropertyArray", unitId, "em5::BuildingComponent", "LinkedEntities",
+                        "1"});
+         }},
         {"an action's copy, when its entity goes",
          [&] {
              run(Tokens{"PushWaitUntilPropertyIsValueAction", unitId, "qsf::MetadataComponent", "Name",
