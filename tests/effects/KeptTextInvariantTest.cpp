@@ -4,6 +4,8 @@
 #include "action/PluginActions.h"
 #include "em5/component/BuildingComponent.h"
 #include "qsf/logic/ActionComponent.h"
+#include "scenario/runtime/EntityTexts.h"
+#include "scenario/runtime/KeptText.h"
 #include "scenario/runtime/KeptTextWalk.h"
 #include "scenario/runtime/MapScript.h"
 #include "scenario/runtime/UpdateBudget.h"
@@ -308,6 +310,27 @@ TEST_F(KeptTextInvariantTest, EachStoreGivesBackWhatItKeptWhenReplacedClearedOrG
         budget.startUpdate();
         EXPECT_EQ(budget.fill().keptTextBytes(), before);
     }
+}
+
+// Before a refusal every update looks once at all the texts in entities, not only at the few it
+// looks at as it starts: a text whose entity went makes room at once.
+TEST_F(KeptTextInvariantTest, EveryUpdateLooksForGoneTextsBeforeItRefuses)
+{
+    script::UpdateBudget& budget = script::UpdateBudget::get();
+    std::vector<std::uint64_t> named;
+    for (std::size_t made = 0; made < 3 * script::EntityTexts::LOOKED_AT_EACH_UPDATE; ++made)
+    {
+        named.push_back(effects_testing::placeEntity(static_cast<float>(made)).getId());
+        run(Tokens{"SetName", std::to_string(named.back()), "abcdef"});
+    }
+    script::KeptText filler;
+    filler.keep(script::FillLimit::MAX_KEPT_TEXT_BYTES - budget.fill().keptTextBytes());
+    budget.startUpdate();
+    EXPECT_FALSE(budget.mayKeepText("SetName", 6, 0));
+    // Past what the next update's start looks at.
+    host().getMainMap().destroyEntityById(named.back());
+    budget.startUpdate();
+    EXPECT_TRUE(budget.mayKeepText("SetName", 6, 0));
 }
 
 // A debug build tells at a game start when the count is not what the stores hold.

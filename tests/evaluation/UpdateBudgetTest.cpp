@@ -197,6 +197,21 @@ TEST_F(UpdateBudgetTest, ATextPastWhatIsLeftSpendsTheUpdatesText)
     EXPECT_TRUE(budget.takeText("SetName", UpdateBudget::MAX_TEXT_BYTES));
 }
 
+// A list walk stopped by a refusal names the entry it goes on from; a later refusal in the same
+// update belongs to the stopped walk and must not send it back to its first entry.
+TEST_F(UpdateBudgetTest, ALaterRefusalKeepsTheEntryTheFirstStoppedAt)
+{
+    UpdateBudget& budget = UpdateBudget::get();
+    budget.startUpdate();
+    ASSERT_TRUE(budget.takeEffectRun("SetName"));
+    EXPECT_TRUE(budget.takeText("SetName", UpdateBudget::MAX_TEXT_BYTES - 1));
+    EXPECT_FALSE(budget.takeText("SetName", 2));
+    budget.stopListAt(7);
+    EXPECT_FALSE(budget.takeText("SetName", 2));
+    ASSERT_TRUE(budget.takeRunAgain());
+    EXPECT_EQ(budget.againEntry(), 7u);
+}
+
 // The first file of an update is parsed whatever its size; one past the figure waits for the next
 // update, and so does every later one of this update, with one line an update.
 TEST_F(UpdateBudgetTest, ScriptParsedPastTheFigureWaitsForTheNextUpdate)
