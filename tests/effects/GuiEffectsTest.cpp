@@ -159,11 +159,12 @@ TEST_F(GuiEffectsTest, DocumentsCountAsKeptTextUntilTheRegistryGoes)
     EXPECT_TRUE(shownLines().empty());
     EXPECT_EQ(linesAt(log(), qsf::LOG_ERROR),
               (std::vector<std::string>{
-                  "Loaded RML", "LoadRmlFile: " + std::to_string(menu) +
-                                    " bytes of text not written: the scripts of this "
-                                    "game keep " +
-                                    std::to_string(script::FillLimit::MAX_KEPT_TEXT_BYTES - menu + 1) +
-                                    " bytes of text, and 402653184 is the most they keep"}));
+                  "Loaded RML",
+                  "LoadRmlFile: " + std::to_string(menu) +
+                      " bytes of text not written: the scripts of this "
+                      "game keep " +
+                      std::to_string(script::FillLimit::MAX_KEPT_TEXT_BYTES - menu + 1) +
+                      " bytes of text in effects one peer runs alone, and 402653184 is the most they keep"}));
 
     const std::size_t beforeTheEnd = fill.keptTextBytes();
     delete script::gGuiInstanceRegistry;

@@ -419,7 +419,7 @@ TEST_F(UpdateBudgetTest, TheTextScriptsKeepHasAMostForEachShareAndAnOverwriteKee
     }
     const std::string refused =
         "SetName: 2 bytes of text not written: the scripts of this game keep 402653184 "
-        "bytes of text, and 402653184 is the most they keep";
+        "bytes of text in effects one peer runs alone, and 402653184 is the most they keep";
     budget.startUpdate();
     EXPECT_FALSE(budget.takeKeptText("SetName", 2, 0));
     EXPECT_FALSE(budget.takeKeptText("SetName", 2, 1));
@@ -443,6 +443,29 @@ TEST_F(UpdateBudgetTest, TheTextScriptsKeepHasAMostForEachShareAndAnOverwriteKee
     EXPECT_EQ(budget.fill().keptTextBytes(), FillLimit::MAX_KEPT_TEXT_BYTES - piece);
     budget.startUpdate();
     EXPECT_FALSE(budget.takeKeptText("SetName", piece + 1, 0));
+}
+
+// Each share tells its own refusal, once an update: a refusal of what one peer runs alone does not
+// hide one of what both peers run.
+TEST_F(UpdateBudgetTest, EachShareTellsItsOwnKeptTextRefusal)
+{
+    UpdateBudget& budget = UpdateBudget::get();
+    KeptText alone;
+    alone.keep(FillLimit::MAX_KEPT_TEXT_BYTES);
+    KeptText both;
+    {
+        const UpdateBudget::ShareScope share(FillShare::BOTH_PEERS);
+        both.keep(FillLimit::MAX_KEPT_TEXT_BYTES);
+    }
+    budget.startUpdate();
+    EXPECT_FALSE(budget.mayKeepText("SetName", 1, 0));
+    EXPECT_FALSE(budget.mayKeepText("SetName", 1, 0));
+    {
+        const UpdateBudget::ShareScope share(FillShare::BOTH_PEERS);
+        EXPECT_FALSE(budget.mayKeepText("SetName", 1, 0));
+    }
+    EXPECT_EQ(errorsContaining("keep 402653184 bytes of text in effects one peer runs alone"), 1u);
+    EXPECT_EQ(errorsContaining("keep 402653184 bytes of text in effects both peers run"), 1u);
 }
 
 // What a store keeps is given back to the share it was kept for, whichever share runs when it goes.

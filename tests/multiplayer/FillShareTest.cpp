@@ -36,10 +36,10 @@ const std::string ONE_PEER_FULL =
     "SpawnObject: not made: the scripts of this game hold 20000 entities made by effects one peer runs "
     "alone, the most those hold at once; no such effect makes more in this update";
 
-// While the host's own triggers hold the most entities, what both peers run still makes them: an
-// independent trigger on either peer, and a client's GUI-sync instruction on the host. The host's own
-// side of a GUI-sync trigger counts with its other triggers.
-TEST_F(FillShareTest, WhatBothPeersRunIsMadeWhileTheHostsOwnTriggersHoldTheMost)
+// While the host's own triggers hold the most entities, an independent trigger still makes them on
+// either peer. The host's own side of a GUI-sync trigger counts with its other triggers, and so does a
+// client's GUI-sync instruction: the host alone runs it, and the client counts nothing for it.
+TEST_F(FillShareTest, WhatBothPeersRunIsMadeWhileWhatTheHostRunsAloneHoldsTheMost)
 {
     host().getPrefabManager().addPrefab("demo/prefab/crate", {});
     script::ScenarioHandler& scenario = runScript(MAKERS_SCRIPT);
@@ -72,10 +72,10 @@ TEST_F(FillShareTest, WhatBothPeersRunIsMadeWhileTheHostsOwnTriggersHoldTheMost)
     joinAs(0);
     log().clear();
     ASSERT_TRUE(deliver(sent));
-    EXPECT_EQ(made("order"), 1u);
-    EXPECT_EQ(logTextsAt(qsf::LOG_ERROR), std::vector<std::string>{});
+    EXPECT_EQ(made("order"), 0u);
+    EXPECT_EQ(logTextsAt(qsf::LOG_ERROR), std::vector<std::string>{ONE_PEER_FULL});
     EXPECT_EQ(budget.fill().liveEntities(FillShare::ONE_PEER), script::FillLimit::MAX_LIVE_ENTITIES);
-    EXPECT_EQ(budget.fill().liveEntities(FillShare::BOTH_PEERS), 3u);
+    EXPECT_EQ(budget.fill().liveEntities(FillShare::BOTH_PEERS), 2u);
     EXPECT_EQ(budget.share(), FillShare::ONE_PEER);
 }
 

@@ -195,9 +195,9 @@ PeerMessageQueue::Rest ScriptHandler::HandleTriggerFromClient(std::uint32_t trig
     const std::uint32_t handlerId = handler->turnId();
     script::WaitingRun cut;
     {
-        // A client's instruction is what both peers did: it is counted apart from the host's own
-        // triggers, so they cannot refuse it.
-        const script::UpdateBudget::ShareScope share(script::FillShare::BOTH_PEERS);
+        // The host alone runs a client's instruction, so it counts with the host's own triggers: what
+        // both peers run must count the same on each, and the client never runs it.
+        const script::UpdateBudget::ShareScope share(script::FillShare::ONE_PEER);
         script::ScenarioEffects effects(handler);
         if (effects.RunTriggerEffects(index, trigger->effects, triggerHash, cut) !=
             script::ScenarioEffects::RunEnd::CUT)
@@ -213,7 +213,7 @@ PeerMessageQueue::Rest ScriptHandler::HandleTriggerFromClient(std::uint32_t trig
         {
             return true;
         }
-        const script::UpdateBudget::ShareScope share(script::FillShare::BOTH_PEERS);
+        const script::UpdateBudget::ShareScope share(script::FillShare::ONE_PEER);
         script::ScenarioEffects effects(resumed);
         return effects.ResumeRun(cut) != script::ScenarioEffects::RunEnd::CUT;
     };

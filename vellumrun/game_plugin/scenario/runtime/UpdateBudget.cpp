@@ -96,13 +96,15 @@ bool UpdateBudget::mayKeepText(std::string_view effect, std::size_t bytes, std::
 {
     if (!mFill.mayKeepText(mShare, bytes, replaced) && !textsWentSinceLastLook(bytes, replaced))
     {
-        if (firstRefusal(KEPT_TEXT))
+        const bool bothPeers = mShare == FillShare::BOTH_PEERS;
+        if (firstRefusal(bothPeers ? KEPT_TEXT_OF_BOTH_PEERS : KEPT_TEXT))
         {
-            VELLUMRUN_LOG(qsf::LOG_ERROR, effect
-                                              << ": " << bytes
-                                              << " bytes of text not written: the scripts of this game keep "
-                                              << mFill.keptTextBytes(mShare) << " bytes of text, and "
-                                              << FillLimit::MAX_KEPT_TEXT_BYTES << " is the most they keep");
+            VELLUMRUN_LOG(
+                qsf::LOG_ERROR,
+                effect << ": " << bytes << " bytes of text not written: the scripts of this game keep "
+                       << mFill.keptTextBytes(mShare) << " bytes of text"
+                       << (bothPeers ? " in effects both peers run" : " in effects one peer runs alone")
+                       << ", and " << FillLimit::MAX_KEPT_TEXT_BYTES << " is the most they keep");
         }
         return false;
     }

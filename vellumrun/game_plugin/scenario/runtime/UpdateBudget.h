@@ -165,7 +165,8 @@ private:
         OVERLONG_STRING = 32,
         PARSED_BYTES = 64,
         LIVE_ENTITIES_OF_BOTH_PEERS = 128,
-        WORK = 256
+        WORK = 256,
+        KEPT_TEXT_OF_BOTH_PEERS = 512
     };
 
     bool refuseEffectRun(std::string_view what);
