@@ -166,7 +166,9 @@ TEST_F(GuiDocumentWritesTest, AWriteThatWouldKeepMoreThanTheMostIsPassedOver)
         std::size_t asked;
     };
     const std::vector<Case> cases{
-        {{"SetInnerRML", "menu", "title", "<b>Pier</b>"}, "title", DocumentWeight::ofMarkup("<b>Pier</b>")},
+        {{"SetInnerRML", "menu", "title", "<b>Pier</b>"},
+         "title",
+         11 + 2 * DocumentWeight::BYTES_PER_ELEMENT},
         {{"SetAttribute", "menu", "start", "data-x", "12345"}, "start", 6 + 5},
         {{"SetAttribute", "menu", "start", "style", "width: 20px"}, "start", (5 + 11) + (5 + 4)},
         {{"AddOrRemoveClass", "menu", "start", "lit"}, "start", 5 + 7},
@@ -196,13 +198,15 @@ TEST_F(GuiDocumentWritesTest, AWriteThatWouldKeepMoreThanTheMostIsPassedOver)
         EXPECT_EQ(kept(), script::walkKeptText());
     }
 
-    // Less in place of more is written at the most too.
+    // No more in place of as much is written at the most too.
     const std::size_t room = script::FillLimit::MAX_KEPT_TEXT_BYTES - fill.keptTextBytes(budget.share());
     fill.keepText(budget.share(), room);
     log().clear();
     budget.startUpdate();
-    run(Tokens{"SetInnerRML", "menu", "title", "Pi"});
-    EXPECT_EQ(element("title").GetInnerRML(), "Pi");
+    run(Tokens{"SetInnerRML", "menu", "title", "Harbor!"});
+    EXPECT_EQ(element("title").GetInnerRML(), "Harbor!");
+    run(Tokens{"SetAttribute", "menu", "start", "class", "red"});
+    EXPECT_EQ(element("start").GetAttribute("class"), "red");
     EXPECT_TRUE(errors().empty());
     // The budget is the process's: later tests find it as they would.
     fill.releaseText(budget.share(), room);

@@ -34,7 +34,8 @@ std::size_t ofElement(const Rocket::Core::Element& element)
 std::size_t DocumentWeight::ofMarkup(std::string_view markup)
 {
     const auto tags = static_cast<std::size_t>(std::count(markup.begin(), markup.end(), '<'));
-    return 2 * markup.size() + tags * BYTES_PER_ELEMENT;
+    const bool styled = markup.find("style") != std::string_view::npos;
+    return (styled ? 2 : 1) * markup.size() + tags * BYTES_PER_ELEMENT;
 }
 
 std::size_t DocumentWeight::ofTree(const Rocket::Core::Element& root)

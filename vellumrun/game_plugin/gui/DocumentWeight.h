@@ -21,8 +21,8 @@ struct DocumentWeight
     static constexpr std::size_t BYTES_PER_DOCUMENT = 1024;
 
     // At least what the elements read from that markup hold, known before it is read so that markup
-    // refused is never shown: a node for each tag, and its text twice, once as the attributes and
-    // texts read from it and once more as the style properties read from those.
+    // refused is never shown: a node for each tag and its text, once as the attributes and texts read
+    // from it, and once more as the style properties read from those when it names a style.
     static std::size_t ofMarkup(std::string_view markup);
     // What the element and the elements below it hold.
     static std::size_t ofTree(const Rocket::Core::Element& root);
