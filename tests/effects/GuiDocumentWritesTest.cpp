@@ -155,7 +155,7 @@ TEST_F(GuiDocumentWritesTest, TheCountFollowsWhatEachWriteChangesAndGoesWithTheD
 }
 
 // At the most the scripts keep, a write that would keep more than it replaces is passed over with the
-// kept-text ERROR and changes nothing, shown or counted; one that keeps less still writes.
+// kept-text ERROR and changes nothing, shown or counted; one that keeps no more still writes.
 TEST_F(GuiDocumentWritesTest, AWriteThatWouldKeepMoreThanTheMostIsPassedOver)
 {
     struct Case
