@@ -1,6 +1,7 @@
 #include "GuiFixture.h"
 
 #include "gui/AudioTrackerGUI.h"
+#include "gui/DocumentWeight.h"
 #include "gui/GuiInstanceRegistry.h"
 #include "scenario/runtime/EffectWeights.h"
 #include "scenario/runtime/MapScript.h"
@@ -132,25 +133,31 @@ TEST_F(GuiEffectsTest, DocumentsCountAsKeptTextUntilTheRegistryGoes)
     struct Load
     {
         std::vector<std::string> tokens;
-        std::size_t kept;
-        std::size_t documents;
+        // What the load asks for, at least what the document then holds.
+        std::size_t asked;
     };
     const std::vector<Load> loads{
-        {{"LoadRmlFile", "menu.rml", "menu"}, before + menu, 1},
-        {{"LoadRmlFile", "menu.rml", "menu"}, before + 2 * menu, 2},
-        {{"LoadRmlFile", "missing.rml", "m"}, before + 2 * menu + missing, 3},
+        {{"LoadRmlFile", "menu.rml", "menu"}, menu},
+        {{"LoadRmlFile", "menu.rml", "menu"}, menu},
+        {{"LoadRmlFile", "missing.rml", "m"}, missing},
     };
+    // Each document counts what a walk of it finds, and a menu holds a node for each of its elements.
+    std::size_t documents = 0;
     for (const Load& load : loads)
     {
         budget.startUpdate();
         run(load.tokens);
-        EXPECT_EQ(fill.keptTextBytes(), load.kept) << load.tokens[1];
-        EXPECT_EQ(script::gGuiInstanceRegistry->documents.size(), load.documents) << load.tokens[1];
+        ASSERT_EQ(script::gGuiInstanceRegistry->documents.size(), ++documents) << load.tokens[1];
+        const std::size_t holds = document(documents - 1).HeldBytes();
+        EXPECT_LE(holds, load.asked) << load.tokens[1];
+        EXPECT_EQ(fill.keptTextBytes(), before + script::GuiInstanceRegistry::HeldBytes()) << load.tokens[1];
     }
+    EXPECT_GT(document(0).HeldBytes(), 5 * script::DocumentWeight::BYTES_PER_ELEMENT);
+    EXPECT_EQ(document(2).HeldBytes(), missing);
 
     // Room for all but one byte of another menu.
-    const std::size_t held = fill.keptTextBytes();
-    fill.keepText(script::FillShare::ONE_PEER, script::FillLimit::MAX_KEPT_TEXT_BYTES - held - menu + 1);
+    const std::size_t filler = script::FillLimit::MAX_KEPT_TEXT_BYTES - fill.keptTextBytes() - menu + 1;
+    fill.keepText(script::FillShare::ONE_PEER, filler);
     log().clear();
     host().getShownEvents().clear();
     budget.startUpdate();
@@ -167,9 +174,12 @@ TEST_F(GuiEffectsTest, DocumentsCountAsKeptTextUntilTheRegistryGoes)
                       " bytes of text in effects one peer runs alone, and 402653184 is the most they keep"}));
 
     const std::size_t beforeTheEnd = fill.keptTextBytes();
+    const std::size_t held = script::GuiInstanceRegistry::HeldBytes();
     delete script::gGuiInstanceRegistry;
     script::gGuiInstanceRegistry = nullptr;
-    EXPECT_EQ(fill.keptTextBytes(), beforeTheEnd - 2 * menu - missing);
+    EXPECT_EQ(fill.keptTextBytes(), beforeTheEnd - held);
+    // The budget is the process's: later tests find it as they would.
+    fill.releaseText(script::FillShare::ONE_PEER, before + filler);
 }
 
 TEST_F(GuiEffectsTest, WithoutTheGameGuiNothingIsLoaded)

@@ -111,6 +111,10 @@ TEST_F(HostRecordsTest, SwitchedOffRecordsKeepNoHistoryOfGuiElements)
     EXPECT_EQ(subtitle->GetAttribute("style"), "color: red; display:none;");
     EXPECT_EQ(subtitle->GetProperty("color"), "red");
     EXPECT_FALSE(subtitle->IsVisible());
+
+    // Nor the markup it was given, only what was read from it.
+    subtitle->SetInnerRML("<!-- " + std::string(1000, 'x') + " --><b>Run</b>");
+    EXPECT_EQ(subtitle->GetInnerRML(), "<b>Run</b>");
 }
 
 } // namespace

@@ -1,21 +1,25 @@
 #include "gui/GuiInstance.h"
 
+#include "gui/DocumentWeight.h"
 #include "gui/GuiInstanceRegistry.h"
 #include "plugin/Log.h"
 #include "scenario/runtime/ScenarioHandler.h"
 
+#include <utility>
 #include <vector>
 
 namespace script
 {
 
-GuiInstance::GuiInstance(qsf::GuiContext& context, std::string rmlFile) : qsf::GuiDocument(context)
+GuiInstance::GuiInstance(qsf::GuiContext& context, std::string rmlFile, std::string id)
+    : qsf::GuiDocument(context), uniqueId(std::move(id))
 {
     if (!loadByFilename(rmlFile))
     {
         VELLUMRUN_LOG(qsf::LOG_INFO, "rml-file " << rmlFile << " could not be loaded");
     }
     setVisible(true);
+    mKept.keep(HeldBytes());
 }
 
 GuiInstance::~GuiInstance()
@@ -29,9 +33,16 @@ Rocket::Core::Element* GuiInstance::FindElement(std::string elementId)
     return findElementById(elementId);
 }
 
-void GuiInstance::ShowElement(Rocket::Core::Element* element, bool show)
+void GuiInstance::ShowElement(Rocket::Core::Element* element, bool show, std::string_view effect)
 {
-    element->SetAttribute("style", show ? "display:inline-block;" : "display:none;");
+    WriteAttribute(*element, "style", show ? "display:inline-block;" : "display:none;", effect);
+}
+
+std::size_t GuiInstance::HeldBytes() const
+{
+    const Rocket::Core::ElementDocument* document = getRocketCoreElementDocument();
+    return DocumentWeight::BYTES_PER_DOCUMENT + uniqueId.size() +
+           (document != nullptr ? DocumentWeight::ofTree(*document) : 0);
 }
 
 void GuiInstance::processEvent(const std::string& value, Rocket::Core::Event& event)

@@ -1,6 +1,7 @@
 #include "gui/GuiInstanceRegistry.h"
 
 #include "gui/AudioTrackerGUI.h"
+#include "gui/DocumentWeight.h"
 #include "gui/GuiInstance.h"
 #include "plugin/Log.h"
 #include "scenario/runtime/UpdateBudget.h"
@@ -9,7 +10,6 @@
 #include "file/ContentFile.h"
 #include "qsf/gui/GuiContext.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace script
@@ -81,26 +81,32 @@ void GuiInstanceRegistry::LoadRMLFile(std::string rmlFile, std::string uniqueId)
     }
     // What a document holds is kept, not written in this update: only the limit of what the scripts
     // keep is asked, which tells the refusal. Reading the file is the update's work, weighed apart.
-    const std::size_t kept = KeptBytes(markup, uniqueId);
-    if (!UpdateBudget::get().mayKeepText("LoadRmlFile", kept, 0))
+    // The document counts what it holds itself.
+    if (!UpdateBudget::get().mayKeepText("LoadRmlFile", KeptBytes(markup, uniqueId), 0))
     {
         return;
     }
-    gGuiInstanceRegistry->mKeptText.keep(kept);
-    auto* document = new GuiInstance(gui->getGuiContext(), rmlFile);
-    gGuiInstanceRegistry->documents.emplace_back(document, uniqueId);
-    document->uniqueId = uniqueId;
+    gGuiInstanceRegistry->documents.emplace_back(new GuiInstance(gui->getGuiContext(), rmlFile, uniqueId),
+                                                 uniqueId);
 }
 
 std::size_t GuiInstanceRegistry::KeptBytes(std::string_view markup, std::string_view uniqueId)
 {
-    // A tag opens or closes an element, so an element counts about 1 KB: the release host holds about
-    // 44 KB for a document of 50 elements, which counts about 57 KB.
-    constexpr std::size_t BYTES_PER_ELEMENT = 512;
-    constexpr std::size_t BYTES_PER_DOCUMENT = 1024;
-    // Every element opens with a tag; closing tags and comments count too, which errs on the safe side.
-    const auto tags = static_cast<std::size_t>(std::count(markup.begin(), markup.end(), '<'));
-    return BYTES_PER_DOCUMENT + uniqueId.size() + markup.size() + tags * BYTES_PER_ELEMENT;
+    return DocumentWeight::BYTES_PER_DOCUMENT + uniqueId.size() + DocumentWeight::ofMarkup(markup);
+}
+
+std::size_t GuiInstanceRegistry::HeldBytes()
+{
+    if (gGuiInstanceRegistry == nullptr)
+    {
+        return 0;
+    }
+    std::size_t bytes = 0;
+    for (const auto& [document, id] : gGuiInstanceRegistry->documents)
+    {
+        bytes += document->HeldBytes();
+    }
+    return bytes;
 }
 
 void GuiInstanceRegistry::ConnectButtonToTrigger(std::string buttonId, std::string triggerName,

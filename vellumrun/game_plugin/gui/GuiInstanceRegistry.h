@@ -1,7 +1,6 @@
 #pragma once
 
 #include "gui/HandlerWatch.h"
-#include "scenario/runtime/KeptText.h"
 
 #include <cstddef>
 #include <string>
@@ -35,7 +34,8 @@ public:
     // In the order they were connected; owned.
     std::vector<ButtonBinding*> bindings;
     // In load order; one id may occur more than once, each document kept; owned. What they hold
-    // counts as text the scripts keep, so a script that loads without end is refused.
+    // counts as text the scripts keep (GuiInstance), so a script that loads or writes without end
+    // is refused.
     std::vector<std::pair<GuiInstance*, std::string>> documents;
     // Owned; null while there is none.
     AudioTrackerGUI* audioTracker = nullptr;
@@ -55,15 +55,15 @@ public:
     // The first document of that id; false when there is none.
     bool IsDocumentVisible(std::string uniqueId);
 
-    // What a document of that markup, kept under that id, counts as kept text: the markup, a node for
-    // each tag in it, and the document itself. Counted from the markup before it is loaded, so that
+    // At least what a document of that markup, kept under that id, counts as kept text: the document
+    // and what its elements hold (DocumentWeight). Known from the markup before it is loaded, so that
     // a refused document is never shown.
     static std::size_t KeptBytes(std::string_view markup, std::string_view uniqueId);
+    // What the documents of the running game hold, found by a walk of their elements.
+    static std::size_t HeldBytes();
 
 private:
     HandlerWatch mHandlerWatch;
-    // What the documents keep, given back with the registry.
-    KeptText mKeptText;
 };
 
 // The registry of the running game; null while there is none.

@@ -3,41 +3,19 @@
 #include "Rocket/Core/ElementDocument.h"
 #include "Rocket/Core/ElementWalk.h"
 #include "Rocket/Core/MarkupReader.h"
+#include "markup/InlineStyle.h"
 #include "markup/MarkupDepth.h"
 #include "qsf/log/HostWarning.h"
 #include "shown/KeptRecords.h"
 #include "shown/ShownEvents.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 namespace Rocket::Core
 {
-
-namespace
-{
-
-String trimmed(const String& text)
-{
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == String::npos)
-    {
-        return "";
-    }
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
-String lowerCase(String text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-} // namespace
 
 Element::Element(String tag) : mTag(std::move(tag)) {}
 
@@ -214,7 +192,8 @@ void Element::SetInnerRML(const String& rml)
     }
     const String before = isSeen() ? GetShownText() : String();
     removeChildren();
-    mInnerRml = std::make_unique<String>(rml);
+    // Only tests read markup back as it was given; a long game rewrites its texts every frame.
+    mInnerRml = host::recordsKept() ? std::make_unique<String>(rml) : nullptr;
     if (parsed)
     {
         MarkupReader::appendChildren(*this, fragment);
@@ -515,23 +494,8 @@ bool Element::canHold(std::size_t levels) const
 
 void Element::parseStyle(const String& style)
 {
-    std::size_t start = 0;
-    while (start < style.size())
-    {
-        const std::size_t end = std::min(style.find(';', start), style.size());
-        const String declaration = style.substr(start, end - start);
-        const std::size_t colon = declaration.find(':');
-        if (colon != String::npos)
-        {
-            const String property = lowerCase(trimmed(declaration.substr(0, colon)));
-            const String value = trimmed(declaration.substr(colon + 1));
-            if (!property.empty() && !value.empty())
-            {
-                mProperties[property] = value;
-            }
-        }
-        start = end + 1;
-    }
+    vellumrun::markup::forEachDeclaration(style, [this](String property, std::string_view value)
+                                          { mProperties[std::move(property)] = String(value); });
 }
 
 void Element::reportVisibility(bool wasSeen)

@@ -61,8 +61,9 @@ public:
     // This element or the first descendant, depth first, with that id.
     Element* GetElementById(const String& id);
 
-    // The markup is kept byte for byte and returned as given; it is parsed into
-    // children best-effort, and markup that does not parse becomes one text child.
+    // The markup is parsed into children best-effort, and markup that does not parse
+    // becomes one text child. While the host keeps records (host::recordsKept) it is
+    // kept byte for byte and returned as given; else the children are written out.
     // Children it replaces are destroyed, telling their listeners. Markup that would
     // nest deeper than AppendChild allows changes nothing and logs an error.
     void SetInnerRML(const String& rml);
@@ -142,7 +143,7 @@ private:
     Element* mParent = nullptr;
     std::vector<Listener> mListeners;
     std::vector<String> mProcessedEvents;
-    // Set by SetInnerRML: GetInnerRML answers it unchanged.
+    // Set by SetInnerRML while the host keeps records: GetInnerRML answers it unchanged.
     std::unique_ptr<String> mInnerRml;
     float mClientWidth = 0.0f;
     // Cleared when the element goes, so a dispatch under way skips it.

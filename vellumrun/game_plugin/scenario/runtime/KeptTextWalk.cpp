@@ -2,6 +2,7 @@
 
 #include "action/SetCampPropertyAction.h"
 #include "action/WaitUntilPropertyIsValue.h"
+#include "gui/GuiInstanceRegistry.h"
 #include "plugin/Log.h"
 #include "qsf/Qsf.h"
 #include "qsf/logic/ActionComponent.h"
@@ -94,7 +95,7 @@ std::size_t walkKeptText()
         bytes += event->scriptedNameBytes();
     }
     EntityTexts::get().releaseAllGone();
-    return bytes + actionBytes() + EntityTexts::get().keptBytes();
+    return bytes + actionBytes() + EntityTexts::get().keptBytes() + GuiInstanceRegistry::HeldBytes();
 }
 
 void checkKeptText()

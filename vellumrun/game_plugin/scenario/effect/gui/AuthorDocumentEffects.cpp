@@ -127,7 +127,7 @@ template <typename Act> void forEachDocument(const Parameter& uniqueId, Act&& ac
     forEachDocument(uniqueId, WholeList{}, std::forward<Act>(act));
 }
 
-// Calls act(element) for the element in each document of the id, and logs the
+// Calls act(document, element) for the element in each document of the id, and logs the
 // documents that lack it.
 template <typename Walk, typename Act>
 void forEachElement(const Parameter& uniqueId, const Parameter& elementId, const Walk& walk, Act&& act)
@@ -138,7 +138,7 @@ void forEachElement(const Parameter& uniqueId, const Parameter& elementId, const
         {
             if (Rocket::Core::Element* element = document.FindElement(elementId.text()); element != nullptr)
             {
-                act(*element);
+                act(document, *element);
                 return;
             }
             VELLUMRUN_LOG(qsf::LOG_INFO, "SetInnerRMLEffect: cant find the Element: " << elementId);
@@ -180,20 +180,21 @@ void ScenarioEffects_Gui::ConnectButtonToTrigger(gui::ConnectButtonToTriggerEffe
                                                 record.uniqueId.text());
 }
 
-void ScenarioEffects_Gui::ShowElement(gui::ShowElementEffect& record, const EffectContext&)
+void ScenarioEffects_Gui::ShowElement(gui::ShowElementEffect& record, const EffectContext& context)
 {
     if (record.elementId == "no_element")
     {
         VELLUMRUN_LOG(qsf::LOG_ERROR, "ShowElementEffect::ElementId was not found");
         return;
     }
-    forEachDocument(record.uniqueId,
+    // It writes the style's text, which the update's text may stop.
+    forEachDocument(record.uniqueId, ListWalkOf{record, context},
                     [&record](GuiInstance& document)
                     {
                         if (Rocket::Core::Element* element = document.FindElement(record.elementId.text());
                             element != nullptr)
                         {
-                            document.ShowElement(element, record.showOrHide);
+                            document.ShowElement(element, record.showOrHide, record.name.str());
                         }
                     });
 }
@@ -206,38 +207,30 @@ void ScenarioEffects_Gui::ShowGuiDocument(gui::ShowGuiDocumentEffect& record, co
 
 void ScenarioEffects_Gui::SetInnerRML(gui::SetInnerRMLEffect& record, const EffectContext& context)
 {
-    forEachElement(record.uniqueId, record.elementId, ListWalkOf{record, context},
-                   [&](Rocket::Core::Element& element)
-                   {
-                       const std::string& rml = record.newText.resolvedText(*handler);
-                       if (UpdateBudget::get().takeText(record.name.str(), rml.size()))
-                       {
-                           element.SetInnerRML(rml);
-                       }
-                   });
+    forEachElement(
+        record.uniqueId, record.elementId, ListWalkOf{record, context},
+        [&](GuiInstance& document, Rocket::Core::Element& element)
+        { document.WriteInnerRML(element, record.newText.resolvedText(*handler), record.name.str()); });
 }
 
 void ScenarioEffects_Gui::SetAttribute(gui::SetAttributeEffect& record, const EffectContext& context)
 {
     forEachElement(record.uniqueId, record.elementId, ListWalkOf{record, context},
-                   [&](Rocket::Core::Element& element)
+                   [&](GuiInstance& document, Rocket::Core::Element& element)
                    {
                        // The value first, then the name, each a copy: resolving one may
                        // create the string variable the other names.
                        const std::string value = record.attributeValue.resolvedText(*handler);
                        const std::string name = record.attributeName.resolvedText(*handler);
-                       if (UpdateBudget::get().takeText(record.name.str(), name.size() + value.size()))
-                       {
-                           element.SetAttribute(name, value);
-                       }
+                       document.WriteAttribute(element, name, value, record.name.str());
                    });
 }
 
 void ScenarioEffects_Gui::AddOrRemoveClass(gui::AddOrRemoveClassEffect& record, const EffectContext&)
 {
     forEachElement(record.uniqueId, record.elementId, WholeList{},
-                   [&record](Rocket::Core::Element& element)
-                   { element.SetClass(record.className.text(), record.add); });
+                   [&record](GuiInstance& document, Rocket::Core::Element& element)
+                   { document.WriteClass(element, record.className.text(), record.add, record.name.str()); });
 }
 
 void ScenarioEffects_Gui::CreateAudioTracker(gui::CreateAudioTrackerEffect& record, const EffectContext&)
