@@ -190,10 +190,12 @@ TEST_F(GuiDocumentWritesTest, AWriteThatWouldKeepMoreThanTheMostIsPassedOver)
         run(c.tokens);
         EXPECT_EQ(state(c.element), before);
         EXPECT_TRUE(shownLines().empty());
-        EXPECT_EQ(errors(), std::vector<std::string>{c.tokens[0] + ": " + std::to_string(c.asked) +
-                                                     " bytes of text not written: the scripts of this game "
-                                                     "keep 402653184 bytes of text, and 402653184 is the "
-                                                     "most they keep"});
+        EXPECT_EQ(errors(),
+                  std::vector<std::string>{
+                      c.tokens[0] + ": " + std::to_string(c.asked) +
+                      " bytes of text not written: the scripts of this game "
+                      "keep 402653184 bytes of text in effects one peer runs alone, and 402653184 is the "
+                      "most they keep"});
         fill.releaseText(budget.share(), room);
         EXPECT_EQ(kept(), script::walkKeptText());
     }
