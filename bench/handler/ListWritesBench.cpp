@@ -37,7 +37,7 @@ bool check(RunningScript& play, script::Condition& record)
 
 std::size_t listSize(RunningScript& play, const std::string& name)
 {
-    const std::vector<std::uint64_t>* list = play.handler->entityLists.find(name);
+    const script::EntityIdList* list = play.handler->entityLists.find(name);
     return list != nullptr ? list->size() : 0;
 }
 

@@ -93,9 +93,11 @@ void BM_GetEveryEntityOutOfEntityList(benchmark::State& state)
         ids.push_back(static_cast<std::uint64_t>(id));
     }
     const std::string count = std::to_string(state.range(0));
+    // Made once: a list given its ids checks each is there once, which the loop need not time.
+    const script::EntityIdList listed(ids);
     for (auto _ : state)
     {
-        play.handler->entityLists.set("L", ids);
+        play.handler->entityLists.set("L", listed);
         play.run({"GetEntitiesOutOfEntityList", "L", count});
     }
 }
@@ -123,9 +125,10 @@ void BM_RemoveInvalidEntitiesFromList(benchmark::State& state)
     {
         ids.push_back(static_cast<std::uint64_t>(id));
     }
+    const script::EntityIdList listed(ids);
     for (auto _ : state)
     {
-        play.handler->entityLists.set("L", ids);
+        play.handler->entityLists.set("L", listed);
         play.run({"RemoveInvalidEntitiesFromList", "L"});
     }
 }

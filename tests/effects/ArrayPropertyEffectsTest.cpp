@@ -74,8 +74,8 @@ protected:
     }
     Ids list(const std::string& name)
     {
-        const Ids* ids = handler->entityLists.find(name);
-        return ids != nullptr ? *ids : Ids{99999};
+        const script::EntityIdList* ids = handler->entityLists.find(name);
+        return ids != nullptr ? ids->ids() : Ids{99999};
     }
 
     qsf::Entity& house;

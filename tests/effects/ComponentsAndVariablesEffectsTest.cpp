@@ -47,8 +47,8 @@ std::optional<std::string> text(const script::ScenarioHandler& handler, const st
 std::optional<std::vector<std::uint64_t>> list(const script::ScenarioHandler& handler,
                                                const std::string& name)
 {
-    const std::vector<std::uint64_t>* ids = handler.entityLists.find(name);
-    return ids != nullptr ? std::optional<std::vector<std::uint64_t>>(*ids) : std::nullopt;
+    const script::EntityIdList* ids = handler.entityLists.find(name);
+    return ids != nullptr ? std::optional<std::vector<std::uint64_t>>(ids->ids()) : std::nullopt;
 }
 
 TEST_F(ComponentsAndVariablesEffectsTest, ConvertVariableToStringvarWritesTheStreamForm)

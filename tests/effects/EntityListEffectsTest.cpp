@@ -34,8 +34,8 @@ class EntityListEffectsTest : public EffectsFixture
 protected:
     std::vector<std::uint64_t> list(const std::string& name)
     {
-        const std::vector<std::uint64_t>* ids = handler->entityLists.find(name);
-        return ids != nullptr ? *ids : std::vector<std::uint64_t>{};
+        const script::EntityIdList* ids = handler->entityLists.find(name);
+        return ids != nullptr ? ids->ids() : std::vector<std::uint64_t>{};
     }
 
     void setList(const std::string& name, const std::vector<std::uint64_t>& ids)
@@ -369,7 +369,6 @@ TEST_F(EntityListEffectsTest, RemoveInvalidEntitiesKeepsOnlyUsableOnes)
 
     setList("units", {999, fine.getId(), burning.getId(), injured.getId(), injuredSquad.getId(),
                       notAPerson.getId(), outside.getId()});
-    handler->entityLists.find("units")->push_back(999);
     run(Tokens{"RemoveInvalidEntitiesFromList", "units"});
     EXPECT_EQ(list("units"), (std::vector<std::uint64_t>{fine.getId(), notAPerson.getId()}));
 }

@@ -122,10 +122,10 @@ TEST_F(GameSettingEffectsTest, MountProjectMountsTheModsPrefabsAndNamesThoseItCa
     log().clear();
     run({"SpawnObject", "isle/prefab/rtw", "made"});
     EXPECT_TRUE(infoLines().empty());
-    const std::vector<std::uint64_t>* made = handler->entityLists.find("made");
+    const script::EntityIdList* made = handler->entityLists.find("made");
     ASSERT_NE(made, nullptr);
     ASSERT_EQ(made->size(), 1u);
-    const qsf::Entity* rtw = host().getMainMap().getEntityById(made->front());
+    const qsf::Entity* rtw = host().getMainMap().getEntityById((*made)[0]);
     ASSERT_NE(rtw, nullptr);
     EXPECT_NE(rtw->getComponent<qsf::TransformComponent>(), nullptr);
     EXPECT_EQ(host().getPrefabManager().getPrefabByLocalAssetId(qsf::StringHash("isle/prefab/typo")),

@@ -159,6 +159,28 @@ TEST_F(KeptTextInvariantTest, TheCountIsWhatTheStoresHoldAfterEveryStep)
         [&] {
             run(Tokens{"SetScriptedScenarioName", std::to_string(pick(3)), text()});
         },
+        [&] {
+            run(Tokens{"AddEntityToEntityList", unit() + " " + unit(), name("E")});
+        },
+        [&] {
+            run(Tokens{"AddEntityToEntityList", unit(), name("E") + SECTION_SIGN});
+        },
+        [&] {
+            run(Tokens{"RemoveInvalidEntitiesFromList", name("E")});
+        },
+        [&] {
+            run(Tokens{"RemoveAllEntitiesWithComponent", name("E") + SECTION_SIGN, "em5::BuildingComponent"});
+        },
+        [&] {
+            run(Tokens{"ClearEntityIdList", name("E"), pick(2) == 0 ? "true" : "false"});
+        },
+        [&] {
+            run(Tokens{"ClearEntityIdList", name("E") + SECTION_SIGN, pick(2) == 0 ? "true" : "false"});
+        },
+        [&] { manager->globalEntityLists.erase(name("E") + SECTION_SIGN); },
+        [&] {
+            run(Tokens{"SetLocalEntityListGlobal", name("E")});
+        },
         [&] { destroyUnit(); },
         [&] { loadMap(); },
     };
@@ -194,6 +216,7 @@ TEST_F(KeptTextInvariantTest, EachStoreGivesBackWhatItKeptWhenReplacedClearedOrG
     const std::string houseId = std::to_string(house.getId());
     std::string unitId;
     const std::size_t node = script::FillLimit::BYTES_PER_KEPT_VALUE;
+    const std::size_t id = script::EntityIdList::BYTES_PER_ID;
     struct Case
     {
         std::string name;
@@ -288,6 +311,45 @@ TEST_F(KeptTextInvariantTest, EachStoreGivesBackWhatItKeptWhenReplacedClearedOrG
                         "abcdef"});
          },
          6, [&] { host().getMainMap().destroyEntityById(std::stoull(unitId)); }},
+        {"an entity list, emptied",
+         [&] {
+             run(Tokens{"AddEntityToEntityList", houseId + " " + unitId, "E"});
+         },
+         2 * id,
+         [&] {
+             run(Tokens{"ClearEntityIdList", "E", "false"});
+         }},
+        {"an entity list's id, removed",
+         [&] {
+             run(Tokens{"AddEntityToEntityList", houseId, "E"});
+         },
+         id,
+         [&] {
+             run(Tokens{"RemoveAllEntitiesWithComponent", "E", "em5::BuildingComponent"});
+         }},
+        {"a shared entity list, erased",
+         [&] {
+             run(Tokens{"AddEntityToEntityList", houseId, "E" + SECTION_SIGN});
+         },
+         id,
+         [&] {
+             run(Tokens{"ClearEntityIdList", "E" + SECTION_SIGN, "true"});
+         }},
+        {"a script's own entity list, moved to its shared name and erased there",
+         [&] {
+             run(Tokens{"AddEntityToEntityList", houseId, "M"});
+         },
+         id,
+         [&]
+         {
+             run(Tokens{"SetLocalEntityListGlobal", "M"});
+             manager->globalEntityLists.erase(SECTION_SIGN + "M");
+         }},
+        {"a script's own entity list, when the script goes",
+         [&] {
+             run(Tokens{"AddEntityToEntityList", houseId, "E"});
+         },
+         id, [&] { loadMap(); }},
         {"a script's own variable, when the script goes",
          [&] {
              run(Tokens{"SetStringVariableToValue", "v", "abcdef"});

@@ -53,7 +53,7 @@ protected:
         otherWithHose = placeEntity(520.0f).getId();
         hose = give(unitWithHose, "hose");
         otherHose = give(otherWithHose, "hose");
-        // A repeat in the input must not come out twice.
+        // Given an id twice, the list holds it once.
         handler->entityLists.set("Units", {unitWithHose, emptyHanded, otherWithHose, emptyHanded});
 
         houseA = placeEntity(900.0f).getId();
@@ -100,8 +100,8 @@ protected:
 
     Ids list(const std::string& name)
     {
-        const Ids* ids = handler->entityLists.find(name);
-        return ids != nullptr ? *ids : Ids{};
+        const script::EntityIdList* ids = handler->entityLists.find(name);
+        return ids != nullptr ? ids->ids() : Ids{};
     }
 
     Ids areas;

@@ -9,8 +9,10 @@
 #include "qsf/component/TransformComponent.h"
 #include "scenario/runtime/ScenarioConditions.h"
 #include "scenario/runtime/ScenarioEffects.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -43,9 +45,10 @@ protected:
 
     Ids list(const std::string& name)
     {
-        const Ids* ids = name.find('\xA7') != std::string::npos ? manager->globalEntityLists.find(name)
-                                                                : handler->entityLists.find(name);
-        return ids != nullptr ? *ids : Ids{12345};
+        const script::EntityIdList* ids = name.find('\xA7') != std::string::npos
+                                              ? manager->globalEntityLists.find(name)
+                                              : handler->entityLists.find(name);
+        return ids != nullptr ? ids->ids() : Ids{12345};
     }
     void setList(const std::string& name, const Ids& ids)
     {
@@ -210,10 +213,12 @@ TEST_F(OndineEntityListEffectsTest, GetEntitiesOutOfEntityListKeepsADrawOfDistin
 }
 
 // The draws are those of the C generator, each an index among the entries left in
-// their order; an entry listed twice is kept once.
+// their order; an entry listed twice (in a text of ids, as a list holds each once) is
+// kept once, in the list of the text's name.
 TEST_F(OndineEntityListEffectsTest, GetEntitiesOutOfEntityListDrawsAsErasingFromACopyWould)
 {
     const Ids source{5, 6, 5, 7, 8, 9, 6, 10, 11};
+    const std::string sourceText = "5 6 5 7 8 9 6 10 11";
     for (const unsigned seed : {1u, 7u, 42u})
     {
         std::srand(seed);
@@ -228,10 +233,10 @@ TEST_F(OndineEntityListEffectsTest, GetEntitiesOutOfEntityListDrawsAsErasingFrom
             }
             left.erase(left.begin() + static_cast<std::ptrdiff_t>(position));
         }
-        handler->entityLists.set("L", source);
+        handler->ClearEntityList(sourceText, false);
         std::srand(seed);
-        run(Tokens{"GetEntitiesOutOfEntityList", "L", "7"});
-        EXPECT_EQ(list("L"), expected) << seed;
+        run(Tokens{"GetEntitiesOutOfEntityList", sourceText, "7"});
+        EXPECT_EQ(list(sourceText), expected) << seed;
     }
 }
 
@@ -263,6 +268,45 @@ TEST_F(OndineEntityListEffectsTest, SetLocalEntityListGlobalMovesTheListToItsSha
     run(Tokens{"SetLocalEntityListGlobal", S + "L"});
     EXPECT_EQ(list(S + "L"), Ids{2});
     EXPECT_EQ(list(S + S + "L"), Ids{2});
+}
+
+// Ids are kept text: past the limit a looped add is passed over, all the ids of one add or none, with
+// one ERROR an update. A removal makes room again, and a move to the shared name, which keeps no more
+// than it gives back, still goes.
+TEST_F(OndineEntityListEffectsTest, AddsPastTheKeptTextLimitArePassedOverAndAMoveStillGoes)
+{
+    script::UpdateBudget& budget = script::UpdateBudget::get();
+    script::FillLimit& fill = budget.fill();
+    constexpr script::FillShare SHARE = script::FillShare::ONE_PEER;
+    constexpr std::size_t MOST = script::FillLimit::MAX_KEPT_TEXT_BYTES;
+    budget.startUpdate();
+    run(Tokens{"AddEntityToEntityList", "1 2", "L"});
+    // Room for one id more.
+    const std::size_t filler = MOST - fill.keptTextBytes(SHARE) - script::EntityIdList::BYTES_PER_ID;
+    fill.keepText(SHARE, filler);
+    log().clear();
+    for (const char* ids : {"3 4", "3 4", "3", "4", "3"})
+    {
+        run(Tokens{"AddEntityToEntityList", ids, "L"});
+    }
+    EXPECT_EQ(list("L"), (Ids{1, 2, 3}));
+    EXPECT_EQ(
+        linesAt(qsf::LOG_ERROR),
+        std::vector<std::string>{"Entity list: 16 bytes of text not written: the scripts of this game keep "
+                                 "402653176 bytes of text, and 402653184 is the most they keep"});
+
+    budget.startUpdate();
+    run(Tokens{"RemoveAllEntitiesWithComponent", "L", "em5::BuildingComponent"});
+    run(Tokens{"AddEntityToEntityList", "4", "L"});
+    EXPECT_EQ(list("L"), (Ids{1, 3, 4}));
+    EXPECT_EQ(fill.keptTextBytes(SHARE), MOST);
+
+    run(Tokens{"SetLocalEntityListGlobal", "L"});
+    EXPECT_EQ(list(SECTION_SIGN + "L"), (Ids{1, 3, 4}));
+    EXPECT_EQ(handler->entityLists.find("L"), nullptr);
+    EXPECT_EQ(fill.keptTextBytes(SHARE), MOST);
+    EXPECT_EQ(linesAt(qsf::LOG_ERROR).size(), 1u);
+    fill.releaseText(SHARE, filler);
 }
 
 TEST_F(OndineEntityListEffectsTest, SetLocalVariableGlobalMovesNumericAndStringVariables)

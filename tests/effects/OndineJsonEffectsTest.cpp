@@ -72,8 +72,8 @@ protected:
     }
     std::vector<std::uint64_t> entityList(const std::string& name)
     {
-        const std::vector<std::uint64_t>* list = handler->entityLists.find(name);
-        return list != nullptr ? *list : std::vector<std::uint64_t>{12345};
+        const script::EntityIdList* list = handler->entityLists.find(name);
+        return list != nullptr ? list->ids() : std::vector<std::uint64_t>{12345};
     }
 
 private:

@@ -56,8 +56,8 @@ class PlacementEffectsTest : public EffectsFixture
 protected:
     std::vector<std::uint64_t> list(const std::string& name)
     {
-        const std::vector<std::uint64_t>* ids = handler->entityLists.find(name);
-        return ids != nullptr ? *ids : std::vector<std::uint64_t>{};
+        const script::EntityIdList* ids = handler->entityLists.find(name);
+        return ids != nullptr ? ids->ids() : std::vector<std::uint64_t>{};
     }
 
     std::vector<const qsf::MessageSystem::EmittedMessage*> messages(std::uint32_t messageId)

@@ -41,15 +41,16 @@ TEST_F(EntityListsTest, GetEntityIdsFromStringReadsIdsOrNamesAList)
     }
 }
 
-TEST_F(EntityListsTest, AddKeepsOneEntryPerIdAndRemoveTakesEveryCopy)
+TEST_F(EntityListsTest, AddKeepsOneEntryPerIdAndRemoveTakesIt)
 {
     handler.AddEntityToList("list", 4);
     handler.AddEntityToList("list", 4);
     handler.AddEntityToList("list", 5);
     EXPECT_EQ(handler.GetEntityIdsFromString("list"), (Ids{4, 5}));
 
-    // Another writer may have put an id in twice.
+    // A list given an id twice holds it once.
     manager->globalEntityLists.set("g\xA7", Ids{7, 8, 7});
+    EXPECT_EQ(manager->globalEntityLists.entries().front().second, (Ids{7, 8}));
     handler.RemoveEntityFromList("g\xA7", 7);
     EXPECT_EQ(manager->globalEntityLists.entries().front().second, (Ids{8}));
 
@@ -71,7 +72,7 @@ TEST_F(EntityListsTest, ManyIdsAtOnceKeepOneEntryPerIdAndTheirOrder)
     for (const Ids& offered : {Ids{3, 4, 3, 1, 4, 5}, many})
     {
         SCOPED_TRACE(offered.size());
-        // Held before, and put in twice by another writer.
+        // Held before; given twice, held once.
         handler.entityLists.set("at once", Ids{1, 9, 1});
         handler.entityLists.set("one by one", Ids{1, 9, 1});
         script::addEntitiesToList(handler, "at once", offered);
@@ -95,11 +96,11 @@ TEST_F(EntityListsTest, ManyIdsAtOnceKeepOneEntryPerIdAndTheirOrder)
     // No ids make no list; a list's own ids may be the ones removed.
     script::addEntitiesToList(handler, "none", Ids{});
     EXPECT_EQ(handler.entityLists.find("none"), nullptr);
-    std::vector<std::uint64_t>& own = *handler.entityLists.find("at once");
-    script::removeEntitiesFromList(handler, "at once", std::span<const std::uint64_t>(own.data(), 1));
-    script::removeEntitiesFromList(handler, "at once", std::span<const std::uint64_t>(own.data(), 2));
+    const script::EntityIdList& own = *handler.entityLists.find("at once");
+    script::removeEntitiesFromList(handler, "at once", std::span<const std::uint64_t>(own.ids().data(), 1));
+    script::removeEntitiesFromList(handler, "at once", std::span<const std::uint64_t>(own.ids().data(), 2));
     EXPECT_EQ(own.size(), 28u);
-    EXPECT_EQ(own.front(), 104u);
+    EXPECT_EQ(own[0], 104u);
 }
 
 TEST_F(EntityListsTest, ClearEntityListEmptiesOrRemovesOnlyTheSelectedStore)
@@ -123,7 +124,7 @@ TEST_F(EntityListsTest, ClearEntityListEmptiesOrRemovesOnlyTheSelectedStore)
         fresh.ClearEntityList(c.name, c.removeList);
 
         SCOPED_TRACE(c.name + (c.removeList ? " removed" : " emptied"));
-        const Ids* local = fresh.entityLists.find("units");
+        const script::EntityIdList* local = fresh.entityLists.find("units");
         ASSERT_EQ(local == nullptr, !global && c.removeList);
         if (local != nullptr)
         {

@@ -30,9 +30,19 @@ std::size_t stringBytes(const NamedStore<KeptString>& store)
     return bytes;
 }
 
+std::size_t listBytes(const NamedStore<EntityIdList>& store)
+{
+    std::size_t bytes = 0;
+    for (const auto& [name, list] : store.entries())
+    {
+        bytes += list.size() * EntityIdList::BYTES_PER_ID;
+    }
+    return bytes;
+}
+
 std::size_t handlerBytes(const ScenarioHandler& handler)
 {
-    std::size_t bytes = stringBytes(handler.stringVariables);
+    std::size_t bytes = stringBytes(handler.stringVariables) + listBytes(handler.entityLists);
     for (const auto& [name, tree] : handler.jsonRoots.entries())
     {
         bytes += KeptTree::bytesOf(tree);
@@ -81,7 +91,8 @@ std::size_t walkKeptText()
     std::size_t bytes = 0;
     if (gMapScriptManager != nullptr)
     {
-        bytes += stringBytes(gMapScriptManager->globalStringVariables);
+        bytes += stringBytes(gMapScriptManager->globalStringVariables) +
+                 listBytes(gMapScriptManager->globalEntityLists);
         for (const MapScript* record : gMapScriptManager->mapScripts)
         {
             if (record->handler != nullptr)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenario/runtime/EntityIdList.h"
 #include "scenario/runtime/KeptString.h"
 #include "scenario/runtime/NamedStore.h"
 #include "scenario/runtime/ScriptFileStamp.h"
@@ -33,7 +34,7 @@ public:
     // Variables and entity lists whose names hold the section sign, in either spelling.
     NamedStore<float> globalNumericVariables{sharedNameSpelling};
     NamedStore<KeptString> globalStringVariables{sharedNameSpelling};
-    NamedStore<std::vector<std::uint64_t>> globalEntityLists{sharedNameSpelling};
+    NamedStore<EntityIdList> globalEntityLists{sharedNameSpelling};
     // In load order; TEMPORARY records are appended at run time. Owned.
     std::vector<MapScript*> mapScripts;
 

@@ -170,7 +170,7 @@ std::span<const std::uint64_t> Parameter::ids(ScenarioHandler& handler) const
     {
         if (const auto* list = boundValue(&ScenarioHandler::entityListStore, handler); list != nullptr)
         {
-            return *list;
+            return list->ids();
         }
     }
     return bindIds(handler);
@@ -196,7 +196,7 @@ std::span<const std::uint64_t> Parameter::bindIds(ScenarioHandler& handler) cons
     }
     const auto* list =
         bindValue(&ScenarioHandler::entityListStore, handler, mText.str(), Binding::ENTITY_LIST);
-    return list != nullptr ? std::span<const std::uint64_t>(*list) : std::span<const std::uint64_t>();
+    return list != nullptr ? std::span<const std::uint64_t>(list->ids()) : std::span<const std::uint64_t>();
 }
 
 // ---- Operators ----

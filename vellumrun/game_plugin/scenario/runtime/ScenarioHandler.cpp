@@ -176,7 +176,7 @@ NamedStore<KeptString>* ScenarioHandler::stringStore(bool global)
     return selectStore(global, stringVariables, &MapScriptManager::globalStringVariables);
 }
 
-NamedStore<std::vector<std::uint64_t>>* ScenarioHandler::entityListStore(bool global)
+NamedStore<EntityIdList>* ScenarioHandler::entityListStore(bool global)
 {
     return selectStore(global, entityLists, &MapScriptManager::globalEntityLists);
 }
@@ -320,7 +320,7 @@ void ScenarioHandler::RemoveEntityFromList(std::string_view listName, std::uint6
 
 void ScenarioHandler::ClearEntityList(std::string_view listName, bool removeList)
 {
-    NamedStore<std::vector<std::uint64_t>>* store = entityListStore(isGlobalName(listName));
+    NamedStore<EntityIdList>* store = entityListStore(isGlobalName(listName));
     if (store == nullptr)
     {
         return;
@@ -329,7 +329,7 @@ void ScenarioHandler::ClearEntityList(std::string_view listName, bool removeList
     {
         store->erase(listName);
     }
-    else if (std::vector<std::uint64_t>* list = store->find(listName); list != nullptr)
+    else if (EntityIdList* list = store->find(listName); list != nullptr)
     {
         list->clear();
     }
@@ -342,8 +342,8 @@ std::vector<std::uint64_t> ScenarioHandler::GetEntityIdsFromString(std::string_v
     {
         return ids;
     }
-    NamedStore<std::vector<std::uint64_t>>* store = entityListStore(isGlobalName(text));
-    return store != nullptr ? store->getOrCreate(text) : std::vector<std::uint64_t>();
+    NamedStore<EntityIdList>* store = entityListStore(isGlobalName(text));
+    return store != nullptr ? store->getOrCreate(text).ids() : std::vector<std::uint64_t>();
 }
 
 // ---- JSON trees and value lists ----

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qsf/job/JobProxy.h"
+#include "scenario/runtime/EntityIdList.h"
 #include "scenario/runtime/KeptString.h"
 #include "scenario/runtime/KeptTree.h"
 #include "scenario/runtime/NamedStore.h"
@@ -36,7 +37,8 @@ class ScenarioEffects;
 // holds the byte 0xA7 (the section sign in Windows-1252 and the last byte of its UTF-8
 // form) selects the manager's global store for numeric variables, string variables
 // and entity lists, where both spellings name the same entry; bool variables, JSON
-// trees and value lists are always local. The stores of text count what they keep (KeptText).
+// trees and value lists are always local. The stores of text and entity lists count what they
+// keep (KeptText).
 // Reads create what they do not find, with an empty value. Its updates share the scripts'
 // budget in turn: where the budget stopped it, it goes on in its turn of a later update.
 class ScenarioHandler : public TurnTaker
@@ -46,7 +48,7 @@ public:
 
     NamedStore<float> numericVariables;
     NamedStore<KeptString> stringVariables;
-    NamedStore<std::vector<std::uint64_t>> entityLists;
+    NamedStore<EntityIdList> entityLists;
     NamedStore<bool> boolVariables;
     NamedStore<KeptTree> jsonRoots;
     NamedStore<ValueList> valueLists;
@@ -118,7 +120,7 @@ public:
     // while there is no manager), else the script's own.
     NamedStore<float>* numericStore(bool global) { return global ? globalNumericStore() : &numericVariables; }
     NamedStore<KeptString>* stringStore(bool global);
-    NamedStore<std::vector<std::uint64_t>>* entityListStore(bool global);
+    NamedStore<EntityIdList>* entityListStore(bool global);
 
     // Resets the script's time and triggers and registers the update job: on
     // SIMULATION_LOGIC for mode 1 (MAP_STARTUP_SIMULATION), else on REALTIME_GUI_DEBUG.

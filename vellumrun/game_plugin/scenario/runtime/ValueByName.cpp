@@ -25,7 +25,7 @@ void writeValueNamedBy(std::ostream& out, ScenarioHandler& handler, std::string_
     {
         out << (*flag ? 1 : 0);
     }
-    else if (const std::vector<std::uint64_t>* ids = handler.entityLists.find(name))
+    else if (const EntityIdList* ids = handler.entityLists.find(name))
     {
         for (std::size_t index = 0; index < ids->size(); ++index)
         {

@@ -185,7 +185,10 @@ void ScenarioEffects_Ondine::SetLocalEntityListGlobal(ondine::SetLocalEntityList
     }
     const std::string& localName = record.localEntityList.text();
     const std::string sharedName = ondine::sharedNameFor(record.globalEntityList, "no_listG", localName);
-    addEntitiesToList(*handler, sharedName, record.localEntityList.copyIds(*handler));
+    // The local list goes with the move, so what it kept makes room for it.
+    const EntityIdList* local = handler->entityLists.find(localName);
+    const std::size_t givenBack = local != nullptr ? local->kept().bytes() : 0;
+    addEntitiesToList(*handler, sharedName, record.localEntityList.copyIds(*handler), givenBack);
     handler->entityLists.erase(localName);
 }
 
