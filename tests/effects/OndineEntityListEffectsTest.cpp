@@ -290,10 +290,11 @@ TEST_F(OndineEntityListEffectsTest, AddsPastTheKeptTextLimitArePassedOverAndAMov
         run(Tokens{"AddEntityToEntityList", ids, "L"});
     }
     EXPECT_EQ(list("L"), (Ids{1, 2, 3}));
-    EXPECT_EQ(
-        linesAt(qsf::LOG_ERROR),
-        std::vector<std::string>{"Entity list: 16 bytes of text not written: the scripts of this game keep "
-                                 "402653176 bytes of text, and 402653184 is the most they keep"});
+    EXPECT_EQ(linesAt(qsf::LOG_ERROR),
+              std::vector<std::string>{
+                  "Entity list: 16 bytes of text not written: the scripts of this game keep "
+                  "402653176 bytes of text in effects one peer runs alone, and 402653184 is the most "
+                  "they keep"});
 
     budget.startUpdate();
     run(Tokens{"RemoveAllEntitiesWithComponent", "L", "em5::BuildingComponent"});
