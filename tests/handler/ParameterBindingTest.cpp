@@ -5,6 +5,8 @@
 #include "scenario/runtime/Parameter.h"
 #include "scenario/runtime/TextTables.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -206,6 +208,104 @@ TEST_F(ParameterBindingTest, ANewManagerNeverLendsItsSharedStoreToOldSlots)
     reloaded->globalNumericVariables.set("before" + SECTION_SIGN_1252, 1.0f);
     EXPECT_EQ(shared.number(handler), 0.0f);
     EXPECT_EQ(reloaded->globalNumericVariables.entries()[1].first, "total" + SECTION_SIGN_UTF8);
+}
+
+// Entries of one script file share its records, so one parameter reads each entry's own
+// stores in turn. Whatever order each entry created its variables in, every reading
+// and writing reaches that entry's variable of that name.
+TEST_F(ParameterBindingTest, EntriesOfOneFileReadAndWriteTheirOwnVariablesWhateverTheirOrder)
+{
+    const std::vector<std::string> names{"x", "y", "z"};
+    const std::vector<script::Parameter> parameters(names.begin(), names.end());
+    struct Case
+    {
+        const char* what;
+        std::vector<std::size_t> firstOrder;
+        std::vector<std::size_t> secondOrder;
+    };
+    const std::vector<Case> cases{
+        {"the same order", {0, 1, 2}, {0, 1, 2}},
+        {"reversed", {0, 1, 2}, {2, 1, 0}},
+        {"the first two swapped", {0, 1, 2}, {1, 0, 2}},
+        {"one name fewer", {0, 1, 2}, {0, 1}},
+    };
+    for (const Case& c : cases)
+    {
+        script::ScenarioHandler entries[2];
+        const std::vector<std::size_t>* orders[2] = {&c.firstOrder, &c.secondOrder};
+        // Entry e holds 10 * (e + 1) + i in variable i.
+        const auto expected = [](std::size_t entry, std::size_t variable, int round)
+        { return static_cast<float>(10 * (entry + 1) + variable + round); };
+        for (std::size_t entry = 0; entry < 2; ++entry)
+        {
+            for (const std::size_t variable : *orders[entry])
+            {
+                parameters[variable].setNumber(entries[entry], expected(entry, variable, 0));
+            }
+        }
+        // The entries take turns, as their updates do; each reading follows the other
+        // entry's use of the same parameter.
+        for (int round = 0; round < 3; ++round)
+        {
+            for (std::size_t variable = 0; variable < names.size(); ++variable)
+            {
+                for (std::size_t entry = 0; entry < 2; ++entry)
+                {
+                    const std::vector<std::size_t>& order = *orders[entry];
+                    const bool created = std::find(order.begin(), order.end(), variable) != order.end();
+                    const float before = created || round > 0 ? expected(entry, variable, round) : 0.0f;
+                    EXPECT_EQ(parameters[variable].number(entries[entry]), before)
+                        << c.what << ", entry " << entry << ", " << names[variable];
+                    parameters[variable].setNumber(entries[entry], expected(entry, variable, round + 1));
+                }
+            }
+        }
+        for (std::size_t entry = 0; entry < 2; ++entry)
+        {
+            for (std::size_t variable = 0; variable < names.size(); ++variable)
+            {
+                EXPECT_EQ(entries[entry].GetNumericValue(names[variable]), expected(entry, variable, 3))
+                    << c.what << ", entry " << entry << ", " << names[variable];
+            }
+        }
+        // A name the entry lacked was created last, after its own names in their order.
+        EXPECT_EQ(numericNames(entries[0]), (std::vector<std::string>{"x", "y", "z"})) << c.what;
+        EXPECT_EQ(numericNames(entries[1]).size(), 3u) << c.what;
+    }
+}
+
+// Erasing an earlier name moves the later ones: a slot must still reach its own
+// variable, in the entry that erased and in the one that did not.
+TEST_F(ParameterBindingTest, ASlotReadsItsOwnVariableAfterAnEarlierNameIsErased)
+{
+    const script::Parameter a("a");
+    const script::Parameter c("c");
+    script::ScenarioHandler second;
+    for (script::ScenarioHandler* entry : {&handler, &second})
+    {
+        entry->SetNumericVariable("a", 1.0f);
+        entry->SetNumericVariable("b", 2.0f);
+        c.setNumber(*entry, entry == &handler ? 3.0f : 30.0f);
+    }
+    EXPECT_EQ(c.number(handler), 3.0f);
+
+    handler.numericVariables.erase("a");
+    EXPECT_EQ(c.number(handler), 3.0f);
+    EXPECT_EQ(c.number(second), 30.0f);
+    c.setNumber(handler, 4.0f);
+    c.setNumber(second, 40.0f);
+    EXPECT_EQ(handler.GetNumericValue("b"), 2.0f);
+    EXPECT_EQ(second.GetNumericValue("b"), 2.0f);
+
+    // Erased alike in both entries, and the name created again at the end of one.
+    second.numericVariables.erase("a");
+    EXPECT_EQ(c.number(handler), 4.0f);
+    EXPECT_EQ(c.number(second), 40.0f);
+    EXPECT_EQ(a.number(handler), 0.0f);
+    EXPECT_EQ(c.number(handler), 4.0f);
+    EXPECT_EQ(c.number(second), 40.0f);
+    EXPECT_EQ(numericNames(handler), (std::vector<std::string>{"b", "c", "a"}));
+    EXPECT_EQ(numericNames(second), (std::vector<std::string>{"b", "c"}));
 }
 
 TEST_F(ParameterBindingTest, AssigningANewTextForgetsWhatWasBound)

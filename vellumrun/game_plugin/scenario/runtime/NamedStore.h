@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenario/runtime/PooledText.h"
+#include "scenario/runtime/StoreLayout.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,22 +26,15 @@ struct NameHash
     }
 };
 
-// Where a named value was found: the identity of its store and its position there.
-// A store takes a new identity whenever positions may move (a removal, clearing,
-// assignment) and identities are never reused, so a slot kept by a record can only
-// ever name the value it was taken for; anything else reads as unbound.
+// Where a named value was found: the layout of its store and its position there. A
+// layout names every name of a store in order, so a slot reads in any store of its
+// layout, whichever entry's it is, and in no other: once positions move (a removal,
+// clearing) or the names differ, it reads as unbound.
 struct StoreSlot
 {
-    std::uint64_t storeId = 0;
+    StoreLayout layout = 0;
     std::uint32_t position = 0;
 };
-
-// A fresh store identity; 0 is never handed out, so an empty slot matches no store.
-inline std::uint64_t newStoreId()
-{
-    static std::uint64_t lastId = 0;
-    return ++lastId;
-}
 
 // Named values in creation order with a hash index beside them: a look-up costs the
 // same however many names there are, and listings keep the order. Names are pooled
@@ -55,12 +49,17 @@ public:
 
     NamedStore() = default;
     explicit NamedStore(Spelling spelling) : mSpelling(spelling) {}
-    NamedStore(const NamedStore& other) : mEntries(other.mEntries), mSpelling(other.mSpelling) { reindex(); }
+    NamedStore(const NamedStore& other)
+        : mEntries(other.mEntries), mLayout(other.mLayout), mSpelling(other.mSpelling)
+    {
+        reindex();
+    }
     NamedStore& operator=(const NamedStore& other)
     {
         if (this != &other)
         {
             mEntries = other.mEntries;
+            mLayout = other.mLayout;
             mSpelling = other.mSpelling;
             reindex();
         }
@@ -92,12 +91,15 @@ public:
     StoreSlot slotOf(std::string_view name)
     {
         const std::size_t position = positionOf(name);
-        return StoreSlot{mId, static_cast<std::uint32_t>(position)};
+        return StoreSlot{mLayout, static_cast<std::uint32_t>(position)};
     }
 
-    // The value a slot names, or null when the slot was taken from another store or
-    // before positions last moved.
-    T* at(const StoreSlot& slot) { return slot.storeId == mId ? &mEntries[slot.position].second : nullptr; }
+    // The value a slot names, or null when the slot was taken from a store of another
+    // layout.
+    T* at(const StoreSlot& slot)
+    {
+        return slot.layout == mLayout ? &mEntries[slot.position].second : nullptr;
+    }
 
     void set(std::string_view name, T value) { getOrCreate(name) = std::move(value); }
 
@@ -114,6 +116,7 @@ public:
         mEntries.erase(mEntries.begin() + static_cast<std::ptrdiff_t>(position));
         // The later entries moved.
         reindex();
+        relayout();
         return true;
     }
 
@@ -121,6 +124,7 @@ public:
     {
         mEntries.clear();
         reindex();
+        relayout();
     }
 
 private:
@@ -129,7 +133,6 @@ private:
         return mSpelling != nullptr ? mSpelling(name, respelled) : name;
     }
 
-    // Every position may have moved: a new identity, so no slot reaches a moved value.
     void reindex()
     {
         mPositions.clear();
@@ -137,7 +140,17 @@ private:
         {
             mPositions.emplace(mEntries[position].first.str(), position);
         }
-        mId = newStoreId();
+    }
+
+    // Positions moved: the layout of the names as they now stand, which another store
+    // holding them alike shares.
+    void relayout()
+    {
+        mLayout = EMPTY_LAYOUT;
+        for (const Entry& entry : mEntries)
+        {
+            mLayout = layoutAfter(mLayout, entry.first.str());
+        }
     }
 
     std::size_t positionOf(std::string_view given)
@@ -153,12 +166,13 @@ private:
         const PooledText key(name);
         mEntries.emplace_back(key, T{});
         mPositions.emplace(key.str(), position);
+        mLayout = layoutAfter(mLayout, key.str());
         return position;
     }
 
     std::vector<Entry> mEntries;
     std::unordered_map<std::string_view, std::size_t, NameHash> mPositions;
-    std::uint64_t mId = newStoreId();
+    StoreLayout mLayout = EMPTY_LAYOUT;
     Spelling mSpelling = nullptr;
 };
 

@@ -43,7 +43,7 @@ void Parameter::forget() const
     {
         delete mBound.entityIds;
     }
-    mBound.storeId = 0;
+    mBound.layout = 0;
     mValue = 0;
     mBinding = Binding::NONE;
     mGlobal = false;
@@ -52,7 +52,7 @@ void Parameter::forget() const
 template <typename T> T* Parameter::boundValue(StoreOf<T> storeOf, ScenarioHandler& handler) const
 {
     NamedStore<T>* store = (handler.*storeOf)(mGlobal);
-    return store != nullptr ? store->at(StoreSlot{mBound.storeId, mValue}) : nullptr;
+    return store != nullptr ? store->at(StoreSlot{mBound.layout, mValue}) : nullptr;
 }
 
 template <typename T>
@@ -69,7 +69,7 @@ T* Parameter::bindValue(StoreOf<T> storeOf, ScenarioHandler& handler, std::strin
     const StoreSlot slot = store->slotOf(name);
     mBinding = binding;
     mGlobal = global;
-    mBound.storeId = slot.storeId;
+    mBound.layout = slot.layout;
     mValue = slot.position;
     return store->at(slot);
 }

@@ -22,8 +22,11 @@ namespace script
 // number and its value, which operator it names, the ids it lists. A text naming a
 // variable or entity list keeps the slot of that value, taken on first use (so reads
 // still create what they do not find, in the same order); the slot is checked against
-// the store it came from on every use, so a restarted script, a removed variable or a
-// new manager makes it look the name up again instead of reaching a stale value.
+// the layout of the store it is used with on every use. Entries of one script file share
+// the records but each has its stores: as they create their variables in the same order,
+// one slot reads in each. A store whose names differ or moved (a restarted script, a
+// removed variable, a new manager, another entry's order) makes it look the name up
+// again instead of reaching a stale or another name's value.
 // Assigning a new text forgets everything bound to the old one.
 class Parameter
 {
@@ -100,10 +103,10 @@ private:
     void forget() const;
 
     // What is bound comes first: evaluation reads it, and rarely the text.
-    // The store a slot came from, or the ids of an id text.
+    // The layout of the store a slot came from, or the ids of an id text.
     mutable union
     {
-        std::uint64_t storeId;
+        StoreLayout layout;
         std::vector<std::uint64_t>* entityIds;
     } mBound{0};
     // A slot's position, a number's bits or an operator.
@@ -124,7 +127,7 @@ inline float Parameter::number(ScenarioHandler& handler) const
     }
     if (mBinding == Binding::NUMERIC_VARIABLE && !mGlobal)
     {
-        if (const float* value = handler.numericVariables.at(StoreSlot{mBound.storeId, mValue});
+        if (const float* value = handler.numericVariables.at(StoreSlot{mBound.layout, mValue});
             value != nullptr)
         {
             return *value;
@@ -137,7 +140,7 @@ inline void Parameter::setNumber(ScenarioHandler& handler, float value) const
 {
     if (mBinding == Binding::NUMERIC_VARIABLE && !mGlobal)
     {
-        if (float* stored = handler.numericVariables.at(StoreSlot{mBound.storeId, mValue}); stored != nullptr)
+        if (float* stored = handler.numericVariables.at(StoreSlot{mBound.layout, mValue}); stored != nullptr)
         {
             *stored = value;
             return;
