@@ -215,4 +215,36 @@ TEST_F(GuiDocumentWritesTest, AWriteThatWouldKeepMoreThanTheMostIsPassedOver)
     EXPECT_EQ(kept(), script::walkKeptText());
 }
 
+// Each connect keeps a binding of the names it was given until the registry goes; a looped connect is
+// refused at the most, with nothing connected.
+TEST_F(GuiDocumentWritesTest, ABindingKeepsItsNamesUntilTheRegistryGoes)
+{
+    script::UpdateBudget& budget = script::UpdateBudget::get();
+    script::FillLimit& fill = budget.fill();
+    const std::size_t before = kept();
+    run(Tokens{"ConnectButtonToTrigger", "start", "Go", "menu"});
+    run(Tokens{"ConnectButtonToTrigger", "start", "Go", "menu"});
+    const std::size_t binding = 5 + 2 + 4 + script::FillLimit::BYTES_PER_KEPT_VALUE;
+    EXPECT_EQ(kept() - before, 2 * binding);
+    EXPECT_EQ(kept(), script::walkKeptText());
+
+    const std::size_t room = script::FillLimit::MAX_KEPT_TEXT_BYTES - fill.keptTextBytes(budget.share());
+    fill.keepText(budget.share(), room);
+    log().clear();
+    budget.startUpdate();
+    run(Tokens{"ConnectButtonToTrigger", "start", "Go", "menu"});
+    EXPECT_EQ(script::gGuiInstanceRegistry->bindings.size(), 2u);
+    EXPECT_EQ(errors(),
+              std::vector<std::string>{"ConnectButtonToTrigger: " + std::to_string(binding) +
+                                       " bytes of text not written: the scripts of this game keep "
+                                       "402653184 bytes of text in effects one peer runs alone, and "
+                                       "402653184 is the most they keep"});
+    fill.releaseText(budget.share(), room);
+
+    const std::size_t documents = script::GuiInstanceRegistry::HeldBytes() - 2 * binding;
+    delete script::gGuiInstanceRegistry;
+    script::gGuiInstanceRegistry = nullptr;
+    EXPECT_EQ(kept(), before - documents);
+}
+
 } // namespace

@@ -106,18 +106,31 @@ std::size_t GuiInstanceRegistry::HeldBytes()
     {
         bytes += document->HeldBytes();
     }
+    for (const ButtonBinding* binding : gGuiInstanceRegistry->bindings)
+    {
+        bytes += ButtonBinding::bytesOf(binding->buttonId, binding->triggerName, binding->documentId);
+    }
     return bytes;
 }
 
 void GuiInstanceRegistry::ConnectButtonToTrigger(std::string buttonId, std::string triggerName,
                                                  ScenarioHandler* owner, std::string documentId)
 {
+    // A looped connect adds a binding each time: what they hold is kept, and refused past the most.
+    const std::size_t bytes = ButtonBinding::bytesOf(buttonId, triggerName, documentId);
+    if (gGuiInstanceRegistry != nullptr &&
+        !UpdateBudget::get().mayKeepText("ConnectButtonToTrigger", bytes, 0))
+    {
+        return;
+    }
     VELLUMRUN_LOG(qsf::LOG_INFO,
                   "Connected Button to trigger " << buttonId << " " << triggerName << " " << documentId);
     if (gGuiInstanceRegistry != nullptr)
     {
-        gGuiInstanceRegistry->bindings.push_back(
-            new ButtonBinding{std::move(buttonId), std::move(triggerName), std::move(documentId), owner});
+        auto* binding =
+            new ButtonBinding{std::move(buttonId), std::move(triggerName), std::move(documentId), owner, {}};
+        binding->kept.keep(bytes);
+        gGuiInstanceRegistry->bindings.push_back(binding);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/HandlerWatch.h"
+#include "scenario/runtime/KeptText.h"
 
 #include <cstddef>
 #include <string>
@@ -23,6 +24,14 @@ struct ButtonBinding
     std::string documentId;
     // Not owned; cleared when the script's handler goes, and then the binding fires nothing.
     ScenarioHandler* owner = nullptr;
+    // Its names count as text the scripts keep while it is held.
+    KeptText kept;
+
+    static std::size_t bytesOf(std::string_view buttonId, std::string_view triggerName,
+                               std::string_view documentId)
+    {
+        return buttonId.size() + triggerName.size() + documentId.size() + FillLimit::BYTES_PER_KEPT_VALUE;
+    }
 };
 
 // The author documents of the running game, the bindings of their buttons and the
@@ -59,7 +68,8 @@ public:
     // and what its elements hold (DocumentWeight). Known from the markup before it is loaded, so that
     // a refused document is never shown.
     static std::size_t KeptBytes(std::string_view markup, std::string_view uniqueId);
-    // What the documents of the running game hold, found by a walk of their elements.
+    // What the documents of the running game hold, found by a walk of their elements, and the names
+    // of the bindings of their buttons.
     static std::size_t HeldBytes();
 
 private:
