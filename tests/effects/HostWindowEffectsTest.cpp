@@ -1,7 +1,9 @@
 #include "GuiFixture.h"
 
 #include "gui/GUIEventListener.h"
+#include "scenario/runtime/KeptTextWalk.h"
 #include "scenario/runtime/MapScript.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/application/ZavudavorEda.h"
 
@@ -172,6 +174,48 @@ TEST_F(HostWindowEffectsTest, AttributesAndMarkupOfHostElementsChange)
     run({"SetAttributeFromExistingGUI", "GUIDOC_Nothing", "content", "style", "x"});
     EXPECT_EQ(content->GetInnerRML(), "<b>Alarm</b> and more");
     EXPECT_TRUE(infoLines().empty());
+}
+
+// What scripts write into the game's windows and the click registrations they add count as text they
+// keep: a write by what it changes, a registration by its names until the listener goes. Past the most
+// each is passed over with the ERROR.
+TEST_F(HostWindowEffectsTest, WritesAndRegistrationsInTheGamesWindowsCountAsKeptText)
+{
+    script::UpdateBudget& budget = script::UpdateBudget::get();
+    script::FillLimit& fill = budget.fill();
+    const auto kept = [&fill] { return fill.keptTextBytes(); };
+    const std::size_t before = kept();
+    run({"SetAttributeFromExistingGUI", "GUIDOC_MenuBar", "content", "data-x", "12345"});
+    EXPECT_EQ(kept() - before, 6u + 5u);
+    run({"SetAttributeFromExistingGUI", "GUIDOC_MenuBar", "content", "data-x", "12"});
+    EXPECT_EQ(kept() - before, 6u + 2u);
+    const std::size_t registration = 9 + 4 + script::FillLimit::BYTES_PER_KEPT_VALUE;
+    run({"AddEventListerToExistingGuiElements", "GUIDOC_MenuBar", "button_ok", "Left"});
+    EXPECT_EQ(kept() - before, 6u + 2u + registration);
+    EXPECT_EQ(kept(), script::walkKeptText());
+
+    const std::size_t room = script::FillLimit::MAX_KEPT_TEXT_BYTES - fill.keptTextBytes(budget.share());
+    fill.keepText(budget.share(), room);
+    log().clear();
+    budget.startUpdate();
+    run({"SetAttributeFromExistingGUI", "GUIDOC_MenuBar", "content", "data-y", "abc"});
+    run({"SetInnerRMLFromExistingGUI", "GUIDOC_MenuBar", "content", "<b>Alarm</b>"});
+    run({"AddEventListerToExistingGuiElements", "GUIDOC_MenuBar", "button_ok", "Left"});
+    const Rocket::Core::Element* content = element(gui().getIngameHud()->getMenuBar(), "content");
+    EXPECT_EQ(content->GetAttribute("data-y"), "");
+    EXPECT_NE(content->GetInnerRML(), "<b>Alarm</b>");
+    EXPECT_EQ(script::gGUIEventListener->buttonEvents.size(), 1u);
+    EXPECT_EQ(
+        logTextsAt(qsf::LOG_ERROR),
+        std::vector<std::string>{"SetAttributeFromExistingGUI: 9 bytes of text not written: the scripts of "
+                                 "this game keep 402653184 bytes of text in effects one peer runs alone, and "
+                                 "402653184 is the most they keep"});
+    fill.releaseText(budget.share(), room);
+
+    // The registration goes with the listener; what was written stays in the window, and counts.
+    script::GUIEventListener::DestroyInstance();
+    EXPECT_EQ(kept() - before, 6u + 2u);
+    EXPECT_EQ(kept(), script::walkKeptText());
 }
 
 TEST_F(HostWindowEffectsTest, WindowEffectsReadAndReloadWindowsWithoutTheListener)

@@ -1,5 +1,7 @@
+#include "gui/DocumentWrites.h"
+
 #include "gui/DocumentWeight.h"
-#include "gui/GuiInstance.h"
+#include "scenario/runtime/KeptText.h"
 #include "scenario/runtime/UpdateBudget.h"
 
 #include "Rocket/Core/Element.h"
@@ -10,8 +12,8 @@
 #include <string_view>
 #include <utility>
 
-// A script's writes into an author document, each counted by what it changes of what the document
-// holds (DocumentWeight), so the document's count stays what a walk of it finds.
+// Each write counts what it changes of what the document holds, so a document's count stays what a
+// walk of it finds.
 namespace script
 {
 
@@ -50,16 +52,17 @@ std::pair<std::size_t, std::size_t> ofAttribute(const Rocket::Core::Element& ele
     return {now, then};
 }
 
-} // namespace
-
-void GuiInstance::counted(std::size_t kept, std::size_t replaced)
+// Counts a write that adds `added` bytes in place of `replaced`, once it is allowed.
+void counted(KeptText& kept, std::size_t added, std::size_t replaced)
 {
-    mKept.keep(kept);
-    mKept.release(replaced);
+    kept.keep(added);
+    kept.release(replaced);
 }
 
-void GuiInstance::WriteInnerRML(Rocket::Core::Element& element, const std::string& rml,
-                                std::string_view effect)
+} // namespace
+
+void writeInnerRML(KeptText& kept, Rocket::Core::Element& element, const std::string& rml,
+                   std::string_view effect)
 {
     const std::size_t replaced = DocumentWeight::below(element);
     if (UpdateBudget& budget = UpdateBudget::get();
@@ -70,23 +73,23 @@ void GuiInstance::WriteInnerRML(Rocket::Core::Element& element, const std::strin
     }
     element.SetInnerRML(rml);
     // Asked for at least what it holds; counted for what it holds.
-    counted(DocumentWeight::below(element), replaced);
+    counted(kept, DocumentWeight::below(element), replaced);
 }
 
-void GuiInstance::WriteAttribute(Rocket::Core::Element& element, const std::string& name,
-                                 const std::string& value, std::string_view effect)
+void writeAttribute(KeptText& kept, Rocket::Core::Element& element, const std::string& name,
+                    const std::string& value, std::string_view effect)
 {
     const auto [now, then] = ofAttribute(element, name, value);
     if (UpdateBudget& budget = UpdateBudget::get();
         budget.mayKeepText(effect, then, now) && budget.takeText(effect, name.size() + value.size()))
     {
         element.SetAttribute(name, value);
-        counted(then, now);
+        counted(kept, then, now);
     }
 }
 
-void GuiInstance::WriteClass(Rocket::Core::Element& element, const std::string& name, bool add,
-                             std::string_view effect)
+void writeClass(KeptText& kept, Rocket::Core::Element& element, const std::string& name, bool add,
+                std::string_view effect)
 {
     // The element writes its class names, blank-separated, into this attribute.
     const std::string attribute = "class";
@@ -96,7 +99,7 @@ void GuiInstance::WriteClass(Rocket::Core::Element& element, const std::string& 
     if (UpdateBudget::get().mayKeepText(effect, most, now))
     {
         element.SetClass(name, add);
-        counted(ofText(element.GetAttributes(), attribute), now);
+        counted(kept, ofText(element.GetAttributes(), attribute), now);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "gui/GUIEventListener.h"
 
+#include "gui/DocumentWrites.h"
 #include "plugin/Log.h"
 #include "scenario/runtime/ScenarioHandler.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/application/ZavudavorEda.h"
 
@@ -9,6 +11,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string_view>
 
 namespace script
@@ -20,6 +24,14 @@ namespace
 {
 
 using WindowGetter = qsf::GuiDocument* (*)(em5::ZavudavorEda& gui);
+
+// What the scripts' writes added to each of the game's windows, by its key; for the plug-in's life,
+// as the windows' texts stay.
+std::map<std::string, KeptText, std::less<>>& writtenIntoWindows()
+{
+    static std::map<std::string, KeptText, std::less<>> written;
+    return written;
+}
 
 // Each getter answers a window of the menu or of the HUD, of whatever window class.
 template <auto Getter> qsf::GuiDocument* menuWindow(em5::ZavudavorEda& gui)
@@ -198,10 +210,18 @@ void GUIEventListener::AddButtonEvent(std::string key, std::string elementId, st
     {
         return;
     }
+    // A looped registration adds one each time: what they hold is kept, and refused past the most.
+    const std::size_t bytes = ButtonEvent::bytesOf(elementId, triggerName);
+    if (!UpdateBudget::get().mayKeepText("AddEventListerToExistingGuiElements", bytes, 0))
+    {
+        return;
+    }
     ++buttonEventCount;
     element->AddEventListener("click", this, false);
-    buttonEvents.push_back(new ButtonEvent{window, std::move(elementId), buttonEventCount, owner,
-                                           std::move(triggerName), element});
+    auto* registration = new ButtonEvent{
+        window, std::move(elementId), buttonEventCount, owner, std::move(triggerName), element, {}};
+    registration->kept.keep(bytes);
+    buttonEvents.push_back(registration);
 }
 
 void GUIEventListener::ProcessGUIEvent(std::string key, std::string elementId, std::string eventType)
@@ -215,22 +235,40 @@ void GUIEventListener::ProcessGUIEvent(std::string key, std::string elementId, s
 }
 
 void GUIEventListener::SetAttribute(std::string key, std::string elementId, std::string attributeName,
-                                    std::string value)
+                                    std::string value, std::string_view effect)
 {
     if (Rocket::Core::Element* element = findElement("GUIEventListener::SetAttribute: ", key, elementId);
         element != nullptr)
     {
-        element->SetAttribute(attributeName, value);
+        writeAttribute(writtenIntoWindows()[key], *element, attributeName, value, effect);
     }
 }
 
-void GUIEventListener::SetInnerRML(std::string key, std::string elementId, std::string rml)
+void GUIEventListener::SetInnerRML(std::string key, std::string elementId, std::string rml,
+                                   std::string_view effect)
 {
     if (Rocket::Core::Element* element = findElement("GUIEventListener::SetInnerRML: ", key, elementId);
         element != nullptr)
     {
-        element->SetInnerRML(rml);
+        writeInnerRML(writtenIntoWindows()[key], *element, rml, effect);
     }
+}
+
+std::size_t GUIEventListener::HeldBytes()
+{
+    std::size_t bytes = 0;
+    for (const auto& [key, written] : writtenIntoWindows())
+    {
+        bytes += written.bytes();
+    }
+    if (gGUIEventListener != nullptr)
+    {
+        for (const ButtonEvent* registration : gGUIEventListener->buttonEvents)
+        {
+            bytes += ButtonEvent::bytesOf(registration->elementId, registration->triggerName);
+        }
+    }
+    return bytes;
 }
 
 void GUIEventListener::SimulateButtonClick(std::string key, std::string elementId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/HandlerWatch.h"
+#include "scenario/runtime/KeptText.h"
 
 #include "qsf/gui/GuiContext.h"
 #include "qsf/gui/GuiDocument.h"
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace script
@@ -36,6 +38,13 @@ public:
         // The element the listener was attached to, whatever its id became; cleared
         // when the element goes.
         Rocket::Core::Element* element;
+        // Its names count as text the scripts keep while it is held.
+        KeptText kept;
+
+        static std::size_t bytesOf(std::string_view elementId, std::string_view triggerName)
+        {
+            return elementId.size() + triggerName.size() + FillLimit::BYTES_PER_KEPT_VALUE;
+        }
     };
 
     std::int32_t buttonEventCount = 0;
@@ -58,9 +67,16 @@ public:
                         ScenarioHandler* owner);
     // Hands the event to the element's own processing only, not to its listeners.
     void ProcessGUIEvent(std::string key, std::string elementId, std::string eventType);
-    void SetAttribute(std::string key, std::string elementId, std::string attributeName, std::string value);
-    void SetInnerRML(std::string key, std::string elementId, std::string rml);
+    // A script's writes into a window, counted as text the scripts keep (DocumentWrites.h).
+    void SetAttribute(std::string key, std::string elementId, std::string attributeName, std::string value,
+                      std::string_view effect);
+    void SetInnerRML(std::string key, std::string elementId, std::string rml, std::string_view effect);
     void SimulateButtonClick(std::string key, std::string elementId);
+
+    // What the scripts keep in the game's windows: the names of the click registrations, and what
+    // their writes added to each window. The windows are the game's and outlive a game, so what was
+    // written into them counts for as long as the plug-in runs.
+    static std::size_t HeldBytes();
 
     void processEvent(const std::string& value, Rocket::Core::Event& event) override;
     void ProcessEvent(Rocket::Core::Event& event) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/DocumentWrites.h"
 #include "scenario/runtime/KeptText.h"
 
 #include "qsf/gui/GuiContext.h"
@@ -35,14 +36,21 @@ public:
     // write (WriteAttribute).
     void ShowElement(Rocket::Core::Element* element, bool show, std::string_view effect);
 
-    // A script's writes into one of the document's elements (DocumentWrites.cpp). Each asks the
-    // limit of the text the scripts keep for what it adds beyond what it replaces, and is passed
-    // over with its ERROR, changing nothing, when the scripts keep the most.
-    void WriteInnerRML(Rocket::Core::Element& element, const std::string& rml, std::string_view effect);
+    // A script's writes into one of the document's elements, counted by the document (DocumentWrites.h).
+    void WriteInnerRML(Rocket::Core::Element& element, const std::string& rml, std::string_view effect)
+    {
+        writeInnerRML(mKept, element, rml, effect);
+    }
     void WriteAttribute(Rocket::Core::Element& element, const std::string& name, const std::string& value,
-                        std::string_view effect);
+                        std::string_view effect)
+    {
+        writeAttribute(mKept, element, name, value, effect);
+    }
     void WriteClass(Rocket::Core::Element& element, const std::string& name, bool add,
-                    std::string_view effect);
+                    std::string_view effect)
+    {
+        writeClass(mKept, element, name, add, effect);
+    }
 
     // What the document holds, found by a walk of its elements (DocumentWeight).
     std::size_t HeldBytes() const;
@@ -53,9 +61,6 @@ public:
     void ProcessEvent(Rocket::Core::Event& event) override;
 
 private:
-    // Counts a write that adds `kept` bytes in place of `replaced`, once it is allowed.
-    void counted(std::size_t kept, std::size_t replaced);
-
     KeptText mKept;
 };
 

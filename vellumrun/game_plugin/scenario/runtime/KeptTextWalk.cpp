@@ -2,6 +2,7 @@
 
 #include "action/SetCampPropertyAction.h"
 #include "action/WaitUntilPropertyIsValue.h"
+#include "gui/GUIEventListener.h"
 #include "gui/GuiInstanceRegistry.h"
 #include "plugin/Log.h"
 #include "qsf/Qsf.h"
@@ -106,7 +107,8 @@ std::size_t walkKeptText()
         bytes += event->scriptedNameBytes();
     }
     EntityTexts::get().releaseAllGone();
-    return bytes + actionBytes() + EntityTexts::get().keptBytes() + GuiInstanceRegistry::HeldBytes();
+    return bytes + actionBytes() + EntityTexts::get().keptBytes() + GuiInstanceRegistry::HeldBytes() +
+           GUIEventListener::HeldBytes();
 }
 
 void checkKeptText()

@@ -4,7 +4,6 @@
 #include "plugin/Log.h"
 #include "scenario/effect/gui/MarkupFileWork.h"
 #include "scenario/effect/gui/ScenarioEffects_Gui.h"
-#include "scenario/runtime/UpdateBudget.h"
 
 #include "em5/application/ZavudavorEda.h"
 
@@ -155,12 +154,8 @@ void ScenarioEffects_Gui::SetAttributeFromExistingGUI(gui::SetAttributeFromExist
     // string variable the other names.
     std::string value = record.value.resolvedText(*handler);
     std::string name = record.attributeName.resolvedText(*handler);
-    if (!UpdateBudget::get().takeText(record.name.str(), name.size() + value.size()))
-    {
-        return;
-    }
     gGUIEventListener->SetAttribute(record.documentName.text(), record.elementId.text(), std::move(name),
-                                    std::move(value));
+                                    std::move(value), record.name.str());
 }
 
 void ScenarioEffects_Gui::SetInnerRMLFromExistingGUI(gui::SetInnerRMLFromExistingGUIEffect& record,
@@ -170,11 +165,8 @@ void ScenarioEffects_Gui::SetInnerRMLFromExistingGUI(gui::SetInnerRMLFromExistin
     {
         return;
     }
-    const std::string& rml = record.value.resolvedText(*handler);
-    if (UpdateBudget::get().takeText(record.name.str(), rml.size()))
-    {
-        gGUIEventListener->SetInnerRML(record.documentName.text(), record.elementId.text(), rml);
-    }
+    gGUIEventListener->SetInnerRML(record.documentName.text(), record.elementId.text(),
+                                   record.value.resolvedText(*handler), record.name.str());
 }
 
 void ScenarioEffects_Gui::SimulateClickAtGUIButton(gui::SimulateClickAtGUIButtonEffect& record,
