@@ -91,26 +91,33 @@ TEST_F(GuiEffectsTest, AWalkOfTheDocumentsWeighsEachDocument)
     run({"LoadRmlFile", "menu.rml", "menu"});
     run({"LoadRmlFile", "menu.rml", "menu"});
     run({"LoadRmlFile", "menu.rml", "hud"});
-    const std::vector<std::vector<std::string>> walks{
-        {"ShowElement", "start", "false", "menu"},
-        {"ShowGuiDocument", "hud", "false"},
-        {"AddOrRemoveClass", "menu", "start", "lit"},
-        {"SetInnerRML", "menu", "title", "Pier"},
-        {"SetAttribute", "nothing", "title", "class", "big"},
+    struct Walk
+    {
+        std::vector<std::string> tokens;
+        // Work of its own beyond the walk: markup parsed into each of the two documents of the id.
+        std::uint64_t ownWork;
+    };
+    const std::vector<Walk> walks{
+        {{"ShowElement", "start", "false", "menu"}, 0},
+        {{"ShowGuiDocument", "hud", "false"}, 0},
+        {{"AddOrRemoveClass", "menu", "start", "lit"}, 0},
+        {{"SetInnerRML", "menu", "title", "Pier"}, 2 * script::workRuns(script::Work::MARKUP_BYTES, 4)},
+        {{"SetAttribute", "nothing", "title", "class", "big"}, 0},
     };
     script::UpdateBudget& budget = script::UpdateBudget::get();
-    for (const std::vector<std::string>& tokens : walks)
+    for (const Walk& walk : walks)
     {
         budget.startUpdate();
-        run(tokens);
+        run(walk.tokens);
         std::uint32_t left = 0;
         while (budget.takeEffectRun("Mark"))
         {
             ++left;
         }
         EXPECT_EQ(script::UpdateBudget::MAX_EFFECT_RUNS - left,
-                  script::effectWeight(tokens[0]) + script::workRuns(script::Work::AUTHOR_DOCUMENTS, 3))
-            << tokens[0];
+                  script::effectWeight(walk.tokens[0]) + script::workRuns(script::Work::AUTHOR_DOCUMENTS, 3) +
+                      walk.ownWork)
+            << walk.tokens[0];
     }
 }
 

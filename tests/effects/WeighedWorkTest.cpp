@@ -148,6 +148,20 @@ TEST_F(WeighedWorkTest, AnUpdateOfAnyWeighedWorkStaysWithinItsTime)
          {"LoadRmlFile", "rows.rml", "rows"},
          500.0,
          100},
+        {"markup of 40 KB written into an element",
+         [this]
+         {
+             run({"LoadRmlFile", "menu.rml", "menu"});
+             std::string rows;
+             for (int row = 0; row < 800; ++row)
+             {
+                 rows += "<div class=\"row\"><span>Pier " + std::to_string(row) + "</span></div>\n";
+             }
+             handler->SetStringVariable("Rows", rows);
+         },
+         {"SetInnerRML", "menu", "title", "svar(Rows"},
+         500.0,
+         100},
         {"a list of 5,000 entities walked and added",
          [this] { fillList(5000); },
          {"AddEntityToEntityList", "L", "L2"},

@@ -1420,7 +1420,8 @@ TEST_F(RunnerPlayTest, RefusesGuiMarkupDeeperThanTheBoundAndPlaysOn)
     const RunResult result = runHost(playArguments((temporaryFolder() / "mods").string()) + " --seconds 0.5");
     ASSERT_EQ(result.exitCode, 0) << result.output.substr(0, 4000);
     // LoadRmlFile itself says "Loaded RML" at that severity each time. The deep file weighs more than an
-    // update, so it is read on one of its own and what follows it runs in the next.
+    // update, so it is read on one of its own and what follows it runs in the next; so does the deep
+    // inner markup, whose parsing is weighed by its bytes.
     std::vector<std::string> errors;
     for (std::size_t at = result.output.find("[ERROR]"); at != std::string::npos;
          at = result.output.find("[ERROR]", at + 1))
@@ -1437,6 +1438,9 @@ TEST_F(RunnerPlayTest, RefusesGuiMarkupDeeperThanTheBoundAndPlaysOn)
         "first",
         "[ERROR] Loaded RML",
         "[ERROR] box.rml#box: the markup nests deeper than 512 levels and is not shown",
+        "[ERROR] ShowText in trigger \"Deep\" of m/scripts/s.txt: not run yet: 100000 effects have run, the "
+        "most one update of the scripts runs; it and the rest wait for the next update, where what waited "
+        "goes first",
         "[ERROR] ShowTextEffect: the message for big_text nests deeper than 512 levels and is not shown"};
     EXPECT_EQ(errors, expected);
     // Nothing of it is shown: the box keeps its text, the shown text never appears.

@@ -1,6 +1,7 @@
 #include "gui/DocumentWrites.h"
 
 #include "gui/DocumentWeight.h"
+#include "scenario/runtime/EffectWeights.h"
 #include "scenario/runtime/KeptText.h"
 #include "scenario/runtime/UpdateBudget.h"
 
@@ -72,6 +73,8 @@ void writeInnerRML(KeptText& kept, Rocket::Core::Element& element, const std::st
         return;
     }
     element.SetInnerRML(rml);
+    // Parsing grows with the markup, as a markup file's load does.
+    spendWork(Work::MARKUP_BYTES, rml.size());
     // Asked for at least what it holds; counted for what it holds.
     counted(kept, DocumentWeight::below(element), replaced);
 }
