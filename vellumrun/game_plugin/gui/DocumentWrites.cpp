@@ -53,13 +53,6 @@ std::pair<std::size_t, std::size_t> ofAttribute(const Rocket::Core::Element& ele
     return {now, then};
 }
 
-// Counts a write that adds `added` bytes in place of `replaced`, once it is allowed.
-void counted(KeptText& kept, std::size_t added, std::size_t replaced)
-{
-    kept.keep(added);
-    kept.release(replaced);
-}
-
 } // namespace
 
 void writeInnerRML(KeptText& kept, Rocket::Core::Element& element, const std::string& rml,
@@ -76,7 +69,7 @@ void writeInnerRML(KeptText& kept, Rocket::Core::Element& element, const std::st
     // Parsing grows with the markup, as a markup file's load does.
     spendWork(Work::MARKUP_BYTES, rml.size());
     // Asked for at least what it holds; counted for what it holds.
-    counted(kept, DocumentWeight::below(element), replaced);
+    kept.change(DocumentWeight::below(element), replaced);
 }
 
 void writeAttribute(KeptText& kept, Rocket::Core::Element& element, const std::string& name,
@@ -87,7 +80,7 @@ void writeAttribute(KeptText& kept, Rocket::Core::Element& element, const std::s
         budget.mayKeepText(effect, then, now) && budget.takeText(effect, name.size() + value.size()))
     {
         element.SetAttribute(name, value);
-        counted(kept, then, now);
+        kept.change(then, now);
     }
 }
 
@@ -102,7 +95,7 @@ void writeClass(KeptText& kept, Rocket::Core::Element& element, const std::strin
     if (UpdateBudget::get().mayKeepText(effect, most, now))
     {
         element.SetClass(name, add);
-        counted(kept, ofText(element.GetAttributes(), attribute), now);
+        kept.change(ofText(element.GetAttributes(), attribute), now);
     }
 }
 

@@ -27,6 +27,12 @@ public:
     // `bytes` of what is kept went: from the current share's first, then from the other's.
     void release(std::size_t bytes);
     void releaseAll();
+    // `added` more are kept in place of `replaced` of what was.
+    void change(std::size_t added, std::size_t replaced)
+    {
+        release(replaced);
+        keep(added);
+    }
     // All that was kept goes, and `bytes` are kept in its place.
     void replace(std::size_t bytes)
     {

@@ -26,28 +26,20 @@ class Steps
 public:
     StoreLayout after(StoreLayout layout, const std::string* name)
     {
-        if (mPlaces.empty())
-        {
-            mPlaces.resize(FIRST_PLACES);
-        }
-        Step& place = placeOf(layout, name);
-        if (place.layout != 0)
+        if (const Step& place = placeOf(layout, name); place.layout != 0)
         {
             return place.next;
         }
+        // A new step: taken when a variable's name is first created, never on a read.
         if (mCount == MOST_LAYOUT_STEPS)
         {
             forgetAll();
-            return add(layout, name);
         }
-        if ((mCount + 1) * 4 > mPlaces.size() * 3)
+        else if ((mCount + 1) * 4 > mPlaces.size() * 3)
         {
             grow();
-            return add(layout, name);
         }
-        place = Step{layout, name, ++mLastLayout};
-        ++mCount;
-        return place.next;
+        return add(layout, name);
     }
 
 private:
@@ -103,7 +95,7 @@ private:
         mCount = 0;
     }
 
-    std::vector<Step> mPlaces;
+    std::vector<Step> mPlaces = std::vector<Step>(FIRST_PLACES);
     std::size_t mCount = 0;
     StoreLayout mLastLayout = EMPTY_LAYOUT;
 };

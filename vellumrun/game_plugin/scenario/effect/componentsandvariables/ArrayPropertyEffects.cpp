@@ -171,12 +171,6 @@ void appendEntriesAsIds(const camp::ArrayProperty& array, const camp::UserObject
 
 // Add and remove share everything but the change itself: a property that is not an
 // array is left alone, a fixed array is reported, camp's failures are logged as they are.
-// The place of the array in an entity, where the scripts keep the entries they added.
-template <typename Record> std::uint64_t placeOf(const Record& record)
-{
-    return EntityTexts::placeOf(record.componentName.text(), record.propertyName.text());
-}
-
 template <typename Record, typename Change>
 void changeDynamicArray(const Record& record, qsf::Component& component, Change&& change)
 {
@@ -207,6 +201,8 @@ void changeDynamicArray(const Record& record, qsf::Component& component, Change&
 void ComponentsAndVariablesEffects::AddEntryToPropertyArray(AddEntryToPropertyArrayEffect& record,
                                                             const EffectContext& context)
 {
+    // The place of the array in an entity, where the scripts keep the entries they added.
+    const std::uint64_t place = EntityTexts::placeOf(record.componentName.text(), record.propertyName.text());
     forEachListedComponent(
         *handler, record.entityList, record.componentName, ListWalkOf{record, context},
         [&](qsf::Entity& entity, qsf::Component* component)
@@ -226,7 +222,7 @@ void ComponentsAndVariablesEffects::AddEntryToPropertyArray(AddEntryToPropertyAr
                                        UpdateBudget::get().takeKeptText(record.name.str(), bytes, 0))
                                    {
                                        array.insert(object, 0, camp::Value(record.value.text()));
-                                       EntityTexts::get().add(entity.getId(), placeOf(record), bytes);
+                                       EntityTexts::get().add(entity.getId(), place, bytes);
                                    }
                                });
             return true;
@@ -236,6 +232,7 @@ void ComponentsAndVariablesEffects::AddEntryToPropertyArray(AddEntryToPropertyAr
 void ComponentsAndVariablesEffects::RemoveEntryFromPropertyArray(RemoveEntryFromPropertyArrayEffect& record,
                                                                  const EffectContext&)
 {
+    const std::uint64_t place = EntityTexts::placeOf(record.componentName.text(), record.propertyName.text());
     forEachListedComponent(
         *handler, record.entityList, record.componentName,
         [&](qsf::Entity& entity, qsf::Component* component)
@@ -248,7 +245,7 @@ void ComponentsAndVariablesEffects::RemoveEntryFromPropertyArray(RemoveEntryFrom
                                        if (const auto index = findEntry(array, object, record.value.text()))
                                        {
                                            array.remove(object, *index);
-                                           EntityTexts::get().remove(entity.getId(), placeOf(record),
+                                           EntityTexts::get().remove(entity.getId(), place,
                                                                      record.value.text().size());
                                        }
                                    });

@@ -141,25 +141,17 @@ namespace script
 
 using namespace componentsandvariables;
 
-namespace
-{
-std::uint64_t placeOf(const SetComponentPropertyEffect& record)
-{
-    return EntityTexts::placeOf(record.componentName.text(), record.property.text());
-}
-} // namespace
-
 void ComponentsAndVariablesEffects::SetComponentProperty(SetComponentPropertyEffect& record,
                                                          const EffectContext& context)
 {
+    const std::uint64_t place = EntityTexts::placeOf(record.componentName.text(), record.property.text());
     forEachReflectedComponent(*handler, record.entityList, record.componentName, ListWalkOf{record, context},
                               [&](qsf::Component& component, const camp::UserObject& object)
                               {
                                   // Resolved for every entity: a string variable may change meanwhile.
                                   const std::string& value = record.value.resolvedText(*handler);
                                   EntityTexts::get().write(
-                                      record.name.str(), component.getEntityId(), placeOf(record),
-                                      value.size(),
+                                      record.name.str(), component.getEntityId(), place, value.size(),
                                       [&] { object.set(record.property.text(), camp::Value(value)); });
                               });
 }
@@ -171,11 +163,12 @@ void ComponentsAndVariablesEffects::SetProperty(SetComponentPropertyEffect& reco
     writeValueNamedBy(text, *handler, record.value.text());
     const std::size_t bytes = static_cast<std::size_t>(text.tellp());
     const camp::Value value(text.str());
+    const std::uint64_t place = EntityTexts::placeOf(record.componentName.text(), record.property.text());
     forEachReflectedComponent(*handler, record.entityList, record.componentName, ListWalkOf{record, context},
                               [&](qsf::Component& component, const camp::UserObject& object)
                               {
                                   EntityTexts::get().write(
-                                      record.name.str(), component.getEntityId(), placeOf(record), bytes,
+                                      record.name.str(), component.getEntityId(), place, bytes,
                                       [&] { object.set(record.property.text(), value); });
                               });
 }

@@ -205,33 +205,6 @@ void readTree(vellumrun::file::ContentFile& file, const std::string& path, pt::p
     throw pt::json_parser_error(error, path, 0);
 }
 
-// What turning a tree into JSON walks: its values, and the bytes of their keys and texts. Walked
-// without recursion, so no tree is too deep for it.
-struct TreeExtent
-{
-    std::uint64_t values = 0;
-    std::uint64_t bytes = 0;
-};
-
-TreeExtent treeExtent(const pt::ptree& tree)
-{
-    TreeExtent extent;
-    std::vector<const pt::ptree*> pending{&tree};
-    while (!pending.empty())
-    {
-        const pt::ptree* node = pending.back();
-        pending.pop_back();
-        extent.bytes += node->data().size();
-        for (const pt::ptree::value_type& child : *node)
-        {
-            ++extent.values;
-            extent.bytes += child.first.size();
-            pending.push_back(&child.second);
-        }
-    }
-    return extent;
-}
-
 // The tree effects change the stored tree in place, at a cost in proportion to the path
 // and the value, never to the tree, and each change is whole or none: the part of a path
 // that is missing is built apart and hung on with one insertion, which either happens or
@@ -352,8 +325,7 @@ void keepAttached(std::string_view effect, KeptTree& tree, const std::string& pa
         return;
     }
     attachment.put(leaf);
-    tree.kept().release(replaced);
-    tree.kept().keep(added);
+    tree.kept().change(added, replaced);
 }
 
 } // namespace
@@ -385,9 +357,10 @@ void ScenarioEffects_Ondine::WriteJson(ondine::WriteJsonEffect& record, const Ef
     {
         return;
     }
-    const TreeExtent extent = treeExtent(tree);
+    // Turning a tree into JSON walks its values and writes the bytes of their keys and texts.
+    const KeptTree::Extent extent = KeptTree::extentOf(tree);
     if (!takeFileWork(record, extent.bytes,
-                      workRuns(Work::TREE_VALUES, extent.values) +
+                      workRuns(Work::TREE_VALUES, extent.nodes) +
                           workRuns(Work::JSON_BYTES_WRITTEN, extent.bytes)))
     {
         return;
@@ -439,10 +412,11 @@ void ScenarioEffects_Ondine::ReadJson(ondine::ReadJsonEffect& record, const Effe
                                                                    << ": " << error.what());
         return;
     }
-    const KeptTree& held = handler->jsonRoots.getOrCreate(record.root.text());
-    if (UpdateBudget::get().mayKeepText(record.name.str(), KeptTree::bytesOf(tree), held.kept().bytes()))
+    KeptTree& held = handler->jsonRoots.getOrCreate(record.root.text());
+    if (const std::size_t bytes = KeptTree::bytesOf(tree);
+        UpdateBudget::get().mayKeepText(record.name.str(), bytes, held.kept().bytes()))
     {
-        handler->SetJsonRoot(record.root.text(), std::move(tree));
+        held.replace(std::move(tree), bytes);
     }
 }
 
@@ -466,8 +440,7 @@ void ScenarioEffects_Ondine::AddValueToRoot(ondine::AddValueToRootEffect& record
     }
     if (UpdateBudget::get().takeKeptText(record.name.str(), value.size(), replaced->data().size()))
     {
-        tree.kept().release(replaced->data().size());
-        tree.kept().keep(value.size());
+        tree.kept().change(value.size(), replaced->data().size());
         replaced->data() = value;
     }
 }
