@@ -2,8 +2,11 @@
 // however the stores change between two readings.
 #include "HandlerFixture.h"
 
+#include "scenario/runtime/EffectWeights.h"
+#include "scenario/runtime/EntityListWrites.h"
 #include "scenario/runtime/Parameter.h"
 #include "scenario/runtime/TextTables.h"
+#include "scenario/runtime/UpdateBudget.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -323,6 +326,39 @@ TEST_F(ParameterBindingTest, AssigningANewTextForgetsWhatWasBound)
     const script::Parameter copy = parameter;
     EXPECT_EQ(asIds(copy.ids(handler)), Ids{4});
     EXPECT_EQ(copy, "list");
+}
+
+} // namespace
+
+namespace
+{
+
+// A walk that goes on from an entry pays for the entries it has still to walk, not again for those
+// it did in an earlier update.
+TEST_F(ParameterBindingTest, ACopyForAWalkThatGoesOnPaysForWhatIsLeft)
+{
+    Ids many;
+    for (std::uint64_t id = 1; id <= 6800; ++id)
+    {
+        many.push_back(id);
+    }
+    script::addEntitiesToList(handler, "L", many);
+    const script::Parameter list("L");
+    script::UpdateBudget& budget = script::UpdateBudget::get();
+    struct Case
+    {
+        std::size_t walkedFrom;
+        std::uint64_t runs;
+    };
+    for (const Case c : {Case{0, script::workRuns(script::Work::LIST_ENTRIES, 6800)},
+                         Case{6800 - 68, script::workRuns(script::Work::LIST_ENTRIES, 68)}, Case{9000, 0}})
+    {
+        budget.startUpdate();
+        EXPECT_EQ(list.copyIds(handler, c.walkedFrom).size(), 6800u);
+        EXPECT_EQ(budget.effectRunsSpent(), c.runs) << c.walkedFrom;
+    }
+    EXPECT_LT(script::workRuns(script::Work::LIST_ENTRIES, 68),
+              script::workRuns(script::Work::LIST_ENTRIES, 6800));
 }
 
 } // namespace

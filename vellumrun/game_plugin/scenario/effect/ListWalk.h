@@ -75,6 +75,16 @@ struct WholeList
 {
 };
 
+// The entry a walk begins at.
+inline std::size_t firstEntryOf(const ListWalkOf& walk)
+{
+    return walk.context.firstEntry;
+}
+inline std::size_t firstEntryOf(WholeList)
+{
+    return 0;
+}
+
 template <typename Visit> void walkList(const ListWalkOf& walk, std::size_t count, Visit&& visit)
 {
     walkList(walk.record, walk.context, count, std::forward<Visit>(visit));
@@ -109,7 +119,7 @@ void walkIds(const Walk& walk, std::span<const std::uint64_t> ids, Visit&& visit
 template <typename Walk, typename Visit>
 void walkEntities(ScenarioHandler& handler, const Parameter& entities, const Walk& walk, Visit&& visit)
 {
-    const std::vector<std::uint64_t> ids = entities.copyIds(handler);
+    const std::vector<std::uint64_t> ids = entities.copyIds(handler, firstEntryOf(walk));
     walkIds(walk, ids,
             [&](std::uint64_t id)
             {

@@ -5,6 +5,7 @@
 #include "scenario/runtime/TextReading.h"
 #include "scenario/runtime/TextTables.h"
 
+#include <algorithm>
 #include <bit>
 #include <ostream>
 
@@ -176,11 +177,11 @@ std::span<const std::uint64_t> Parameter::ids(ScenarioHandler& handler) const
     return bindIds(handler);
 }
 
-std::vector<std::uint64_t> Parameter::copyIds(ScenarioHandler& handler) const
+std::vector<std::uint64_t> Parameter::copyIds(ScenarioHandler& handler, std::size_t walkedFrom) const
 {
     const std::span<const std::uint64_t> found = ids(handler);
     // Copied to be walked: what reads a list entry by entry pays for each here.
-    spendWork(Work::LIST_ENTRIES, found.size());
+    spendWork(Work::LIST_ENTRIES, found.size() - std::min(walkedFrom, found.size()));
     return std::vector<std::uint64_t>(found.begin(), found.end());
 }
 

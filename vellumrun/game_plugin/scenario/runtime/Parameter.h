@@ -65,7 +65,8 @@ public:
     // take a copy before writing lists.
     std::span<const std::uint64_t> ids(ScenarioHandler& handler) const;
     // The same ids as a list of their own, for handlers that go on to change lists.
-    std::vector<std::uint64_t> copyIds(ScenarioHandler& handler) const;
+    // A walk that goes on from entry `walkedFrom` pays only for the entries it has still to walk.
+    std::vector<std::uint64_t> copyIds(ScenarioHandler& handler, std::size_t walkedFrom = 0) const;
     // The text as a ComparisonOperator or an ArithmeticOperator.
     std::uint32_t comparison() const;
     std::uint32_t arithmetic() const;

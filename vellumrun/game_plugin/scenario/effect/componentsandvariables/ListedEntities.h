@@ -46,7 +46,8 @@ template <typename Walk, typename Visit>
 void forEachListedComponent(ScenarioHandler& handler, const Parameter& list, const Parameter& componentName,
                             const Walk& walk, Visit&& visit)
 {
-    forEachListedComponent(list.copyIds(handler), componentName, walk, std::forward<Visit>(visit));
+    forEachListedComponent(list.copyIds(handler, firstEntryOf(walk)), componentName, walk,
+                           std::forward<Visit>(visit));
 }
 
 template <typename Visit>
@@ -98,7 +99,8 @@ template <typename Walk, typename Visit>
 void forEachReflectedComponent(ScenarioHandler& handler, const Parameter& list,
                                const Parameter& componentName, const Walk& walk, Visit&& visit)
 {
-    forEachReflectedComponent(list.copyIds(handler), componentName, walk, std::forward<Visit>(visit));
+    forEachReflectedComponent(list.copyIds(handler, firstEntryOf(walk)), componentName, walk,
+                              std::forward<Visit>(visit));
 }
 
 template <typename Visit>

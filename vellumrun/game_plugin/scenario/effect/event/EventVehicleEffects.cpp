@@ -139,7 +139,7 @@ void ScenarioEffects_Event::ExecuteVehicleFire(ExecuteVehicleFireEffect& record,
     ScenarioEvent* event = FindScenarioEventById(record.uniqueId);
     // Each vehicle with a person inside is one more entity: the person (a combined vehicle's
     // replacement takes its place).
-    const std::vector<std::uint64_t> ids = record.entityList.copyIds(*handler);
+    const std::vector<std::uint64_t> ids = record.entityList.copyIds(*handler, context.firstEntry);
     walkIds(ListWalkOf{record, context}, ids,
             [&](std::uint64_t id)
             {

@@ -12,6 +12,7 @@
 
 #include <boost/algorithm/string/case_conv.hpp>
 
+#include <algorithm>
 #include <vector>
 
 namespace script
@@ -112,7 +113,8 @@ void forEachDocument(const Parameter& uniqueId, const Walk& walk, Act&& act)
     }
     // A copy: an effect never loads documents while it walks them, but a handler may.
     const auto documents = gGuiInstanceRegistry->documents;
-    spendWork(Work::AUTHOR_DOCUMENTS, documents.size());
+    // A walk that goes on pays only for the documents it has still to search.
+    spendWork(Work::AUTHOR_DOCUMENTS, documents.size() - std::min(firstEntryOf(walk), documents.size()));
     walkList(walk, documents.size(),
              [&](std::size_t at)
              {
