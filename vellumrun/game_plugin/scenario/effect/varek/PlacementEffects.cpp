@@ -347,8 +347,7 @@ void ScenarioEffects_Varek::SpawnPlayerVehicle(varek::SpawnPlayerVehicleEffect& 
     {
         return;
     }
-    const std::vector<std::uint64_t> spawnIds = record.spawnpointId.copyIds(*handler);
-    const qsf::Entity* spawnPoint = spawnIds.empty() ? nullptr : findMainMapEntity(spawnIds.front());
+    const qsf::Entity* spawnPoint = firstIdEntity(*handler, record.spawnpointId);
     if (spawnPoint == nullptr)
     {
         return;
@@ -531,8 +530,7 @@ void ScenarioEffects_Varek::SetEntityPositionToPositionUnderMouse(
 
 void ScenarioEffects_Varek::LinkEntityToParent(varek::LinkEntityToParentEffect& record, const EffectContext&)
 {
-    const std::vector<std::uint64_t> parentIds = record.parentEntity.copyIds(*handler);
-    const qsf::Entity* parent = parentIds.empty() ? nullptr : findMainMapEntity(parentIds.front());
+    const qsf::Entity* parent = firstIdEntity(*handler, record.parentEntity);
     if (parent == nullptr)
     {
         return;

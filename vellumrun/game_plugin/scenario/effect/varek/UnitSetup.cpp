@@ -68,7 +68,7 @@ qsf::Entity* makeCrewPerson(qsf::Map& map, qsf::Entity& vehicle, const em5::Orde
     return entity;
 }
 
-bool spawnStartCrew(em5::Game& game, qsf::Map& map, qsf::Entity& vehicle, const em5::OrderInfo& orderInfo,
+void spawnStartCrew(em5::Game& game, qsf::Map& map, qsf::Entity& vehicle, const em5::OrderInfo& orderInfo,
                     const em5::Player& owner, std::string_view effectName)
 {
     for (const auto& [personInfo, persons] : startCrewOf(game, orderInfo))
@@ -79,7 +79,7 @@ bool spawnStartCrew(em5::Game& game, qsf::Map& map, qsf::Entity& vehicle, const 
                 effectName, [&] { return makeCrewPerson(map, vehicle, *personInfo, owner); });
             if (made.refused)
             {
-                return false;
+                return;
             }
             // The prefab is the same for every person of the entry: none now makes none later.
             if (made.entity == nullptr)
@@ -88,7 +88,6 @@ bool spawnStartCrew(em5::Game& game, qsf::Map& map, qsf::Entity& vehicle, const 
             }
         }
     }
-    return true;
 }
 
 } // namespace script::varek

@@ -34,8 +34,8 @@ qsf::Entity* makeCrewPerson(qsf::Map& map, qsf::Entity& vehicle, const em5::Orde
 // Makes the vehicle's start personnel on the map as units of `owner`, each sent into the
 // vehicle (door type 2) when it has an action plan. Persons of unknown order infos are skipped;
 // an entry ends at the first person that cannot be made, the crew at MAX_CREW_SIZE persons.
-// False when the update may make no more entities (`effectName` is told): the effect then stops.
-bool spawnStartCrew(em5::Game& game, qsf::Map& map, qsf::Entity& vehicle, const em5::OrderInfo& orderInfo,
+// Stops when the update may make no more entities (`effectName` is told).
+void spawnStartCrew(em5::Game& game, qsf::Map& map, qsf::Entity& vehicle, const em5::OrderInfo& orderInfo,
                     const em5::Player& owner, std::string_view effectName);
 
 } // namespace script::varek
